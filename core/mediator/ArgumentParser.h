@@ -16,7 +16,13 @@ public:
     // arguments: the command line without the program. Sets extendedMode when "--extended" is
     // the one argument, in exactly that form. Always true.
     virtual bool ParseOptions(const QStringList& arguments, bool& extendedMode);
-    // Opens the one argument: as a desktop first, then as a module's window file. Always true;
-    // a file that no module opens is named in the log.
+    // Opens the one argument as a desktop. Always true.
     virtual bool OpenCommandLineFile(const QStringList& arguments, AppMediator& mediator);
+    // Once the session gave the program its panels: the one argument that did not open as a
+    // desktop opens as a module's window file in the active panel. Always true; a file that
+    // does not open is named in the log.
+    virtual bool OpenCommandLineWindowFile(const QStringList& arguments, AppMediator& mediator);
+
+private:
+    bool m_desktopOpened = false;
 };
