@@ -153,7 +153,38 @@ void BM_QuoteTableFrameParts(benchmark::State& state)
     state.counters["format_p50_cpu_ms"] = Median(formats);
     state.counters["paint_p50_cpu_ms"] = Median(paints);
 }
+
+// The frames as the program makes them on a shown window: its timer's work (take the feed, update
+// the table and mark what changed), then Qt's paint of the marked region into the window's
+// backing store. The whole-window paints above repaint the header, scroll bar and margins too.
+void BM_QuoteTableFramesAsShown(benchmark::State& state)
+{
+    FedTable table;
+    QuoteTableWindow& window = table.Window();
+    window.show();
+    QCoreApplication::processEvents();
+    std::vector<double> frames;
+    std::vector<double> cpuFrames;
+    auto nextFrame = std::chrono::steady_clock::now() + kFrame;
+    for (auto _ : state)
+    {
+        std::this_thread::sleep_until(nextFrame);
+        nextFrame += kFrame;
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuMs();
+        window.Redraw(window.DrainFeed());
+        QCoreApplication::sendPostedEvents();
+        const double elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        frames.push_back(elapsed);
+        cpuFrames.push_back(ThreadCpuMs() - cpuStart);
+        state.SetIterationTime(elapsed / 1000.0);
+    }
+    state.counters["p99_ms"] = Percentile99(frames);
+    state.counters["p99_cpu_ms"] = Percentile99(cpuFrames);
+    state.counters["p50_cpu_ms"] = Median(cpuFrames);
+}
 }
 
 BENCHMARK(BM_QuoteTableFrames)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(400);
 BENCHMARK(BM_QuoteTableFrameParts)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(400);
+BENCHMARK(BM_QuoteTableFramesAsShown)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(400);

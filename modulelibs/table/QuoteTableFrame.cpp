@@ -1,5 +1,6 @@
 #include "modulelibs/table/QuoteTableFrame.h"
 
+#include "modulelibs/table/GlyphBatches.h"
 #include "modulelibs/table/TableFields.h"
 #include "platform/base/ColorRef.h"
 #include "platform/modules/SeriesIds.h"
@@ -57,17 +58,6 @@ void DrawFitted(QPainter& painter, const QFontMetrics& metrics, const QRect& rec
         painter.drawText(TextOrigin(metrics, rect, width, right), shown);
 }
 
-// A cell's text is shaped once when it is formatted, not on every paint: a paint only places
-// its glyphs, with the base line at the origin.
-void DrawLaidOut(QPainter& painter, const QFontMetrics& metrics, const QRect& rect, const QList<QGlyphRun>& runs, int width, bool right)
-{
-    if (runs.isEmpty())
-        return;
-    const QPoint origin = TextOrigin(metrics, rect, width, right);
-    for (const QGlyphRun& run : runs)
-        painter.drawGlyphRun(origin, run);
-}
-
 // The glyphs of one line, with the base line at 0, and its width.
 QList<QGlyphRun> Shape(const QFont& font, const QString& text, int* width)
 {
@@ -90,6 +80,15 @@ QList<QGlyphRun> Shape(const QFont& font, const QString& text, int* width)
 constexpr std::array<int, 6> kRowColourParameters = {QuoteTableModel::kFontColor,     QuoteTableModel::kBackColor,
                                                      QuoteTableModel::kRiseFontColor, QuoteTableModel::kRiseBackColor,
                                                      QuoteTableModel::kFallFontColor, QuoteTableModel::kFallBackColor};
+
+// The odd or even rows' value of a colour parameter, as the table look keeps it.
+template <typename Look>
+int RowColour(const Look& look, bool odd, int parameter)
+{
+    const auto found = std::find(kRowColourParameters.begin(), kRowColourParameters.end(), parameter);
+    const auto index = static_cast<std::size_t>(found - kRowColourParameters.begin());
+    return look.rowColours[index + (odd ? 0 : kRowColourParameters.size())];
+}
 }
 
 // Formatting
@@ -297,6 +296,8 @@ std::vector<QuoteTableFrame::RowLook> QuoteTableFrame::RowLooksOf(const QuoteTab
                                                                   const TableLook& look, int& bottom) const
 {
     const ChangeHighlight& changes = look.highlight;
+    // Without colours of its own for a cell, instrument or column, a cell has its rows' colours.
+    const bool ownParams = !look.params.empty();
     std::vector<RowLook> looks;
     const auto rows = model.VisibleRows();
     int y = view.top + view.headerHeight;
@@ -318,14 +319,18 @@ std::vector<QuoteTableFrame::RowLook> QuoteTableFrame::RowLooksOf(const QuoteTab
         }
         const RowTexts& texts = m_texts.at(row.id);
         const bool rowSelected = row.id == model.SelectedInstrument();
+        const auto param = [&](int field, int parameter) {
+            return ownParams ? model.EffectiveParam(row, field, odd, parameter) : RowColour(look, odd, parameter);
+        };
+        rowLook.cells.reserve(look.texts.columns.size());
         for (std::size_t i = 0; i < look.texts.columns.size(); ++i)
         {
             const int field = look.texts.columns[i].fieldId;
             CellLook cell;
             cell.text = texts.cells[i].source;
             cell.linesVersion = texts.cells[i].lines.empty() ? 0 : texts.version;
-            cell.back = Colour(model.EffectiveParam(row, field, odd, QuoteTableModel::kBackColor), Qt::white);
-            cell.fore = Colour(model.EffectiveParam(row, field, odd, QuoteTableModel::kFontColor), Qt::black);
+            cell.back = Colour(param(field, QuoteTableModel::kBackColor), Qt::white);
+            cell.fore = Colour(param(field, QuoteTableModel::kFontColor), Qt::black);
             const auto change = row.changes.find(field);
             const double strength = change != row.changes.end() && changes.Counts(field)
                                         ? changes.Strength(view.nowMs - change->second.first, view.highlightMs)
@@ -335,12 +340,12 @@ std::vector<QuoteTableFrame::RowLook> QuoteTableFrame::RowLooksOf(const QuoteTab
             {
                 const bool rise = change->second.second > 0;
                 cell.fore = Blend(cell.fore,
-                                  Colour(model.EffectiveParam(row, field, odd, rise ? QuoteTableModel::kRiseFontColor : QuoteTableModel::kFallFontColor),
+                                  Colour(param(field, rise ? QuoteTableModel::kRiseFontColor : QuoteTableModel::kFallFontColor),
                                          Qt::black),
                                   strength);
                 if (changes.GetMode() == ChangeHighlight::Mode::RiseFall)
                     cell.back = Blend(cell.back,
-                                      Colour(model.EffectiveParam(row, field, odd, rise ? QuoteTableModel::kRiseBackColor : QuoteTableModel::kFallBackColor),
+                                      Colour(param(field, rise ? QuoteTableModel::kRiseBackColor : QuoteTableModel::kFallBackColor),
                                              Qt::white),
                                       strength);
             }
@@ -437,26 +442,32 @@ void QuoteTableFrame::PaintHeader(QPainter& painter, const TableLook& look) cons
 }
 
 void QuoteTableFrame::PaintCellText(QPainter& painter, const QFontMetrics& metrics, const TableLook& look, const RowLook& row,
-                                    std::size_t column, int x) const
+                                    const Cell& text, std::size_t column, int x, GlyphBatches& batches) const
 {
-    const Cell& text = m_texts.at(row.id).cells[column];
     if (text.text.glyphs.isEmpty() && text.lines.empty())
         return;
     const CellLook& cellLook = row.cells[column];
     const QRect cell(x, row.y, look.texts.columns[column].width, row.height);
-    // A font taller than the line would draw into the next cell; clipping costs, so only then.
+    // A font taller than the line would draw into the next cell: its texts are drawn cell by
+    // cell, clipped. Clipping costs, so only then.
     const bool clip = metrics.ascent() + metrics.descent() > look.lineHeight;
-    if (clip)
-        painter.setClipRect(cell);
-    painter.setPen(cellLook.fore);
+    GlyphBatches own;
+    GlyphBatches& into = clip ? own : batches;
     const QRect textRect(cell.x() + kCellPadding, row.y, cell.width() - 2 * kCellPadding, look.lineHeight);
-    DrawLaidOut(painter, metrics, textRect, cellLook.bold ? text.boldText.glyphs : text.text.glyphs,
-                cellLook.bold ? text.boldText.width : text.text.width, text.numeric);
+    const CellText& shown = cellLook.bold ? text.boldText : text.text;
+    if (!shown.glyphs.isEmpty())
+        into.Add(cellLook.fore, shown.glyphs, TextOrigin(metrics, textRect, shown.width, text.numeric));
     for (std::size_t line = 0; line < text.lines.size(); ++line)
-        DrawLaidOut(painter, metrics, textRect.translated(0, static_cast<int>(line + 1) * look.lineHeight), text.lines[line].glyphs,
-                    text.lines[line].width, true);
+    {
+        const QRect lineRect = textRect.translated(0, static_cast<int>(line + 1) * look.lineHeight);
+        into.Add(cellLook.fore, text.lines[line].glyphs, TextOrigin(metrics, lineRect, text.lines[line].width, true));
+    }
     if (clip)
+    {
+        painter.setClipRect(cell);
+        own.Draw(painter);
         painter.setClipping(false);
+    }
 }
 
 QRect QuoteTableFrame::ChangedSpan(const TableLook& look, const RowLook& row, const RowLook& before)
@@ -475,7 +486,7 @@ QRect QuoteTableFrame::ChangedSpan(const TableLook& look, const RowLook& row, co
 }
 
 void QuoteTableFrame::PaintRow(QPainter& painter, const QFontMetrics& metrics, const TableLook& look, const RowLook& row,
-                               const QRegion& region) const
+                               const QRegion& region, GlyphBatches& batches) const
 {
     const std::vector<Column>& columns = look.texts.columns;
     std::vector<bool> painted(row.cells.size());
@@ -499,12 +510,15 @@ void QuoteTableFrame::PaintRow(QPainter& painter, const QFontMetrics& metrics, c
         painter.fillRect(QRect(runStart, row.y, x - runStart, row.height), back);
     }
     PaintGridLines(painter, look, row, painted);
+    const std::vector<Cell>& texts = m_texts.at(row.id).cells;
+    batches.Clear();
     x = 0;
     for (std::size_t i = 0; i < row.cells.size(); x += columns[i].width, ++i)
     {
         if (painted[i])
-            PaintCellText(painter, metrics, look, row, i, x);
+            PaintCellText(painter, metrics, look, row, texts[i], i, x, batches);
     }
+    batches.Draw(painter);
 }
 
 QRegion QuoteTableFrame::Update(const QuoteTableModel& model, const View& view)
@@ -553,10 +567,11 @@ void QuoteTableFrame::Paint(QPainter& painter, const QRegion& region) const
     if (region.intersects(QRect(0, look.top, look.tableWidth, look.headerHeight)))
         PaintHeader(painter, look);
     const QFontMetrics metrics(look.texts.font);
+    GlyphBatches batches;
     for (const RowLook& row : m_rows)
     {
         if (region.intersects(QRect(0, row.y, look.tableWidth, row.height)))
-            PaintRow(painter, metrics, look, row, region);
+            PaintRow(painter, metrics, look, row, region, batches);
     }
     // What the rows and columns leave empty.
     const QRect below(0, look.bottom, look.tableWidth, height - look.bottom);

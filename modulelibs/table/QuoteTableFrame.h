@@ -25,6 +25,7 @@
 #include <unordered_map>
 #include <vector>
 
+class GlyphBatches;
 class QFontMetrics;
 class QPainter;
 class StyleBase;
@@ -172,11 +173,13 @@ private:
     void PaintHeader(QPainter& painter, const TableLook& look) const;
     // The cells of the row whose look differs from before, from the first to the last.
     static QRect ChangedSpan(const TableLook& look, const RowLook& row, const RowLook& before);
-    // Paints the row's cells that meet the region.
+    // Paints the row's cells that meet the region; the batches gather its texts.
     void PaintRow(QPainter& painter, const QFontMetrics& metrics, const TableLook& look, const RowLook& row,
-                  const QRegion& region) const;
+                  const QRegion& region, GlyphBatches& batches) const;
+    // Adds the cell's texts to the row's batches, or draws them clipped to the cell when the font
+    // is taller than the line.
     void PaintCellText(QPainter& painter, const QFontMetrics& metrics, const TableLook& look, const RowLook& row,
-                       std::size_t column, int x) const;
+                       const Cell& text, std::size_t column, int x, GlyphBatches& batches) const;
     // The lines of the row's cells painted.
     void PaintGridLines(QPainter& painter, const TableLook& look, const RowLook& row, const std::vector<bool>& painted) const;
 

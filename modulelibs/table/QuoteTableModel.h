@@ -108,9 +108,11 @@ public:
     const QuoteTableRow* FindRow(std::uint32_t id) const;
     const QuoteTableRow* FindRow(const Asset& asset) const;
 
-    // The feed. Both false for an instrument the table does not hold.
+    // The feed. False for an instrument or row the table does not hold.
     bool ApplyQuote(const Asset& asset, const CurrentState& state, std::int64_t nowMs);
+    bool ApplyQuote(std::uint32_t rowId, const CurrentState& state, std::int64_t nowMs);
     bool ApplyOrderBook(const Asset& asset, const OrderBook& book);
+    bool ApplyOrderBook(std::uint32_t rowId, const OrderBook& book);
 
     // Selection: a row, a column, both or none (0).
     std::uint32_t SelectedInstrument() const { return m_selectedRow; }

@@ -146,7 +146,13 @@ int QuoteTableModel::RowIndex(std::uint32_t id) const
 
 bool QuoteTableModel::ApplyQuote(const Asset& asset, const CurrentState& state, std::int64_t nowMs)
 {
-    auto* row = const_cast<QuoteTableRow*>(FindRow(asset));
+    const QuoteTableRow* row = FindRow(asset);
+    return row && ApplyQuote(row->id, state, nowMs);
+}
+
+bool QuoteTableModel::ApplyQuote(std::uint32_t rowId, const CurrentState& state, std::int64_t nowMs)
+{
+    QuoteTableRow* row = Row(rowId);
     if (!row)
         return false;
     for (const TableFields::FieldInfo& field : TableFields::All())
@@ -168,7 +174,13 @@ bool QuoteTableModel::ApplyQuote(const Asset& asset, const CurrentState& state, 
 
 bool QuoteTableModel::ApplyOrderBook(const Asset& asset, const OrderBook& book)
 {
-    auto* row = const_cast<QuoteTableRow*>(FindRow(asset));
+    const QuoteTableRow* row = FindRow(asset);
+    return row && ApplyOrderBook(row->id, book);
+}
+
+bool QuoteTableModel::ApplyOrderBook(std::uint32_t rowId, const OrderBook& book)
+{
+    QuoteTableRow* row = Row(rowId);
     if (!row)
         return false;
     row->book = book;

@@ -123,6 +123,7 @@ void QuoteTableWindow::Subscribe()
         }
         m_pending = std::move(kept);
         m_pendingPlaces.clear();
+        m_placeRows.clear();
         m_pendingQueued.clear();
         for (std::size_t place = 0; place < m_pending.size(); ++place)
         {
@@ -171,35 +172,52 @@ void QuoteTableWindow::OnOrderBook(const Asset& asset, const OrderBook& book)
     PendingOf(asset).book = book;
 }
 
+std::uint32_t QuoteTableWindow::RowOfPlace(std::size_t place)
+{
+    PlaceRow& placeRow = m_placeRows[place];
+    // Row ids are never reused: a known id names this instrument's row while the row lasts.
+    if (placeRow.rowId == 0 || !m_model.FindRow(placeRow.rowId))
+    {
+        const QuoteTableRow* row = m_model.FindRow(placeRow.asset);
+        placeRow.rowId = row ? row->id : 0;
+    }
+    return placeRow.rowId;
+}
+
 bool QuoteTableWindow::DrainFeed()
 {
-    std::vector<Pending> pending;
+    std::vector<Drained> drained;
     {
         const SafeAutoLock lock(m_pendingLock, "QuoteTableWindow::DrainFeed", kFile);
-        pending.reserve(m_pendingQueued.size());
+        for (std::size_t place = m_placeRows.size(); place < m_pending.size(); ++place)
+            m_placeRows.push_back({m_pending[place].asset, 0});
+        drained.reserve(m_pendingQueued.size());
         for (const std::size_t place : m_pendingQueued)
         {
             Pending& waiting = m_pending[place];
-            pending.push_back({waiting.asset, std::move(waiting.state), std::move(waiting.book), true});
+            drained.push_back({place, std::move(waiting.state), std::move(waiting.book)});
             waiting.state.reset();
             waiting.book.reset();
             waiting.queued = false;
         }
         m_pendingQueued.clear();
     }
-    if (pending.empty())
+    if (drained.empty())
         return false;
     const std::int64_t now = NowMs();
     bool changed = false;
     // Sorting once after the batch, not after every quote.
     const bool autoSort = m_model.IsAutoSort();
     m_model.EnableAutoSort(false);
-    for (const Pending& item : pending)
+    for (const Drained& item : drained)
     {
+        const std::uint32_t rowId = RowOfPlace(item.place);
+        if (rowId == 0)
+            continue;
         if (item.book)
-            changed |= m_model.ApplyOrderBook(item.asset, *item.book);
+            changed |= m_model.ApplyOrderBook(rowId, *item.book);
         if (item.state)
-            changed |= m_model.ApplyQuote(item.asset, *item.state, now);
+            changed |= m_model.ApplyQuote(rowId, *item.state, now);
     }
     m_model.EnableAutoSort(autoSort);
     if (changed && m_model.GetSettings().autoscroll && m_model.SelectedInstrument() != 0)

@@ -130,6 +130,22 @@ private:
     };
     // Under the pending lock: the instrument's place, made when it has none.
     Pending& PendingOf(const Asset& asset);
+    // What a frame takes of one place.
+    struct Drained
+    {
+        std::size_t place = 0;
+        std::optional<CurrentState> state;
+        std::optional<OrderBook> book;
+    };
+    // A place's instrument and the row found for it, so that a frame finds rows by id, not by
+    // hashing the instrument again.
+    struct PlaceRow
+    {
+        Asset asset;
+        std::uint32_t rowId = 0;
+    };
+    // The id of the place's row; 0 when the table does not hold the instrument.
+    std::uint32_t RowOfPlace(std::size_t place);
 
     void Unsubscribe();
     void UpdateScrollRange();
@@ -152,6 +168,8 @@ private:
     std::vector<Pending> m_pending;
     // The places with something waiting, in the order it came.
     std::vector<std::size_t> m_pendingQueued;
+    // Main thread only, by place; extended under the pending lock as places are made.
+    std::vector<PlaceRow> m_placeRows;
 
     std::shared_ptr<StyleBase> m_style;
     QuoteTableFrame m_frame;
