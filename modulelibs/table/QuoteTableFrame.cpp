@@ -127,7 +127,7 @@ QuoteTableFrame::CellText QuoteTableFrame::LaidOut(const QFontMetrics& metrics, 
     CellText laidOut;
     laidOut.shown = text;
     // Prices and volumes repeat their texts from row to row and tick to tick: each is shaped once.
-    if (const auto known = m_shaped.constFind(text); known != m_shaped.constEnd())
+    if (const auto* known = m_shaped.Find(text))
     {
         laidOut.glyphs = known->first;
         laidOut.width = known->second;
@@ -135,9 +135,7 @@ QuoteTableFrame::CellText QuoteTableFrame::LaidOut(const QFontMetrics& metrics, 
     else
     {
         laidOut.glyphs = Shape(font, text, &laidOut.width);
-        if (m_shaped.size() >= kShapedLimit)
-            m_shaped.clear();
-        m_shaped.insert(text, {laidOut.glyphs, laidOut.width});
+        m_shaped.Insert(text, {laidOut.glyphs, laidOut.width});
     }
     // Cut with an ellipsis when it is wider than the cell.
     if (laidOut.width > width)
@@ -150,16 +148,12 @@ QuoteTableFrame::CellText QuoteTableFrame::LaidOut(const QFontMetrics& metrics, 
 
 QList<QGlyphRun> QuoteTableFrame::ShapedBold(const QString& text)
 {
-    if (const auto known = m_shapedBold.constFind(text); known != m_shapedBold.constEnd())
+    if (const auto* known = m_shapedBold.Find(text))
         return *known;
     QFont bold = m_textsLook->font;
     bold.setBold(true);
     int width = 0;
-    QList<QGlyphRun> glyphs = Shape(bold, text, &width);
-    if (m_shapedBold.size() >= kShapedLimit)
-        m_shapedBold.clear();
-    m_shapedBold.insert(text, glyphs);
-    return glyphs;
+    return m_shapedBold.Insert(text, Shape(bold, text, &width));
 }
 
 QuoteTableFrame::RowTexts QuoteTableFrame::FormatRow(const QuoteTableRow& row, const TextsLook& texts,
@@ -224,8 +218,8 @@ int QuoteTableFrame::Format(const QuoteTableModel& model, const View& view)
     if (!m_textsLook || !(*m_textsLook == texts))
     {
         m_texts.clear();
-        m_shaped.clear();
-        m_shapedBold.clear();
+        m_shaped.Clear();
+        m_shapedBold.Clear();
         m_textsLook = std::move(texts);
     }
     const QFontMetrics metrics(m_textsLook->font);

@@ -9,12 +9,12 @@
 
 #include "modulelibs/table/ChangeHighlight.h"
 #include "modulelibs/table/QuoteTableModel.h"
+#include "modulelibs/table/RecentTexts.h"
 
 #include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QGlyphRun>
-#include <QHash>
 #include <QPen>
 #include <QRegion>
 #include <QSize>
@@ -188,7 +188,7 @@ private:
     std::optional<TextsLook> m_textsLook;
     std::unordered_map<std::uint32_t, RowTexts> m_texts;
     // Texts shaped in the texts' font, with their widths; forgotten when it fills up.
-    static constexpr qsizetype kShapedLimit = 8192;
-    QHash<QString, std::pair<QList<QGlyphRun>, int>> m_shaped;
-    QHash<QString, QList<QGlyphRun>> m_shapedBold;
+    static constexpr qsizetype kShapedGeneration = 8192;
+    RecentTexts<std::pair<QList<QGlyphRun>, int>> m_shaped{kShapedGeneration};
+    RecentTexts<QList<QGlyphRun>> m_shapedBold{kShapedGeneration};
 };
