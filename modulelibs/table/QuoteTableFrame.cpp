@@ -30,8 +30,10 @@ QColor Blend(const QColor& from, const QColor& to, double strength)
         return to;
     if (strength <= 0.0)
         return from;
-    const auto mix = [strength](int a, int b) { return static_cast<int>(a + (b - a) * strength + 0.5); };
-    return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue()));
+    const QRgb a = from.rgb();
+    const QRgb b = to.rgb();
+    const auto mix = [strength](int x, int y) { return static_cast<int>(x + (y - x) * strength + 0.5); };
+    return QColor(mix(qRed(a), qRed(b)), mix(qGreen(a), qGreen(b)), mix(qBlue(a), qBlue(b)));
 }
 
 // One line cut with an ellipsis when it is wider than the cell.
@@ -46,16 +48,16 @@ QString Fit(const QFontMetrics& metrics, const QString& text, int width, int* sh
 }
 
 // Where a line in the rectangle starts and where its base line lies, vertically centred.
-QPoint TextOrigin(const QFontMetrics& metrics, const QRect& rect, int width, bool right)
+QPoint TextOrigin(int ascent, int descent, const QRect& rect, int width, bool right)
 {
     const int x = right ? rect.right() + 1 - width : rect.left();
-    return QPoint(x, rect.top() + (rect.height() + metrics.ascent() - metrics.descent()) / 2);
+    return QPoint(x, rect.top() + (rect.height() + ascent - descent) / 2);
 }
 
 void DrawFitted(QPainter& painter, const QFontMetrics& metrics, const QRect& rect, const QString& shown, int width, bool right)
 {
     if (!shown.isEmpty())
-        painter.drawText(TextOrigin(metrics, rect, width, right), shown);
+        painter.drawText(TextOrigin(metrics.ascent(), metrics.descent(), rect, width, right), shown);
 }
 
 // The glyphs of one line, with the base line at 0, and its width.
@@ -81,13 +83,11 @@ constexpr std::array<int, 6> kRowColourParameters = {QuoteTableModel::kFontColor
                                                      QuoteTableModel::kRiseFontColor, QuoteTableModel::kRiseBackColor,
                                                      QuoteTableModel::kFallFontColor, QuoteTableModel::kFallBackColor};
 
-// The odd or even rows' value of a colour parameter, as the table look keeps it.
-template <typename Look>
-int RowColour(const Look& look, bool odd, int parameter)
+// Where a colour parameter of the odd or even rows lies among a table look's row colours.
+std::size_t RowColourIndex(bool odd, int parameter)
 {
     const auto found = std::find(kRowColourParameters.begin(), kRowColourParameters.end(), parameter);
-    const auto index = static_cast<std::size_t>(found - kRowColourParameters.begin());
-    return look.rowColours[index + (odd ? 0 : kRowColourParameters.size())];
+    return static_cast<std::size_t>(found - kRowColourParameters.begin()) + (odd ? 0 : kRowColourParameters.size());
 }
 }
 
@@ -292,6 +292,14 @@ std::vector<QuoteTableFrame::RowLook> QuoteTableFrame::RowLooksOf(const QuoteTab
     const ChangeHighlight& changes = look.highlight;
     // Without colours of its own for a cell, instrument or column, a cell has its rows' colours.
     const bool ownParams = !look.params.empty();
+    const QColor white(Qt::white);
+    const QColor black(Qt::black);
+    std::array<QColor, kRowColourParameters.size() * 2> rowColours;
+    for (std::size_t i = 0; i < rowColours.size(); ++i)
+    {
+        // The parameters alternate a text's colour and a background's.
+        rowColours[i] = Colour(look.rowColours[i], i % 2 == 0 ? black : white);
+    }
     std::vector<RowLook> looks;
     const auto rows = model.VisibleRows();
     int y = view.top + view.headerHeight;
@@ -313,8 +321,8 @@ std::vector<QuoteTableFrame::RowLook> QuoteTableFrame::RowLooksOf(const QuoteTab
         }
         const RowTexts& texts = m_texts.at(row.id);
         const bool rowSelected = row.id == model.SelectedInstrument();
-        const auto param = [&](int field, int parameter) {
-            return ownParams ? model.EffectiveParam(row, field, odd, parameter) : RowColour(look, odd, parameter);
+        const auto colour = [&](int field, int parameter, const QColor& fallback) {
+            return ownParams ? Colour(model.EffectiveParam(row, field, odd, parameter), fallback) : rowColours[RowColourIndex(odd, parameter)];
         };
         rowLook.cells.reserve(look.texts.columns.size());
         for (std::size_t i = 0; i < look.texts.columns.size(); ++i)
@@ -323,8 +331,8 @@ std::vector<QuoteTableFrame::RowLook> QuoteTableFrame::RowLooksOf(const QuoteTab
             CellLook cell;
             cell.text = texts.cells[i].source;
             cell.linesVersion = texts.cells[i].lines.empty() ? 0 : texts.version;
-            cell.back = Colour(param(field, QuoteTableModel::kBackColor), Qt::white);
-            cell.fore = Colour(param(field, QuoteTableModel::kFontColor), Qt::black);
+            cell.back = colour(field, QuoteTableModel::kBackColor, white);
+            cell.fore = colour(field, QuoteTableModel::kFontColor, black);
             const auto change = row.changes.find(field);
             const double strength = change != row.changes.end() && changes.Counts(field)
                                         ? changes.Strength(view.nowMs - change->second.first, view.highlightMs)
@@ -333,14 +341,11 @@ std::vector<QuoteTableFrame::RowLook> QuoteTableFrame::RowLooksOf(const QuoteTab
             if (changed && changes.GetMode() != ChangeHighlight::Mode::None)
             {
                 const bool rise = change->second.second > 0;
-                cell.fore = Blend(cell.fore,
-                                  Colour(param(field, rise ? QuoteTableModel::kRiseFontColor : QuoteTableModel::kFallFontColor),
-                                         Qt::black),
+                cell.fore = Blend(cell.fore, colour(field, rise ? QuoteTableModel::kRiseFontColor : QuoteTableModel::kFallFontColor, black),
                                   strength);
                 if (changes.GetMode() == ChangeHighlight::Mode::RiseFall)
                     cell.back = Blend(cell.back,
-                                      Colour(param(field, rise ? QuoteTableModel::kRiseBackColor : QuoteTableModel::kFallBackColor),
-                                             Qt::white),
+                                      colour(field, rise ? QuoteTableModel::kRiseBackColor : QuoteTableModel::kFallBackColor, white),
                                       strength);
             }
             if (changes.GetMode() == ChangeHighlight::Mode::Rows)
@@ -348,7 +353,7 @@ std::vector<QuoteTableFrame::RowLook> QuoteTableFrame::RowLooksOf(const QuoteTab
             if (rowSelected && (look.rowCursor || field == look.selectedField))
             {
                 cell.back = look.cursor;
-                cell.fore = Qt::white;
+                cell.fore = white;
             }
             cell.bold = changed && changes.IsBold();
             rowLook.cells.push_back(std::move(cell));
@@ -435,7 +440,7 @@ void QuoteTableFrame::PaintHeader(QPainter& painter, const TableLook& look) cons
     }
 }
 
-void QuoteTableFrame::PaintCellText(QPainter& painter, const QFontMetrics& metrics, const TableLook& look, const RowLook& row,
+void QuoteTableFrame::PaintCellText(QPainter& painter, const LineMetrics& metrics, const TableLook& look, const RowLook& row,
                                     const Cell& text, std::size_t column, int x, GlyphBatches& batches) const
 {
     if (text.text.glyphs.isEmpty() && text.lines.empty())
@@ -444,17 +449,17 @@ void QuoteTableFrame::PaintCellText(QPainter& painter, const QFontMetrics& metri
     const QRect cell(x, row.y, look.texts.columns[column].width, row.height);
     // A font taller than the line would draw into the next cell: its texts are drawn cell by
     // cell, clipped. Clipping costs, so only then.
-    const bool clip = metrics.ascent() + metrics.descent() > look.lineHeight;
+    const bool clip = metrics.ascent + metrics.descent > look.lineHeight;
     GlyphBatches own;
     GlyphBatches& into = clip ? own : batches;
     const QRect textRect(cell.x() + kCellPadding, row.y, cell.width() - 2 * kCellPadding, look.lineHeight);
     const CellText& shown = cellLook.bold ? text.boldText : text.text;
     if (!shown.glyphs.isEmpty())
-        into.Add(cellLook.fore, shown.glyphs, TextOrigin(metrics, textRect, shown.width, text.numeric));
+        into.Add(cellLook.fore, shown.glyphs, TextOrigin(metrics.ascent, metrics.descent, textRect, shown.width, text.numeric));
     for (std::size_t line = 0; line < text.lines.size(); ++line)
     {
         const QRect lineRect = textRect.translated(0, static_cast<int>(line + 1) * look.lineHeight);
-        into.Add(cellLook.fore, text.lines[line].glyphs, TextOrigin(metrics, lineRect, text.lines[line].width, true));
+        into.Add(cellLook.fore, text.lines[line].glyphs, TextOrigin(metrics.ascent, metrics.descent, lineRect, text.lines[line].width, true));
     }
     if (clip)
     {
@@ -479,7 +484,7 @@ QRect QuoteTableFrame::ChangedSpan(const TableLook& look, const RowLook& row, co
     return span;
 }
 
-void QuoteTableFrame::PaintRow(QPainter& painter, const QFontMetrics& metrics, const TableLook& look, const RowLook& row,
+void QuoteTableFrame::PaintRow(QPainter& painter, const LineMetrics& metrics, const TableLook& look, const RowLook& row,
                                const QRegion& region, GlyphBatches& batches) const
 {
     const std::vector<Column>& columns = look.texts.columns;
@@ -560,7 +565,8 @@ void QuoteTableFrame::Paint(QPainter& painter, const QRegion& region) const
     }
     if (region.intersects(QRect(0, look.top, look.tableWidth, look.headerHeight)))
         PaintHeader(painter, look);
-    const QFontMetrics metrics(look.texts.font);
+    const QFontMetrics fontMetrics(look.texts.font);
+    const LineMetrics metrics{fontMetrics.ascent(), fontMetrics.descent()};
     GlyphBatches batches;
     for (const RowLook& row : m_rows)
     {

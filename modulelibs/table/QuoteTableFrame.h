@@ -162,6 +162,13 @@ private:
         std::vector<CellLook> cells;
     };
 
+    // What placing a line of text needs of the texts' font, read once for a paint.
+    struct LineMetrics
+    {
+        int ascent = 0;
+        int descent = 0;
+    };
+
     static TextsLook TextsLookOf(const QuoteTableModel& model, const View& view);
     TableLook TableLookOf(const QuoteTableModel& model, const View& view) const;
     // The rows on view, top to bottom; bottom is where the last one ends.
@@ -174,11 +181,11 @@ private:
     // The cells of the row whose look differs from before, from the first to the last.
     static QRect ChangedSpan(const TableLook& look, const RowLook& row, const RowLook& before);
     // Paints the row's cells that meet the region; the batches gather its texts.
-    void PaintRow(QPainter& painter, const QFontMetrics& metrics, const TableLook& look, const RowLook& row,
+    void PaintRow(QPainter& painter, const LineMetrics& metrics, const TableLook& look, const RowLook& row,
                   const QRegion& region, GlyphBatches& batches) const;
     // Adds the cell's texts to the row's batches, or draws them clipped to the cell when the font
     // is taller than the line.
-    void PaintCellText(QPainter& painter, const QFontMetrics& metrics, const TableLook& look, const RowLook& row,
+    void PaintCellText(QPainter& painter, const LineMetrics& metrics, const TableLook& look, const RowLook& row,
                        const Cell& text, std::size_t column, int x, GlyphBatches& batches) const;
     // The lines of the row's cells painted.
     void PaintGridLines(QPainter& painter, const TableLook& look, const RowLook& row, const std::vector<bool>& painted) const;
