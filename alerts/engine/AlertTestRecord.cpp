@@ -1,7 +1,6 @@
 #include "alerts/engine/AlertTestRecord.h"
 
 #include "alerts/engine/BLAlert.h"
-#include "alerts/engine/Prefetch.h"
 #include "alerts/engine/SimpleExpr.h"
 
 #include <optional>
@@ -65,7 +64,6 @@ AlertTestRecord::AlertTestRecord(BLAlert& alert, const AlertExprArgDesc& argumen
     m_oldestTime = static_cast<std::uint8_t>(alert.m_oldestTime);
     m_fired = lastGenerated != AlertProps::kNoneGenerated;
     m_testsAlways = !PlanTests(alert);
-    NoteNextSlot();
 }
 
 bool AlertTestRecord::PlanTests(const BLAlert& alert)
@@ -109,11 +107,36 @@ bool AlertTestRecord::PlanTest(const BLAlert& alert, unsigned number, bool keeps
         return false;
     const bool leftConstant = expression.IsConstant(SimpleExpr::eLeft);
     m_levels[m_testCount] = expression.GetConstant(leftConstant ? SimpleExpr::eLeft : SimpleExpr::eRight).GetValue();
-    m_operators[m_testCount] = static_cast<std::uint8_t>(expression.GetCompareOperator());
-    m_argumentLeft[m_testCount] = !leftConstant;
-    m_keeps[m_testCount] = keeps;
+    const Outcome outcome = OutcomeOf(expression.GetCompareOperator(), !leftConstant);
+    m_holdsWhen[m_testCount] = outcome.holdsWhen;
+    m_keepsWhenMet[m_testCount] = outcome.negated != keeps;
     ++m_testCount;
     return true;
+}
+
+AlertTestRecord::Outcome AlertTestRecord::OutcomeOf(std::uint32_t compareOperator, bool argumentLeft)
+{
+    // SimpleExpr::Compare with the argument on the left; on the right, below and above swap.
+    const unsigned below = argumentLeft ? kBelow : kAbove;
+    const unsigned above = argumentLeft ? kAbove : kBelow;
+    switch (compareOperator)
+    {
+    case eCmpGreater:
+        return Outcome{static_cast<std::uint8_t>(above), false};
+    case eCmpGreaterOrEqual:
+        return Outcome{static_cast<std::uint8_t>(above | kAt), false};
+    case eCmpLess:
+        return Outcome{static_cast<std::uint8_t>(below), false};
+    case eCmpLessOrEqual:
+        return Outcome{static_cast<std::uint8_t>(below | kAt), false};
+    case eCmpEqual:
+        return Outcome{kAt, false};
+    // Holds for a value that is not a number too, which is neither below, at nor above.
+    case eCmpNotEqual:
+        return Outcome{kAt, true};
+    default:
+        return Outcome{0, false};
+    }
 }
 
 AlertTestRecord::Effect AlertTestRecord::EffectOf(const Argument::Reading& reading, const OleDate& time) const
@@ -139,9 +162,11 @@ AlertTestRecord::Effect AlertTestRecord::EffectOf(const Argument::Reading& readi
     }
     for (std::uint8_t i = 0; i < m_testCount; ++i)
     {
-        const bool result = m_argumentLeft[i] ? SimpleExpr::Compare(m_operators[i], reading.value, m_levels[i])
-                                              : SimpleExpr::Compare(m_operators[i], m_levels[i], reading.value);
-        if (result != m_keeps[i])
+        // Without branches on the operator: the sides of an alert compare in opposite ways, and a
+        // branch per comparison would be guessed wrong half the time.
+        const unsigned order = (reading.value < m_levels[i] ? kBelow : 0u) | (reading.value == m_levels[i] ? kAt : 0u)
+                               | (reading.value > m_levels[i] ? kAbove : 0u);
+        if (((order & m_holdsWhen[i]) != 0) != m_keepsWhenMet[i])
             return Effect::eTest;
     }
     return unchanged;
@@ -149,32 +174,39 @@ AlertTestRecord::Effect AlertTestRecord::EffectOf(const Argument::Reading& readi
 
 void AlertTestRecord::NoteTime(const AlertExprArgDesc& argument, const OleDate& time)
 {
-    m_alert->NoteArgumentTime(argument, time, m_ringCapacity);
     std::size_t slot = 0;
     if (m_recentCount < m_ringCapacity)
     {
+        // A ring that grows is the alert's to allocate; it grows only a few times.
+        m_alert->NoteArgumentTime(argument, time, m_ringCapacity);
         slot = m_recentCount++;
     }
     else
     {
         m_oldestTime %= m_recentCount;
         slot = m_oldestTime++;
+        if (m_notedSlots == 0)
+            m_alert->m_notedTimesOwed = true;
+        m_notedSlots |= static_cast<std::uint8_t>(1u << slot);
     }
     m_recentTimes[slot] = time.Value();
     m_recentKinds[slot] = Recent::eAt;
-    NoteNextSlot();
 }
 
-void AlertTestRecord::NoteNextSlot()
+void AlertTestRecord::WriteNotedTimes(const AlertExprArgDesc& argument)
 {
-    const auto& recent = m_alert->m_recentArgumentTimes;
-    m_nextSlot = nullptr;
-    if (m_recentCount > 0 && m_recentCount >= m_ringCapacity)
-        m_nextSlot = recent.data() + m_oldestTime % m_recentCount;
-}
-
-void AlertTestRecord::PrefetchNoting() const
-{
-    m_alert->PrefetchRecentTimes();
-    PrefetchBytes(m_nextSlot, m_nextSlot ? sizeof(BLAlert::ArgumentTime) : 0);
+    if (m_notedSlots == 0)
+        return;
+    auto& recent = m_alert->m_recentArgumentTimes;
+    for (std::size_t slot = 0; slot < m_recentCount; ++slot)
+    {
+        if ((m_notedSlots & (1u << slot)) == 0)
+            continue;
+        recent[slot].series = argument;
+        // Only plain times from the epoch on are noted here: the raw value gives the same date.
+        recent[slot].time = OleDate(m_recentTimes[slot]);
+    }
+    m_alert->m_oldestTime = m_oldestTime;
+    m_alert->m_notedTimesOwed = false;
+    m_notedSlots = 0;
 }

@@ -347,6 +347,13 @@ void AlertsModuleWorkerThread::ProcessBatch(DataElement* const* first, DataEleme
 {
     AlertsListManager& alerts = m_module.Alerts();
     DataElement* const* element = first;
+    // The links of the argument of the value that many elements ahead, found once per hold for
+    // every step taken with it.
+    const auto linksAhead = [&alerts, &element, last](std::ptrdiff_t ahead) -> AlertsListManager::Links* {
+        if (last - element <= ahead || element[ahead]->kind != DataElement::eValue)
+            return nullptr;
+        return alerts.FindLinks(element[ahead]->descriptor);
+    };
     // Stopping is asked once per hold: its lock is the one the sources post under.
     while (element != last && !IsStopping())
     {
@@ -360,25 +367,32 @@ void AlertsModuleWorkerThread::ProcessBatch(DataElement* const* first, DataEleme
         // While a value is tested, the memory of the next value's alerts is asked for, and the
         // list of the alerts of the value after it, through which that memory is found.
         const SafeAutoLock lock(alerts.LinksLock(), "AlertsModuleWorkerThread::ProcessMessage", kFile);
+        AlertsListManager::Links* links = linksAhead(0);
+        AlertsListManager::Links* nextLinks = linksAhead(1);
         for (int held = 0;
              held < kValuesPerLockHold && element != last && (*element)->kind != DataElement::eArgumentDestroyed;
              ++held)
         {
             DataElement* const* next = element + 1;
+            AlertsListManager::Links* afterNextLinks = linksAhead(2);
             // The elements lie in as many buffers as threads delivered them, interleaved, where
             // the processor does not foresee the next one: it is asked for a few ahead.
             if (last - element > kElementsAhead)
                 PrefetchBytes(element[kElementsAhead], sizeof(DataElement));
-            if (next != last && (*next)->kind == DataElement::eValue)
-                alerts.PrefetchLinkedAlerts((*next)->descriptor, (*next)->value);
-            if (next != last && next + 1 != last && next[1]->kind == DataElement::eValue)
-                alerts.PrefetchLinks(next[1]->descriptor);
-            Process(**element);
+            if (nextLinks)
+                alerts.PrefetchLinkedAlerts(nextLinks, (*next)->value);
+            AlertsListManager::PrefetchLinks(afterNextLinks);
+            if ((*element)->kind == DataElement::eValue)
+                m_module.OnArgValueUpdated((*element)->descriptor, (*element)->value, links);
+            else
+                Process(**element);
             // A list is the source's own and may be large: it is not kept until overwritten.
             // Only a list is let go: the line of any other element stays the source's.
             if ((*element)->values)
                 (*element)->values.reset();
             ++element;
+            links = nextLinks;
+            nextLinks = afterNextLinks;
         }
         // The alerts of the run go to be announced, one wake-up for all of them.
         m_module.PostGeneratedAlerts();
