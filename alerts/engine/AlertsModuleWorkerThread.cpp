@@ -365,25 +365,28 @@ void AlertsModuleWorkerThread::ProcessBatch(DataElement* const* first, DataEleme
         }
         // A run of values under one hold of the list's lock, which every test takes anyway.
         // While a value is tested, the memory of the next value's alerts is asked for, and the
-        // list of the alerts of the value after it, through which that memory is found.
+        // records of the alerts of the values after it, through which that memory is found.
         const SafeAutoLock lock(alerts.LinksLock(), "AlertsModuleWorkerThread::ProcessMessage", kFile);
-        AlertsListManager::Links* links = linksAhead(0);
-        AlertsListManager::Links* nextLinks = linksAhead(1);
+        // ahead[i]: the links of the value i elements ahead.
+        AlertsListManager::Links* ahead[kLinksAhead + 1];
+        for (std::ptrdiff_t i = 0; i <= kLinksAhead; ++i)
+        {
+            ahead[i] = linksAhead(i);
+            if (i > 1)
+                AlertsListManager::PrefetchLinks(ahead[i]);
+        }
         for (int held = 0;
              held < kValuesPerLockHold && element != last && (*element)->kind != DataElement::eArgumentDestroyed;
              ++held)
         {
-            DataElement* const* next = element + 1;
-            AlertsListManager::Links* afterNextLinks = linksAhead(2);
             // The elements lie in as many buffers as threads delivered them, interleaved, where
             // the processor does not foresee the next one: it is asked for a few ahead.
             if (last - element > kElementsAhead)
                 PrefetchBytes(element[kElementsAhead], sizeof(DataElement));
-            if (nextLinks)
-                alerts.PrefetchLinkedAlerts(nextLinks, (*next)->value);
-            AlertsListManager::PrefetchLinks(afterNextLinks);
+            if (ahead[1])
+                alerts.PrefetchLinkedAlerts(ahead[1], element[1]->value);
             if ((*element)->kind == DataElement::eValue)
-                m_module.OnArgValueUpdated((*element)->descriptor, (*element)->value, links);
+                m_module.OnArgValueUpdated((*element)->descriptor, (*element)->value, ahead[0]);
             else
                 Process(**element);
             // A list is the source's own and may be large: it is not kept until overwritten.
@@ -391,8 +394,9 @@ void AlertsModuleWorkerThread::ProcessBatch(DataElement* const* first, DataEleme
             if ((*element)->values)
                 (*element)->values.reset();
             ++element;
-            links = nextLinks;
-            nextLinks = afterNextLinks;
+            std::copy(ahead + 1, ahead + kLinksAhead + 1, ahead);
+            ahead[kLinksAhead] = linksAhead(kLinksAhead);
+            AlertsListManager::PrefetchLinks(ahead[kLinksAhead]);
         }
         // The alerts of the run go to be announced, one wake-up for all of them.
         m_module.PostGeneratedAlerts();
