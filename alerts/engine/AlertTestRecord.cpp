@@ -4,6 +4,7 @@
 #include "alerts/engine/SimpleExpr.h"
 
 #include <optional>
+#include <tuple>
 
 static_assert(sizeof(AlertTestRecord) == 64, "an update reads one cache line per linked alert");
 
@@ -143,33 +144,34 @@ AlertTestRecord::Effect AlertTestRecord::EffectOf(const Argument::Reading& readi
 {
     if (m_testsAlways || !reading.registered)
         return Effect::eTest;
-    // BLAlert::CheckArgumentTime; an enabled side compares the argument, so the side due next
-    // always takes the update.
-    Effect unchanged = Effect::eNone;
-    if (m_fired)
-    {
-        if (!IsPlainTime(time))
-            return Effect::eTest;
-        for (std::uint8_t i = 0; i < m_recentCount; ++i)
-        {
-            if (m_recentKinds[i] == Recent::eUnknown)
-                return Effect::eTest;
-            if (m_recentKinds[i] == Recent::eAt && m_recentTimes[i] == time.Value())
-                return Effect::eNone;
-        }
-        if (m_ringCapacity > 0)
-            unchanged = Effect::eNoteTime;
-    }
-    for (std::uint8_t i = 0; i < m_testCount; ++i)
-    {
-        // Without branches on the operator: the sides of an alert compare in opposite ways, and a
-        // branch per comparison would be guessed wrong half the time.
+    // Without branches on what the records hold: the alerts of an argument differ in whether
+    // they fired, which times they hold and how their sides compare, and a branch on any of
+    // that would be guessed wrong for many of them. A slot of the ring that holds no time is of
+    // another series, and a test not planned never changes the alert.
+    static_assert(kRing == 2 && std::tuple_size_v<decltype(m_levels)> == 2);
+    const auto unknown = [this](std::size_t i) { return m_recentKinds[i] == Recent::eUnknown; };
+    const auto held = [this, &time](std::size_t i) {
+        return (m_recentKinds[i] == Recent::eAt) & (m_recentTimes[i] == time.Value());
+    };
+    const bool plainTime = time.IsValid() & (time.Value() >= 0.0);
+    // BLAlert::CheckArgumentTime, the ring in its order: once fired, a time it cannot compare
+    // tests, a time it holds already changes nothing.
+    const bool ringTests = m_fired & (!plainTime | unknown(0) | (!held(0) & unknown(1)));
+    const bool ringHolds = m_fired & (held(0) | held(1));
+    // An enabled side compares the argument, so the side due next always takes the update.
+    const auto changes = [this, &reading](std::size_t i) {
         const unsigned order = (reading.value < m_levels[i] ? kBelow : 0u) | (reading.value == m_levels[i] ? kAt : 0u)
                                | (reading.value > m_levels[i] ? kAbove : 0u);
-        if (((order & m_holdsWhen[i]) != 0) != m_keepsWhenMet[i])
-            return Effect::eTest;
-    }
-    return unchanged;
+        return ((order & m_holdsWhen[i]) != 0) != m_keepsWhenMet[i];
+    };
+    const bool testChanges = changes(0) | changes(1);
+    if (ringTests)
+        return Effect::eTest;
+    if (ringHolds)
+        return Effect::eNone;
+    if (testChanges)
+        return Effect::eTest;
+    return m_fired && m_ringCapacity > 0 ? Effect::eNoteTime : Effect::eNone;
 }
 
 void AlertTestRecord::NoteTime(const AlertExprArgDesc& argument, const OleDate& time)
