@@ -9,6 +9,7 @@
 #include "platform/settings/Settings.h"
 
 #include <algorithm>
+#include <bit>
 #include <unordered_set>
 #include <utility>
 
@@ -322,6 +323,7 @@ void AlertsListManager::Unlink(const AlertExprArgDesc& descriptor, Links& links,
     if (found == alerts.end())
         return;
     links.records[static_cast<std::size_t>(found - alerts.begin())].WriteNotedTimes(descriptor);
+    links.planned = false;
     links.records.erase(links.records.begin() + (found - alerts.begin()));
     alerts.erase(found);
 }
@@ -360,6 +362,7 @@ void AlertsListManager::UpdateLink(const AlertExprArgDesc& descriptor, std::uint
 void AlertsListManager::Refresh(const AlertExprArgDesc& descriptor, Links& links, std::size_t index)
 {
     LinkedAlert& linked = links.alerts[index];
+    links.planned = false;
     links.records[index].WriteNotedTimes(descriptor);
     links.records[index] = AlertTestRecord(*linked.alert, descriptor, links.entry.get());
     linked.tested = linked.alert->GetTestedMemory();
@@ -423,10 +426,13 @@ void AlertsListManager::ExecuteLinkedAlerts(Links& links, const AlertExprArgDesc
     const Argument* entry = links.entry.get();
     const Argument::Reading reading = entry ? entry->Read() : Argument::Reading();
     PrefetchUnlessAsked(links, reading, time);
+    // Each record changes at most itself below: the effects planned for the others hold.
+    const bool planned = links.IsPlannedFor(reading, time);
+    links.planned = false;
     for (std::size_t i = 0; i < links.alerts.size(); ++i)
     {
         AlertTestRecord& record = links.records[i];
-        switch (record.EffectOf(reading, time))
+        switch (planned ? links.plannedEffects[i] : record.EffectOf(reading, time))
         {
         case AlertTestRecord::Effect::eNone:
             break;
@@ -446,6 +452,14 @@ void AlertsListManager::ExecuteLinkedAlerts(Links& links, const AlertExprArgDesc
         }
         }
     }
+}
+
+bool AlertsListManager::Links::IsPlannedFor(const Argument::Reading& reading, const OleDate& time) const
+{
+    // The same bits: a value that is not a number is planned for too.
+    return planned && reading.registered && std::bit_cast<std::uint64_t>(reading.value) == std::bit_cast<std::uint64_t>(plannedValue)
+           && std::bit_cast<std::uint64_t>(time.Value()) == std::bit_cast<std::uint64_t>(plannedTime.Value())
+           && time.GetStatus() == plannedTime.GetStatus();
 }
 
 void AlertsListManager::WriteNotedTimes(const AlertExprArgDesc& descriptor, Links& links)
@@ -518,22 +532,32 @@ void AlertsListManager::PrefetchLinkedAlerts(const Links* links, const AlertExpr
     if (!links)
         return;
     links->prefetchedAt = ++m_prefetches;
-    Prefetch(*links, Argument::Reading{true, true, upcoming.Value()}, upcoming.Timestamp());
+    Prefetch(*links, Argument::Reading{true, true, upcoming.Value()}, upcoming.Timestamp(), true);
 }
 
 void AlertsListManager::PrefetchUnlessAsked(const Links& links, const Argument::Reading& value,
                                             const OleDate& time) const
 {
     if (links.prefetchedAt == 0 || m_prefetches - links.prefetchedAt > 1)
-        Prefetch(links, value, time);
+        Prefetch(links, value, time, false);
 }
 
-void AlertsListManager::Prefetch(const Links& links, const Argument::Reading& value, const OleDate& time)
+void AlertsListManager::Prefetch(const Links& links, const Argument::Reading& value, const OleDate& time, bool plan)
 {
+    if (plan)
+    {
+        links.plannedEffects.resize(links.records.size());
+        links.plannedValue = value.value;
+        links.plannedTime = time;
+        links.planned = true;
+    }
     for (std::size_t i = 0; i < links.alerts.size(); ++i)
     {
         const AlertTestRecord& record = links.records[i];
-        switch (record.EffectOf(value, time))
+        const AlertTestRecord::Effect effect = record.EffectOf(value, time);
+        if (plan)
+            links.plannedEffects[i] = effect;
+        switch (effect)
         {
         case AlertTestRecord::Effect::eNone:
             break;

@@ -222,14 +222,22 @@ public:
         std::vector<AlertTestRecord> records;
         // The number of the PrefetchLinkedAlerts call that asked for these alerts last; 0 for none.
         mutable std::uint64_t prefetchedAt = 0;
+        // What the records said of the value PrefetchLinkedAlerts was told of, one for each,
+        // while no record has changed since: the test of that value need not ask them again.
+        mutable std::vector<AlertTestRecord::Effect> plannedEffects;
+        mutable double plannedValue = 0.0;
+        mutable OleDate plannedTime;
+        mutable bool planned = false;
+
+        bool IsPlannedFor(const Argument::Reading& reading, const OleDate& time) const;
     };
 
 private:
 
     // Asks for the memory that testing the linked alerts with the value and time reads, all
-    // of it at once: of the alerts that will test, their whole tested memory, of those that
-    // only note the time, their ring.
-    static void Prefetch(const Links& links, const Argument::Reading& value, const OleDate& time);
+    // of it at once: of the alerts that will test, their whole tested memory. plan: the
+    // records' effects are kept for the test.
+    static void Prefetch(const Links& links, const Argument::Reading& value, const OleDate& time, bool plan);
     // A test asks for its alerts' memory itself unless the worker asked for it a value ahead,
     // that is by one of the last two PrefetchLinkedAlerts calls: asking again only costs.
     void PrefetchUnlessAsked(const Links& links, const Argument::Reading& value, const OleDate& time) const;
