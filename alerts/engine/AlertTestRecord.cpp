@@ -65,6 +65,12 @@ AlertTestRecord::AlertTestRecord(BLAlert& alert, const AlertExprArgDesc& argumen
     m_oldestTime = static_cast<std::uint8_t>(alert.m_oldestTime);
     m_fired = lastGenerated != AlertProps::kNoneGenerated;
     m_testsAlways = !PlanTests(alert);
+    alert.m_decidedByRecord = alert.m_decidedByRecord || !m_testsAlways;
+}
+
+void AlertTestRecord::ForgetRecords(BLAlert& alert)
+{
+    alert.m_decidedByRecord = false;
 }
 
 bool AlertTestRecord::PlanTests(const BLAlert& alert)

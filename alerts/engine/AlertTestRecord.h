@@ -44,6 +44,9 @@ public:
     // any other form gets a record that always tests.
     AlertTestRecord(BLAlert& alert, const AlertExprArgDesc& argument, const Argument* entry);
 
+    // The alert's records are all about to be made anew: none decides for it until then.
+    static void ForgetRecords(BLAlert& alert);
+
     // reading: the argument's entry as the update left it; time: the value's time.
     Effect EffectOf(const Argument::Reading& reading, const OleDate& time) const;
     // Notes the time in the record, as EffectOf said; in the alert's ring too while it grows.
@@ -51,6 +54,8 @@ public:
     // Writes the times noted in the record alone into the alert's ring. argument: the one the
     // record was made for.
     void WriteNotedTimes(const AlertExprArgDesc& argument);
+    // Whether every update runs the alert's test: the record holds no copy of its state.
+    bool TestsAlways() const { return m_testsAlways; }
     // Whether the record holds times its alert's ring has not taken yet.
     bool HoldsNotedTimes() const { return m_notedSlots != 0; }
 

@@ -103,7 +103,10 @@ void AlertsListManager::Clear()
 AlertsListManager::CIterator AlertsListManager::Find(std::uint32_t alertId)
 {
     const SafeAutoLock lock(m_lock, "AlertsListManager::Find", kFile);
-    return CIterator(this, m_alerts.find(alertId));
+    const auto found = m_alerts.find(alertId);
+    if (found != m_alerts.end())
+        WriteNotedTimes(*found->second);
+    return CIterator(this, found);
 }
 
 AlertsListManager::CConstIterator AlertsListManager::Find(std::uint32_t alertId) const
@@ -368,8 +371,9 @@ void AlertsListManager::Refresh(const AlertExprArgDesc& descriptor, Links& links
     linked.tested = linked.alert->GetTestedMemory();
 }
 
-void AlertsListManager::Refresh(const BLAlert& alert)
+void AlertsListManager::Refresh(BLAlert& alert)
 {
+    AlertTestRecord::ForgetRecords(alert);
     for (const AlertExprArgDesc& argument : alert.UsedArguments())
     {
         const auto link = m_links.find(argument);
@@ -448,6 +452,10 @@ void AlertsListManager::ExecuteLinkedAlerts(Links& links, const AlertExprArgDesc
             if (alert.CheckArgumentTime(descriptor, time, entry))
                 alert.Execute();
             Refresh(descriptor, links, i);
+            // Tested through a link it kept to an argument it no longer compares: the record
+            // of the argument it does compare copied what the test may have changed.
+            if (links.records[i].TestsAlways() && alert.IsDecidedByRecord())
+                Refresh(alert);
             break;
         }
         }
@@ -490,6 +498,7 @@ void AlertsListManager::ExecuteLinkedAlerts(const std::vector<const AlertExprArg
 {
     const SafeAutoLock lock(m_lock, "AlertsListManager::ExecuteLinkedAlerts", kFile);
     std::vector<BLAlert*> toRun;
+    std::vector<BLAlert*> touched;
     std::unordered_set<BLAlert*> added;
     for (const AlertExprArgDesc* descriptor : descriptors)
     {
@@ -506,10 +515,17 @@ void AlertsListManager::ExecuteLinkedAlerts(const std::vector<const AlertExprArg
             alert->MarkArgumentUpdated(*descriptor, entry);
             if (alert->CheckArgumentTime(*descriptor, time, entry) && added.insert(alert).second)
                 toRun.push_back(alert);
+            touched.push_back(alert);
         }
     }
     for (BLAlert* alert : toRun)
         alert->Execute();
+    // Also the records of links not among the values.
+    for (BLAlert* alert : touched)
+    {
+        if (alert->IsDecidedByRecord())
+            Refresh(*alert);
+    }
     // Every alert linked to the values may have changed, not only those that ran.
     for (const AlertExprArgDesc* descriptor : descriptors)
     {

@@ -111,7 +111,8 @@ public:
     // Empties the list; the id counter keeps its value.
     void Clear();
 
-    // At the alert, or at the end; hold LinksLock() while using it.
+    // At the alert, or at the end; hold LinksLock() while using it. The alert found holds the
+    // value times its test record noted for it.
     CIterator Find(std::uint32_t alertId);
     CConstIterator Find(std::uint32_t alertId) const;
     bool Contains(std::uint32_t alertId) const;
@@ -248,7 +249,7 @@ private:
     // The record and tested memory of the link's index-th alert, anew from the alert.
     static void Refresh(const AlertExprArgDesc& descriptor, Links& links, std::size_t index);
     // The same in every link of the alert.
-    void Refresh(const BLAlert& alert);
+    void Refresh(BLAlert& alert);
     // Drops the alert from the link, when it is linked there.
     static void Unlink(const AlertExprArgDesc& descriptor, Links& links, std::uint32_t alertId);
 

@@ -123,7 +123,11 @@ public:
     void SetId(std::uint32_t id);
     const AlertExprArgDesc& GetAssociatedArg() const { return m_associatedArg; }
     std::size_t RecentArgumentTimesCount() const { return m_recentArgumentTimes.size(); }
+    const OleDate& RecentArgumentTime(std::size_t index) const { return m_recentArgumentTimes[index].time; }
+    // The record of the ring that the next time overwrites once the ring is full.
+    std::uint32_t OldestArgumentTime() const { return m_oldestTime; }
     bool OwesNotedTimes() const { return m_notedTimesOwed; }
+    bool IsDecidedByRecord() const { return m_decidedByRecord; }
 
 private:
     // Reads the firing state without a test, and keeps the ring's newest times while it is full.
@@ -157,6 +161,9 @@ private:
     // A test record of the list holds newer times of the ring than the ring itself; the list
     // writes them back before the ring is read.
     bool m_notedTimesOwed = false;
+    // A test record of the list decides for the alert from copies of its firing state and
+    // ring: a test through another link must have it made anew.
+    bool m_decidedByRecord = false;
     std::uint32_t m_id = kNoId;
     bool m_new = false;
     AlertModule* m_module;
