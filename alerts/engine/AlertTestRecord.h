@@ -56,8 +56,6 @@ public:
     void WriteNotedTimes(const AlertExprArgDesc& argument);
     // Whether every update runs the alert's test: the record holds no copy of its state.
     bool TestsAlways() const { return m_testsAlways; }
-    // Whether the record holds times its alert's ring has not taken yet.
-    bool HoldsNotedTimes() const { return m_notedSlots != 0; }
 
 private:
     static constexpr std::size_t kRing = 2;

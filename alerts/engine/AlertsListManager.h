@@ -167,7 +167,7 @@ public:
     void ExecuteLinkedAlerts(Links& links, const AlertExprArgDesc& descriptor, const OleDate& time);
     // Worker thread, holding LinksLock(): asks for what testing the alerts linked to an
     // argument reads, so that it is in the cache when the argument's value comes up. The
-    // records of the linked alerts are asked for a value earlier, since the rest is found
+    // records of the linked alerts are asked for a few values earlier, since the rest is found
     // through them; the value coming up tells which alerts it touches beyond their records.
     static void PrefetchLinks(const Links* links);
     void PrefetchLinkedAlerts(const Links* links, const AlertExprArgValue& upcoming) const;
