@@ -575,12 +575,13 @@ double Percentile(std::vector<double> samples, double fraction)
     return samples[index];
 }
 
-// Delivers rate updates a second on its own thread until it is destroyed; a rate the thread
-// cannot keep up with is delivered as fast as it can.
+// Delivers rate updates a second to the bench (the worker's or the plain consumer's) on its own
+// thread until it is destroyed; a rate the thread cannot keep up with is delivered as fast as it can.
 class OfferedLoad
 {
 public:
-    OfferedLoad(AlertsBench& bench, long rate)
+    template <typename Bench>
+    OfferedLoad(Bench& bench, long rate)
     {
         if (rate <= 0)
             return;
@@ -645,6 +646,28 @@ void BM_DeliveryToGeneratedAlert(benchmark::State& state)
     state.counters["shed"] = static_cast<double>(bench.Shed());
 }
 
+// BM_DeliveryToGeneratedAlert's scenario through the plain consumer.
+void BM_PlainConsumerDeliveryToGeneratedAlert(benchmark::State& state)
+{
+    PlainConsumer consumer(2.0, 20.0);
+    const long rate = state.range(0);
+    auto load = std::make_unique<OfferedLoad>(consumer, rate);
+    std::vector<double> samples;
+    for (auto _ : state)
+    {
+        const Clock::time_point delivered = Clock::now();
+        consumer.Probe();
+        const double seconds = std::chrono::duration<double>(Clock::now() - delivered).count();
+        samples.push_back(seconds * 1e6);
+        state.SetIterationTime(seconds);
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    load.reset();
+    state.counters["p50_us"] = Percentile(samples, 0.50);
+    state.counters["p99_us"] = Percentile(samples, 0.99);
+    state.counters["max_us"] = Percentile(samples, 1.0);
+}
+
 // A feed that outruns the worker for a minute: the highest resident memory seen, sampled
 // every 100 ms, and how much of what was offered the worker dropped.
 void BM_MemoryUnderOverload(benchmark::State& state)
@@ -688,6 +711,13 @@ BENCHMARK(BM_UpdatesFromSeveralProducers)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_DeliveryToGeneratedAlert)
+    ->Arg(0)
+    ->Arg(250000)
+    ->Arg(500000)
+    ->Iterations(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainConsumerDeliveryToGeneratedAlert)
     ->Arg(0)
     ->Arg(250000)
     ->Arg(500000)

@@ -9,6 +9,7 @@
 #include "platform/base/AppPaths.h"
 #include "platform/base/AtomicFile.h"
 #include "platform/base/Log.h"
+#include "platform/base/SafeAutoLock.h"
 #include "platform/modules/GeneratedAlertInfo.h"
 #include "platform/settings/Q5Settings.h"
 #include "platform/settings/Settings.h"
@@ -522,11 +523,19 @@ bool AlertModule::OpenWindowFromFile(QWidget* parent, const QString& path, bool 
 
 void AlertModule::OnArgValueUpdated(const AlertExprArgDesc& argument, const AlertExprArgValue& value)
 {
-    const std::optional<bool> stored = m_alerts.StoreLinkedValue(argument, value.Precision(), value.Value());
+    const SafeAutoLock lock(m_alerts.LinksLock(), "AlertModule::OnArgValueUpdated", "AlertModule");
+    OnArgValueUpdated(argument, value, m_alerts.FindLinks(argument));
+}
+
+void AlertModule::OnArgValueUpdated(const AlertExprArgDesc& argument, const AlertExprArgValue& value,
+                                    AlertsListManager::Links* links)
+{
+    const std::optional<bool> stored = AlertsListManager::StoreLinkedValue(links, value.Precision(), value.Value());
     if (!(stored ? *stored : m_arguments.UpdateArgument(argument, value.Precision(), value.Value())))
         return;
     m_lastUpdateTime = value.Timestamp();
-    m_alerts.ExecuteLinkedAlerts(argument, m_lastUpdateTime);
+    if (links)
+        m_alerts.ExecuteLinkedAlerts(*links, argument, m_lastUpdateTime);
 }
 
 void AlertModule::OnArgListValuesUpdated(const AlertExprArgList& values)

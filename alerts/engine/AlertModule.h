@@ -190,6 +190,9 @@ public:
 
     // Worker thread: the values and destroyed arguments taken from the queue.
     void OnArgValueUpdated(const AlertExprArgDesc& argument, const AlertExprArgValue& value);
+    // The same holding the list's lock, with the argument's links found already (or null).
+    void OnArgValueUpdated(const AlertExprArgDesc& argument, const AlertExprArgValue& value,
+                           AlertsListManager::Links* links);
     void OnArgListValuesUpdated(const AlertExprArgList& values);
     void OnArgumentDestroyed(const AlertExprArgDesc& argument);
     // Worker thread: a request-id change is recorded and waits for the main thread.

@@ -1,10 +1,10 @@
 #include "alerts/engine/AlertTestRecord.h"
 
 #include "alerts/engine/BLAlert.h"
-#include "alerts/engine/Prefetch.h"
 #include "alerts/engine/SimpleExpr.h"
 
 #include <optional>
+#include <tuple>
 
 static_assert(sizeof(AlertTestRecord) == 64, "an update reads one cache line per linked alert");
 
@@ -65,7 +65,12 @@ AlertTestRecord::AlertTestRecord(BLAlert& alert, const AlertExprArgDesc& argumen
     m_oldestTime = static_cast<std::uint8_t>(alert.m_oldestTime);
     m_fired = lastGenerated != AlertProps::kNoneGenerated;
     m_testsAlways = !PlanTests(alert);
-    NoteNextSlot();
+    alert.m_decidedByRecord = alert.m_decidedByRecord || !m_testsAlways;
+}
+
+void AlertTestRecord::ForgetRecords(BLAlert& alert)
+{
+    alert.m_decidedByRecord = false;
 }
 
 bool AlertTestRecord::PlanTests(const BLAlert& alert)
@@ -109,72 +114,107 @@ bool AlertTestRecord::PlanTest(const BLAlert& alert, unsigned number, bool keeps
         return false;
     const bool leftConstant = expression.IsConstant(SimpleExpr::eLeft);
     m_levels[m_testCount] = expression.GetConstant(leftConstant ? SimpleExpr::eLeft : SimpleExpr::eRight).GetValue();
-    m_operators[m_testCount] = static_cast<std::uint8_t>(expression.GetCompareOperator());
-    m_argumentLeft[m_testCount] = !leftConstant;
-    m_keeps[m_testCount] = keeps;
+    const Outcome outcome = OutcomeOf(expression.GetCompareOperator(), !leftConstant);
+    m_holdsWhen[m_testCount] = outcome.holdsWhen;
+    m_keepsWhenMet[m_testCount] = outcome.negated != keeps;
     ++m_testCount;
     return true;
+}
+
+AlertTestRecord::Outcome AlertTestRecord::OutcomeOf(std::uint32_t compareOperator, bool argumentLeft)
+{
+    // SimpleExpr::Compare with the argument on the left; on the right, below and above swap.
+    const unsigned below = argumentLeft ? kBelow : kAbove;
+    const unsigned above = argumentLeft ? kAbove : kBelow;
+    switch (compareOperator)
+    {
+    case eCmpGreater:
+        return Outcome{static_cast<std::uint8_t>(above), false};
+    case eCmpGreaterOrEqual:
+        return Outcome{static_cast<std::uint8_t>(above | kAt), false};
+    case eCmpLess:
+        return Outcome{static_cast<std::uint8_t>(below), false};
+    case eCmpLessOrEqual:
+        return Outcome{static_cast<std::uint8_t>(below | kAt), false};
+    case eCmpEqual:
+        return Outcome{kAt, false};
+    // Holds for a value that is not a number too, which is neither below, at nor above.
+    case eCmpNotEqual:
+        return Outcome{kAt, true};
+    default:
+        return Outcome{0, false};
+    }
 }
 
 AlertTestRecord::Effect AlertTestRecord::EffectOf(const Argument::Reading& reading, const OleDate& time) const
 {
     if (m_testsAlways || !reading.registered)
         return Effect::eTest;
-    // BLAlert::CheckArgumentTime; an enabled side compares the argument, so the side due next
-    // always takes the update.
-    Effect unchanged = Effect::eNone;
-    if (m_fired)
-    {
-        if (!IsPlainTime(time))
-            return Effect::eTest;
-        for (std::uint8_t i = 0; i < m_recentCount; ++i)
-        {
-            if (m_recentKinds[i] == Recent::eUnknown)
-                return Effect::eTest;
-            if (m_recentKinds[i] == Recent::eAt && m_recentTimes[i] == time.Value())
-                return Effect::eNone;
-        }
-        if (m_ringCapacity > 0)
-            unchanged = Effect::eNoteTime;
-    }
-    for (std::uint8_t i = 0; i < m_testCount; ++i)
-    {
-        const bool result = m_argumentLeft[i] ? SimpleExpr::Compare(m_operators[i], reading.value, m_levels[i])
-                                              : SimpleExpr::Compare(m_operators[i], m_levels[i], reading.value);
-        if (result != m_keeps[i])
-            return Effect::eTest;
-    }
-    return unchanged;
+    // Without branches on what the records hold: the alerts of an argument differ in whether
+    // they fired, which times they hold and how their sides compare, and a branch on any of
+    // that would be guessed wrong for many of them. A slot of the ring that holds no time is of
+    // another series, and a test not planned never changes the alert.
+    static_assert(kRing == 2 && std::tuple_size_v<decltype(m_levels)> == 2);
+    const auto unknown = [this](std::size_t i) { return m_recentKinds[i] == Recent::eUnknown; };
+    const auto held = [this, &time](std::size_t i) {
+        return (m_recentKinds[i] == Recent::eAt) & (m_recentTimes[i] == time.Value());
+    };
+    const bool plainTime = time.IsValid() & (time.Value() >= 0.0);
+    // BLAlert::CheckArgumentTime, the ring in its order: once fired, a time it cannot compare
+    // tests, a time it holds already changes nothing.
+    const bool ringTests = m_fired & (!plainTime | unknown(0) | (!held(0) & unknown(1)));
+    const bool ringHolds = m_fired & (held(0) | held(1));
+    // An enabled side compares the argument, so the side due next always takes the update.
+    const auto changes = [this, &reading](std::size_t i) {
+        const unsigned order = (reading.value < m_levels[i] ? kBelow : 0u) | (reading.value == m_levels[i] ? kAt : 0u)
+                               | (reading.value > m_levels[i] ? kAbove : 0u);
+        return ((order & m_holdsWhen[i]) != 0) != m_keepsWhenMet[i];
+    };
+    const bool testChanges = changes(0) | changes(1);
+    if (ringTests)
+        return Effect::eTest;
+    if (ringHolds)
+        return Effect::eNone;
+    if (testChanges)
+        return Effect::eTest;
+    return m_fired && m_ringCapacity > 0 ? Effect::eNoteTime : Effect::eNone;
 }
 
 void AlertTestRecord::NoteTime(const AlertExprArgDesc& argument, const OleDate& time)
 {
-    m_alert->NoteArgumentTime(argument, time, m_ringCapacity);
     std::size_t slot = 0;
     if (m_recentCount < m_ringCapacity)
     {
+        // A ring that grows is the alert's to allocate; it grows only a few times.
+        m_alert->NoteArgumentTime(argument, time, m_ringCapacity);
         slot = m_recentCount++;
     }
     else
     {
         m_oldestTime %= m_recentCount;
         slot = m_oldestTime++;
+        if (m_notedSlots == 0)
+            m_alert->m_notedTimesOwed = true;
+        m_notedSlots |= static_cast<std::uint8_t>(1u << slot);
     }
     m_recentTimes[slot] = time.Value();
     m_recentKinds[slot] = Recent::eAt;
-    NoteNextSlot();
 }
 
-void AlertTestRecord::NoteNextSlot()
+void AlertTestRecord::WriteNotedTimes(const AlertExprArgDesc& argument)
 {
-    const auto& recent = m_alert->m_recentArgumentTimes;
-    m_nextSlot = nullptr;
-    if (m_recentCount > 0 && m_recentCount >= m_ringCapacity)
-        m_nextSlot = recent.data() + m_oldestTime % m_recentCount;
-}
-
-void AlertTestRecord::PrefetchNoting() const
-{
-    m_alert->PrefetchRecentTimes();
-    PrefetchBytes(m_nextSlot, m_nextSlot ? sizeof(BLAlert::ArgumentTime) : 0);
+    if (m_notedSlots == 0)
+        return;
+    auto& recent = m_alert->m_recentArgumentTimes;
+    for (std::size_t slot = 0; slot < m_recentCount; ++slot)
+    {
+        if ((m_notedSlots & (1u << slot)) == 0)
+            continue;
+        recent[slot].series = argument;
+        // Only plain times from the epoch on are noted here: the raw value gives the same date.
+        recent[slot].time = OleDate(m_recentTimes[slot]);
+    }
+    m_alert->m_oldestTime = m_oldestTime;
+    m_alert->m_notedTimesOwed = false;
+    m_notedSlots = 0;
 }

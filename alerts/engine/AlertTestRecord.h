@@ -8,6 +8,11 @@
 //
 // A record follows its alert only as far as the list makes it anew after every change of the
 // alert; it belongs to the list and is read and written under the list's lock.
+//
+// Once the alert's ring of recent value times is full, a time noted overwrites a slot in the
+// record alone: the alert's own memory is not touched for an update that changes nothing else.
+// The alert is marked as owing times, and the list writes them back (WriteNotedTimes) before
+// anything reads or writes the alert's ring, and before the record goes or is made anew.
 
 #include "alerts/engine/Argument.h"
 #include "platform/base/OleDate.h"
@@ -39,12 +44,18 @@ public:
     // any other form gets a record that always tests.
     AlertTestRecord(BLAlert& alert, const AlertExprArgDesc& argument, const Argument* entry);
 
+    // The alert's records are all about to be made anew: none decides for it until then.
+    static void ForgetRecords(BLAlert& alert);
+
     // reading: the argument's entry as the update left it; time: the value's time.
     Effect EffectOf(const Argument::Reading& reading, const OleDate& time) const;
-    // Notes the time in the alert's ring and in the record, as EffectOf said.
+    // Notes the time in the record, as EffectOf said; in the alert's ring too while it grows.
     void NoteTime(const AlertExprArgDesc& argument, const OleDate& time);
-    // Asks for the memory NoteTime writes.
-    void PrefetchNoting() const;
+    // Writes the times noted in the record alone into the alert's ring. argument: the one the
+    // record was made for.
+    void WriteNotedTimes(const AlertExprArgDesc& argument);
+    // Whether every update runs the alert's test: the record holds no copy of its state.
+    bool TestsAlways() const { return m_testsAlways; }
 
 private:
     static constexpr std::size_t kRing = 2;
@@ -58,30 +69,42 @@ private:
         eUnknown,
     };
 
+    // Where the argument's value lies against a level, a bit each; a value that is not a
+    // number has none.
+    static constexpr std::uint8_t kBelow = 1;
+    static constexpr std::uint8_t kAt = 2;
+    static constexpr std::uint8_t kAbove = 4;
+    // When a comparison of the argument with a level holds: where the value lies, or, negated,
+    // anywhere but there.
+    struct Outcome
+    {
+        std::uint8_t holdsWhen = 0;
+        bool negated = false;
+    };
+    static Outcome OutcomeOf(std::uint32_t compareOperator, bool argumentLeft);
+
     // Plans the tests of the sides that an update runs; false when one of them changes the
     // alert whatever the value.
     bool PlanTests(const BLAlert& alert);
     bool PlanTest(const BLAlert& alert, unsigned side, bool keeps);
-    // Where the alert's ring takes the next time, when it need not grow for it.
-    void NoteNextSlot();
     static bool IsPlainTime(const OleDate& time) { return time.IsValid() && time.Value() >= 0.0; }
 
     BLAlert* m_alert = nullptr;
-    const void* m_nextSlot = nullptr;
     std::array<double, kRing> m_recentTimes{};
-    // The tests of the sides an update runs, in the alert's order: each side's level, its
-    // compare operator, which hand the argument is on, and the result the side must come to
-    // for the alert to stay as it was.
+    // The tests of the sides an update runs, in the alert's order: each side's level, where
+    // the value must lie against it for the comparison to hold, and whether the alert stays as
+    // it was when the value lies there (else when it does not).
     std::array<double, 2> m_levels{};
-    std::array<std::uint8_t, 2> m_operators{};
-    std::array<bool, 2> m_argumentLeft{};
-    std::array<bool, 2> m_keeps{};
+    std::array<std::uint8_t, 2> m_holdsWhen{};
+    std::array<bool, 2> m_keepsWhenMet{};
     std::uint8_t m_testCount = 0;
     std::array<Recent, kRing> m_recentKinds{};
     // Records the ring keeps: one per comparison of the alert.
     std::uint8_t m_ringCapacity = 0;
     std::uint8_t m_recentCount = 0;
     std::uint8_t m_oldestTime = 0;
+    // The slots of the ring noted here and not yet in the alert's ring, a bit each.
+    std::uint8_t m_notedSlots = 0;
     // Every update tests: the alert is of another form, or an update marks an operand
     // updated, or a side it tests changes the alert whatever the value.
     bool m_testsAlways = true;

@@ -9,6 +9,7 @@
 #include "platform/settings/Settings.h"
 
 #include <algorithm>
+#include <bit>
 #include <unordered_set>
 #include <utility>
 
@@ -45,6 +46,7 @@ std::uint32_t AlertsListManager::InsertAlert(const std::shared_ptr<BLAlert>& ale
             m_names.erase(replaced->Name());
             for (const AlertExprArgDesc& argument : replaced->UsedArguments())
                 RemoveLink(argument, replaced->GetId());
+            WriteNotedTimes(*replaced);
             // Saving a copy taken before the alert fired must not arm it again.
             if (alert->HasSameDefinition(*replaced))
                 alert->TakeFiringState(*replaced);
@@ -69,7 +71,7 @@ std::shared_ptr<BLAlert> AlertsListManager::TakeAlert(std::uint32_t alertId)
     const SafeAutoLock lock(m_lock, "AlertsListManager::RemoveAlert", kFile);
     for (auto link = m_links.begin(); link != m_links.end();)
     {
-        Unlink(link->second, alertId);
+        Unlink(link->first, link->second, alertId);
         link = link->second.alerts.empty() ? m_links.erase(link) : std::next(link);
     }
     const auto found = m_alerts.find(alertId);
@@ -89,6 +91,9 @@ void AlertsListManager::Clear()
     decltype(m_alerts) alerts;
     decltype(m_changeRequests) changeRequests;
     const SafeAutoLock lock(m_lock, "AlertsListManager::Clear", kFile);
+    // Whoever still holds an alert finds its ring as its tests left it.
+    for (auto& [descriptor, entry] : m_links)
+        WriteNotedTimes(descriptor, entry);
     links.swap(m_links);
     alerts.swap(m_alerts);
     changeRequests.swap(m_changeRequests);
@@ -98,7 +103,10 @@ void AlertsListManager::Clear()
 AlertsListManager::CIterator AlertsListManager::Find(std::uint32_t alertId)
 {
     const SafeAutoLock lock(m_lock, "AlertsListManager::Find", kFile);
-    return CIterator(this, m_alerts.find(alertId));
+    const auto found = m_alerts.find(alertId);
+    if (found != m_alerts.end())
+        WriteNotedTimes(*found->second);
+    return CIterator(this, found);
 }
 
 AlertsListManager::CConstIterator AlertsListManager::Find(std::uint32_t alertId) const
@@ -289,7 +297,11 @@ std::vector<BasicAlertInfo> AlertsListManager::GatherAssociatedAlertsInfo(const 
 void AlertsListManager::RemoveLink(const AlertExprArgDesc& descriptor)
 {
     const SafeAutoLock lock(m_lock, "AlertsListManager::RemoveLink", kFile);
-    m_links.erase(descriptor);
+    const auto link = m_links.find(descriptor);
+    if (link == m_links.end())
+        return;
+    WriteNotedTimes(link->first, link->second);
+    m_links.erase(link);
 }
 
 void AlertsListManager::RemoveLink(const AlertExprArgDesc& descriptor, std::uint32_t alertId)
@@ -300,12 +312,12 @@ void AlertsListManager::RemoveLink(const AlertExprArgDesc& descriptor, std::uint
     const auto link = m_links.find(descriptor);
     if (link == m_links.end())
         return;
-    Unlink(link->second, alertId);
+    Unlink(link->first, link->second, alertId);
     if (link->second.alerts.empty())
         m_links.erase(link);
 }
 
-void AlertsListManager::Unlink(Links& links, std::uint32_t alertId)
+void AlertsListManager::Unlink(const AlertExprArgDesc& descriptor, Links& links, std::uint32_t alertId)
 {
     std::vector<LinkedAlert>& alerts = links.alerts;
     const auto found = std::find_if(alerts.begin(), alerts.end(), [alertId](const LinkedAlert& linked) {
@@ -313,6 +325,8 @@ void AlertsListManager::Unlink(Links& links, std::uint32_t alertId)
     });
     if (found == alerts.end())
         return;
+    links.records[static_cast<std::size_t>(found - alerts.begin())].WriteNotedTimes(descriptor);
+    links.planned = false;
     links.records.erase(links.records.begin() + (found - alerts.begin()));
     alerts.erase(found);
 }
@@ -351,12 +365,15 @@ void AlertsListManager::UpdateLink(const AlertExprArgDesc& descriptor, std::uint
 void AlertsListManager::Refresh(const AlertExprArgDesc& descriptor, Links& links, std::size_t index)
 {
     LinkedAlert& linked = links.alerts[index];
+    links.planned = false;
+    links.records[index].WriteNotedTimes(descriptor);
     links.records[index] = AlertTestRecord(*linked.alert, descriptor, links.entry.get());
     linked.tested = linked.alert->GetTestedMemory();
 }
 
-void AlertsListManager::Refresh(const BLAlert& alert)
+void AlertsListManager::Refresh(BLAlert& alert)
 {
+    AlertTestRecord::ForgetRecords(alert);
     for (const AlertExprArgDesc& argument : alert.UsedArguments())
     {
         const auto link = m_links.find(argument);
@@ -378,33 +395,48 @@ std::size_t AlertsListManager::LinkCount(const AlertExprArgDesc& descriptor) con
     return found == m_links.end() ? 0 : found->second.alerts.size();
 }
 
-std::optional<bool> AlertsListManager::StoreLinkedValue(const AlertExprArgDesc& descriptor, int precision,
-                                                        double value)
+AlertsListManager::Links* AlertsListManager::FindLinks(const AlertExprArgDesc& descriptor)
 {
-    const SafeAutoLock lock(m_lock, "AlertsListManager::StoreLinkedValue", kFile);
     const auto found = m_links.find(descriptor);
-    if (found == m_links.end() || !found->second.entry || !found->second.entry->IsRegistered())
+    return found == m_links.end() ? nullptr : &found->second;
+}
+
+std::optional<bool> AlertsListManager::StoreLinkedValue(const Links* links, int precision, double value)
+{
+    if (!links || !links->entry || !links->entry->IsRegistered())
         return std::nullopt;
     // A registered entry is the registry's entry for the descriptor. One that leaves the
     // registry meanwhile either has no user left and refuses the value, or was dropped with
     // the whole registry and takes it as the registry would have just before.
-    return found->second.entry->SetValueInUse(precision, value);
+    return links->entry->SetValueInUse(precision, value);
+}
+
+std::optional<bool> AlertsListManager::StoreLinkedValue(const AlertExprArgDesc& descriptor, int precision,
+                                                        double value)
+{
+    const SafeAutoLock lock(m_lock, "AlertsListManager::StoreLinkedValue", kFile);
+    return StoreLinkedValue(FindLinks(descriptor), precision, value);
 }
 
 void AlertsListManager::ExecuteLinkedAlerts(const AlertExprArgDesc& descriptor, const OleDate& time)
 {
     const SafeAutoLock lock(m_lock, "AlertsListManager::ExecuteLinkedAlerts", kFile);
-    const auto found = m_links.find(descriptor);
-    if (found == m_links.end())
-        return;
-    Links& links = found->second;
+    if (Links* links = FindLinks(descriptor))
+        ExecuteLinkedAlerts(*links, descriptor, time);
+}
+
+void AlertsListManager::ExecuteLinkedAlerts(Links& links, const AlertExprArgDesc& descriptor, const OleDate& time)
+{
     const Argument* entry = links.entry.get();
     const Argument::Reading reading = entry ? entry->Read() : Argument::Reading();
     PrefetchUnlessAsked(links, reading, time);
+    // Each record changes at most itself below: the effects planned for the others hold.
+    const bool planned = links.IsPlannedFor(reading, time);
+    links.planned = false;
     for (std::size_t i = 0; i < links.alerts.size(); ++i)
     {
         AlertTestRecord& record = links.records[i];
-        switch (record.EffectOf(reading, time))
+        switch (planned ? links.plannedEffects[i] : record.EffectOf(reading, time))
         {
         case AlertTestRecord::Effect::eNone:
             break;
@@ -414,12 +446,49 @@ void AlertsListManager::ExecuteLinkedAlerts(const AlertExprArgDesc& descriptor, 
         case AlertTestRecord::Effect::eTest:
         {
             BLAlert& alert = *links.alerts[i].alert;
+            record.WriteNotedTimes(descriptor);
+            WriteNotedTimes(alert);
             alert.MarkArgumentUpdated(descriptor, entry);
             if (alert.CheckArgumentTime(descriptor, time, entry))
                 alert.Execute();
             Refresh(descriptor, links, i);
+            // Tested through a link it kept to an argument it no longer compares: the record
+            // of the argument it does compare copied what the test may have changed.
+            if (links.records[i].TestsAlways() && alert.IsDecidedByRecord())
+                Refresh(alert);
             break;
         }
+        }
+    }
+}
+
+bool AlertsListManager::Links::IsPlannedFor(const Argument::Reading& reading, const OleDate& time) const
+{
+    // The same bits: a value that is not a number is planned for too.
+    return planned && reading.registered && std::bit_cast<std::uint64_t>(reading.value) == std::bit_cast<std::uint64_t>(plannedValue)
+           && std::bit_cast<std::uint64_t>(time.Value()) == std::bit_cast<std::uint64_t>(plannedTime.Value())
+           && time.GetStatus() == plannedTime.GetStatus();
+}
+
+void AlertsListManager::WriteNotedTimes(const AlertExprArgDesc& descriptor, Links& links)
+{
+    for (AlertTestRecord& record : links.records)
+        record.WriteNotedTimes(descriptor);
+}
+
+void AlertsListManager::WriteNotedTimes(const BLAlert& alert)
+{
+    // Only the record of an alert's one argument notes times, and that record is written back
+    // before the alert is tested through it: this is for a test through a link the alert kept
+    // to an argument it no longer uses.
+    if (!alert.OwesNotedTimes())
+        return;
+    for (auto& [descriptor, links] : m_links)
+    {
+        for (std::size_t i = 0; i < links.alerts.size(); ++i)
+        {
+            if (links.alerts[i].alert.get() == &alert)
+                links.records[i].WriteNotedTimes(descriptor);
         }
     }
 }
@@ -429,6 +498,7 @@ void AlertsListManager::ExecuteLinkedAlerts(const std::vector<const AlertExprArg
 {
     const SafeAutoLock lock(m_lock, "AlertsListManager::ExecuteLinkedAlerts", kFile);
     std::vector<BLAlert*> toRun;
+    std::vector<BLAlert*> touched;
     std::unordered_set<BLAlert*> added;
     for (const AlertExprArgDesc* descriptor : descriptors)
     {
@@ -437,16 +507,25 @@ void AlertsListManager::ExecuteLinkedAlerts(const std::vector<const AlertExprArg
             continue;
         const Argument* entry = found->second.entry.get();
         PrefetchUnlessAsked(found->second, entry ? entry->Read() : Argument::Reading(), time);
+        WriteNotedTimes(found->first, found->second);
         for (LinkedAlert& linked : found->second.alerts)
         {
             BLAlert* alert = linked.alert.get();
+            WriteNotedTimes(*alert);
             alert->MarkArgumentUpdated(*descriptor, entry);
             if (alert->CheckArgumentTime(*descriptor, time, entry) && added.insert(alert).second)
                 toRun.push_back(alert);
+            touched.push_back(alert);
         }
     }
     for (BLAlert* alert : toRun)
         alert->Execute();
+    // Also the records of links not among the values.
+    for (BLAlert* alert : touched)
+    {
+        if (alert->IsDecidedByRecord())
+            Refresh(*alert);
+    }
     // Every alert linked to the values may have changed, not only those that ran.
     for (const AlertExprArgDesc* descriptor : descriptors)
     {
@@ -458,42 +537,47 @@ void AlertsListManager::ExecuteLinkedAlerts(const std::vector<const AlertExprArg
     }
 }
 
-void AlertsListManager::PrefetchLinks(const AlertExprArgDesc& descriptor) const
+void AlertsListManager::PrefetchLinks(const Links* links)
 {
-    const auto found = m_links.find(descriptor);
-    if (found == m_links.end())
-        return;
-    const Links& links = found->second;
-    PrefetchBytes(links.records.data(), links.records.size() * sizeof(AlertTestRecord));
+    if (links)
+        PrefetchBytes(links->records.data(), links->records.size() * sizeof(AlertTestRecord));
 }
 
-void AlertsListManager::PrefetchLinkedAlerts(const AlertExprArgDesc& descriptor, const AlertExprArgValue& upcoming) const
+void AlertsListManager::PrefetchLinkedAlerts(const Links* links, const AlertExprArgValue& upcoming) const
 {
-    const auto found = m_links.find(descriptor);
-    if (found == m_links.end())
+    if (!links)
         return;
-    found->second.prefetchedAt = ++m_prefetches;
-    Prefetch(found->second, Argument::Reading{true, true, upcoming.Value()}, upcoming.Timestamp());
+    links->prefetchedAt = ++m_prefetches;
+    Prefetch(*links, Argument::Reading{true, true, upcoming.Value()}, upcoming.Timestamp(), true);
 }
 
 void AlertsListManager::PrefetchUnlessAsked(const Links& links, const Argument::Reading& value,
                                             const OleDate& time) const
 {
     if (links.prefetchedAt == 0 || m_prefetches - links.prefetchedAt > 1)
-        Prefetch(links, value, time);
+        Prefetch(links, value, time, false);
 }
 
-void AlertsListManager::Prefetch(const Links& links, const Argument::Reading& value, const OleDate& time)
+void AlertsListManager::Prefetch(const Links& links, const Argument::Reading& value, const OleDate& time, bool plan)
 {
+    if (plan)
+    {
+        links.plannedEffects.resize(links.records.size());
+        links.plannedValue = value.value;
+        links.plannedTime = time;
+        links.planned = true;
+    }
     for (std::size_t i = 0; i < links.alerts.size(); ++i)
     {
         const AlertTestRecord& record = links.records[i];
-        switch (record.EffectOf(value, time))
+        const AlertTestRecord::Effect effect = record.EffectOf(value, time);
+        if (plan)
+            links.plannedEffects[i] = effect;
+        switch (effect)
         {
         case AlertTestRecord::Effect::eNone:
             break;
         case AlertTestRecord::Effect::eNoteTime:
-            record.PrefetchNoting();
             break;
         case AlertTestRecord::Effect::eTest:
             links.alerts[i].alert->Prefetch(links.alerts[i].tested);

@@ -111,7 +111,8 @@ public:
     // Empties the list; the id counter keeps its value.
     void Clear();
 
-    // At the alert, or at the end; hold LinksLock() while using it.
+    // At the alert, or at the end; hold LinksLock() while using it. The alert found holds the
+    // value times its test record noted for it.
     CIterator Find(std::uint32_t alertId);
     CConstIterator Find(std::uint32_t alertId) const;
     bool Contains(std::uint32_t alertId) const;
@@ -145,21 +146,31 @@ public:
     void UpdateLink(const AlertExprArgDesc& descriptor, std::uint32_t alertId);
     std::size_t LinkCount(const AlertExprArgDesc& descriptor) const;
 
+    // The alerts linked to one argument; the worker finds them once for all it does with a value.
+    struct Links;
+    // Worker thread, holding LinksLock(): the argument's links, or null when no alert is
+    // linked to it. Good while the lock is held.
+    Links* FindLinks(const AlertExprArgDesc& descriptor);
+
     // Worker thread: stores a delivered value in the registry entry the argument's links hold,
     // as ArgumentsListManager::UpdateArgument would, without looking the argument up there
     // again; false when the argument is not in use. Empty when the links hold no entry that
     // is still registered: the value goes through the registry then.
     std::optional<bool> StoreLinkedValue(const AlertExprArgDesc& descriptor, int precision, double value);
+    // The same holding LinksLock(), on the links found for the argument (or null).
+    static std::optional<bool> StoreLinkedValue(const Links* links, int precision, double value);
     // Worker thread: tests the alerts linked to one updated argument, or to several updated
     // together (each alert once, with all of them fresh).
     void ExecuteLinkedAlerts(const AlertExprArgDesc& descriptor, const OleDate& time);
     void ExecuteLinkedAlerts(const std::vector<const AlertExprArgDesc*>& descriptors, const OleDate& time);
+    // The first holding LinksLock(), on the links found for the argument.
+    void ExecuteLinkedAlerts(Links& links, const AlertExprArgDesc& descriptor, const OleDate& time);
     // Worker thread, holding LinksLock(): asks for what testing the alerts linked to an
     // argument reads, so that it is in the cache when the argument's value comes up. The
-    // records of the linked alerts are asked for a value earlier, since the rest is found
+    // records of the linked alerts are asked for a few values earlier, since the rest is found
     // through them; the value coming up tells which alerts it touches beyond their records.
-    void PrefetchLinks(const AlertExprArgDesc& descriptor) const;
-    void PrefetchLinkedAlerts(const AlertExprArgDesc& descriptor, const AlertExprArgValue& upcoming) const;
+    static void PrefetchLinks(const Links* links);
+    void PrefetchLinkedAlerts(const Links* links, const AlertExprArgValue& upcoming) const;
     // Worker thread: the argument's source is gone.
     void DeactivateArgUsage(const AlertExprArgDesc& descriptor);
     // Worker thread: records the request-id change for the main thread. A request that
@@ -200,6 +211,7 @@ private:
         BLAlert::TestedMemory tested;
     };
 
+public:
     // The alerts linked to one argument, with the argument's registry entry as the linking
     // found it (or null): the operands that hold their uses on it are told from the others
     // without reading their descriptors.
@@ -211,21 +223,35 @@ private:
         std::vector<AlertTestRecord> records;
         // The number of the PrefetchLinkedAlerts call that asked for these alerts last; 0 for none.
         mutable std::uint64_t prefetchedAt = 0;
+        // What the records said of the value PrefetchLinkedAlerts was told of, one for each,
+        // while no record has changed since: the test of that value need not ask them again.
+        mutable std::vector<AlertTestRecord::Effect> plannedEffects;
+        mutable double plannedValue = 0.0;
+        mutable OleDate plannedTime;
+        mutable bool planned = false;
+
+        bool IsPlannedFor(const Argument::Reading& reading, const OleDate& time) const;
     };
 
+private:
+
     // Asks for the memory that testing the linked alerts with the value and time reads, all
-    // of it at once: of the alerts that will test, their whole tested memory, of those that
-    // only note the time, their ring.
-    static void Prefetch(const Links& links, const Argument::Reading& value, const OleDate& time);
+    // of it at once: of the alerts that will test, their whole tested memory. plan: the
+    // records' effects are kept for the test.
+    static void Prefetch(const Links& links, const Argument::Reading& value, const OleDate& time, bool plan);
     // A test asks for its alerts' memory itself unless the worker asked for it a value ahead,
     // that is by one of the last two PrefetchLinkedAlerts calls: asking again only costs.
     void PrefetchUnlessAsked(const Links& links, const Argument::Reading& value, const OleDate& time) const;
+    // The times the records hold for their alerts' rings go there (AlertTestRecord): of every
+    // record of a link, or of every record of an alert that owes them.
+    static void WriteNotedTimes(const AlertExprArgDesc& descriptor, Links& links);
+    void WriteNotedTimes(const BLAlert& alert);
     // The record and tested memory of the link's index-th alert, anew from the alert.
     static void Refresh(const AlertExprArgDesc& descriptor, Links& links, std::size_t index);
     // The same in every link of the alert.
-    void Refresh(const BLAlert& alert);
+    void Refresh(BLAlert& alert);
     // Drops the alert from the link, when it is linked there.
-    static void Unlink(Links& links, std::uint32_t alertId);
+    static void Unlink(const AlertExprArgDesc& descriptor, Links& links, std::uint32_t alertId);
 
     // Hashed: the worker looks an argument up for every value it tests.
     std::unordered_map<AlertExprArgDesc, Links, AlertExprArgDescHash> m_links;

@@ -347,6 +347,13 @@ void AlertsModuleWorkerThread::ProcessBatch(DataElement* const* first, DataEleme
 {
     AlertsListManager& alerts = m_module.Alerts();
     DataElement* const* element = first;
+    // The links of the argument of the value that many elements ahead, found once per hold for
+    // every step taken with it.
+    const auto linksAhead = [&alerts, &element, last](std::ptrdiff_t ahead) -> AlertsListManager::Links* {
+        if (last - element <= ahead || element[ahead]->kind != DataElement::eValue)
+            return nullptr;
+        return alerts.FindLinks(element[ahead]->descriptor);
+    };
     // Stopping is asked once per hold: its lock is the one the sources post under.
     while (element != last && !IsStopping())
     {
@@ -358,27 +365,38 @@ void AlertsModuleWorkerThread::ProcessBatch(DataElement* const* first, DataEleme
         }
         // A run of values under one hold of the list's lock, which every test takes anyway.
         // While a value is tested, the memory of the next value's alerts is asked for, and the
-        // list of the alerts of the value after it, through which that memory is found.
+        // records of the alerts of the values after it, through which that memory is found.
         const SafeAutoLock lock(alerts.LinksLock(), "AlertsModuleWorkerThread::ProcessMessage", kFile);
+        // ahead[i]: the links of the value i elements ahead.
+        AlertsListManager::Links* ahead[kLinksAhead + 1];
+        for (std::ptrdiff_t i = 0; i <= kLinksAhead; ++i)
+        {
+            ahead[i] = linksAhead(i);
+            if (i > 1)
+                AlertsListManager::PrefetchLinks(ahead[i]);
+        }
         for (int held = 0;
              held < kValuesPerLockHold && element != last && (*element)->kind != DataElement::eArgumentDestroyed;
              ++held)
         {
-            DataElement* const* next = element + 1;
             // The elements lie in as many buffers as threads delivered them, interleaved, where
             // the processor does not foresee the next one: it is asked for a few ahead.
             if (last - element > kElementsAhead)
                 PrefetchBytes(element[kElementsAhead], sizeof(DataElement));
-            if (next != last && (*next)->kind == DataElement::eValue)
-                alerts.PrefetchLinkedAlerts((*next)->descriptor, (*next)->value);
-            if (next != last && next + 1 != last && next[1]->kind == DataElement::eValue)
-                alerts.PrefetchLinks(next[1]->descriptor);
-            Process(**element);
+            if (ahead[1])
+                alerts.PrefetchLinkedAlerts(ahead[1], element[1]->value);
+            if ((*element)->kind == DataElement::eValue)
+                m_module.OnArgValueUpdated((*element)->descriptor, (*element)->value, ahead[0]);
+            else
+                Process(**element);
             // A list is the source's own and may be large: it is not kept until overwritten.
             // Only a list is let go: the line of any other element stays the source's.
             if ((*element)->values)
                 (*element)->values.reset();
             ++element;
+            std::copy(ahead + 1, ahead + kLinksAhead + 1, ahead);
+            ahead[kLinksAhead] = linksAhead(kLinksAhead);
+            AlertsListManager::PrefetchLinks(ahead[kLinksAhead]);
         }
         // The alerts of the run go to be announced, one wake-up for all of them.
         m_module.PostGeneratedAlerts();

@@ -119,6 +119,8 @@ private:
     static constexpr int kValuesPerLockHold = 64;
     // How far ahead of the tested element the next elements are fetched into the cache.
     static constexpr std::ptrdiff_t kElementsAhead = 4;
+    // How far ahead the records of the alerts of an element's argument are fetched.
+    static constexpr std::ptrdiff_t kLinksAhead = 4;
 
     // One delivering thread's part of the data queue. The sources and the thread pass two
     // buffers to and fro: the thread takes the sub-queue's buffer and leaves the one it has

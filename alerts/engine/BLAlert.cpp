@@ -102,11 +102,6 @@ void BLAlert::Prefetch(const TestedMemory& memory) const
     PrefetchBytes(memory.recentTimes, memory.recentTimesBytes);
 }
 
-void BLAlert::PrefetchRecentTimes() const
-{
-    PrefetchBytes(&m_recentArgumentTimes, sizeof(m_recentArgumentTimes) + sizeof(m_oldestTime));
-}
-
 void BLAlert::Execute()
 {
     if (!m_executeAllowed || !m_active || !m_sellSide.HasValidArgumentNames() || !m_buySide.HasValidArgumentNames())

@@ -61,9 +61,6 @@ public:
     // alert changed only cost a wasted fetch: a prefetch never faults. The recent value times
     // are noted only once the alert has fired: before, a test does not read them.
     void Prefetch(const TestedMemory& memory) const;
-    // Where the ring of recent value times lies and its oldest record, which noting a time
-    // reads first.
-    void PrefetchRecentTimes() const;
 
     // The test for an update of one of the alert's arguments.
     void Execute();
@@ -126,9 +123,14 @@ public:
     void SetId(std::uint32_t id);
     const AlertExprArgDesc& GetAssociatedArg() const { return m_associatedArg; }
     std::size_t RecentArgumentTimesCount() const { return m_recentArgumentTimes.size(); }
+    const OleDate& RecentArgumentTime(std::size_t index) const { return m_recentArgumentTimes[index].time; }
+    // The record of the ring that the next time overwrites once the ring is full.
+    std::uint32_t OldestArgumentTime() const { return m_oldestTime; }
+    bool OwesNotedTimes() const { return m_notedTimesOwed; }
+    bool IsDecidedByRecord() const { return m_decidedByRecord; }
 
 private:
-    // Reads the firing state without a test.
+    // Reads the firing state without a test, and keeps the ring's newest times while it is full.
     friend class AlertTestRecord;
 
     // A value time of one series (the argument whatever its request); a record to a cache
@@ -156,6 +158,12 @@ private:
     // A ring: once full, the oldest record is overwritten at m_oldestTime.
     std::vector<ArgumentTime> m_recentArgumentTimes;
     std::uint32_t m_oldestTime = 0;
+    // A test record of the list holds newer times of the ring than the ring itself; the list
+    // writes them back before the ring is read.
+    bool m_notedTimesOwed = false;
+    // A test record of the list decides for the alert from copies of its firing state and
+    // ring: a test through another link must have it made anew.
+    bool m_decidedByRecord = false;
     std::uint32_t m_id = kNoId;
     bool m_new = false;
     AlertModule* m_module;

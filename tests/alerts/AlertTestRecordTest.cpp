@@ -2,11 +2,13 @@
 
 #include "alerts/engine/AlertsListManager.h"
 #include "alerts/engine/ArgumentsListManager.h"
+#include "platform/base/SafeAutoLock.h"
 #include "platform/modules/AlertExprArgList.h"
 #include "platform/modules/AlertExprArgValue.h"
 
 #include <algorithm>
 #include <random>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -60,6 +62,11 @@ protected:
         alert->SetActive(Pick(4) != 0);
         if (Pick(6) == 0)
             alert->SetAssociatedArg(Pick(2) == 0 ? x : y);
+        AddTwin(alert, number);
+    }
+
+    void AddTwin(const std::shared_ptr<BLAlert>& alert, int number)
+    {
         auto own = std::make_shared<BLAlert>(*alert);
         own->Properties().SetName(QStringLiteral("own %1").arg(number));
         own->SetId(100000 + static_cast<std::uint32_t>(number));
@@ -146,6 +153,15 @@ protected:
         EXPECT_EQ(listed, Generated());
     }
 
+    // The worker asks the records about a value while it tests the one before; the value
+    // asked about may come next, come after other updates and edits, or never come.
+    void AskAbout(const AlertExprArgDesc& argument, double value, const OleDate& time)
+    {
+        AlertsListManager& alerts = module.Alerts();
+        const SafeAutoLock lock(alerts.LinksLock(), "AlertTestRecordTest::AskAbout", "AlertTestRecordTest");
+        alerts.PrefetchLinkedAlerts(alerts.FindLinks(argument), AlertExprArgValue(value, 2, time));
+    }
+
     void ExpectSameState(const Twin& twin)
     {
         const BLAlert& listed = Listed(twin);
@@ -155,6 +171,12 @@ protected:
         EXPECT_EQ(listed.IsActive(), own.IsActive());
         EXPECT_EQ(listed.IsExecuteAllowed(), own.IsExecuteAllowed());
         EXPECT_EQ(listed.RecentArgumentTimesCount(), own.RecentArgumentTimesCount());
+        EXPECT_EQ(listed.OldestArgumentTime(), own.OldestArgumentTime());
+        for (std::size_t i = 0; i < std::min(listed.RecentArgumentTimesCount(), own.RecentArgumentTimesCount()); ++i)
+        {
+            EXPECT_EQ(listed.RecentArgumentTime(i).GetStatus(), own.RecentArgumentTime(i).GetStatus());
+            EXPECT_EQ(listed.RecentArgumentTime(i).Value(), own.RecentArgumentTime(i).Value());
+        }
         for (const unsigned number : {BLAlert::kSellSide, BLAlert::kBuySide})
         {
             const BLDirectAlert& side = listed.Side(number);
@@ -227,11 +249,17 @@ TEST_F(AlertTestRecordTest, UpdatesLeaveListedAlertsAsTheirOwnTestsLeaveThem)
                                   : when == 4 ? -time
                                   : when == 5 ? (Pick(2) == 0 ? -0.5 : 0.5)
                                               : ++time;
-                if (action < 70)
-                    Deliver(x, value, OleDate(at));
-                else if (action < 85)
-                    Deliver(y, value, OleDate(at));
-                else
+                const int asked = Pick(3);
+                if (asked == 0)
+                    AskAbout(action < 85 ? (action < 70 ? x : y) : x, value, OleDate(at));
+                else if (asked == 1)
+                    AskAbout(Pick(2) == 0 ? x : y, static_cast<double>(Pick(5)) / 2.0 - 1.0,
+                             OleDate(Pick(2) == 0 ? at : time + 1.0));
+                // A source may deliver the value asked about twice.
+                const int deliveries = asked == 0 && Pick(2) == 0 ? 2 : 1;
+                for (int delivery = 0; delivery < deliveries && action < 85; ++delivery)
+                    Deliver(action < 70 ? x : y, value, OleDate(at));
+                if (action >= 85)
                     DeliverTogether(value, -value, OleDate(at));
             }
             else if (action < 96)
@@ -266,4 +294,30 @@ TEST_F(AlertTestRecordTest, UpdatesLeaveListedAlertsAsTheirOwnTestsLeaveThem)
         held.reset();
         module.Arguments().Clear();
     }
+}
+
+TEST_F(AlertTestRecordTest, AValueAskedAboutAndDeliveredTwiceIsNotedOnce)
+{
+    // Buy above 0, sell below -2.
+    auto alert = NewAlert(QStringLiteral("0"));
+    for (const auto& [side, compareOperator, level] :
+         {std::tuple{&alert->BuySide(), eCmpGreater, 0.0}, std::tuple{&alert->SellSide(), eCmpLess, -2.0}})
+    {
+        side->SetSideEnabled(true);
+        SimpleExpr& expression = side->InsertExpression(0);
+        expression.SetArgument(SimpleExpr::eLeft, x);
+        expression.SetConstant(SimpleExpr::eRight, ConstArgumentValue(level, 2));
+        expression.SetCompareOperator(compareOperator);
+    }
+    AddTwin(alert, 0);
+    // Bought, then values between the levels only note their times, the ring full from the third.
+    for (const double time : {1.0, 2.0, 3.0})
+        Deliver(x, 1.0, OleDate(time));
+    AskAbout(x, 1.0, OleDate(4.0));
+    Deliver(x, 1.0, OleDate(4.0));
+    Deliver(x, 1.0, OleDate(4.0));
+    ExpectSameState(twins.front());
+    // The ring's older time is the one it still holds besides the newest.
+    Deliver(x, -3.0, OleDate(3.0));
+    ExpectSameState(twins.front());
 }
