@@ -103,7 +103,13 @@ QIcon Images::Icon(std::uint32_t id) const
     QIcon icon;
     const QString name = IconName(id);
     if (!name.isEmpty())
-        icon = QIcon::fromTheme(name, BundledIcon(name));
+    {
+        // The theme's rule for a fallback, with the bundled copy made only when it serves: making
+        // it asks the image readers, which loads every image-format plug-in.
+        icon = QIcon::fromTheme(name);
+        if (icon.isNull() || icon.availableSizes().isEmpty())
+            icon = BundledIcon(name);
+    }
     if (icon.isNull())
         icon = DrawnIcon(id);
     m_cache.insert(id, icon);
