@@ -1,5 +1,6 @@
 #include "platform/ui/Images.h"
 
+#include "platform/base/FolderNames.h"
 #include "platform/ui/UiLog.h"
 
 #include <QColor>
@@ -47,7 +48,7 @@ Images MakeProgramImages()
     EnsureIconTheme();
     Images images;
     const QDir folder(QStringLiteral(":/resources"));
-    const QStringList names = folder.entryList({QStringLiteral("icons*.tsv")}, QDir::Files, QDir::Name);
+    const QStringList names = FolderNames::Matching(folder, u"icons", u".tsv", QDir::Files, QDir::Name);
     for (const QString& name : names)
     {
         QFile file(folder.filePath(name));
