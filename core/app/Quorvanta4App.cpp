@@ -192,7 +192,9 @@ bool Quorvanta4App::StartUp()
 
 void Quorvanta4App::LoadAppIcon()
 {
-    const QImage image(QDir(AppPaths::ExecutableFolder()).filePath(kAppIconFile));
+    // Without the file no reader is asked: asking loads every image-format plug-in to look for it.
+    const QString path = QDir(AppPaths::ExecutableFolder()).filePath(kAppIconFile);
+    const QImage image = QFileInfo::exists(path) ? QImage(path) : QImage();
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
     m_appIcon = image.isNull() ? Images::Instance().Icon(kMainIconId) : QIcon(QPixmap::fromImage(image));

@@ -351,7 +351,9 @@ bool CrashSignalHandler::InstallAltStack()
 {
     if (t_altStack.memory)
         return true;
-    auto memory = std::make_unique<char[]>(kAltStackBytes);
+    // Not cleared: a signal stack needs no initial content, and clearing touched all its pages
+    // on every thread that installs one, the main thread at start too.
+    auto memory = std::make_unique_for_overwrite<char[]>(kAltStackBytes);
     stack_t stack{};
     stack.ss_sp = memory.get();
     stack.ss_size = kAltStackBytes;

@@ -1,6 +1,7 @@
 #include "core/crash/SignalCrashLibrary.h"
 
 #include "core/crash/CrashSignalHandler.h"
+#include "platform/base/FolderNames.h"
 #include "platform/base/Log.h"
 
 #include <QDir>
@@ -79,8 +80,8 @@ bool SignalCrashLibrary::ConfigureReports(const QString& folder, int keptReports
         return Fail(QStringLiteral("Ścieżka folderu raportów \"%1\" jest zbyt długa.").arg(folder));
 
     QDir dir(absoluteFolder);
-    const QString pattern = QString::fromLatin1(CrashSignalHandler::kReportPrefix) + QLatin1Char('*');
-    const QStringList partial = dir.entryList({pattern + QString::fromLatin1(CrashSignalHandler::kPartialSuffix)}, QDir::Files);
+    const QStringList partial = FolderNames::Matching(dir, QString::fromLatin1(CrashSignalHandler::kReportPrefix),
+                                                      QString::fromLatin1(CrashSignalHandler::kPartialSuffix), QDir::Files);
     for (const QString& name : partial)
         dir.remove(name);
     const QStringList reports = ReportFiles(absoluteFolder);
@@ -107,10 +108,9 @@ QByteArray SignalCrashLibrary::BuildReportHeader(const CrashInstallInfo& info)
 
 QStringList SignalCrashLibrary::ReportFiles(const QString& folder)
 {
-    const QString pattern = QString::fromLatin1(CrashSignalHandler::kReportPrefix) + QLatin1Char('*')
-        + QString::fromLatin1(CrashSignalHandler::kReportSuffix);
     // The names hold the UTC time of the crash, so they sort by it.
-    QStringList names = QDir(folder).entryList({pattern}, QDir::Files, QDir::Name);
+    QStringList names = FolderNames::Matching(QDir(folder), QString::fromLatin1(CrashSignalHandler::kReportPrefix),
+                                              QString::fromLatin1(CrashSignalHandler::kReportSuffix), QDir::Files, QDir::Name);
     std::reverse(names.begin(), names.end());
     return names;
 }

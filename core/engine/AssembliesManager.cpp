@@ -1,6 +1,7 @@
 #include "core/engine/AssembliesManager.h"
 
 #include "platform/base/AppPaths.h"
+#include "platform/base/FolderNames.h"
 #include "platform/base/Log.h"
 #include "platform/modules/PluginApi.h"
 #include "platform/settings/SettingsManager.h"
@@ -46,7 +47,8 @@ QStringList AssembliesManager::FindLibraries() const
 {
     const QDir folder(GetFolderPath());
     QStringList paths;
-    const QStringList names = folder.entryList({QString::fromLatin1(kPluginLibraryPattern)}, QDir::Files, QDir::Name);
+    const QStringList names =
+        FolderNames::Matching(folder, u"", QString::fromLatin1(kPluginLibrarySuffix), QDir::Files, QDir::Name);
     for (const QString& name : names)
         paths.append(folder.filePath(name));
     return paths;

@@ -13,8 +13,8 @@ inline constexpr int kPluginApiVersion = 1;
 inline constexpr const char* kPluginApiVersionExport = "GetPluginApiVersion";
 inline constexpr const char* kConsumerExport = "GetConsumer";
 inline constexpr const char* kProviderExport = "GetProvider";
-// The file name pattern of plug-in libraries in the "Consumers" and "Providers" folders.
-inline constexpr const char* kPluginLibraryPattern = "*.so";
+// The file name ending of plug-in libraries in the "Consumers" and "Providers" folders.
+inline constexpr const char* kPluginLibrarySuffix = ".so";
 
 extern "C"
 {

@@ -61,16 +61,16 @@ QWidget* RibbonBarView::EditorOf(const RibbonControl* control) const
     return m_editors.value(control).data();
 }
 
+// The window's layout asks for the height before the ribbon has its final width: no layout is
+// made for a width about to change.
 QSize RibbonBarView::sizeHint() const
 {
-    EnsureLayout();
-    return {std::max(width(), 600), m_layout.Height()};
+    return {std::max(width(), 600), m_ribbon ? RibbonLayout::HeightOf(*m_ribbon) : 0};
 }
 
 QSize RibbonBarView::minimumSizeHint() const
 {
-    EnsureLayout();
-    return {200, m_layout.Height()};
+    return {200, m_ribbon ? RibbonLayout::HeightOf(*m_ribbon) : 0};
 }
 
 RibbonHit RibbonBarView::HitTest(const QPoint& point) const

@@ -49,6 +49,11 @@ int LargeWidth(const RibbonControl& control, const QFontMetrics& metrics)
 }
 }
 
+int RibbonLayout::HeightOf(const RibbonBarBase& ribbon)
+{
+    return kHeaderHeight + kTabHeight + (ribbon.IsRibbonMinimized() ? 0 : kGroupRowHeight);
+}
+
 RibbonLayout::RibbonLayout(const RibbonBarBase& ribbon, const RibbonImageManager& images,
                            const QFontMetrics& metrics, int layoutWidth, int requestedGroupScroll)
     : width(layoutWidth)

@@ -80,6 +80,8 @@ struct RibbonLayout
                  int groupScroll = 0);
 
     int Height() const { return height; }
+    // The height a layout of the ribbon has at any width, known without laying it out.
+    static int HeightOf(const RibbonBarBase& ribbon);
     RibbonHit HitTest(const QPoint& point) const;
     const ControlItem* FindControl(const RibbonControl* control) const;
     // The laid-out group whose collapsed button holds the point; null when none.

@@ -1,5 +1,6 @@
 #include "platform/ui/Images.h"
 
+#include "platform/base/FolderNames.h"
 #include "platform/ui/UiLog.h"
 
 #include <QColor>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QStandardPaths>
+#include <QStringTokenizer>
 
 namespace
 {
@@ -46,7 +48,7 @@ Images MakeProgramImages()
     EnsureIconTheme();
     Images images;
     const QDir folder(QStringLiteral(":/resources"));
-    const QStringList names = folder.entryList({QStringLiteral("icons*.tsv")}, QDir::Files, QDir::Name);
+    const QStringList names = FolderNames::Matching(folder, u"icons", u".tsv", QDir::Files, QDir::Name);
     for (const QString& name : names)
     {
         QFile file(folder.filePath(name));
@@ -76,21 +78,26 @@ bool Images::LoadMap(const QByteArray& utf8, const QString& sourceName, QString*
         return false;
     };
 
+    // Read at every start: lines are views of the one decoded text, copied only as names.
+    const QString all = QString::fromUtf8(utf8);
     QHash<std::uint32_t, QString> added;
-    const QStringList lines = QString::fromUtf8(utf8).split(QLatin1Char('\n'));
-    for (int index = 0; index < lines.size(); ++index)
+    int lineNumber = 0;
+    for (QStringView line : qTokenize(all, QLatin1Char('\n')))
     {
-        const QString line = lines[index].trimmed();
+        ++lineNumber;
+        line = line.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
-        const QStringList fields = line.split(QLatin1Char('\t'));
+        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+        const QStringView rest = tab < 0 ? QStringView() : line.mid(tab + 1);
+        const QStringView name = rest.trimmed();
         bool isNumber = false;
-        const uint id = fields.value(0).toUInt(&isNumber);
-        if (fields.size() != 2 || !isNumber || fields[1].trimmed().isEmpty())
-            return fail(index + 1, QStringLiteral("expected an id and an icon name"));
+        const uint id = tab < 0 ? 0 : line.left(tab).toUInt(&isNumber);
+        if (!isNumber || name.isEmpty() || rest.contains(QLatin1Char('\t')))
+            return fail(lineNumber, QStringLiteral("expected an id and an icon name"));
         if (m_names.contains(id) || added.contains(id))
-            return fail(index + 1, QStringLiteral("id %1 is already mapped").arg(id));
-        added.insert(id, fields[1].trimmed());
+            return fail(lineNumber, QStringLiteral("id %1 is already mapped").arg(id));
+        added.insert(id, name.toString());
     }
     m_names.insert(added);
     return true;
@@ -103,7 +110,13 @@ QIcon Images::Icon(std::uint32_t id) const
     QIcon icon;
     const QString name = IconName(id);
     if (!name.isEmpty())
-        icon = QIcon::fromTheme(name, BundledIcon(name));
+    {
+        // The theme's rule for a fallback, with the bundled copy made only when it serves: making
+        // it asks the image readers, which loads every image-format plug-in.
+        icon = QIcon::fromTheme(name);
+        if (icon.isNull() || icon.availableSizes().isEmpty())
+            icon = BundledIcon(name);
+    }
     if (icon.isNull())
         icon = DrawnIcon(id);
     m_cache.insert(id, icon);

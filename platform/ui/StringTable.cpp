@@ -1,5 +1,6 @@
 #include "platform/ui/StringTable.h"
 
+#include "platform/base/FolderNames.h"
 #include "platform/ui/UiLog.h"
 
 #include <QDir>
@@ -13,7 +14,7 @@ StringTable LoadProgramTables()
 {
     StringTable table;
     const QDir folder(QStringLiteral(":/resources"));
-    const QStringList names = folder.entryList({QStringLiteral("strings*.pl.tsv")}, QDir::Files, QDir::Name);
+    const QStringList names = FolderNames::Matching(folder, u"strings", u".pl.tsv", QDir::Files, QDir::Name);
     for (const QString& name : names)
     {
         QString errorText;

@@ -2,14 +2,27 @@
 
 #include "providers/simfeed/SimRandom.h"
 
-#include <QByteArray>
+#include <string>
 
 namespace
 {
 std::string OrderText(std::uint64_t id)
 {
-    // Zero-padded, so that the text order is the order of arrival.
-    return QByteArray::number(static_cast<qulonglong>(id)).rightJustified(12, '0').toStdString();
+    // Zero-padded, so that the text order is the order of arrival. Made for every order, at the
+    // program's start too, so written digit by digit: the standard library's number formatting
+    // would also keep the plug-in in memory after it is unloaded.
+    constexpr std::size_t kWidth = 12;
+    char reversed[20];
+    std::size_t count = 0;
+    do
+    {
+        reversed[count++] = static_cast<char>('0' + id % 10);
+        id /= 10;
+    } while (id != 0);
+    std::string text(count < kWidth ? kWidth - count : 0, '0');
+    while (count > 0)
+        text.push_back(reversed[--count]);
+    return text;
 }
 
 template <typename Side>

@@ -1,7 +1,6 @@
 #include "ribbon/statusbar/NotifyStatusBarPane.h"
 
 #include "platform/ui/Images.h"
-#include "ribbon/RibbonLog.h"
 #include "ribbon/statusbar/INotifySource.h"
 
 #include <QPainter>
@@ -13,21 +12,16 @@ NotifyStatusBarPane::NotifyStatusBarPane(std::uint32_t id, INotifySource* source
 {
 }
 
-bool NotifyStatusBarPane::LoadImages()
+const std::array<QPixmap, 3>& NotifyStatusBarPane::StateImages() const
 {
-    std::array<QPixmap, 3> images;
-    for (std::size_t state = 0; state < images.size(); ++state)
+    if (!m_images)
     {
-        images[state] = Images::Instance().Icon(kStateImageIds[state]).pixmap(kImageSize, kImageSize);
-        if (images[state].isNull())
-        {
-            qCWarning(lcRibbon) << "NotifyStatusBarPane: no image" << kStateImageIds[state] << "for state" << state;
-            return false;
-        }
+        std::array<QPixmap, 3> images;
+        for (std::size_t state = 0; state < images.size(); ++state)
+            images[state] = Images::Instance().Icon(kStateImageIds[state]).pixmap(kImageSize, kImageSize);
+        m_images = images;
     }
-    m_images = images;
-    update();
-    return true;
+    return *m_images;
 }
 
 void NotifyStatusBarPane::SetSource(INotifySource* source)
@@ -46,9 +40,9 @@ QPixmap NotifyStatusBarPane::GetStateImage() const
     if (m_source == nullptr)
         return {};
     const int state = m_source->GetNotifyState();
-    if (state < 0 || state >= static_cast<int>(m_images.size()))
+    if (state < 0 || state >= static_cast<int>(kStateImageIds.size()))
         return {};
-    return m_images[static_cast<std::size_t>(state)];
+    return StateImages()[static_cast<std::size_t>(state)];
 }
 
 void NotifyStatusBarPane::Draw(QPainter& painter, const QRect& rect) const

@@ -57,8 +57,6 @@ void QuorvantaStatusBar::SetInfoText(const QString& text)
 NotifyStatusBarPane* QuorvantaStatusBar::AddNotifyPane(INotifySource* source)
 {
     auto pane = std::make_unique<NotifyStatusBarPane>(++m_lastNotifyPaneId, source);
-    if (!pane->LoadImages())
-        return nullptr;
     pane->SetWidth(kNotifyPaneWidth);
     pane->SetStyle(pane->GetStyle() | StatusBarPane::kStyleNoBorders);
     pane->SetCustomizationVisible(false);

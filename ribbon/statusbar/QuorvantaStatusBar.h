@@ -44,8 +44,8 @@ public:
     void SetInfoText(const QString& text);
 
     // A notify pane for the source with the next id (4 first) at the end: width 20, no
-    // borders, not in the customisation list. Null, with the id used up, when its images
-    // cannot be had.
+    // borders, not in the customisation list. Null, with the id used up, when the bar does not
+    // take it.
     NotifyStatusBarPane* AddNotifyPane(INotifySource* source);
     std::vector<NotifyStatusBarPane*> GetNotifyPanes() const;
 

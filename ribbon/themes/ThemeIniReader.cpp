@@ -1,7 +1,21 @@
 #include "ribbon/themes/ThemeIniReader.h"
 
 #include <QFile>
-#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace
+{
+// "#RRGGBB". Every theme colour is checked at start, so without a regular expression.
+bool IsRgbText(const QString& value)
+{
+    const auto hexDigit = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'F') || (u >= u'a' && u <= u'f');
+    };
+    return value.size() == 7 && value.front() == QLatin1Char('#') && std::all_of(value.cbegin() + 1, value.cend(), hexDigit);
+}
+}
 
 ThemeIniReader::ThemeIniReader(const QString& path)
     : m_file(path)
@@ -15,7 +29,6 @@ ThemeIniReader::ThemeIniReader(const QString& path)
 
 QColor ThemeIniReader::Color(const QString& section, const QString& key)
 {
-    static const QRegularExpression pattern(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
     if (HasError())
         return {};
     const QString value = IniFile::Lookup(m_lines, section, key).value_or(QString());
@@ -24,7 +37,7 @@ QColor ThemeIniReader::Color(const QString& section, const QString& key)
         Fail(QStringLiteral("[%1] has no %2").arg(section, key));
         return {};
     }
-    if (!pattern.match(value).hasMatch())
+    if (!IsRgbText(value))
     {
         Fail(QStringLiteral("[%1] %2 is not a colour #RRGGBB: %3").arg(section, key, value));
         return {};

@@ -1,6 +1,7 @@
 #include "styles/engine/ApplicationStylesContainer.h"
 
 #include "platform/base/AppPaths.h"
+#include "platform/base/FolderNames.h"
 #include "platform/base/Log.h"
 #include "styles/engine/DefaultStyles.h"
 #include "styles/engine/IApplicationStyleHost.h"
@@ -16,7 +17,7 @@ namespace
 {
 // The built-in style's ribbon theme: the dark Office 2007 look the main frame starts with.
 const QString kBuiltInTheme = QStringLiteral("Office2007;Black");
-const QString kThemePattern = QStringLiteral("*.q4theme");
+const QString kThemeExtension = QStringLiteral(".q4theme");
 }
 
 ApplicationStylesContainer::ApplicationStylesContainer(IApplicationStyleHost* host)
@@ -35,7 +36,7 @@ bool ApplicationStylesContainer::LoadStyles(const QString& folder)
     const QDir dir(folder);
     if (!folder.isEmpty())
     {
-        for (const QFileInfo& file : dir.entryInfoList({kThemePattern}, QDir::Files, QDir::Name))
+        for (const QFileInfo& file : FolderNames::MatchingEntries(dir, u"", kThemeExtension, QDir::Files, QDir::Name))
         {
             auto style = std::make_shared<ApplicationStyle>();
             if (style->LoadFromFile(file.filePath()))

@@ -2,6 +2,7 @@
 
 #include "platform/base/AppPaths.h"
 #include "platform/base/FileBackup.h"
+#include "platform/base/FolderNames.h"
 #include "platform/base/Log.h"
 #include "platform/settings/Settings.h"
 #include "styles/engine/DefaultStyles.h"
@@ -256,7 +257,7 @@ bool StylesContainer::LoadStyles(const QString& folder, bool defaults)
     bool allRead = true;
     std::vector<std::unique_ptr<Settings>> trees;
     std::vector<LoadedStyle> loaded;
-    const QFileInfoList files = dir.entryInfoList({QStringLiteral("*") + kFileExtension}, QDir::Files, QDir::Name);
+    const QFileInfoList files = FolderNames::MatchingEntries(dir, u"", kFileExtension, QDir::Files, QDir::Name);
     for (const QFileInfo& file : files)
     {
         auto tree = std::make_unique<Settings>();
@@ -320,7 +321,7 @@ bool StylesContainer::SaveStyles(const QString& folder, bool removeStale) const
     if (!removeStale)
         return true;
     bool allRemoved = true;
-    for (const QFileInfo& file : dir.entryInfoList({QStringLiteral("*") + kFileExtension}, QDir::Files))
+    for (const QFileInfo& file : FolderNames::MatchingEntries(dir, u"", kFileExtension, QDir::Files))
     {
         const QString path = file.absoluteFilePath();
         if (written.contains(file.fileName()) || !m_knownFiles.contains(path))

@@ -10,6 +10,9 @@
 #include <QTime>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
 #include <vector>
 
 namespace
@@ -97,6 +100,26 @@ TEST(SimMarketTest, TheSameSeedTellsTheSameStory)
     ASSERT_LE(first.size(), 1600u);
     EXPECT_TRUE(first == second);
     EXPECT_FALSE(first == RunMarket(8, 200));
+}
+
+TEST(SimMarketTest, NewOrdersAreNamedByTwelveDigitsInTheOrderTheyArrive)
+{
+    std::map<std::size_t, std::string> lastNewOrder;
+    for (const Recorder::Tick& tick : RunMarket(7, 200))
+    {
+        for (std::size_t i = 0; i < tick.items.size(); ++i)
+        {
+            if (tick.kinds[i] != SimOrderEvent::Kind::New)
+                continue;
+            const std::string& id = tick.items[i].GetOrderId();
+            ASSERT_EQ(id.size(), 12u) << id;
+            EXPECT_EQ(id.find_first_not_of("0123456789"), std::string::npos) << id;
+            EXPECT_EQ(tick.items[i].GetOrderKey(), id);
+            EXPECT_LT(lastNewOrder[tick.instrument], id) << "instrument " << tick.instrument;
+            lastNewOrder[tick.instrument] = id;
+        }
+    }
+    EXPECT_FALSE(lastNewOrder.empty());
 }
 
 TEST(SimMarketTest, BooksStaySortedWithBidsBelowAsksAndEnoughLevels)

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -58,6 +59,19 @@ bool Exists(const QString& path)
 QString HiddenPrefix(const QString& panelFolder)
 {
     return QStringLiteral(".%1.new.").arg(QFileInfo(panelFolder).fileName().left(kNameLength));
+}
+
+// A staging folder's name: the hidden prefix and the six letters or digits mkdtemp adds. Read
+// at every start, so without a regular expression to build and compile.
+bool IsStagingName(const QString& name, const QString& prefix)
+{
+    constexpr qsizetype kUniqueLength = 6;
+    const auto letterOrDigit = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9');
+    };
+    return name.size() == prefix.size() + kUniqueLength && name.startsWith(prefix)
+        && std::all_of(name.cbegin() + prefix.size(), name.cend(), letterOrDigit);
 }
 
 bool Rename(const QString& from, const QString& to, QString& error)
@@ -146,11 +160,10 @@ void StagedDesktopSave::Recover(const QString& desktopPath)
     if (panelFolder.isEmpty())
         return;
     const QDir folder = QFileInfo(desktopPath).dir();
-    const QString pattern = QRegularExpression::escape(HiddenPrefix(panelFolder)) + QStringLiteral("[A-Za-z0-9]{6}");
-    const QRegularExpression name(QRegularExpression::anchoredPattern(pattern));
+    const QString prefix = HiddenPrefix(panelFolder);
     for (const QFileInfo& staging : folder.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
     {
-        if (!name.match(staging.fileName()).hasMatch() || staging.isSymLink())
+        if (!IsStagingName(staging.fileName(), prefix) || staging.isSymLink())
             continue;
         Settings note;
         const QString file = note.LoadFromFile(QDir(staging.filePath()).filePath(kNote), kNoteRoot)

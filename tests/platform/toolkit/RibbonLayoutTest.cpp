@@ -1,6 +1,12 @@
+#include "platform/toolkit/CommandBars.h"
+#include "platform/toolkit/RibbonBarBase.h"
+#include "platform/toolkit/RibbonGroupBase.h"
 #include "platform/toolkit/RibbonImageManager.h"
 #include "platform/toolkit/RibbonLayout.h"
+#include "platform/toolkit/RibbonTabBase.h"
 #include "tests/support/ui/TestApplication.h"
+
+#include <QFontMetrics>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +21,25 @@ TEST(RibbonLayoutTest, CaptionsShowWithoutMnemonicMarkersAndShortcuts)
     };
     for (const auto& [caption, shown] : cases)
         EXPECT_EQ(RibbonLayout::DisplayText(QString::fromUtf8(caption)), QString::fromUtf8(shown)) << caption;
+}
+
+TEST(RibbonLayoutTest, TheHeightKnownBeforehandIsTheLaidOutHeightAtAnyWidth)
+{
+    TestApplication::Ensure();
+    CommandBars commandBars;
+    RibbonBarBase* ribbon = commandBars.AddRibbonBar(std::make_unique<RibbonBarBase>(), QStringLiteral("Wstążka"));
+    RibbonTabBase* tab = ribbon->InsertTab(0, QStringLiteral("Główna"), 1);
+    tab->AddGroup(QStringLiteral("Nowe okno"), 2)->Add(RibbonControlButton, 3, QStringLiteral("Wykres"));
+    ribbon->SetCurrentTab(tab);
+    const RibbonImageManager images;
+    const QFontMetrics metrics{QFont()};
+    for (const bool minimized : {false, true})
+    {
+        ribbon->SetRibbonMinimized(minimized);
+        for (const int width : {1, 200, 1600})
+            EXPECT_EQ(RibbonLayout::HeightOf(*ribbon), RibbonLayout(*ribbon, images, metrics, width).Height())
+                << "minimised " << minimized << ", width " << width;
+    }
 }
 
 TEST(RibbonImageManagerTest, KnowsWhichSizesACommandHasAndMapsStripsByPosition)

@@ -46,7 +46,8 @@ TEST_F(ImagesTest, EveryIdGetsAVisibleIcon)
 
 TEST_F(ImagesTest, AFaultyMapAddsNothing)
 {
-    const char* faulty[] = {"3\n", "x\tdocument-open\n", "3\tdocument-open\textra\n", "4\tdocument-save\n4\ttab-new\n"};
+    const char* faulty[] = {"3\n", "x\tdocument-open\n", "3\tdocument-open\textra\n", "3\t\tdocument-open\n", "3\t \n",
+                            "4\tdocument-save\n4\ttab-new\n"};
     for (const char* text : faulty)
     {
         Images images;
