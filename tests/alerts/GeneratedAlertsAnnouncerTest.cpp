@@ -35,12 +35,12 @@ protected:
             [this](GeneratedAlertsAnnouncer::Batch& batch) {
                 std::unique_lock lock(m_mutex);
                 m_changed.wait(lock, [this] { return !m_held; });
-                std::size_t snapshot = 0;
+                std::size_t value = 0;
                 for (const GeneratedAlertsAnnouncer::Record& record : batch.records)
                 {
                     QString values;
-                    for (; snapshot < record.snapshotsEnd; ++snapshot)
-                        values += QString::number(batch.snapshots[snapshot].GetValue());
+                    for (; value < record.valuesEnd; ++value)
+                        values += QString::number(batch.values[value]);
                     m_announced.push_back(QStringLiteral("%1:%2").arg(record.alertId).arg(values));
                     m_threads.push_back(std::this_thread::get_id());
                 }
