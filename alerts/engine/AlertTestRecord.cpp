@@ -30,9 +30,34 @@ std::optional<SimpleExpr::EOperandSide> ArgumentHand(const SimpleExpr& expressio
 AlertTestRecord::AlertTestRecord(BLAlert& alert, const AlertExprArgDesc& argument, const Argument* entry)
     : m_alert(&alert)
 {
+    if (ReadForm(alert, argument, entry))
+        ReadState(alert, argument);
+}
+
+void AlertTestRecord::Renew(const AlertExprArgDesc& argument, const Argument* entry)
+{
+    BLAlert& alert = *m_alert;
+    if (!m_formRead)
+    {
+        *this = AlertTestRecord(alert, argument, entry);
+        return;
+    }
+    // The form's checks compare descriptors that lie on lines a test does not read.
+    AlertTestRecord renewed;
+    renewed.m_alert = &alert;
+    renewed.m_formRead = true;
+    renewed.m_countedSides = m_countedSides;
+    renewed.m_rightHands = m_rightHands;
+    renewed.m_ringCapacity = m_ringCapacity;
+    renewed.ReadState(alert, argument);
+    *this = renewed;
+}
+
+bool AlertTestRecord::ReadForm(const BLAlert& alert, const AlertExprArgDesc& argument, const Argument* entry)
+{
     // Updates of an associated argument of its own test the alert without touching its sides.
     if (!entry || (alert.m_associatedArg.IsValid() && !(alert.m_associatedArg == argument)))
-        return;
+        return false;
     for (const unsigned number : {BLAlert::kSellSide, BLAlert::kBuySide})
     {
         const BLDirectAlert& side = alert.Side(number);
@@ -40,12 +65,27 @@ AlertTestRecord::AlertTestRecord(BLAlert& alert, const AlertExprArgDesc& argumen
         if (side.ExpressionsCount() == 0 && !side.IsSideEnabled())
             continue;
         if (side.ExpressionsCount() != 1)
-            return;
+            return false;
         const std::optional<SimpleExpr::EOperandSide> hand = ArgumentHand(side.Expression(0), argument, entry);
-        // Marking the argument updated changes an operand that was not.
-        if (!hand || !side.Expression(0).IsArgumentUpdated(*hand))
-            return;
+        if (!hand)
+            return false;
+        m_countedSides |= static_cast<std::uint8_t>(1u << number);
+        if (*hand == SimpleExpr::eRight)
+            m_rightHands |= static_cast<std::uint8_t>(1u << number);
         ++m_ringCapacity;
+    }
+    m_formRead = true;
+    return true;
+}
+
+void AlertTestRecord::ReadState(BLAlert& alert, const AlertExprArgDesc& argument)
+{
+    for (const unsigned number : {BLAlert::kSellSide, BLAlert::kBuySide})
+    {
+        const SimpleExpr::EOperandSide hand = (m_rightHands & (1u << number)) != 0 ? SimpleExpr::eRight : SimpleExpr::eLeft;
+        // Marking the argument updated changes an operand that was not.
+        if ((m_countedSides & (1u << number)) != 0 && !alert.Side(number).Expression(0).IsArgumentUpdated(hand))
+            return;
     }
     const std::uint32_t lastGenerated = alert.m_properties.LastGenerated();
     const auto& recent = alert.m_recentArgumentTimes;

@@ -47,6 +47,14 @@ public:
     // The alert's records are all about to be made anew: none decides for it until then.
     static void ForgetRecords(BLAlert& alert);
 
+    // The record made anew after a test of its alert through it, which changed the alert's
+    // state but not its form: only the state is read again. The same as a record made from
+    // the alert; a record that owes times has written them back first.
+    void Renew(const AlertExprArgDesc& argument, const Argument* entry);
+
+    // Whether two records decide alike from the same copies; for checks.
+    friend bool operator==(const AlertTestRecord&, const AlertTestRecord&) = default;
+
     // reading: the argument's entry as the update left it; time: the value's time.
     Effect EffectOf(const Argument::Reading& reading, const OleDate& time) const;
     // Notes the time in the record, as EffectOf said; in the alert's ring too while it grows.
@@ -83,6 +91,11 @@ private:
     };
     static Outcome OutcomeOf(std::uint32_t compareOperator, bool argumentLeft);
 
+    // The alert's form: every comparison sets the argument, bound through entry, against a
+    // constant, one to a side that counts; false when it does not.
+    bool ReadForm(const BLAlert& alert, const AlertExprArgDesc& argument, const Argument* entry);
+    // The firing state and recent times, of an alert whose form was read.
+    void ReadState(BLAlert& alert, const AlertExprArgDesc& argument);
     // Plans the tests of the sides that an update runs; false when one of them changes the
     // alert whatever the value.
     bool PlanTests(const BLAlert& alert);
@@ -110,4 +123,9 @@ private:
     bool m_testsAlways = true;
     // After its first alert, an alert notes value times, and a time it holds stops a test.
     bool m_fired = false;
+    // The form was read: for each side (a bit each, sell first), whether it counts, and
+    // whether the argument is on its comparison's right.
+    bool m_formRead = false;
+    std::uint8_t m_countedSides = 0;
+    std::uint8_t m_rightHands = 0;
 };

@@ -451,7 +451,9 @@ void AlertsListManager::ExecuteLinkedAlerts(Links& links, const AlertExprArgDesc
             alert.MarkArgumentUpdated(descriptor, entry);
             if (alert.CheckArgumentTime(descriptor, time, entry))
                 alert.Execute();
-            Refresh(descriptor, links, i);
+            links.planned = false;
+            record.Renew(descriptor, entry);
+            links.alerts[i].tested = alert.GetTestedMemory();
             // Tested through a link it kept to an argument it no longer compares: the record
             // of the argument it does compare copied what the test may have changed.
             if (links.records[i].TestsAlways() && alert.IsDecidedByRecord())
