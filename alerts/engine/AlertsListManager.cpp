@@ -541,8 +541,11 @@ void AlertsListManager::ExecuteLinkedAlerts(const std::vector<const AlertExprArg
 
 void AlertsListManager::PrefetchLinks(const Links* links)
 {
-    if (links)
-        PrefetchBytes(links->records.data(), links->records.size() * sizeof(AlertTestRecord));
+    if (!links)
+        return;
+    PrefetchBytes(links->records.data(), links->records.size() * sizeof(AlertTestRecord));
+    // The value is stored there first.
+    PrefetchBytes(links->entry.get(), links->entry ? sizeof(Argument) : 0);
 }
 
 void AlertsListManager::PrefetchLinkedAlerts(const Links* links, const AlertExprArgValue& upcoming) const
