@@ -64,6 +64,9 @@ public:
     void WriteNotedTimes(const AlertExprArgDesc& argument);
     // Whether every update runs the alert's test: the record holds no copy of its state.
     bool TestsAlways() const { return m_testsAlways; }
+    // Every comparison of the alert sets this record's argument against a constant: a record
+    // of any other argument's link always tests.
+    bool ComparesItsArgumentAlone() const { return m_formRead; }
 
 private:
     static constexpr std::size_t kRing = 2;

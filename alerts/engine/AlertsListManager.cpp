@@ -456,7 +456,7 @@ void AlertsListManager::ExecuteLinkedAlerts(Links& links, const AlertExprArgDesc
             links.alerts[i].tested = alert.GetTestedMemory();
             // Tested through a link it kept to an argument it no longer compares: the record
             // of the argument it does compare copied what the test may have changed.
-            if (links.records[i].TestsAlways() && alert.IsDecidedByRecord())
+            if (record.TestsAlways() && !record.ComparesItsArgumentAlone() && alert.IsDecidedByRecord())
                 Refresh(alert);
             break;
         }
