@@ -6,7 +6,7 @@
 #include <optional>
 #include <tuple>
 
-static_assert(sizeof(AlertTestRecord) == 64, "an update reads one cache line per linked alert");
+static_assert(sizeof(AlertTestRecord) == 48, "an update reads three quarters of a cache line per linked alert");
 
 namespace
 {
@@ -28,15 +28,13 @@ std::optional<SimpleExpr::EOperandSide> ArgumentHand(const SimpleExpr& expressio
 }
 
 AlertTestRecord::AlertTestRecord(BLAlert& alert, const AlertExprArgDesc& argument, const Argument* entry)
-    : m_alert(&alert)
 {
     if (ReadForm(alert, argument, entry))
         ReadState(alert, argument);
 }
 
-void AlertTestRecord::Renew(const AlertExprArgDesc& argument, const Argument* entry)
+void AlertTestRecord::Renew(BLAlert& alert, const AlertExprArgDesc& argument, const Argument* entry)
 {
-    BLAlert& alert = *m_alert;
     if (!m_formRead)
     {
         *this = AlertTestRecord(alert, argument, entry);
@@ -44,10 +42,8 @@ void AlertTestRecord::Renew(const AlertExprArgDesc& argument, const Argument* en
     }
     // The form's checks compare descriptors that lie on lines a test does not read.
     AlertTestRecord renewed;
-    renewed.m_alert = &alert;
     renewed.m_formRead = true;
-    renewed.m_countedSides = m_countedSides;
-    renewed.m_rightHands = m_rightHands;
+    renewed.m_sideForms = m_sideForms;
     renewed.m_ringCapacity = m_ringCapacity;
     renewed.ReadState(alert, argument);
     *this = renewed;
@@ -69,9 +65,9 @@ bool AlertTestRecord::ReadForm(const BLAlert& alert, const AlertExprArgDesc& arg
         const std::optional<SimpleExpr::EOperandSide> hand = ArgumentHand(side.Expression(0), argument, entry);
         if (!hand)
             return false;
-        m_countedSides |= static_cast<std::uint8_t>(1u << number);
+        m_sideForms |= static_cast<std::uint8_t>(1u << number);
         if (*hand == SimpleExpr::eRight)
-            m_rightHands |= static_cast<std::uint8_t>(1u << number);
+            m_sideForms |= static_cast<std::uint8_t>(4u << number);
         ++m_ringCapacity;
     }
     m_formRead = true;
@@ -82,9 +78,9 @@ void AlertTestRecord::ReadState(BLAlert& alert, const AlertExprArgDesc& argument
 {
     for (const unsigned number : {BLAlert::kSellSide, BLAlert::kBuySide})
     {
-        const SimpleExpr::EOperandSide hand = (m_rightHands & (1u << number)) != 0 ? SimpleExpr::eRight : SimpleExpr::eLeft;
+        const SimpleExpr::EOperandSide hand = (m_sideForms & (4u << number)) != 0 ? SimpleExpr::eRight : SimpleExpr::eLeft;
         // Marking the argument updated changes an operand that was not.
-        if ((m_countedSides & (1u << number)) != 0 && !alert.Side(number).Expression(0).IsArgumentUpdated(hand))
+        if ((m_sideForms & (1u << number)) != 0 && !alert.Side(number).Expression(0).IsArgumentUpdated(hand))
             return;
     }
     const std::uint32_t lastGenerated = alert.m_properties.LastGenerated();
@@ -220,13 +216,14 @@ AlertTestRecord::Effect AlertTestRecord::EffectOf(const Argument::Reading& readi
     return m_fired && m_ringCapacity > 0 ? Effect::eNoteTime : Effect::eNone;
 }
 
-void AlertTestRecord::NoteTime(const AlertExprArgDesc& argument, const OleDate& time)
+void AlertTestRecord::NoteTime(const std::shared_ptr<BLAlert>& alert, const AlertExprArgDesc& argument,
+                               const OleDate& time)
 {
     std::size_t slot = 0;
     if (m_recentCount < m_ringCapacity)
     {
         // A ring that grows is the alert's to allocate; it grows only a few times.
-        m_alert->NoteArgumentTime(argument, time, m_ringCapacity);
+        alert->NoteArgumentTime(argument, time, m_ringCapacity);
         slot = m_recentCount++;
     }
     else
@@ -234,18 +231,18 @@ void AlertTestRecord::NoteTime(const AlertExprArgDesc& argument, const OleDate& 
         m_oldestTime %= m_recentCount;
         slot = m_oldestTime++;
         if (m_notedSlots == 0)
-            m_alert->m_notedTimesOwed = true;
+            alert->m_notedTimesOwed = true;
         m_notedSlots |= static_cast<std::uint8_t>(1u << slot);
     }
     m_recentTimes[slot] = time.Value();
     m_recentKinds[slot] = Recent::eAt;
 }
 
-void AlertTestRecord::WriteNotedTimes(const AlertExprArgDesc& argument)
+void AlertTestRecord::WriteNotedTimes(BLAlert& alert, const AlertExprArgDesc& argument)
 {
     if (m_notedSlots == 0)
         return;
-    auto& recent = m_alert->m_recentArgumentTimes;
+    auto& recent = alert.m_recentArgumentTimes;
     for (std::size_t slot = 0; slot < m_recentCount; ++slot)
     {
         if ((m_notedSlots & (1u << slot)) == 0)
@@ -254,7 +251,7 @@ void AlertTestRecord::WriteNotedTimes(const AlertExprArgDesc& argument)
         // Only plain times from the epoch on are noted here: the raw value gives the same date.
         recent[slot].time = OleDate(m_recentTimes[slot]);
     }
-    m_alert->m_oldestTime = m_oldestTime;
-    m_alert->m_notedTimesOwed = false;
+    alert.m_oldestTime = m_oldestTime;
+    alert.m_notedTimesOwed = false;
     m_notedSlots = 0;
 }
