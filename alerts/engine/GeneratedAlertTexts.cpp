@@ -18,9 +18,11 @@ GeneratedAlertTexts::GeneratedAlertTexts(const BLAlert& alert)
 
 bool GeneratedAlertTexts::Describes(const BLAlert& alert) const
 {
-    // A name shared with the alert's is the same text: changing it would have given the alert
-    // its own copy.
-    if (!m_name.isSharedWith(alert.Name()) || !m_argument.IsCopyOf(alert.GetAssociatedArg()))
+    // A name on the same characters is the same text: these texts keep them alive, and changing
+    // the alert's name in place would have given it characters of its own first.
+    const QString& name = alert.Name();
+    if (m_name.constData() != name.constData() || m_name.size() != name.size()
+        || !m_argument.IsCopyOf(alert.GetAssociatedArg()))
         return false;
     std::size_t next = 0;
     bool same = true;

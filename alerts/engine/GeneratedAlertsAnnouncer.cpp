@@ -99,19 +99,15 @@ void GeneratedAlertsAnnouncer::Announce(Batch& batch)
     batch.records.clear();
     batch.values.clear();
     bool wakeFlush = false;
-    std::vector<Kept> released;
     {
         const SafeAutoLock lock(m_lock, "GeneratedAlertsAnnouncer::Announce", kFile);
         m_announced += count;
         wakeFlush = std::exchange(m_flushWaits, false);
-        // Kept in the order they came, with counts that never fall.
+        // Kept in the order they came, with counts that never fall; let go here, so that
+        // whoever waits for the announcements finds them gone.
         const auto announced = std::find_if(m_kept.begin(), m_kept.end(),
                                             [this](const Kept& kept) { return kept.until > m_announced; });
-        if (announced != m_kept.begin())
-        {
-            released.assign(std::make_move_iterator(m_kept.begin()), std::make_move_iterator(announced));
-            m_kept.erase(m_kept.begin(), announced);
-        }
+        m_kept.erase(m_kept.begin(), announced);
     }
     if (wakeFlush)
         m_flushed.Set();

@@ -23,8 +23,8 @@
 // is announced.
 //
 // Add and Post on one thread at a time, the one that generates alerts (the worker); Flush and
-// KeepUntilAnnounced on any thread; Stop on the main thread. Once the thread has stopped, or when it could not start, Add
-// announces on the calling thread.
+// KeepUntilAnnounced on any thread; Stop on the main thread. Once the thread has stopped, or
+// when it could not start, Add announces on the calling thread.
 
 #include "platform/base/OleDate.h"
 #include "platform/base/PlainThread.h"

@@ -1,5 +1,6 @@
 #include "AlertsFixture.h"
 
+#include "alerts/engine/GeneratedAlertTexts.h"
 #include "alerts/engine/GeneratedAlertsAnnouncer.h"
 #include "platform/modules/AlertExprArgValue.h"
 
@@ -104,6 +105,27 @@ TEST_F(GeneratedAlertsAnnouncerTest, RecordsAreAnnouncedInOrderOnTheAnnouncersTh
     const std::lock_guard lock(m_mutex);
     EXPECT_TRUE(std::none_of(m_threads.begin(), m_threads.end(),
                              [](std::thread::id thread) { return thread == std::this_thread::get_id(); }));
+}
+
+TEST_F(GeneratedAlertsAnnouncerTest, TextsLetGoStayUntilEveryRecordAddedBeforeIsAnnounced)
+{
+    const auto announcer = MakeAnnouncer();
+    const auto letGo = [&announcer, this] {
+        auto texts = std::make_shared<const GeneratedAlertTexts>(*m_alert);
+        const std::weak_ptr<const GeneratedAlertTexts> kept = texts;
+        announcer->KeepUntilAnnounced(std::move(texts));
+        return kept;
+    };
+    // Nothing waits: no record can point at them.
+    EXPECT_TRUE(letGo().expired());
+    // A record waits, unannounced until someone asks for it.
+    Add(*announcer, 1);
+    const std::weak_ptr<const GeneratedAlertTexts> kept = letGo();
+    Add(*announcer, 2);
+    EXPECT_FALSE(kept.expired());
+    announcer->Flush();
+    EXPECT_TRUE(kept.expired());
+    EXPECT_EQ(Announced(), Expected(1, 2));
 }
 
 TEST_F(GeneratedAlertsAnnouncerTest, AFullHandOverHoldsTheAdderUntilTheAnnouncerTakesItNothingIsDropped)
