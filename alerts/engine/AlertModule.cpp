@@ -3,6 +3,7 @@
 #include "alerts/engine/AlertTexts.h"
 #include "alerts/engine/AlertsModuleWorkerThread.h"
 #include "alerts/engine/BLGeneratedAlertDescription.h"
+#include "alerts/engine/GeneratedAlertTexts.h"
 #include "alerts/engine/GeneratedAlertsSoundThread.h"
 #include "alerts/engine/IAlertModuleObserver.h"
 #include "alerts/engine/MailSenderThread.h"
@@ -327,7 +328,7 @@ bool AlertModule::UnserialiseAlerts(const Settings& node)
     return true;
 }
 
-void AlertModule::GenerateAlert(const BLAlert& alert, unsigned side)
+void AlertModule::GenerateAlert(BLAlert& alert, unsigned side)
 {
     // An alert without its associated argument (loaded without one, or re-bound after its
     // source went) reports 0 with no decimals and no argument name.
@@ -335,14 +336,20 @@ void AlertModule::GenerateAlert(const BLAlert& alert, unsigned side)
     GeneratedAlertsAnnouncer::Record record;
     record.alertId = alert.GetId();
     record.side = side;
-    if (argument.IsValid())
+    const Argument* entry = alert.AssociatedEntry();
+    if (argument.IsValid() && entry && entry->IsRegistered())
+    {
+        // The registry's entry for the argument, without looking it up there.
+        record.value = entry->GetValue();
+        record.precision = entry->GetPrecision();
+    }
+    else if (argument.IsValid())
     {
         record.value = m_arguments.ArgumentValue(argument);
         record.precision = m_arguments.ArgumentPrecision(argument);
-        record.argument = argument;
     }
     record.time = m_lastUpdateTime;
-    record.name = alert.Name();
+    record.texts = &alert.GeneratedTexts();
     const AlertProps& properties = alert.Properties();
     record.window = properties.Window();
     record.mail = properties.Mail();
@@ -351,6 +358,12 @@ void AlertModule::GenerateAlert(const BLAlert& alert, unsigned side)
     if (m_alertLog.IsWriting())
         record.logText = alert.GetDescription(side, m_lastUpdateTime);
     m_announcer->Add(std::move(record), alert);
+}
+
+void AlertModule::KeepUntilAnnounced(std::shared_ptr<const GeneratedAlertTexts> texts)
+{
+    if (m_announcer)
+        m_announcer->KeepUntilAnnounced(std::move(texts));
 }
 
 void AlertModule::PostGeneratedAlerts()
@@ -366,28 +379,30 @@ void AlertModule::AnnounceGeneratedAlerts(GeneratedAlertsAnnouncer::Batch& batch
     {
         if (!record.logText.isEmpty())
             m_alertLog.AddLog(AlertLog::eGenerated, record.logText);
-        rows.push_back(std::make_shared<BLGeneratedAlertDescription>(record.name, record.argument.GetArgumentName(),
+        rows.push_back(std::make_shared<BLGeneratedAlertDescription>(record.texts->Name(),
+                                                                     record.texts->ArgumentName(),
                                                                      record.value, record.precision, record.side,
                                                                      record.alertId, record.time));
     }
     m_history.AddRows(rows);
     const bool stopping = m_stopping.load();
-    std::size_t snapshot = 0;
+    std::size_t value = 0;
     for (const GeneratedAlertsAnnouncer::Record& record : batch.records)
     {
-        auto info = std::make_shared<GeneratedAlertInfo>(record.name, record.side, record.alertId, record.time);
-        for (; snapshot < record.snapshotsEnd; ++snapshot)
-            info->InsertSnapshot(std::make_shared<const AlertExprArgSnapshot>(std::move(batch.snapshots[snapshot])));
+        const GeneratedAlertTexts& texts = *record.texts;
+        auto info = std::make_shared<GeneratedAlertInfo>(texts.Name(), record.side, record.alertId, record.time);
+        for (const AlertExprArgDesc& argument : texts.SnapshotArguments())
+            info->InsertSnapshot(std::make_shared<const AlertExprArgSnapshot>(argument, batch.values[value++]));
         m_mediator.BroadcastGeneratedAlert(info);
         if (record.window)
-            m_mediator.ShowAlertNotification(record.name, record.argument.GetArgumentName(),
+            m_mediator.ShowAlertNotification(texts.Name(), texts.ArgumentName(),
                                              AlertTexts::FormatAlertArgumentValue(record.value, record.precision),
                                              record.side, false);
         if (record.mail && m_mailThread && !stopping)
         {
-            const QString body = AlertTexts::FormatAlertMailBody(record.name, record.side, record.argument,
+            const QString body = AlertTexts::FormatAlertMailBody(texts.Name(), record.side, texts.Argument(),
                                                                  record.value, record.precision, record.time);
-            const QString subject = AlertTexts::FormatAlertMailSubject(record.name, record.side, record.argument,
+            const QString subject = AlertTexts::FormatAlertMailSubject(texts.Name(), record.side, texts.Argument(),
                                                                        record.value, record.precision);
             m_mailThread->Send(m_mediator.GetNotificationSettings().destinationAddress, subject, body);
         }

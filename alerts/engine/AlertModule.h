@@ -181,7 +181,9 @@ public:
     // Worker thread: a side of the alert holds. The alert is handed over to be announced: it
     // goes into the alert log and the history, to the module libraries, and out as its
     // properties ask: popup, mail, sound.
-    void GenerateAlert(const BLAlert& alert, unsigned side);
+    void GenerateAlert(BLAlert& alert, unsigned side);
+    // Any thread: texts an alert lets go, kept until what was generated with them is announced.
+    void KeepUntilAnnounced(std::shared_ptr<const GeneratedAlertTexts> texts);
     // Worker thread, after a run of tests: the alerts generated in it are announced without
     // waiting for more.
     void PostGeneratedAlerts();

@@ -6,7 +6,7 @@
 #include <optional>
 #include <tuple>
 
-static_assert(sizeof(AlertTestRecord) == 64, "an update reads one cache line per linked alert");
+static_assert(sizeof(AlertTestRecord) == 48, "an update reads three quarters of a cache line per linked alert");
 
 namespace
 {
@@ -28,11 +28,32 @@ std::optional<SimpleExpr::EOperandSide> ArgumentHand(const SimpleExpr& expressio
 }
 
 AlertTestRecord::AlertTestRecord(BLAlert& alert, const AlertExprArgDesc& argument, const Argument* entry)
-    : m_alert(&alert)
+{
+    if (ReadForm(alert, argument, entry))
+        ReadState(alert, argument);
+}
+
+void AlertTestRecord::Renew(BLAlert& alert, const AlertExprArgDesc& argument, const Argument* entry)
+{
+    if (!m_formRead)
+    {
+        *this = AlertTestRecord(alert, argument, entry);
+        return;
+    }
+    // The form's checks compare descriptors that lie on lines a test does not read.
+    AlertTestRecord renewed;
+    renewed.m_formRead = true;
+    renewed.m_sideForms = m_sideForms;
+    renewed.m_ringCapacity = m_ringCapacity;
+    renewed.ReadState(alert, argument);
+    *this = renewed;
+}
+
+bool AlertTestRecord::ReadForm(const BLAlert& alert, const AlertExprArgDesc& argument, const Argument* entry)
 {
     // Updates of an associated argument of its own test the alert without touching its sides.
     if (!entry || (alert.m_associatedArg.IsValid() && !(alert.m_associatedArg == argument)))
-        return;
+        return false;
     for (const unsigned number : {BLAlert::kSellSide, BLAlert::kBuySide})
     {
         const BLDirectAlert& side = alert.Side(number);
@@ -40,12 +61,27 @@ AlertTestRecord::AlertTestRecord(BLAlert& alert, const AlertExprArgDesc& argumen
         if (side.ExpressionsCount() == 0 && !side.IsSideEnabled())
             continue;
         if (side.ExpressionsCount() != 1)
-            return;
+            return false;
         const std::optional<SimpleExpr::EOperandSide> hand = ArgumentHand(side.Expression(0), argument, entry);
-        // Marking the argument updated changes an operand that was not.
-        if (!hand || !side.Expression(0).IsArgumentUpdated(*hand))
-            return;
+        if (!hand)
+            return false;
+        m_sideForms |= static_cast<std::uint8_t>(1u << number);
+        if (*hand == SimpleExpr::eRight)
+            m_sideForms |= static_cast<std::uint8_t>(4u << number);
         ++m_ringCapacity;
+    }
+    m_formRead = true;
+    return true;
+}
+
+void AlertTestRecord::ReadState(BLAlert& alert, const AlertExprArgDesc& argument)
+{
+    for (const unsigned number : {BLAlert::kSellSide, BLAlert::kBuySide})
+    {
+        const SimpleExpr::EOperandSide hand = (m_sideForms & (4u << number)) != 0 ? SimpleExpr::eRight : SimpleExpr::eLeft;
+        // Marking the argument updated changes an operand that was not.
+        if ((m_sideForms & (1u << number)) != 0 && !alert.Side(number).Expression(0).IsArgumentUpdated(hand))
+            return;
     }
     const std::uint32_t lastGenerated = alert.m_properties.LastGenerated();
     const auto& recent = alert.m_recentArgumentTimes;
@@ -180,13 +216,14 @@ AlertTestRecord::Effect AlertTestRecord::EffectOf(const Argument::Reading& readi
     return m_fired && m_ringCapacity > 0 ? Effect::eNoteTime : Effect::eNone;
 }
 
-void AlertTestRecord::NoteTime(const AlertExprArgDesc& argument, const OleDate& time)
+void AlertTestRecord::NoteTime(const std::shared_ptr<BLAlert>& alert, const AlertExprArgDesc& argument,
+                               const OleDate& time)
 {
     std::size_t slot = 0;
     if (m_recentCount < m_ringCapacity)
     {
         // A ring that grows is the alert's to allocate; it grows only a few times.
-        m_alert->NoteArgumentTime(argument, time, m_ringCapacity);
+        alert->NoteArgumentTime(argument, time, m_ringCapacity);
         slot = m_recentCount++;
     }
     else
@@ -194,18 +231,18 @@ void AlertTestRecord::NoteTime(const AlertExprArgDesc& argument, const OleDate& 
         m_oldestTime %= m_recentCount;
         slot = m_oldestTime++;
         if (m_notedSlots == 0)
-            m_alert->m_notedTimesOwed = true;
+            alert->m_notedTimesOwed = true;
         m_notedSlots |= static_cast<std::uint8_t>(1u << slot);
     }
     m_recentTimes[slot] = time.Value();
     m_recentKinds[slot] = Recent::eAt;
 }
 
-void AlertTestRecord::WriteNotedTimes(const AlertExprArgDesc& argument)
+void AlertTestRecord::WriteNotedTimes(BLAlert& alert, const AlertExprArgDesc& argument)
 {
     if (m_notedSlots == 0)
         return;
-    auto& recent = m_alert->m_recentArgumentTimes;
+    auto& recent = alert.m_recentArgumentTimes;
     for (std::size_t slot = 0; slot < m_recentCount; ++slot)
     {
         if ((m_notedSlots & (1u << slot)) == 0)
@@ -214,7 +251,7 @@ void AlertTestRecord::WriteNotedTimes(const AlertExprArgDesc& argument)
         // Only plain times from the epoch on are noted here: the raw value gives the same date.
         recent[slot].time = OleDate(m_recentTimes[slot]);
     }
-    m_alert->m_oldestTime = m_oldestTime;
-    m_alert->m_notedTimesOwed = false;
+    alert.m_oldestTime = m_oldestTime;
+    alert.m_notedTimesOwed = false;
     m_notedSlots = 0;
 }

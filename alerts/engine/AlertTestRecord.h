@@ -1,5 +1,5 @@
 #pragma once
-// What testing an alert reads, on one cache line, for an alert whose every comparison sets
+// What testing an alert reads, in 48 bytes, for an alert whose every comparison sets
 // one argument against a constant: which of its sides an update tests and the result each
 // must keep for the alert to stay as it was, and the recent value times. The alert list keeps
 // one beside each link, so that the worker tells from these records alone which alerts an
@@ -7,7 +7,9 @@
 // the alerts' own memory lies far apart.
 //
 // A record follows its alert only as far as the list makes it anew after every change of the
-// alert; it belongs to the list and is read and written under the list's lock.
+// alert; it belongs to the list and is read and written under the list's lock. It does not
+// hold its alert: the list, which keeps the alert beside it, passes it in where it is needed,
+// so that the records of an argument's alerts take fewer lines to read for every value.
 //
 // Once the alert's ring of recent value times is full, a time noted overwrites a slot in the
 // record alone: the alert's own memory is not touched for an update that changes nothing else.
@@ -20,11 +22,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 class AlertExprArgDesc;
 class BLAlert;
 
-class alignas(64) AlertTestRecord
+class AlertTestRecord
 {
 public:
     // What an update of the argument does to the alert.
@@ -47,15 +50,27 @@ public:
     // The alert's records are all about to be made anew: none decides for it until then.
     static void ForgetRecords(BLAlert& alert);
 
+    // The record made anew after a test of its alert through it, which changed the alert's
+    // state but not its form: only the state is read again. The same as a record made from
+    // the alert; a record that owes times has written them back first.
+    void Renew(BLAlert& alert, const AlertExprArgDesc& argument, const Argument* entry);
+
+    // Whether two records decide alike from the same copies; for checks.
+    friend bool operator==(const AlertTestRecord&, const AlertTestRecord&) = default;
+
     // reading: the argument's entry as the update left it; time: the value's time.
     Effect EffectOf(const Argument::Reading& reading, const OleDate& time) const;
-    // Notes the time in the record, as EffectOf said; in the alert's ring too while it grows.
-    void NoteTime(const AlertExprArgDesc& argument, const OleDate& time);
+    // Notes the time in the record of the alert, as EffectOf said; in the alert's ring too
+    // while it grows. The alert is reached through the list's pointer only when it is written.
+    void NoteTime(const std::shared_ptr<BLAlert>& alert, const AlertExprArgDesc& argument, const OleDate& time);
     // Writes the times noted in the record alone into the alert's ring. argument: the one the
     // record was made for.
-    void WriteNotedTimes(const AlertExprArgDesc& argument);
+    void WriteNotedTimes(BLAlert& alert, const AlertExprArgDesc& argument);
     // Whether every update runs the alert's test: the record holds no copy of its state.
     bool TestsAlways() const { return m_testsAlways; }
+    // Every comparison of the alert sets this record's argument against a constant: a record
+    // of any other argument's link always tests.
+    bool ComparesItsArgumentAlone() const { return m_formRead; }
 
 private:
     static constexpr std::size_t kRing = 2;
@@ -83,13 +98,17 @@ private:
     };
     static Outcome OutcomeOf(std::uint32_t compareOperator, bool argumentLeft);
 
+    // The alert's form: every comparison sets the argument, bound through entry, against a
+    // constant, one to a side that counts; false when it does not.
+    bool ReadForm(const BLAlert& alert, const AlertExprArgDesc& argument, const Argument* entry);
+    // The firing state and recent times, of an alert whose form was read.
+    void ReadState(BLAlert& alert, const AlertExprArgDesc& argument);
     // Plans the tests of the sides that an update runs; false when one of them changes the
     // alert whatever the value.
     bool PlanTests(const BLAlert& alert);
     bool PlanTest(const BLAlert& alert, unsigned side, bool keeps);
     static bool IsPlainTime(const OleDate& time) { return time.IsValid() && time.Value() >= 0.0; }
 
-    BLAlert* m_alert = nullptr;
     std::array<double, kRing> m_recentTimes{};
     // The tests of the sides an update runs, in the alert's order: each side's level, where
     // the value must lie against it for the comparison to hold, and whether the alert stays as
@@ -110,4 +129,8 @@ private:
     bool m_testsAlways = true;
     // After its first alert, an alert notes value times, and a time it holds stops a test.
     bool m_fired = false;
+    // The form was read: for each side (a bit each, sell first), whether it counts, and, two
+    // bits up, whether the argument is on its comparison's right.
+    bool m_formRead = false;
+    std::uint8_t m_sideForms = 0;
 };

@@ -325,7 +325,7 @@ void AlertsListManager::Unlink(const AlertExprArgDesc& descriptor, Links& links,
     });
     if (found == alerts.end())
         return;
-    links.records[static_cast<std::size_t>(found - alerts.begin())].WriteNotedTimes(descriptor);
+    links.records[static_cast<std::size_t>(found - alerts.begin())].WriteNotedTimes(*found->alert, descriptor);
     links.planned = false;
     links.records.erase(links.records.begin() + (found - alerts.begin()));
     alerts.erase(found);
@@ -366,7 +366,7 @@ void AlertsListManager::Refresh(const AlertExprArgDesc& descriptor, Links& links
 {
     LinkedAlert& linked = links.alerts[index];
     links.planned = false;
-    links.records[index].WriteNotedTimes(descriptor);
+    links.records[index].WriteNotedTimes(*linked.alert, descriptor);
     links.records[index] = AlertTestRecord(*linked.alert, descriptor, links.entry.get());
     linked.tested = linked.alert->GetTestedMemory();
 }
@@ -441,20 +441,22 @@ void AlertsListManager::ExecuteLinkedAlerts(Links& links, const AlertExprArgDesc
         case AlertTestRecord::Effect::eNone:
             break;
         case AlertTestRecord::Effect::eNoteTime:
-            record.NoteTime(descriptor, time);
+            record.NoteTime(links.alerts[i].alert, descriptor, time);
             break;
         case AlertTestRecord::Effect::eTest:
         {
             BLAlert& alert = *links.alerts[i].alert;
-            record.WriteNotedTimes(descriptor);
+            record.WriteNotedTimes(alert, descriptor);
             WriteNotedTimes(alert);
             alert.MarkArgumentUpdated(descriptor, entry);
             if (alert.CheckArgumentTime(descriptor, time, entry))
                 alert.Execute();
-            Refresh(descriptor, links, i);
+            links.planned = false;
+            record.Renew(alert, descriptor, entry);
+            links.alerts[i].tested = alert.GetTestedMemory();
             // Tested through a link it kept to an argument it no longer compares: the record
             // of the argument it does compare copied what the test may have changed.
-            if (links.records[i].TestsAlways() && alert.IsDecidedByRecord())
+            if (record.TestsAlways() && !record.ComparesItsArgumentAlone() && alert.IsDecidedByRecord())
                 Refresh(alert);
             break;
         }
@@ -472,8 +474,8 @@ bool AlertsListManager::Links::IsPlannedFor(const Argument::Reading& reading, co
 
 void AlertsListManager::WriteNotedTimes(const AlertExprArgDesc& descriptor, Links& links)
 {
-    for (AlertTestRecord& record : links.records)
-        record.WriteNotedTimes(descriptor);
+    for (std::size_t i = 0; i < links.records.size(); ++i)
+        links.records[i].WriteNotedTimes(*links.alerts[i].alert, descriptor);
 }
 
 void AlertsListManager::WriteNotedTimes(const BLAlert& alert)
@@ -488,7 +490,7 @@ void AlertsListManager::WriteNotedTimes(const BLAlert& alert)
         for (std::size_t i = 0; i < links.alerts.size(); ++i)
         {
             if (links.alerts[i].alert.get() == &alert)
-                links.records[i].WriteNotedTimes(descriptor);
+                links.records[i].WriteNotedTimes(*links.alerts[i].alert, descriptor);
         }
     }
 }
@@ -539,8 +541,11 @@ void AlertsListManager::ExecuteLinkedAlerts(const std::vector<const AlertExprArg
 
 void AlertsListManager::PrefetchLinks(const Links* links)
 {
-    if (links)
-        PrefetchBytes(links->records.data(), links->records.size() * sizeof(AlertTestRecord));
+    if (!links)
+        return;
+    PrefetchBytes(links->records.data(), links->records.size() * sizeof(AlertTestRecord));
+    // The value is stored there first.
+    PrefetchBytes(links->entry.get(), links->entry ? sizeof(Argument) : 0);
 }
 
 void AlertsListManager::PrefetchLinkedAlerts(const Links* links, const AlertExprArgValue& upcoming) const

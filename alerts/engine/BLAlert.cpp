@@ -2,6 +2,7 @@
 
 #include "alerts/engine/AlertModule.h"
 #include "alerts/engine/ArgumentsListManager.h"
+#include "alerts/engine/GeneratedAlertTexts.h"
 #include "alerts/engine/Prefetch.h"
 #include "platform/modules/AlertSettingsNode.h"
 #include "platform/settings/Settings.h"
@@ -47,6 +48,8 @@ BLAlert::BLAlert(const BLAlert& other)
 BLAlert::~BLAlert()
 {
     ReleaseAssociatedArg();
+    if (m_generatedTexts)
+        m_module->KeepUntilAnnounced(std::move(m_generatedTexts));
 }
 
 void BLAlert::ReleaseAssociatedArg()
@@ -79,7 +82,14 @@ BLAlert::TestedMemory BLAlert::GetTestedMemory() const
 {
     const auto [sell, sellCount] = m_sellSide.TestedExpressions();
     const auto [buy, buyCount] = m_buySide.TestedExpressions();
-    TestedMemory memory{sell, buy, nullptr, sellCount, buyCount, 0};
+    TestedMemory memory{sell, buy, nullptr, nullptr, nullptr, sellCount, buyCount, 0, 0};
+    if (m_generatedTexts)
+    {
+        const std::vector<AlertExprArgDesc>& arguments = m_generatedTexts->SnapshotArguments();
+        memory.generatedTexts = m_generatedTexts.get();
+        memory.snapshotArguments = arguments.data();
+        memory.snapshotArgumentsCount = static_cast<std::uint8_t>(std::min<std::size_t>(arguments.size(), 4));
+    }
     if (m_properties.LastGenerated() != AlertProps::kNoneGenerated)
     {
         memory.recentTimes = m_recentArgumentTimes.data();
@@ -90,16 +100,17 @@ BLAlert::TestedMemory BLAlert::GetTestedMemory() const
 
 void BLAlert::Prefetch(const TestedMemory& memory) const
 {
-    const auto offset = [this](const void* member) {
-        return static_cast<std::size_t>(static_cast<const char*>(member) - reinterpret_cast<const char*>(this));
-    };
-    // Up to the buy side's comparisons; the ring's place only when the ring is read.
-    PrefetchBytes(this, memory.recentTimesBytes > 0 ? offset(&m_id) : offset(&m_buySide) + BLDirectAlert::kTestedBytes);
+    // The whole object: a test is followed by the making of the alert's test record anew,
+    // which reads the ring's place and the associated argument too, and a test that changes
+    // the alert mostly generates an alert, which reads the rest.
+    PrefetchBytes(this, sizeof(BLAlert));
     for (std::uint8_t i = 0; i < memory.sellExpressionsCount; ++i)
         PrefetchBytes(memory.sellExpressions + i, SimpleExpr::TestedBytes());
     for (std::uint8_t i = 0; i < memory.buyExpressionsCount; ++i)
         PrefetchBytes(memory.buyExpressions + i, SimpleExpr::TestedBytes());
     PrefetchBytes(memory.recentTimes, memory.recentTimesBytes);
+    PrefetchBytes(memory.generatedTexts, memory.generatedTexts ? sizeof(GeneratedAlertTexts) : 0);
+    PrefetchBytes(memory.snapshotArguments, memory.snapshotArgumentsCount * sizeof(AlertExprArgDesc));
 }
 
 void BLAlert::Execute()
@@ -325,10 +336,21 @@ QString BLAlert::GetDescription(unsigned side, const std::optional<OleDate>& tim
                                int(m_properties.Mail()), int(m_properties.Synchronious()));
 }
 
-void BLAlert::TakeArgumentSnapshots(std::vector<AlertExprArgSnapshot>& snapshots) const
+void BLAlert::TakeArgumentValues(std::vector<double>& values) const
 {
-    m_sellSide.TakeArgumentSnapshots(snapshots);
-    m_buySide.TakeArgumentSnapshots(snapshots);
+    m_sellSide.TakeArgumentValues(values);
+    m_buySide.TakeArgumentValues(values);
+}
+
+const GeneratedAlertTexts& BLAlert::GeneratedTexts()
+{
+    if (m_generatedTexts && m_generatedTexts->Describes(*this))
+        return *m_generatedTexts;
+    auto made = std::make_shared<const GeneratedAlertTexts>(*this);
+    if (m_generatedTexts)
+        m_module->KeepUntilAnnounced(std::move(m_generatedTexts));
+    m_generatedTexts = std::move(made);
+    return *m_generatedTexts;
 }
 
 void BLAlert::Serialize(Settings& node) const

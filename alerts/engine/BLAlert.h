@@ -16,7 +16,6 @@
 #include "alerts/engine/BLDirectAlert.h"
 #include "platform/base/OleDate.h"
 #include "platform/modules/AlertExprArgDesc.h"
-#include "platform/modules/AlertExprArgSnapshot.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,6 +26,8 @@
 #include <vector>
 
 class AlertModule;
+class Argument;
+class GeneratedAlertTexts;
 class Settings;
 
 class alignas(64) BLAlert
@@ -52,8 +53,12 @@ public:
         const SimpleExpr* sellExpressions = nullptr;
         const SimpleExpr* buyExpressions = nullptr;
         const void* recentTimes = nullptr;
+        // The texts an alert generated with last, which a test that generates one compares.
+        const GeneratedAlertTexts* generatedTexts = nullptr;
+        const AlertExprArgDesc* snapshotArguments = nullptr;
         std::uint8_t sellExpressionsCount = 0;
         std::uint8_t buyExpressionsCount = 0;
+        std::uint8_t snapshotArgumentsCount = 0;
         std::uint32_t recentTimesBytes = 0;
     };
     TestedMemory GetTestedMemory() const;
@@ -97,7 +102,11 @@ public:
     // The generated form when side is 0 or 1 (time given when known), else the full form.
     QString GetDescription(unsigned side, const std::optional<OleDate>& time = std::nullopt) const;
     // Appends the values of the arguments of the sell side, then of the buy side.
-    void TakeArgumentSnapshots(std::vector<AlertExprArgSnapshot>& snapshots) const;
+    void TakeArgumentValues(std::vector<double>& values) const;
+    // Worker thread, holding the list's lock: the texts its generated alerts are announced
+    // with, made anew when they no longer describe the alert. Texts let go stay until what
+    // was generated with them is announced (AlertModule::KeepUntilAnnounced).
+    const GeneratedAlertTexts& GeneratedTexts();
 
     // The node tree: "SellAlert", "BuyAlert", "ID", "AssociatedArg" (when valid), "Active",
     // "ExecuteAllowed", "Properties". Faults are logged; reading goes on with the next key.
@@ -122,6 +131,8 @@ public:
     // Also in both sides and their comparisons.
     void SetId(std::uint32_t id);
     const AlertExprArgDesc& GetAssociatedArg() const { return m_associatedArg; }
+    // The registry entry that holds the associated argument's use; null without one.
+    const Argument* AssociatedEntry() const { return m_associatedEntry.get(); }
     std::size_t RecentArgumentTimesCount() const { return m_recentArgumentTimes.size(); }
     const OleDate& RecentArgumentTime(std::size_t index) const { return m_recentArgumentTimes[index].time; }
     // The record of the ring that the next time overwrites once the ring is full.
@@ -170,4 +181,6 @@ private:
     AlertExprArgDesc m_associatedArg;
     // The registry entry that holds the associated argument's use.
     std::shared_ptr<Argument> m_associatedEntry;
+    // Made by the first alert generated; a copy of the alert starts without.
+    std::shared_ptr<const GeneratedAlertTexts> m_generatedTexts;
 };

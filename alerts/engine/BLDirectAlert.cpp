@@ -182,18 +182,11 @@ bool BLDirectAlert::HasArgumentSources() const
                        [](const SimpleExpr& expression) { return expression.HasArgumentSources(); });
 }
 
-void BLDirectAlert::TakeArgumentSnapshots(std::vector<AlertExprArgSnapshot>& snapshots) const
+void BLDirectAlert::TakeArgumentValues(std::vector<double>& values) const
 {
-    for (auto& expression : m_expressions)
-    {
-        for (const SimpleExpr::EOperandSide side : {SimpleExpr::eLeft, SimpleExpr::eRight})
-        {
-            const AlertExprArgDesc& argument = expression.GetArgument(side);
-            if (expression.IsConstant(side) || !argument.IsValid())
-                continue;
-            snapshots.emplace_back(argument, expression.ArgumentValue(side));
-        }
-    }
+    VisitArgumentOperands([&values](const SimpleExpr& expression, SimpleExpr::EOperandSide hand) {
+        values.push_back(expression.ArgumentValue(hand));
+    });
 }
 
 QString BLDirectAlert::GetDescription(bool generatedForm) const

@@ -82,7 +82,12 @@ public:
     bool HasAllArgumentSources();
     // The same check alone.
     bool HasArgumentSources() const;
-    void TakeArgumentSnapshots(std::vector<AlertExprArgSnapshot>& snapshots) const;
+    // Appends the values of the operands that hold arguments, in VisitArgumentOperands' order.
+    void TakeArgumentValues(std::vector<double>& values) const;
+    // Calls visit(expression, hand) for every operand that holds an argument, comparison by
+    // comparison, left before right.
+    template <typename Visit>
+    void VisitArgumentOperands(Visit visit) const;
     // The deciding comparison with values, or every comparison without values.
     QString GetDescription(bool generatedForm) const;
     void LogState(QString& out) const;
@@ -156,6 +161,19 @@ inline bool BLDirectAlert::UsesArgument(const AlertExprArgDesc& descriptor, cons
                        [&descriptor, entry](const SimpleExpr& expression) {
                            return expression.UsesArgument(descriptor, entry);
                        });
+}
+
+template <typename Visit>
+void BLDirectAlert::VisitArgumentOperands(Visit visit) const
+{
+    for (const SimpleExpr& expression : m_expressions)
+    {
+        for (const SimpleExpr::EOperandSide hand : {SimpleExpr::eLeft, SimpleExpr::eRight})
+        {
+            if (!expression.IsConstant(hand) && expression.GetArgument(hand).IsValid())
+                visit(expression, hand);
+        }
+    }
 }
 
 inline bool BLDirectAlert::HasValidArgumentNames() const

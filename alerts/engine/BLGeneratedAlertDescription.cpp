@@ -6,9 +6,8 @@ BLGeneratedAlertDescription::BLGeneratedAlertDescription(const QString& name, co
                                                          int precision, unsigned side, std::uint32_t alertId,
                                                          const OleDate& time)
     : m_instrument(instrument)
-    , m_valueText(AlertTexts::FormatAlertArgumentValue(value, precision))
     , m_name(name)
-    , m_timeText(AlertTexts::FormatTime(time))
+    , m_time(time)
     , m_value(value)
     , m_precision(precision)
     , m_side(side)
@@ -25,9 +24,9 @@ QString BLGeneratedAlertDescription::GetColumnText(int column) const
     case 1:
         return m_instrument;
     case 2:
-        return m_valueText;
+        return AlertTexts::FormatAlertArgumentValue(m_value, m_precision);
     case 3:
-        return m_timeText;
+        return AlertTexts::FormatTime(m_time);
     default:
         return QString();
     }

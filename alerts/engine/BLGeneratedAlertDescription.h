@@ -1,6 +1,7 @@
 #pragma once
-// A generated local alert as a row of the history: its name, instrument, value and time texts,
-// fixed when it is made where the alert is announced.
+// A generated local alert as a row of the history: its name and instrument, fixed when it is
+// made where the alert is announced, and its value and time, formatted when their texts are
+// asked for: a row is made for every alert generated, and few of them are ever shown.
 
 #include "alerts/engine/IGeneratedAlertListRow.h"
 #include "platform/base/OleDate.h"
@@ -31,9 +32,8 @@ public:
 
 private:
     const QString m_instrument;
-    const QString m_valueText;
     const QString m_name;
-    const QString m_timeText;
+    const OleDate m_time;
     const double m_value;
     const int m_precision;
     const unsigned m_side;

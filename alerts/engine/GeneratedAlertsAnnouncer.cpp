@@ -1,8 +1,10 @@
 #include "alerts/engine/GeneratedAlertsAnnouncer.h"
 
 #include "alerts/engine/BLAlert.h"
+#include "alerts/engine/GeneratedAlertTexts.h"
 #include "platform/base/SafeAutoLock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -41,8 +43,8 @@ void GeneratedAlertsAnnouncer::Add(Record record, const BLAlert& alert)
         const SafeAutoLock lock(m_lock, "GeneratedAlertsAnnouncer::Add", kFile);
         if (m_accepting)
         {
-            alert.TakeArgumentSnapshots(m_waiting.snapshots);
-            record.snapshotsEnd = m_waiting.snapshots.size();
+            alert.TakeArgumentValues(m_waiting.values);
+            record.valuesEnd = m_waiting.values.size();
             m_waiting.records.push_back(std::move(record));
             ++m_added;
             taken = true;
@@ -55,8 +57,8 @@ void GeneratedAlertsAnnouncer::Add(Record record, const BLAlert& alert)
     if (!taken)
     {
         Batch alone;
-        alert.TakeArgumentSnapshots(alone.snapshots);
-        record.snapshotsEnd = alone.snapshots.size();
+        alert.TakeArgumentValues(alone.values);
+        record.valuesEnd = alone.values.size();
         alone.records.push_back(std::move(record));
         m_announce(alone);
         return;
@@ -95,15 +97,28 @@ void GeneratedAlertsAnnouncer::Announce(Batch& batch)
     m_announce(batch);
     const std::size_t count = batch.records.size();
     batch.records.clear();
-    batch.snapshots.clear();
+    batch.values.clear();
     bool wakeFlush = false;
     {
         const SafeAutoLock lock(m_lock, "GeneratedAlertsAnnouncer::Announce", kFile);
         m_announced += count;
         wakeFlush = std::exchange(m_flushWaits, false);
+        // Kept in the order they came, with counts that never fall; let go here, so that
+        // whoever waits for the announcements finds them gone.
+        const auto announced = std::find_if(m_kept.begin(), m_kept.end(),
+                                            [this](const Kept& kept) { return kept.until > m_announced; });
+        m_kept.erase(m_kept.begin(), announced);
     }
     if (wakeFlush)
         m_flushed.Set();
+}
+
+void GeneratedAlertsAnnouncer::KeepUntilAnnounced(std::shared_ptr<const GeneratedAlertTexts> texts)
+{
+    const SafeAutoLock lock(m_lock, "GeneratedAlertsAnnouncer::KeepUntilAnnounced", kFile);
+    if (m_announced < m_added)
+        m_kept.push_back(Kept{m_added, std::move(texts)});
+    // Otherwise nothing added points at them: they go when this call returns.
 }
 
 bool GeneratedAlertsAnnouncer::TakeWake()

@@ -1,7 +1,7 @@
 #pragma once
 // The announcement of generated local alerts, off the alerts worker: the worker hands each
-// alert it generates over as a compact record (id, side, value, precision, time, the texts it
-// is announced with and the values of its arguments), and the thread "GeneratedAlertsAnnouncer"
+// alert it generates over as a compact record (id, side, value, precision, time, the values of
+// its arguments and where the alert's texts lie), and the thread "GeneratedAlertsAnnouncer"
 // takes what waits a batch at a time and gives it to the module's handler, which writes the
 // log lines, adds the history rows, hands the alerts to the module libraries and sends the
 // popups, mails and sounds, in the order the alerts were generated.
@@ -17,25 +17,30 @@
 // memory stays bounded, and the worker's own shedding thins the values that wait behind it
 // meanwhile.
 //
-// Add and Post on one thread at a time, the one that generates alerts (the worker); Flush on
-// any thread; Stop on the main thread. Once the thread has stopped, or when it could not start, Add
-// announces on the calling thread.
+// A record points at its alert's texts (GeneratedAlertTexts) instead of copying them: the
+// worker would touch counts that the announcing thread and the sources touch too. Texts that
+// an alert lets go are handed to KeepUntilAnnounced and live until every record added before
+// is announced.
+//
+// Add and Post on one thread at a time, the one that generates alerts (the worker); Flush and
+// KeepUntilAnnounced on any thread; Stop on the main thread. Once the thread has stopped, or
+// when it could not start, Add announces on the calling thread.
 
 #include "platform/base/OleDate.h"
 #include "platform/base/PlainThread.h"
 #include "platform/base/SafeCriticalSection.h"
 #include "platform/base/ThreadEvent.h"
-#include "platform/modules/AlertExprArgDesc.h"
-#include "platform/modules/AlertExprArgSnapshot.h"
 
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class BLAlert;
+class GeneratedAlertTexts;
 
 class GeneratedAlertsAnnouncer : public PlainThread
 {
@@ -49,24 +54,23 @@ public:
         double value = 0.0;
         int precision = 0;
         OleDate time;
-        QString name;
-        // Invalid when the alert has no associated argument.
-        AlertExprArgDesc argument;
+        // The alert's name and arguments as it was generated; alive until the record is announced.
+        const GeneratedAlertTexts* texts = nullptr;
         bool window = false;
         bool mail = false;
         bool sound = false;
         // The alert log's line; empty while the log is silent.
         QString logText;
-        // The record's argument values end here in the batch's snapshots and begin where the
-        // previous record's end.
-        std::size_t snapshotsEnd = 0;
+        // The record's argument values end here in the batch's values and begin where the
+        // previous record's end; one for each of the texts' snapshot arguments.
+        std::size_t valuesEnd = 0;
     };
     struct Batch
     {
         std::vector<Record> records;
-        std::vector<AlertExprArgSnapshot> snapshots;
+        std::vector<double> values;
     };
-    // Announces a batch; may take the snapshots out of it.
+    // Announces a batch.
     using Handler = std::function<void(Batch& batch)>;
 
     static constexpr std::size_t kLimit = 65536;
@@ -86,6 +90,8 @@ public:
     void Flush();
     // Announces what waits and ends the thread; the adder has stopped.
     void Stop();
+    // Keeps texts that records added so far may point at until those records are announced.
+    void KeepUntilAnnounced(std::shared_ptr<const GeneratedAlertTexts> texts);
 
 protected:
     void Run() override;
@@ -93,7 +99,8 @@ protected:
 private:
     // Caller holds the lock: true when the idle thread is to be woken for what waits.
     bool TakeWake();
-    // Gives the batch to the handler and empties it; the waiters learn how far it went.
+    // Gives the batch to the handler and empties it; the waiters learn how far it went, and
+    // the texts kept for it go.
     void Announce(Batch& batch);
 
     const Handler m_announce;
@@ -109,6 +116,14 @@ private:
     bool m_threadIdle = false;
     bool m_adderWaits = false;
     bool m_flushWaits = false;
+    // Texts let go, each with the count of records added when it was: it goes once as many
+    // have been announced.
+    struct Kept
+    {
+        std::uint64_t until = 0;
+        std::shared_ptr<const GeneratedAlertTexts> texts;
+    };
+    std::vector<Kept> m_kept;
     ThreadEvent m_queued{ThreadEvent::ResetMode::Automatic};
     ThreadEvent m_taken{ThreadEvent::ResetMode::Automatic};
     ThreadEvent m_flushed{ThreadEvent::ResetMode::Automatic};

@@ -74,6 +74,16 @@ public:
                && (m_texts == other.m_texts || SameIdentityTexts(other));
     }
 
+    // Every field the same and the texts shared: other is a copy of this descriptor that
+    // nothing has changed since.
+    bool IsCopyOf(const AlertExprArgDesc& other) const
+    {
+        return m_baseArgumentSourceId == other.m_baseArgumentSourceId
+               && m_extendedArgumentSourceId == other.m_extendedArgumentSourceId && m_seriesBased == other.m_seriesBased
+               && m_alertNameValid == other.m_alertNameValid && m_identityHash == other.m_identityHash
+               && m_texts == other.m_texts;
+    }
+
     // Equal descriptors give equal hashes (AlertExprArgDescHash). Reads the descriptor alone.
     std::size_t Hash() const;
 

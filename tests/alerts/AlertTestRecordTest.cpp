@@ -192,6 +192,25 @@ protected:
         }
     }
 
+    // Once the alerts' rings hold what their records noted, every record decides as one made
+    // anew from its alert would: also those renewed after a test, which read the state alone.
+    void ExpectRecordsAsMadeAnew()
+    {
+        AlertsListManager& alerts = module.Alerts();
+        const SafeAutoLock lock(alerts.LinksLock(), "AlertTestRecordTest::ExpectRecordsAsMadeAnew",
+                                "AlertTestRecordTest");
+        for (const AlertExprArgDesc& argument : {x, y})
+        {
+            const AlertsListManager::Links* links = alerts.FindLinks(argument);
+            for (std::size_t i = 0; links && i < links->alerts.size(); ++i)
+            {
+                BLAlert& alert = *links->alerts[i].alert;
+                SCOPED_TRACE(alert.Name().toStdString());
+                EXPECT_TRUE(links->records[i] == AlertTestRecord(alert, argument, links->entry.get()));
+            }
+        }
+    }
+
     // A saved copy takes the place of the alert in the list; the list links it last.
     void ReplaceBySavedCopy(std::size_t index)
     {
@@ -287,6 +306,7 @@ TEST_F(AlertTestRecordTest, UpdatesLeaveListedAlertsAsTheirOwnTestsLeaveThem)
             }
             for (const Twin& twin : twins)
                 ExpectSameState(twin);
+            ExpectRecordsAsMadeAnew();
         }
         for (const Twin& twin : twins)
             module.RemoveIncompleteAlert(twin.id);

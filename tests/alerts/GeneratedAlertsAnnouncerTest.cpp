@@ -1,5 +1,6 @@
 #include "AlertsFixture.h"
 
+#include "alerts/engine/GeneratedAlertTexts.h"
 #include "alerts/engine/GeneratedAlertsAnnouncer.h"
 #include "platform/modules/AlertExprArgValue.h"
 
@@ -35,12 +36,12 @@ protected:
             [this](GeneratedAlertsAnnouncer::Batch& batch) {
                 std::unique_lock lock(m_mutex);
                 m_changed.wait(lock, [this] { return !m_held; });
-                std::size_t snapshot = 0;
+                std::size_t value = 0;
                 for (const GeneratedAlertsAnnouncer::Record& record : batch.records)
                 {
                     QString values;
-                    for (; snapshot < record.snapshotsEnd; ++snapshot)
-                        values += QString::number(batch.snapshots[snapshot].GetValue());
+                    for (; value < record.valuesEnd; ++value)
+                        values += QString::number(batch.values[value]);
                     m_announced.push_back(QStringLiteral("%1:%2").arg(record.alertId).arg(values));
                     m_threads.push_back(std::this_thread::get_id());
                 }
@@ -104,6 +105,27 @@ TEST_F(GeneratedAlertsAnnouncerTest, RecordsAreAnnouncedInOrderOnTheAnnouncersTh
     const std::lock_guard lock(m_mutex);
     EXPECT_TRUE(std::none_of(m_threads.begin(), m_threads.end(),
                              [](std::thread::id thread) { return thread == std::this_thread::get_id(); }));
+}
+
+TEST_F(GeneratedAlertsAnnouncerTest, TextsLetGoStayUntilEveryRecordAddedBeforeIsAnnounced)
+{
+    const auto announcer = MakeAnnouncer();
+    const auto letGo = [&announcer, this] {
+        auto texts = std::make_shared<const GeneratedAlertTexts>(*m_alert);
+        const std::weak_ptr<const GeneratedAlertTexts> kept = texts;
+        announcer->KeepUntilAnnounced(std::move(texts));
+        return kept;
+    };
+    // Nothing waits: no record can point at them.
+    EXPECT_TRUE(letGo().expired());
+    // A record waits, unannounced until someone asks for it.
+    Add(*announcer, 1);
+    const std::weak_ptr<const GeneratedAlertTexts> kept = letGo();
+    Add(*announcer, 2);
+    EXPECT_FALSE(kept.expired());
+    announcer->Flush();
+    EXPECT_TRUE(kept.expired());
+    EXPECT_EQ(Announced(), Expected(1, 2));
 }
 
 TEST_F(GeneratedAlertsAnnouncerTest, AFullHandOverHoldsTheAdderUntilTheAnnouncerTakesItNothingIsDropped)
