@@ -624,25 +624,31 @@ double ResidentMegabytes()
     return 0.0;
 }
 
+// Takes a latency in seconds from `probe` every half millisecond and reports their percentiles.
+template <typename Probe>
+void TimeProbes(benchmark::State& state, Probe probe)
+{
+    std::vector<double> samples;
+    for (auto _ : state)
+    {
+        const double seconds = probe();
+        samples.push_back(seconds * 1e6);
+        state.SetIterationTime(seconds);
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    state.counters["p50_us"] = Percentile(samples, 0.50);
+    state.counters["p99_us"] = Percentile(samples, 0.99);
+    state.counters["max_us"] = Percentile(samples, 1.0);
+}
+
 // Time from the delivery of a value to its generated alert, while another thread delivers
 // updates at the given rate per second (0: the worker is idle otherwise).
 void BM_DeliveryToGeneratedAlert(benchmark::State& state)
 {
     AlertsBench bench = MakeBench(0);
-    const long rate = state.range(0);
-    auto load = std::make_unique<OfferedLoad>(bench, rate);
-    std::vector<double> samples;
-    for (auto _ : state)
-    {
-        const double seconds = std::chrono::duration<double>(bench.Probe()).count();
-        samples.push_back(seconds * 1e6);
-        state.SetIterationTime(seconds);
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
-    }
+    auto load = std::make_unique<OfferedLoad>(bench, state.range(0));
+    TimeProbes(state, [&] { return std::chrono::duration<double>(bench.Probe()).count(); });
     load.reset();
-    state.counters["p50_us"] = Percentile(samples, 0.50);
-    state.counters["p99_us"] = Percentile(samples, 0.99);
-    state.counters["max_us"] = Percentile(samples, 1.0);
     state.counters["shed"] = static_cast<double>(bench.Shed());
 }
 
@@ -650,22 +656,12 @@ void BM_DeliveryToGeneratedAlert(benchmark::State& state)
 void BM_PlainConsumerDeliveryToGeneratedAlert(benchmark::State& state)
 {
     PlainConsumer consumer(2.0, 20.0);
-    const long rate = state.range(0);
-    auto load = std::make_unique<OfferedLoad>(consumer, rate);
-    std::vector<double> samples;
-    for (auto _ : state)
-    {
+    const OfferedLoad load(consumer, state.range(0));
+    TimeProbes(state, [&] {
         const Clock::time_point delivered = Clock::now();
         consumer.Probe();
-        const double seconds = std::chrono::duration<double>(Clock::now() - delivered).count();
-        samples.push_back(seconds * 1e6);
-        state.SetIterationTime(seconds);
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
-    }
-    load.reset();
-    state.counters["p50_us"] = Percentile(samples, 0.50);
-    state.counters["p99_us"] = Percentile(samples, 0.99);
-    state.counters["max_us"] = Percentile(samples, 1.0);
+        return std::chrono::duration<double>(Clock::now() - delivered).count();
+    });
 }
 
 // A feed that outruns the worker for a minute: the highest resident memory seen, sampled

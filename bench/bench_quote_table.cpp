@@ -92,11 +92,10 @@ private:
     std::thread m_feed;
 };
 
-void BM_QuoteTableFrames(benchmark::State& state)
+// Runs `frame` every 50 ms and reports the frames' times.
+template <typename Frame>
+void TimeFrames(benchmark::State& state, Frame frame)
 {
-    FedTable table;
-    QuoteTableWindow& window = table.Window();
-    QImage body(window.size(), QImage::Format_ARGB32_Premultiplied);
     std::vector<double> frames;
     std::vector<double> cpuFrames;
     auto nextFrame = std::chrono::steady_clock::now() + kFrame;
@@ -106,8 +105,7 @@ void BM_QuoteTableFrames(benchmark::State& state)
         nextFrame += kFrame;
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = ThreadCpuMs();
-        benchmark::DoNotOptimize(window.DrainFeed());
-        window.render(&body);
+        frame();
         const double elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         frames.push_back(elapsed);
         cpuFrames.push_back(ThreadCpuMs() - cpuStart);
@@ -115,6 +113,18 @@ void BM_QuoteTableFrames(benchmark::State& state)
     }
     state.counters["p99_ms"] = Percentile99(frames);
     state.counters["p99_cpu_ms"] = Percentile99(cpuFrames);
+    state.counters["p50_cpu_ms"] = Median(cpuFrames);
+}
+
+void BM_QuoteTableFrames(benchmark::State& state)
+{
+    FedTable table;
+    QuoteTableWindow& window = table.Window();
+    QImage body(window.size(), QImage::Format_ARGB32_Premultiplied);
+    TimeFrames(state, [&] {
+        benchmark::DoNotOptimize(window.DrainFeed());
+        window.render(&body);
+    });
 }
 
 // The same frames in their three parts, on this thread's CPU clock: taking the feed into the
@@ -163,25 +173,10 @@ void BM_QuoteTableFramesAsShown(benchmark::State& state)
     QuoteTableWindow& window = table.Window();
     window.show();
     QCoreApplication::processEvents();
-    std::vector<double> frames;
-    std::vector<double> cpuFrames;
-    auto nextFrame = std::chrono::steady_clock::now() + kFrame;
-    for (auto _ : state)
-    {
-        std::this_thread::sleep_until(nextFrame);
-        nextFrame += kFrame;
-        const auto start = std::chrono::steady_clock::now();
-        const double cpuStart = ThreadCpuMs();
+    TimeFrames(state, [&] {
         window.Redraw(window.DrainFeed());
         QCoreApplication::sendPostedEvents();
-        const double elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        frames.push_back(elapsed);
-        cpuFrames.push_back(ThreadCpuMs() - cpuStart);
-        state.SetIterationTime(elapsed / 1000.0);
-    }
-    state.counters["p99_ms"] = Percentile99(frames);
-    state.counters["p99_cpu_ms"] = Percentile99(cpuFrames);
-    state.counters["p50_cpu_ms"] = Median(cpuFrames);
+    });
 }
 }
 
