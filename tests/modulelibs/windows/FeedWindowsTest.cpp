@@ -101,7 +101,9 @@ TEST_F(FeedWindowsTest, APastSessionDateShowsHistoryUntilSynchronised)
     const int today = window->ShownCount();
     ASSERT_GT(today, 0);
 
-    TransList()->SetActiveTransListSessionDate(QDate::currentDate().addDays(-1));
+    // The day before the steps' session: on a day without a session the steps fall on the last
+    // one, which may be yesterday.
+    TransList()->SetActiveTransListSessionDate(SessionMorning().date().addDays(-1));
     EXPECT_TRUE(TransList()->ActiveTranslistShowsHistory());
     EXPECT_EQ(window->ShownCount(), 0);
 
