@@ -366,9 +366,19 @@ void AlertModule::KeepUntilAnnounced(std::shared_ptr<const GeneratedAlertTexts> 
         m_announcer->KeepUntilAnnounced(std::move(texts));
 }
 
+void AlertModule::BeginGeneratedAlertsRun()
+{
+    m_announcer->BeginRun();
+}
+
 void AlertModule::PostGeneratedAlerts()
 {
     m_announcer->Post();
+}
+
+void AlertModule::ReleaseGeneratedAlerts()
+{
+    m_announcer->Release();
 }
 
 void AlertModule::AnnounceGeneratedAlerts(GeneratedAlertsAnnouncer::Batch& batch)

@@ -184,9 +184,15 @@ public:
     void GenerateAlert(BLAlert& alert, unsigned side);
     // Any thread: texts an alert lets go, kept until what was generated with them is announced.
     void KeepUntilAnnounced(std::shared_ptr<const GeneratedAlertTexts> texts);
-    // Worker thread, after a run of tests: the alerts generated in it are announced without
-    // waiting for more.
+    // Worker thread, inside the list's lock, before a run of tests: the alerts it generates are
+    // handed over together when it is posted.
+    void BeginGeneratedAlertsRun();
+    // Worker thread, after a run of tests and still inside the list's lock: the alerts generated
+    // in it are handed over to be announced.
     void PostGeneratedAlerts();
+    // Worker thread, once it has tested what it took: the alerts handed over are announced
+    // without waiting for more.
+    void ReleaseGeneratedAlerts();
     // Worker thread: the time of the value processed last.
     const OleDate& GetLastUpdateTime() const { return m_lastUpdateTime; }
 

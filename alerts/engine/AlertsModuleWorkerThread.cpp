@@ -367,6 +367,7 @@ void AlertsModuleWorkerThread::ProcessBatch(DataElement* const* first, DataEleme
         // While a value is tested, the memory of the next value's alerts is asked for, and the
         // records of the alerts of the values after it, through which that memory is found.
         const SafeAutoLock lock(alerts.LinksLock(), "AlertsModuleWorkerThread::ProcessMessage", kFile);
+        m_module.BeginGeneratedAlertsRun();
         // ahead[i]: the links of the value i elements ahead.
         AlertsListManager::Links* ahead[kLinksAhead + 1];
         for (std::ptrdiff_t i = 0; i <= kLinksAhead; ++i)
@@ -398,7 +399,8 @@ void AlertsModuleWorkerThread::ProcessBatch(DataElement* const* first, DataEleme
             ahead[kLinksAhead] = linksAhead(kLinksAhead);
             AlertsListManager::PrefetchLinks(ahead[kLinksAhead]);
         }
-        // The alerts of the run go to be announced, one wake-up for all of them.
+        // The alerts of the run are handed over together before the lock goes: whoever removes
+        // an alert then finds its alerts handed over.
         m_module.PostGeneratedAlerts();
     }
 }
@@ -432,6 +434,8 @@ bool AlertsModuleWorkerThread::ProcessMessage(const ThreadMessage& message)
                     NoteShed(dropped);
             }
             ProcessBatch(m_order.data(), m_order.data() + m_order.size());
+            // One wake-up of the announcer for the alerts of the whole take.
+            m_module.ReleaseGeneratedAlerts();
         }
         return true;
     }

@@ -33,52 +33,32 @@ GeneratedAlertsAnnouncer::~GeneratedAlertsAnnouncer()
     Stop();
 }
 
+void GeneratedAlertsAnnouncer::BeginRun()
+{
+    m_inRun = true;
+}
+
 void GeneratedAlertsAnnouncer::Add(Record record, const BLAlert& alert)
 {
-    bool taken = false;
-    bool wake = false;
-    bool full = false;
-    std::uint64_t takes = 0;
-    {
-        const SafeAutoLock lock(m_lock, "GeneratedAlertsAnnouncer::Add", kFile);
-        if (m_accepting)
-        {
-            alert.TakeArgumentValues(m_waiting.values);
-            record.valuesEnd = m_waiting.values.size();
-            m_waiting.records.push_back(std::move(record));
-            ++m_added;
-            taken = true;
-            full = m_waiting.records.size() >= m_limit;
-            wake = (full || m_waiting.records.size() >= kWakeAt) && TakeWake();
-            m_adderWaits = m_adderWaits || full;
-            takes = m_takes;
-        }
-    }
-    if (!taken)
-    {
-        Batch alone;
-        alert.TakeArgumentValues(alone.values);
-        record.valuesEnd = alone.values.size();
-        alone.records.push_back(std::move(record));
-        m_announce(alone);
-        return;
-    }
-    if (wake)
-        m_queued.Set();
-    while (full)
-    {
-        m_taken.Wait();
-        const SafeAutoLock lock(m_lock, "GeneratedAlertsAnnouncer::Add", kFile);
-        full = m_takes == takes;
-        m_adderWaits = m_adderWaits || full;
-    }
+    alert.TakeArgumentValues(m_run.values);
+    record.valuesEnd = m_run.values.size();
+    m_run.records.push_back(std::move(record));
+    m_runCount.store(m_run.records.size(), std::memory_order_relaxed);
+    if (!m_inRun || m_run.records.size() >= kWakeAt)
+        HandOver();
 }
 
 void GeneratedAlertsAnnouncer::Post()
 {
+    m_inRun = false;
+    HandOver();
+}
+
+void GeneratedAlertsAnnouncer::Release()
+{
     bool wake = false;
     {
-        const SafeAutoLock lock(m_lock, "GeneratedAlertsAnnouncer::Post", kFile);
+        const SafeAutoLock lock(m_lock, "GeneratedAlertsAnnouncer::Release", kFile);
         // The idle thread touches nothing until it is woken, and nothing is added meanwhile:
         // a few records are announced here, in their turn, without a wake-up.
         if (m_threadIdle && m_waiting.records.size() <= kAnnouncedInPlace)
@@ -90,6 +70,60 @@ void GeneratedAlertsAnnouncer::Post()
         Announce(m_inPlace);
     if (wake)
         m_queued.Set();
+}
+
+void GeneratedAlertsAnnouncer::HandOver()
+{
+    const std::size_t count = m_run.records.size();
+    bool accepting = false;
+    bool wake = false;
+    bool full = false;
+    std::uint64_t takes = 0;
+    {
+        const SafeAutoLock lock(m_lock, "GeneratedAlertsAnnouncer::HandOver", kFile);
+        m_added += count;
+        m_runCount.store(0, std::memory_order_relaxed);
+        accepting = m_accepting;
+        if (accepting)
+        {
+            if (m_waiting.records.empty())
+            {
+                // The batches swap, so that the adder keeps one that has grown.
+                std::swap(m_waiting, m_run);
+            }
+            else
+            {
+                const std::size_t valuesBefore = m_waiting.values.size();
+                for (Record& record : m_run.records)
+                {
+                    record.valuesEnd += valuesBefore;
+                    m_waiting.records.push_back(std::move(record));
+                }
+                m_waiting.values.insert(m_waiting.values.end(), m_run.values.begin(), m_run.values.end());
+                m_run.records.clear();
+                m_run.values.clear();
+            }
+            full = m_waiting.records.size() >= m_limit;
+            wake = (full || m_waiting.records.size() >= kWakeAt) && TakeWake();
+            m_adderWaits = m_adderWaits || full;
+            takes = m_takes;
+        }
+    }
+    if (!accepting)
+    {
+        if (count > 0)
+            Announce(m_run);
+        return;
+    }
+    if (wake)
+        m_queued.Set();
+    while (full)
+    {
+        m_taken.Wait();
+        const SafeAutoLock lock(m_lock, "GeneratedAlertsAnnouncer::HandOver", kFile);
+        full = m_takes == takes;
+        m_adderWaits = m_adderWaits || full;
+    }
 }
 
 void GeneratedAlertsAnnouncer::Announce(Batch& batch)
@@ -116,8 +150,11 @@ void GeneratedAlertsAnnouncer::Announce(Batch& batch)
 void GeneratedAlertsAnnouncer::KeepUntilAnnounced(std::shared_ptr<const GeneratedAlertTexts> texts)
 {
     const SafeAutoLock lock(m_lock, "GeneratedAlertsAnnouncer::KeepUntilAnnounced", kFile);
-    if (m_announced < m_added)
-        m_kept.push_back(Kept{m_added, std::move(texts)});
+    // Amid a run on the adder's thread, its records not yet handed over count too: they are
+    // numbered next.
+    const std::uint64_t until = m_added + m_runCount.load(std::memory_order_relaxed);
+    if (m_announced < until)
+        m_kept.push_back(Kept{until, std::move(texts)});
     // Otherwise nothing added points at them: they go when this call returns.
 }
 

@@ -8,11 +8,11 @@
 //
 // The records wait under the lock "GeneratedAlertsAnnouncer::records" in one of two batches
 // that the worker and the thread pass to and fro, so that neither allocates once both have
-// grown. An idle thread is woken when the worker ends a run of tests (Post), when kWakeAt
-// records wait and when someone waits for the announcements (Flush): a wake-up costs the worker
-// as much as announcing a few alerts and delays them, so it is not paid for every one, and a run
-// that generated no more than kAnnouncedInPlace alerts while the thread was idle has them
-// announced by the worker itself. When the limit of records wait
+// grown. An idle thread is woken when the worker has tested what it took (Release), when
+// kWakeAt records wait and when someone waits for the announcements (Flush): a wake-up costs the
+// worker as much as announcing a few alerts and delays them, so it is not paid for every one nor
+// for every run of tests, and no more than kAnnouncedInPlace alerts waiting while the thread is
+// idle are announced by the worker itself. When the limit of records wait
 // (kLimit unless given), the worker waits until the thread takes them: nothing is dropped,
 // memory stays bounded, and the worker's own shedding thins the values that wait behind it
 // meanwhile.
@@ -22,9 +22,17 @@
 // an alert lets go are handed to KeepUntilAnnounced and live until every record added before
 // is announced.
 //
-// Add and Post on one thread at a time, the one that generates alerts (the worker); Flush and
-// KeepUntilAnnounced on any thread; Stop on the main thread. Once the thread has stopped, or
-// when it could not start, Add announces on the calling thread.
+// The records of a run of tests (from BeginRun to Post) gather in the adder's own batch and are
+// handed over together, under one hold of the lock: taking the lock for every record would have
+// the worker pass the lock's line to and fro with the thread that takes batches. A run hands its
+// records over when kWakeAt gather, so what the adder keeps stays bounded. Outside a run, Add
+// hands each record over at once. The worker runs its tests inside the list's lock, which
+// whoever removes an alert or lets its texts go takes too: by then the run's records are handed
+// over, so that Flush finds them and the texts outlive them.
+//
+// BeginRun, Add, Post and Release on one thread at a time, the one that generates alerts (the worker);
+// Flush and KeepUntilAnnounced on any thread; Stop on the main thread. Once the thread has
+// stopped, or when it could not start, the records are announced on the adding thread.
 
 #include "platform/base/OleDate.h"
 #include "platform/base/PlainThread.h"
@@ -33,6 +41,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -80,12 +89,16 @@ public:
     explicit GeneratedAlertsAnnouncer(Handler announce, std::size_t limit = kLimit);
     ~GeneratedAlertsAnnouncer() override;
 
+    // Records added from here until Post are handed over together.
+    void BeginRun();
     // The alert's record with the values of its arguments, announced after every record added
     // before it. Waits while the limit of records wait.
     void Add(Record record, const BLAlert& alert);
-    // The adder ended a run of tests: what waits is announced without waiting for more, here
-    // when it is no more than kAnnouncedInPlace records and the thread is idle.
+    // The adder ended a run of tests: its records are handed over.
     void Post();
+    // The adder has tested what it took: what waits is announced without waiting for more, here
+    // when it is no more than kAnnouncedInPlace records and the thread is idle.
+    void Release();
     // Returns once every record added before the call has been announced.
     void Flush();
     // Announces what waits and ends the thread; the adder has stopped.
@@ -97,6 +110,9 @@ protected:
     void Run() override;
 
 private:
+    // Hands the run's records over, or announces them here once the thread has stopped; waits
+    // while the limit of records wait.
+    void HandOver();
     // Caller holds the lock: true when the idle thread is to be woken for what waits.
     bool TakeWake();
     // Gives the batch to the handler and empties it; the waiters learn how far it went, and
@@ -129,6 +145,11 @@ private:
     ThreadEvent m_flushed{ThreadEvent::ResetMode::Automatic};
     // The thread's own: the batch it announces.
     Batch m_taking;
-    // The adder's own: the few records it announces itself.
+    // The adder's own: the few records it announces itself, and the records of its run.
     Batch m_inPlace;
+    Batch m_run;
+    bool m_inRun = false;
+    // How many records m_run holds: KeepUntilAnnounced, on the adder's thread amid a run, keeps
+    // texts for them too.
+    std::atomic<std::size_t> m_runCount = 0;
 };

@@ -128,6 +128,28 @@ TEST_F(GeneratedAlertsAnnouncerTest, TextsLetGoStayUntilEveryRecordAddedBeforeIs
     EXPECT_EQ(Announced(), Expected(1, 2));
 }
 
+TEST_F(GeneratedAlertsAnnouncerTest, ARunsRecordsGoOutInOrderAndTextsLetGoAmidTheRunOutliveThem)
+{
+    const auto announcer = MakeAnnouncer();
+    announcer->BeginRun();
+    Add(*announcer, 1);
+    // Nothing is handed over yet, but the record points at the texts.
+    auto texts = std::make_shared<const GeneratedAlertTexts>(*m_alert);
+    const std::weak_ptr<const GeneratedAlertTexts> kept = texts;
+    announcer->KeepUntilAnnounced(std::move(texts));
+    EXPECT_FALSE(kept.expired());
+    // More than a hand-over's worth: part goes before the run ends.
+    const auto last = static_cast<std::uint32_t>(2 * GeneratedAlertsAnnouncer::kWakeAt + 3);
+    for (std::uint32_t id = 2; id <= last; ++id)
+        Add(*announcer, id);
+    announcer->Post();
+    EXPECT_FALSE(kept.expired());
+    announcer->Release();
+    announcer->Flush();
+    EXPECT_TRUE(kept.expired());
+    EXPECT_EQ(Announced(), Expected(1, last));
+}
+
 TEST_F(GeneratedAlertsAnnouncerTest, AFullHandOverHoldsTheAdderUntilTheAnnouncerTakesItNothingIsDropped)
 {
     const auto announcer = MakeAnnouncer(4);
@@ -202,9 +224,11 @@ TEST_F(GeneratedAlertsAnnouncerTest, AFewRecordsOfARunAreAnnouncedByTheAdderMore
         // The announcer has gone idle after the run before.
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         const std::uint32_t first = id + 1;
+        announcer->BeginRun();
         for (std::uint32_t i = 0; i < c.records; ++i)
             Add(*announcer, ++id);
         announcer->Post();
+        announcer->Release();
         announcer->Flush();
         EXPECT_EQ(Announced(), Expected(1, id)) << c.records;
         const std::lock_guard lock(m_mutex);
