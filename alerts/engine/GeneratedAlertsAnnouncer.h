@@ -30,9 +30,9 @@
 // whoever removes an alert or lets its texts go takes too: by then the run's records are handed
 // over, so that Flush finds them and the texts outlive them.
 //
-// BeginRun, Add, Post and Release on one thread at a time, the one that generates alerts (the worker);
-// Flush and KeepUntilAnnounced on any thread; Stop on the main thread. Once the thread has
-// stopped, or when it could not start, the records are announced on the adding thread.
+// BeginRun, Add, Post and Release on one thread at a time, the one that generates alerts (the
+// worker); Flush and KeepUntilAnnounced on any thread; Stop on the main thread. Once the thread
+// has stopped, or when it could not start, the records are announced on the adding thread.
 
 #include "platform/base/OleDate.h"
 #include "platform/base/PlainThread.h"
