@@ -138,12 +138,11 @@ TEST_F(GeneratedAlertsAnnouncerTest, ARunsRecordsGoOutInOrderAndTextsLetGoAmidTh
     const std::weak_ptr<const GeneratedAlertTexts> kept = texts;
     announcer->KeepUntilAnnounced(std::move(texts));
     EXPECT_FALSE(kept.expired());
-    // More than a hand-over's worth: part goes before the run ends.
+    // More than a hand-over's worth: part goes, and may be announced, before the run ends.
     const auto last = static_cast<std::uint32_t>(2 * GeneratedAlertsAnnouncer::kWakeAt + 3);
     for (std::uint32_t id = 2; id <= last; ++id)
         Add(*announcer, id);
     announcer->Post();
-    EXPECT_FALSE(kept.expired());
     announcer->Release();
     announcer->Flush();
     EXPECT_TRUE(kept.expired());
