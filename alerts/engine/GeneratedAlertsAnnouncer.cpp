@@ -74,7 +74,10 @@ void GeneratedAlertsAnnouncer::Release()
 
 void GeneratedAlertsAnnouncer::HandOver()
 {
+    // Most runs generate nothing: they do not take the lock.
     const std::size_t count = m_run.records.size();
+    if (count == 0)
+        return;
     bool accepting = false;
     bool wake = false;
     bool full = false;
@@ -111,8 +114,7 @@ void GeneratedAlertsAnnouncer::HandOver()
     }
     if (!accepting)
     {
-        if (count > 0)
-            Announce(m_run);
+        Announce(m_run);
         return;
     }
     if (wake)
