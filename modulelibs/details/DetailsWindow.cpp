@@ -32,8 +32,8 @@ const Field kFields[] = {
     {SeriesIds::kTheoreticalOpen, "TKO", 2},
     {SeriesIds::kTheoreticalVolume, "TWO", 0},
     {SeriesIds::kOpenInterest, "LOP", 0},
-    {SeriesIds::kUpperLimit, "Limit górny", 2},
-    {SeriesIds::kLowerLimit, "Limit dolny", 2},
+    {SeriesIds::kUpperPriceBand, "Widełki górne", 2},
+    {SeriesIds::kLowerPriceBand, "Widełki dolne", 2},
 };
 
 const Field* FindField(ESeriesID series)

@@ -10,22 +10,6 @@
 namespace
 {
 constexpr const char* kFile = "OSReceiver.cpp";
-
-// The value of a present series that holds a number; null for a missing series, and for one
-// present without a value (noValue tells which).
-const ValueCS* NumericValue(const CurrentState& state, ESeriesID seriesId, bool& noValue)
-{
-    noValue = false;
-    const ValueCS* value = state.Find(seriesId);
-    if (!value)
-        return nullptr;
-    if (!value->HasValue())
-    {
-        noValue = true;
-        return nullptr;
-    }
-    return value->IsNumeric() ? value : nullptr;
-}
 }
 
 OSReceiver::OSReceiver() = default;
@@ -165,35 +149,43 @@ void OSReceiver::OnDeletePage(const DataSheetItemBase& item)
 void OSReceiver::OnSetExtraData(const CurrentState& state)
 {
     const SafeAutoLock lock(m_lock, "OSReceiver::OnSetExtraData", kFile);
-    bool noValue = false;
-    if (const ValueCS* price = NumericValue(state, SeriesIds::kPrice, noValue))
+    // A value that is neither missing nor a number leaves its figure as it was; an absent series
+    // changes nothing. The last price and the theoretical opening price exclude each other.
+    if (const ValueCS* price = state.Find(SeriesIds::kPrice))
     {
-        m_additionalData.value3 = price->GetDouble();
-        m_additionalData.value4 = 0.0;
+        if (!price->HasValue())
+        {
+            m_additionalData.value3 = -1.0;
+        }
+        else if (price->IsNumeric())
+        {
+            m_additionalData.value3 = price->GetDouble();
+            m_additionalData.value4 = 0.0;
+        }
     }
-    else if (noValue)
+    if (const ValueCS* open = state.Find(SeriesIds::kTheoreticalOpen))
     {
-        m_additionalData.value3 = -1.0;
+        if (!open->HasValue())
+        {
+            m_additionalData.value4 = -1.0;
+        }
+        else if (open->IsNumeric())
+        {
+            m_additionalData.value4 = open->GetDouble();
+            m_additionalData.value3 = 0.0;
+        }
     }
-    if (const ValueCS* open = NumericValue(state, SeriesIds::kTheoreticalOpen, noValue))
-    {
-        m_additionalData.value4 = open->GetDouble();
-        m_additionalData.value3 = 0.0;
-    }
-    else if (noValue)
-    {
-        m_additionalData.value4 = -1.0;
-    }
-    // A limit without a value is 0.0, so the fixed price levels wait for a price instead of
+    // A band without a value is 0.0, so the real supply and demand wait for a band instead of
     // counting against a stale one.
-    if (const ValueCS* lower = NumericValue(state, SeriesIds::kLowerLimit, noValue))
-        m_additionalData.value1 = lower->GetDouble();
-    else if (noValue)
-        m_additionalData.value1 = 0.0;
-    if (const ValueCS* upper = NumericValue(state, SeriesIds::kUpperLimit, noValue))
-        m_additionalData.value2 = upper->GetDouble();
-    else if (noValue)
-        m_additionalData.value2 = 0.0;
+    if (const ValueCS* lower = state.Find(SeriesIds::kLowerPriceBand))
+    {
+        if (!lower->HasValue())
+            m_additionalData.value1 = 0.0;
+        else if (lower->IsNumeric())
+            m_additionalData.value1 = lower->GetDouble();
+    }
+    if (const ValueCS* upper = state.Find(SeriesIds::kUpperPriceBand); upper && upper->IsNumeric())
+        m_additionalData.value2 = upper->HasValue() ? upper->GetDouble() : 0.0;
     m_dataModified = true;
     m_additionalData.changed = true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What a window's summary asks a price level to count: a band of a fraction around the current
-// value (kind 0) or the orders up to the session's fixed price limit (any other kind). The
+// value (kind 0) or the orders up to the edge of the market's price band (any other kind). The
 // window changes it on the main thread while the processing thread reads it, so both values
 // are atomic; the price levels share it, so a closed window never leaves them a dangling one.
 

@@ -12,8 +12,8 @@ public:
     }
 
     bool HasValue() const { return m_hasValue; }
-    // Every value the feed delivers is a number; a value that is missing is not.
-    bool IsNumeric() const { return m_hasValue; }
+    // Whether the series holds numbers, with a value or none yet. Every series of a state does.
+    bool IsNumeric() const { return true; }
     // 0 when missing.
     double GetDouble() const { return m_value; }
 

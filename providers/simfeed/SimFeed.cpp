@@ -63,8 +63,8 @@ std::vector<DSProp> SimFeed::Series()
         {kTurnover, QStringLiteral("Obrót"), 0},
         {kTotalVolume, QStringLiteral("Wolumen razem"), 0},
         {kChange, QStringLiteral("Zmiana"), 2, DSProp::kDefaultAggrType, 2},
-        {kUpperLimit, QStringLiteral("Limit górny"), 2, DSProp::kDefaultAggrType, 2},
-        {kLowerLimit, QStringLiteral("Limit dolny"), 2, DSProp::kDefaultAggrType, 2},
+        {kLowerPriceBand, QStringLiteral("Widełki dolne"), 2, DSProp::kDefaultAggrType, 2},
+        {kUpperPriceBand, QStringLiteral("Widełki górne"), 2, DSProp::kDefaultAggrType, 2},
     };
     for (int i = 0; i < kOfferLevels; ++i)
     {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace
@@ -64,6 +65,7 @@ double SimMarket::ChangePercent(const InstrumentState& instrument) const
 void SimMarket::StartSession(InstrumentState& instrument)
 {
     instrument.referenceTicks = instrument.lastTicks;
+    instrument.bandTicks = instrument.lastTicks;
     instrument.openTicks = 0;
     instrument.highTicks = 0;
     instrument.lowTicks = 0;
@@ -119,8 +121,10 @@ void SimMarket::FillState(InstrumentState& instrument, double lastVolume, const 
     state.Set(SeriesIds::kReference, info.Price(instrument.referenceTicks));
     state.Set(SeriesIds::kTurnover, instrument.turnover);
     state.Set(SeriesIds::kTotalVolume, instrument.totalVolume);
-    state.Set(SeriesIds::kUpperLimit, info.Price(UpperLimit(instrument)));
-    state.Set(SeriesIds::kLowerLimit, info.Price(LowerLimit(instrument)));
+    state.Set(SeriesIds::kLowerPriceBand,
+              info.Price(std::max(LowerLimit(instrument), instrument.bandTicks - kPriceBandTicks)));
+    state.Set(SeriesIds::kUpperPriceBand,
+              info.Price(std::min(UpperLimit(instrument), instrument.bandTicks + kPriceBandTicks)));
 
     const OrderBook best = instrument.book.Levels(SeriesIds::kOfferLevels);
     for (int i = 0; i < SeriesIds::kOfferLevels; ++i)
@@ -191,6 +195,10 @@ void SimMarket::Tick(InstrumentState& instrument, const NDateTime& now, ISimMark
     instrument.book.Reprice(last, m_random, m_events);
 
     instrument.lastTicks = last;
+    // A transaction beyond the band halts the instrument on a market; here the band is simply set
+    // around the new price, as after the halt.
+    if (std::abs(last - instrument.bandTicks) > kPriceBandTicks)
+        instrument.bandTicks = last;
     if (instrument.openTicks == 0)
     {
         instrument.openTicks = last;

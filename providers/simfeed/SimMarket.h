@@ -30,6 +30,11 @@ class SimMarket
 public:
     // The price limits of a session, in percent of the reference price.
     static constexpr int kLimitPercent = 10;
+    // Half the width of the static price band, in price steps: the band is set around the
+    // reference price and set anew around a transaction's price that leaves it, and it never
+    // leaves the session's limits. The book reaches further, so the orders within the band
+    // (the real supply and demand) are a part of it.
+    static constexpr std::int64_t kPriceBandTicks = 8;
 
     explicit SimMarket(std::uint64_t seed);
 
@@ -65,6 +70,8 @@ private:
         SimOrderBook book;
         CurrentState state;
         std::int64_t referenceTicks = 0;
+        // The middle of the static price band.
+        std::int64_t bandTicks = 0;
         std::int64_t lastTicks = 0;
         std::int64_t openTicks = 0;
         std::int64_t highTicks = 0;

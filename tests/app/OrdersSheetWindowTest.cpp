@@ -72,7 +72,7 @@ TEST_F(OrdersSheetWindowTest, TheSheetShowsTheInstrumentsBookInAPanelAndTheComma
     EXPECT_EQ(window->Panes().ComplexPane().Table().GetColumnCount(), 9);
 
     // The summaries and the chart hold the book's figures, the real supply and demand (orders
-    // within the session's price limits) too.
+    // within the market's price band) too.
     EXPECT_TRUE(TestApplication::ProcessEventsUntil(
         [&] { return window->Panes().Chart().GetData().Get(OSSummaryChartData::SupplyBars).shares[0] > 0; }));
     EXPECT_TRUE(TestApplication::ProcessEventsUntil([&] {

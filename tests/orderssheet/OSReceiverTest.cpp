@@ -2,7 +2,6 @@
 
 #include "orderssheet/engine/OSReceiver.h"
 #include "platform/modules/CurrentState.h"
-#include "platform/modules/SeriesIds.h"
 #include "providers/simfeed/SimFeed.h"
 
 #include <QDate>
@@ -244,6 +243,8 @@ TEST(OSReceiverTest, DeletePage)
 
 TEST(OSReceiverTest, ExtraData)
 {
+    // The series by their numbers, as a provider built elsewhere sends them: 17 is the first
+    // value, 18 the second, 2 the third and 5 the fourth.
     struct Case
     {
         const char* name;
@@ -251,29 +252,26 @@ TEST(OSReceiverTest, ExtraData)
         std::function<void(CurrentState&)> second;
         OSAdditionalData expected;
     };
-    using namespace SeriesIds;
+    const auto all = [](CurrentState& s) {
+        s.Set(17, 9.5);
+        s.Set(18, 10.5);
+        s.Set(2, 10.0);
+    };
     const Case cases[] = {
         {"nothing present", [](CurrentState&) {}, [](CurrentState&) {}, {0.0, 0.0, -1.0, -1.0, true}},
-        {"all numbers", [](CurrentState& s) {
-             s.Set(kUpperLimit, 12.0);
-             s.Set(kLowerLimit, 8.0);
-             s.Set(kPrice, 10.0);
-         }, [](CurrentState&) {}, {8.0, 12.0, 10.0, 0.0, true}},
-        {"price, then the opening price", [](CurrentState& s) { s.Set(kPrice, 10.0); },
-         [](CurrentState& s) { s.Set(kTheoreticalOpen, 9.5); }, {0.0, 0.0, 0.0, 9.5, true}},
-        {"the opening price, then the price", [](CurrentState& s) { s.Set(kTheoreticalOpen, 9.5); },
-         [](CurrentState& s) { s.Set(kPrice, 10.0); }, {0.0, 0.0, 10.0, 0.0, true}},
-        {"values that went missing", [](CurrentState& s) {
-             s.Set(kUpperLimit, 12.0);
-             s.Set(kLowerLimit, 8.0);
-             s.Set(kPrice, 10.0);
-         }, [](CurrentState& s) {
-             s.SetMissing(kUpperLimit);
-             s.SetMissing(kLowerLimit);
-             s.SetMissing(kPrice);
+        {"all numbers", all, [](CurrentState&) {}, {9.5, 10.5, 10.0, 0.0, true}},
+        {"price, then the opening price", [](CurrentState& s) { s.Set(2, 10.0); },
+         [](CurrentState& s) { s.Set(5, 9.5); }, {0.0, 0.0, 0.0, 9.5, true}},
+        {"the opening price, then the price", [](CurrentState& s) { s.Set(5, 9.5); },
+         [](CurrentState& s) { s.Set(2, 10.0); }, {0.0, 0.0, 10.0, 0.0, true}},
+        {"series 17 without a value", all, [](CurrentState& s) { s.SetMissing(17); }, {0.0, 10.5, 10.0, 0.0, true}},
+        {"series 18 without a value", all, [](CurrentState& s) { s.SetMissing(18); }, {9.5, 0.0, 10.0, 0.0, true}},
+        {"values that went missing", all, [](CurrentState& s) {
+             s.SetMissing(17);
+             s.SetMissing(18);
+             s.SetMissing(2);
          }, {0.0, 0.0, -1.0, 0.0, true}},
-        {"absent series keep their values", [](CurrentState& s) { s.Set(kPrice, 10.0); },
-         [](CurrentState&) {}, {0.0, 0.0, 10.0, 0.0, true}},
+        {"absent series keep their values", all, [](CurrentState&) {}, {9.5, 10.5, 10.0, 0.0, true}},
     };
     for (const Case& c : cases)
     {

@@ -1,8 +1,10 @@
 #include "SheetTestSupport.h"
 
+#include "orderssheet/engine/OSReceiver.h"
 #include "orderssheet/engine/OSSheetMode.h"
 #include "orderssheet/engine/OrdersSheetAssetInstance.h"
 #include "orderssheet/engine/TableDataSetOrdersSheet.h"
+#include "platform/modules/CurrentState.h"
 #include "platform/modules/PluginBase.h"
 #include "tests/support/FakeAppMediator.h"
 
@@ -254,6 +256,58 @@ TEST_F(TableDataSetOrdersSheetTest, PriceLevelsOfTheSummary)
     instance.RemovePriceLevel(4);
     Refresh(BothSides(), Additional(10.0));
     EXPECT_EQ(supply->GetSummaryValues(4).count, 0);
+}
+
+// The real supply is the sell orders up to series 18, the real demand the buy orders down to
+// series 17, as the receiver takes them from a provider; either without a value counts nothing.
+TEST_F(TableDataSetOrdersSheetTest, RealSupplyAndDemandCountUpToSeries18AndDownToSeries17)
+{
+    instance.AddPriceLevel(1, std::make_shared<PriceLevelElement>(1, 0.0f));
+    OSReceiver receiver;
+    int id = 0;
+    for (const double price : {10.25, 10.5, 10.75, 11.0})
+        receiver.OnSetNewItem(SheetTest::Item(0, price, 4.0, std::to_string(++id)));
+    for (const double price : {9.75, 9.5, 9.25, 9.0})
+        receiver.OnSetNewItem(SheetTest::Item(1, price, 4.0, std::to_string(++id)));
+
+    struct Case
+    {
+        const char* name;
+        std::function<void(CurrentState&)> state;
+        OSSummaryValues supply;
+        OSSummaryValues demand;
+    };
+    const Case cases[] = {
+        {"both edges of the band",
+         [](CurrentState& s) {
+             s.Set(2, 10.0);
+             s.Set(17, 9.4);
+             s.Set(18, 10.6);
+         },
+         {170.0, 4, 0, 2, 83.0, 10.6}, {150.0, 4, 0, 2, 77.0, 9.4}},
+        {"a wider band upwards", [](CurrentState& s) { s.Set(18, 10.8); }, {170.0, 4, 0, 3, 126.0, 10.8},
+         {150.0, 4, 0, 2, 77.0, 9.4}},
+        {"series 17 without a value", [](CurrentState& s) { s.SetMissing(17); }, {170.0, 4, 0, 0, 0.0, 0.0},
+         {150.0, 4, 0, 0, 0.0, 0.0}},
+        {"series 17 again, 18 without a value",
+         [](CurrentState& s) {
+             s.Set(17, 9.3);
+             s.SetMissing(18);
+         },
+         {170.0, 4, 0, 0, 0.0, 0.0}, {150.0, 4, 0, 0, 0.0, 0.0}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CurrentState state;
+        c.state(state);
+        receiver.OnSetExtraData(state);
+        std::vector<ItemBasicData> records;
+        receiver.GetBasicDataArray(records);
+        Refresh(records, receiver.GetAdditionalDataRef());
+        EXPECT_EQ(supply->GetSummaryValues(1), c.supply);
+        EXPECT_EQ(demand->GetSummaryValues(1), c.demand);
+    }
 }
 
 TEST_F(TableDataSetOrdersSheetTest, ReadersSeeWholeOutputsWhileRefreshesSwapThem)

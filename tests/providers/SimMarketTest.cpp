@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -143,12 +144,48 @@ TEST(SimMarketTest, BooksStaySortedWithBidsBelowAsksAndEnoughLevels)
             const double price = state.GetDouble(SeriesIds::kPrice);
             ASSERT_LT(book.bids.front().price, price);
             ASSERT_GT(book.asks.front().price, price);
-            ASSERT_GE(price, state.GetDouble(SeriesIds::kLowerLimit));
-            ASSERT_LE(price, state.GetDouble(SeriesIds::kUpperLimit));
+            ASSERT_GE(price, state.GetDouble(SeriesIds::kLowerPriceBand));
+            ASSERT_LE(price, state.GetDouble(SeriesIds::kUpperPriceBand));
             ASSERT_EQ(state.GetDouble(SeriesIds::kBidPrice1), book.bids.front().price);
             ASSERT_EQ(state.GetDouble(SeriesIds::kAskPrice1), book.asks.front().price);
         }
     }
+}
+
+// Real supply and demand are the orders within the price band: a market's book reaches beyond
+// it, so they are mostly a part of the book, neither nothing nor all of it.
+TEST(SimMarketTest, ThePriceBandHoldsThePriceAndPartOfTheBook)
+{
+    SimMarket market(5);
+    Recorder recorder;
+    int observed = 0;
+    int partOfBothSides = 0;
+    for (int step = 0; step < 400; ++step)
+    {
+        market.Step(At(6, step), 8, recorder);
+        for (std::size_t i = 0; i < market.InstrumentCount(); ++i)
+        {
+            const CurrentState& state = market.State(i);
+            const double lower = state.GetDouble(SeriesIds::kLowerPriceBand);
+            const double upper = state.GetDouble(SeriesIds::kUpperPriceBand);
+            const double price = state.GetDouble(SeriesIds::kPrice);
+            const double tick = market.Instrument(i).Price(1);
+            ASSERT_LE(lower, price);
+            ASSERT_GE(upper, price);
+            ASSERT_LE(upper - lower, 2 * SimMarket::kPriceBandTicks * tick + tick / 2);
+            const OrderBook book = market.Book(i, 100);
+            const auto within = [&](const std::vector<OrderBookLevel>& levels) {
+                return std::count_if(levels.begin(), levels.end(),
+                                     [&](const OrderBookLevel& l) { return l.price >= lower && l.price <= upper; });
+            };
+            const auto bids = within(book.bids);
+            const auto asks = within(book.asks);
+            ++observed;
+            if (bids > 0 && asks > 0 && bids < static_cast<long>(book.bids.size()) && asks < static_cast<long>(book.asks.size()))
+                ++partOfBothSides;
+        }
+    }
+    EXPECT_GT(partOfBothSides, observed * 3 / 4);
 }
 
 TEST(SimMarketTest, TicksCarryTheSessionFiguresOfTheirInstrument)

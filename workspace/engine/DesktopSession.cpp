@@ -217,14 +217,17 @@ bool DesktopSession::OpenDesktop(const QString& path, const Settings& node)
         if (entry[DesktopFormat::kActive].ToBool())
             active = view;
         const QString panelFile = PanelFile(panelFolder, name, DesktopFormat::kDesktopExtension);
+        std::vector<IDesktopHost::RestoredWindow> restored;
+        m_host.BeginRestoringWindows(view);
         if ((m_damagedDesktop || QFileInfo::exists(panelFile)) && !PanelStateReader(panelFile).IsLoaded())
         {
-            // The rectangles went with the list: the windows open where their modules put them.
+            // The rectangles went with the list: the windows stay where their modules put them.
             RestoreUnlistedWindows(view, panelFile);
+            for (const IDesktopHost::ModuleWindow& window : m_host.GetModuleWindows(view))
+                restored.push_back({window.window, QRect()});
         }
         else
         {
-            std::vector<IDesktopHost::RestoredWindow> restored;
             const auto windowsOfView = [this, view] {
                 std::vector<QWidget*> windows;
                 for (const IDesktopHost::ModuleWindow& window : m_host.GetModuleWindows(view))
@@ -232,8 +235,8 @@ bool DesktopSession::OpenDesktop(const QString& path, const Settings& node)
                 return windows;
             };
             PanelStateFiles::RestorePanel(view, panelFile, m_modules, {windowsOfView, &restored});
-            m_host.ArrangeRestoredWindows(view, restored);
         }
+        m_host.ArrangeRestoredWindows(view, restored);
         m_host.FitModuleWindows(view);
         opened.push_back(view);
     }

@@ -72,6 +72,9 @@ public:
     virtual QWidget* OpenVersionInfoPanel() = 0;
     // Pulls the screen's module windows back within reach after they were opened.
     virtual void FitModuleWindows(QWidget* view) = 0;
+    // The windows that open in the view from now on until ArrangeRestoredWindows are reopened
+    // ones: they stay where their modules open them, none is placed as a new window.
+    virtual void BeginRestoringWindows(QWidget* view) {}
     // Gives the reopened windows (in the panel file's order, topmost first) their rectangles
     // and that stacking order; a host that does not arrange windows leaves them as they opened.
     virtual void ArrangeRestoredWindows(QWidget* view, const std::vector<RestoredWindow>& windows) {}

@@ -118,6 +118,12 @@ QWidget* FrameDesktopHost::OpenVersionInfoPanel()
     return nullptr;
 }
 
+void FrameDesktopHost::BeginRestoringWindows(QWidget* view)
+{
+    if (auto* panelView = qobject_cast<PanelView*>(view))
+        panelView->BeginRestoringWindows();
+}
+
 void FrameDesktopHost::ArrangeRestoredWindows(QWidget* view, const std::vector<RestoredWindow>& windows)
 {
     auto* panelView = qobject_cast<PanelView*>(view);

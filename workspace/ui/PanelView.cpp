@@ -206,7 +206,7 @@ bool PanelView::eventFilter(QObject* watched, QEvent* event)
         if (ModuleWindowFrame* frame = FrameOf(window))
             frame->Sync();
         else
-            Frame(*window, true);
+            Frame(*window, !m_restoringWindows);
         return false;
     case QEvent::Hide:
         if (ModuleWindowFrame* frame = FrameOf(window))
@@ -384,16 +384,18 @@ void PanelView::ActivateTopWhenActiveGone()
 
 void PanelView::ArrangeRestored(const std::vector<RestoredWindow>& windows)
 {
+    m_restoringWindows = false;
     for (const RestoredWindow& restored : windows)
     {
         if (!restored.window || restored.window->parentWidget() != this)
             continue;
         if (restored.rect.isValid())
             restored.window->setGeometry(restored.rect);
+        // A window without a saved rectangle keeps the one its module gave it.
         if (ModuleWindowFrame* frame = FrameOf(restored.window))
             frame->Sync();
         else
-            Frame(*restored.window, !restored.rect.isValid());
+            Frame(*restored.window, false);
     }
     // The file lists the windows topmost first: raising them from the last gives that order.
     for (auto it = windows.rbegin(); it != windows.rend(); ++it)

@@ -51,8 +51,11 @@ public:
     // The frames follow their windows anew (the active window changed, or the style edit mode
     // began or ended).
     void UpdateFrames();
+    // Windows that show from now on until ArrangeRestored are reopened ones, not placed as new.
+    void BeginRestoringWindows() { m_restoringWindows = true; }
     // Windows a desktop reopened, in its order (topmost first), each with its saved rectangle
-    // (none in older files): they take their rectangles and the saved stacking order.
+    // (none in older files): they take their rectangles and the saved stacking order. A window
+    // without one stays where its module opened it; none is placed as a new one.
     struct RestoredWindow
     {
         QPointer<ModuleWndBase> window;
@@ -89,4 +92,5 @@ private:
     std::vector<ModuleWndBase*> ShownWindows() const;
 
     std::vector<QPointer<ModuleWindowFrame>> m_frames;
+    bool m_restoringWindows = false;
 };

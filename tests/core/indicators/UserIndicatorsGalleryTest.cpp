@@ -4,6 +4,8 @@
 #include "platform/toolkit/GalleryControl.h"
 #include "tests/support/ui/TestApplication.h"
 
+#include <QApplication>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -43,7 +45,6 @@ public:
 class UserIndicatorsGalleryTest : public testing::Test
 {
 protected:
-    void SetUp() override { TestApplication::Ensure(); }
 
     QSize ExpectedItemSize() const
     {
@@ -66,6 +67,9 @@ protected:
         return captions;
     }
 
+    // Made first: the fixture's members are built before SetUp would run, and a font made
+    // before the application takes no screen's resolution and no font settings.
+    QApplication& application = TestApplication::Ensure();
     FakeFormulaLanguage kfl;
     GalleryControl gallery;
     QFont font{QStringLiteral("DejaVu Sans"), 9};
