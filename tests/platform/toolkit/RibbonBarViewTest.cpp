@@ -12,6 +12,7 @@
 #include "tests/support/ui/TestApplication.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QLineEdit>
 #include <QTest>
 #include <QMouseEvent>
@@ -271,6 +272,21 @@ TEST_F(RibbonBarViewTest, AFocusedEditKeepsTheTypedTextUntilTheControlGetsAnothe
     name->SetEditText(QStringLiteral("Waluty"));
     EXPECT_EQ(edit->text(), QStringLiteral("Waluty"));
     EXPECT_TRUE(edit->hasFocus());
+}
+
+// The popup took the mouse away: once it closed, with the cursor elsewhere, the button that
+// opened it is no longer highlighted.
+TEST_F(RibbonBarViewTest, APopupsButtonIsNotHighlightedAfterThePopupCloses)
+{
+    ScopedFakeDialogs dialogs;
+    QCursor::setPos(view->mapToGlobal(QPoint(0, view->height() + 200)));
+    ribbon->OnMouseMove(Item(sort).arrowRect.center());
+    ASSERT_EQ(ribbon->GetHotControl(), sort);
+
+    Click(Item(sort).arrowRect.center());
+
+    EXPECT_EQ(dialogs.MenuTracker().TimesShown(), 1);
+    EXPECT_EQ(ribbon->GetHotControl(), nullptr);
 }
 
 TEST_F(RibbonBarViewTest, AMinimisedRibbonIsOnlyItsTabRow)
