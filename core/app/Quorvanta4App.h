@@ -14,7 +14,6 @@
 #include "core/app/Quorvanta4AppSetup.h"
 #include "core/mediator/IApplicationObject.h"
 #include "platform/base/AppVersionNumber.h"
-#include "platform/base/QtMessagesToLog.h"
 #include "platform/ui/CmdTarget.h"
 
 #include <QByteArray>
@@ -98,8 +97,6 @@ private:
     void DestroyMainFrame();
     void ExitCleanup();
 
-    // First, so that nothing the program's start says reaches the terminal.
-    QtMessagesToLog m_qtMessages;
     QPointer<QWidget> m_activePanelView;
     QPointer<QWidget> m_currentPanelView;
     std::shared_ptr<IUpdatesHandler> m_updateHandler;
