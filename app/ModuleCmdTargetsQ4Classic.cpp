@@ -21,7 +21,7 @@
 #include "workspace/targets/CmdTargetDetails.h"
 #include "workspace/targets/CmdTargetOffers.h"
 #include "workspace/targets/CmdTargetTransList.h"
-#include "workspace/targets/ModuleCmdTargetIds.h"
+#include "platform/modules/ModuleCmdTargetIds.h"
 #include "workspace/targets/CmdTargetTransactionsMonitor.h"
 #include "core/mediator/QuickAddInstrumentDlg.h"
 #include "ribbon/RibbonsFactory.h"

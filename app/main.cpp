@@ -1,11 +1,15 @@
 #include "app/ClassicEditionSetup.h"
 #include "core/app/Quorvanta4App.h"
 #include "platform/base/AppPaths.h"
+#include "platform/base/QtMessagesToLog.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    // Before anything else, so that a normal start prints nothing on the terminal: what Qt and
+    // the program's categories say waits for the log and goes there.
+    const QtMessagesToLog messages;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(AppPaths::kProductName));
     QApplication::setOrganizationName(QStringLiteral("Kelvora"));

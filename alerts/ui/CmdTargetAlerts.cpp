@@ -71,6 +71,8 @@ CmdTargetAlerts::CmdTargetAlerts(Services services)
             Cloud()->DeleteSelectedAlert();
         else if (AlertModule* module = Module())
             module->DeleteSelectedAlert();
+        // The tab's caption follows the alert that took the deleted one's place, or none.
+        UpdateContextCaption();
     });
     OnUpdate(ID_ALERT_DELETE, [this](CmdUI& cmdUI) {
         cmdUI.Enable(SelectedCloudAlert() ? true : IsConditionMet(Selected));
@@ -126,6 +128,13 @@ bool CmdTargetAlerts::IsDefinedPageOffered() const
         return false;
     const std::shared_ptr<IAlertsInfoWindow> window = module->GetVisibleAlertsInfoDlg();
     return window && window->GetActiveTab() == IAlertsInfoWindow::kDefinedAlertsTab;
+}
+
+bool CmdTargetAlerts::CheckedForSelected(int localProperty) const
+{
+    // Without a selected alert (the last one was deleted) no setting is shown.
+    AlertModule* module = Module();
+    return module && IsDefinedPageOffered() && SelectedRow() > -1 && module->GetSelectedAlertBoolParam(localProperty);
 }
 
 int CmdTargetAlerts::SelectedRow() const
@@ -200,8 +209,7 @@ void CmdTargetAlerts::AddSharedToggle(std::uint32_t id, int cloudOption, std::ui
         }
         const bool enabled = IsConditionMet(SelectedEditable);
         cmdUI.Enable(enabled);
-        if (enabled)
-            cmdUI.SetCheck(Module()->GetSelectedAlertBoolParam(localProperty) ? 1 : 0);
+        cmdUI.SetCheck(CheckedForSelected(localProperty) ? 1 : 0);
     });
 }
 
@@ -248,8 +256,7 @@ void CmdTargetAlerts::AddLocalOnlyToggle(std::uint32_t id, int localProperty, bo
         if (enabled && localProperty == AlertsListManager::eActive)
             enabled = Module()->GetSelectedAlertBoolParam(AlertsListManager::eExecuteAllowed);
         cmdUI.Enable(enabled);
-        if (enabled)
-            cmdUI.SetCheck(Module()->GetSelectedAlertBoolParam(localProperty) ? 1 : 0);
+        cmdUI.SetCheck(CheckedForSelected(localProperty) ? 1 : 0);
     });
 }
 

@@ -65,6 +65,8 @@ private:
     RibbonControl* FindControl(std::uint32_t id) const;
     bool IsDefinedPageOffered() const;
     int SelectedRow() const;
+    // Whether the selected local alert has the setting on; false without one.
+    bool CheckedForSelected(int localProperty) const;
     // The cloud alert of the selected row; none for a local alert or no selection.
     std::optional<ICloudAlertsCommands::CloudAlertState> SelectedCloudAlert() const;
 

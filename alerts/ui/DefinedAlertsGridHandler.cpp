@@ -60,9 +60,17 @@ int DefinedAlertsGridHandler::CalcColumnWidth(int columnId)
 int DefinedAlertsGridHandler::OnKeyDown(int key)
 {
     if (key != kKeyDelete)
-        return AlertsInfoGridHandlerBase::OnKeyDown(key);
+    {
+        const int before = GetSelectedRow();
+        const int row = AlertsInfoGridHandlerBase::OnKeyDown(key);
+        if (row != before)
+            UpdateContextCaption();
+        return row;
+    }
     Owner().GetAlertModule().DeleteSelectedAlert();
     RequestRedraw();
+    // The tab shows the alert that took the deleted one's place, or none.
+    UpdateContextCaption();
     return GetSelectedRow();
 }
 

@@ -2,6 +2,7 @@
 
 #include "alerts/engine/AlertModule.h"
 #include "core/mediator/AppMediator.h"
+#include "core/mediator/IMainFrame.h"
 #include "platform/base/SafeAutoLock.h"
 #include "platform/base/SafeCriticalSection.h"
 #include "platform/ui/Images.h"
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <QScreen>
+#include <QStatusBar>
 
 namespace
 {
@@ -100,14 +102,27 @@ int SettingsDisplayTimeMs()
     return alerts ? static_cast<int>(alerts->Mediator().GetNotificationSettings().windowTime) * 1000 : 0;
 }
 
+// The main window's status bar on the screen, where it is shown.
+std::optional<QRect> MainStatusBar()
+{
+    AppMediator* mediator = AppMediator::Instance();
+    IMainFrame* frame = mediator ? mediator->GetMainFrame() : nullptr;
+    QWidget* window = frame ? frame->GetWindow() : nullptr;
+    const QStatusBar* bar = window && window->isVisible() ? window->findChild<QStatusBar*>() : nullptr;
+    if (!bar || !bar->isVisible())
+        return std::nullopt;
+    return QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+}
+
 QPoint CurrentAnchor()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return QPoint(0, 0);
     const QRect work = screen->availableGeometry();
-    return CloudAlertNotificationPopup::AnchorPoint(CloudAlertNotificationPopup::TaskbarRect(screen->geometry(), work),
-                                                    work);
+    return CloudAlertNotificationPopup::AboveStatusBar(
+        CloudAlertNotificationPopup::AnchorPoint(CloudAlertNotificationPopup::TaskbarRect(screen->geometry(), work), work),
+        MainStatusBar());
 }
 
 void DrawText(QPainter& painter, const CloudAlertPopupData::TextData& text, CloudAlertPopupData::Font font)
@@ -177,6 +192,16 @@ std::size_t CloudAlertNotificationPopup::OpenCount()
     return OpenPopups().size();
 }
 
+QPoint CloudAlertNotificationPopup::AboveStatusBar(const QPoint& anchor, const std::optional<QRect>& statusBar)
+{
+    // A bottom anchor over the main window's status bar moves up to the bar's top edge, so the
+    // popup covers neither the bar nor its clock.
+    if (!statusBar || anchor.y() <= statusBar->top() || anchor.y() - kHeight >= statusBar->bottom() + 1
+        || anchor.x() - kWidth > statusBar->right() || anchor.x() < statusBar->left())
+        return anchor;
+    return QPoint(anchor.x(), statusBar->top());
+}
+
 QPoint CloudAlertNotificationPopup::AnchorPoint(const std::optional<QRect>& taskbar, const QRect& workArea)
 {
     const int workRight = workArea.x() + workArea.width();
@@ -239,6 +264,7 @@ QColor CloudAlertNotificationPopup::SideColour(int isBuy)
 void CloudAlertNotificationPopup::Start(const QPoint& anchor)
 {
     m_screenRect = QRect(anchor.x() - kWidth, anchor.y(), kWidth, kHeight);
+    m_anchorBottom = anchor.y();
     m_stepsLeft = kSlideSteps;
     SlideStep();
 }
@@ -248,8 +274,10 @@ void CloudAlertNotificationPopup::SlideStep()
     if (m_stepsLeft > 0)
     {
         SetTimer(kSlideTimer, kSlidePeriodMs / kSlideSteps);
-        m_screenRect.translate(0, -(kHeight / kSlideSteps));
         --m_stepsLeft;
+        // Each step shows its share of the height; the last one the whole popup, bottom on
+        // the anchor, whatever the steps leave over.
+        m_screenRect.moveTop(m_anchorBottom - kHeight * (kSlideSteps - m_stepsLeft) / kSlideSteps);
         const int x = m_data->isBuy == 1 ? m_screenRect.left() - kEdgeGap - kWidth - kBuyGap
                                          : m_screenRect.left() - kEdgeGap;
         move(x, m_screenRect.top());

@@ -48,6 +48,9 @@ public:
     // The corner of the work area next to the taskbar; the primary work area's bottom right
     // when the taskbar's place is unknown. Right and bottom are exclusive.
     static QPoint AnchorPoint(const std::optional<QRect>& taskbar, const QRect& workArea);
+    // The anchor moved up above the main window's status bar (screen coordinates) where the
+    // popup would cover it.
+    static QPoint AboveStatusBar(const QPoint& anchor, const std::optional<QRect>& statusBar);
     // The taskbar as the edge by which the work area falls short of the screen; none when the
     // work area is the whole screen.
     static std::optional<QRect> TaskbarRect(const QRect& screen, const QRect& workArea);
@@ -80,6 +83,7 @@ private:
     const std::shared_ptr<CloudAlertPopupData> m_data;
     const int m_displayTimeMs;
     QRect m_screenRect;
+    int m_anchorBottom = 0;
     int m_stepsLeft = kSlideSteps;
     std::function<bool()> m_underMouse;
     bool m_closing = false;

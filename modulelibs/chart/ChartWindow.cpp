@@ -10,10 +10,8 @@
 #include "platform/modules/PluginBase.h"
 #include "platform/modules/ProviderBase.h"
 
-#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineF>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -143,16 +141,6 @@ bool ChartWindow::ChooseOtherInstrument()
     IAppMediator* mediator = PluginBase::GetAppMediator();
     Asset asset = m_asset;
     return mediator && mediator->ChooseAssetAndChartParams(asset) && !asset.IsEmpty() && ShowAsset(asset);
-}
-
-void ChartWindow::contextMenuEvent(QContextMenuEvent* event)
-{
-    if (std::exchange(m_menuSuppressed, false) || m_drag != Drag::None)
-        return;
-    QMenu menu(this);
-    const QAction* other = menu.addAction(QStringLiteral("Zmień instrument..."));
-    if (menu.exec(event->globalPos()) == other)
-        ChooseOtherInstrument();
 }
 
 bool ChartWindow::FollowInstrument(const Asset& asset)

@@ -19,6 +19,7 @@
 
 class ChartLayout;
 class ChartModuleConsumer;
+class ModuleWindowMenu;
 
 class ChartWindow : public ModuleWndBase, public IInstrumentFollower, private IChartHost
 {
@@ -72,6 +73,9 @@ protected:
     void leaveEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void AddIntervalItems(ModuleWindowMenu& menu);
+    void AddTypeItems(ModuleWindowMenu& menu);
+    void AddFormationItems(ModuleWindowMenu& menu);
 
 private:
     enum class Drag

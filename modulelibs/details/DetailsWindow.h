@@ -36,6 +36,9 @@ protected:
     int RowTrend(int index) const override;
     int SelectedRow() const override { return m_selected; }
     void OnRowClicked(int row) override;
+    MenuCommands ContextMenuCommands() const override;
+    void AddKindMenuItems(ModuleWindowMenu& menu) override;
+    int ValueColumn() const override { return 1; }
     void SaveOwnState(Settings& node) const override;
     void LoadOwnState(const Settings& node) override;
 

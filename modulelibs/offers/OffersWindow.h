@@ -27,6 +27,8 @@ protected:
     QString KindName() const override { return QStringLiteral("Oferty"); }
     int RowCount() const override;
     QStringList Row(int index) const override;
+    MenuCommands ContextMenuCommands() const override;
+    void AddKindMenuItems(ModuleWindowMenu& menu) override;
     void SaveOwnState(Settings& node) const override;
     void LoadOwnState(const Settings& node) override;
 

@@ -17,12 +17,10 @@
 #include "styles/engine/StyleTextField.h"
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QMimeData>
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -478,25 +476,6 @@ void QuoteTableWindow::CancelStylePreview()
 void QuoteTableWindow::ApplyStylePreview()
 {
     m_styleBeforePreview.reset();
-}
-
-void QuoteTableWindow::contextMenuEvent(QContextMenuEvent* event)
-{
-    IAppMediator* mediator = PluginBase::GetAppMediator();
-    if (!mediator || !m_style)
-        return;
-    QMenu menu(this);
-    QAction* chart = menu.addAction(QStringLiteral("Wykres instrumentu"));
-    chart->setEnabled(!SelectedAsset().IsEmpty());
-    const QAction* edit = menu.addAction(QStringLiteral("Podgląd i edycja stylu tabeli"));
-    const QAction* chosen = menu.exec(event->globalPos());
-    if (chosen == chart)
-        OpenChartOfSelected();
-    else if (chosen == edit)
-    {
-        ForceActivate();
-        mediator->ShowTableStylePreview(m_style);
-    }
 }
 
 bool QuoteTableWindow::OpenChartOfSelected()

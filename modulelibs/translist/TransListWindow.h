@@ -24,8 +24,6 @@ public:
     static constexpr std::size_t kMaxTransactions = 100000;
     // Row groups of the display parameters.
     static constexpr int kStyleGroup = 6;
-    // The module target's command that begins editing the window's style.
-    static constexpr std::uint32_t kEditStyleCommand = 33073;
     static constexpr int kColumnsMode = 1;
     static constexpr int kTendencyMode = 2;
 
@@ -47,7 +45,8 @@ public:
     void PaintInto(QImage& image);
 
 protected:
-    void contextMenuEvent(QContextMenuEvent* event) override;
+    MenuCommands ContextMenuCommands() const override;
+    void AddKindMenuItems(ModuleWindowMenu& menu) override;
     void Absorb(FeedLink::Batch&& batch) override;
     void ForgetInstrumentData() override;
     QStringList Header() const override;

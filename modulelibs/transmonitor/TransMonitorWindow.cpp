@@ -7,8 +7,6 @@
 #include "platform/settings/Settings.h"
 #include "platform/settings/SettingsIterator.h"
 
-#include <QContextMenuEvent>
-#include <QMenu>
 
 namespace
 {
@@ -103,14 +101,4 @@ void TransMonitorWindow::LoadOwnState(const Settings& node)
     for (ConstSettingsIterator child = node["Instruments"].IteratorUnnamed(1); child.Iterate();)
         if (const std::optional<Asset> asset = AssetRef::Resolve(child.Node()))
             m_chosen.insert(*asset);
-}
-
-void TransMonitorWindow::contextMenuEvent(QContextMenuEvent* event)
-{
-    QMenu menu(this);
-    const QAction* edit = menu.addAction(QStringLiteral("Podgląd i edycja stylu monitora transakcji"));
-    if (menu.exec(event->globalPos()) != edit)
-        return;
-    ForceActivate();
-    static_cast<TransMonitorModuleConsumer*>(GetTransactionsMonitorConsumer())->EditActiveStyle();
 }

@@ -3,8 +3,7 @@
 // volume) reaches the window's threshold, newest first, each painted in the rise or fall
 // colours of its row when its price moved against the instrument's previous transaction. It
 // follows the instruments chosen for it, or, with none chosen, every instrument of the
-// provider it was opened on. Its context menu begins editing the style it follows. Main thread
-// only; the provider's thread reaches only the feed.
+// provider it was opened on. Main thread only; the provider's thread reaches only the feed.
 
 #include "modulelibs/transmonitor/MonitorFeed.h"
 #include "modulelibs/windows/FeedWindow.h"
@@ -64,7 +63,10 @@ protected:
     }
     void SaveOwnState(Settings& node) const override;
     void LoadOwnState(const Settings& node) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
+    MenuCommands ContextMenuCommands() const override;
+    void AddKindMenuItems(ModuleWindowMenu& menu) override;
+    bool FollowsOneInstrument() const override { return false; }
+    std::function<void()> EditStyleAction() override;
 
 private:
     MonitorFeed m_feed;

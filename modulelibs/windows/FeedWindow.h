@@ -13,11 +13,14 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class ConsumerBase;
+class ModuleWindowMenu;
 class QScrollBar;
 class Settings;
 
@@ -62,6 +65,18 @@ public:
     void Pump();
     // Called when the user activates the window.
     void SetActivationHandler(std::function<void(FeedWindow*)> handler) { m_onActivated = std::move(handler); }
+
+    // The ribbon commands of the kind that its context menu offers; an id of 0 has no item.
+    struct MenuCommands
+    {
+        std::uint32_t lockColumns = 0;
+        std::uint32_t hideScroll = 0;
+        std::uint32_t editStyle = 0;
+        std::uint32_t fontLarger = 0;
+        std::uint32_t fontSmaller = 0;
+        std::uint32_t fontRestore = 0;
+        std::uint32_t restore = 0;
+    };
 
     void SaveState(Settings& node) const;
     // Style resolution: the container's style of the id, or empty to keep the current one.
@@ -111,6 +126,18 @@ protected:
     int RowHeight() const;
     void UpdateScrollRange();
 
+    // The context menu: the copy items, the kind's own items, the instrument, the display
+    // commands, then saving and closing the window.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    virtual MenuCommands ContextMenuCommands() const { return {}; }
+    virtual void AddKindMenuItems(ModuleWindowMenu& menu) {}
+    // Kinds that follow many instruments offer no change of the one instrument.
+    virtual bool FollowsOneInstrument() const { return true; }
+    // The column whose cell "Kopiuj wartość" copies; -1: the one under the cursor.
+    virtual int ValueColumn() const { return -1; }
+    // Begins editing the window's style where the kind has no ribbon command for it.
+    virtual std::function<void()> EditStyleAction() { return {}; }
+
     void paintEvent(QPaintEvent* event) override;
     void PaintGrid(QPainter& painter, const QRect& area, int rows, int columnWidth, int columns) const;
     void resizeEvent(QResizeEvent* event) override;
@@ -119,6 +146,12 @@ protected:
     virtual void OnRowClicked(int row) {}
 
 private:
+    // The row and column of the cell at a point; -1 where there is none.
+    std::pair<int, int> CellAt(const QPoint& point) const;
+    void AddCopyItems(ModuleWindowMenu& menu, const QPoint& point);
+    void AddDisplayItems(ModuleWindowMenu& menu);
+    void ChooseOtherInstrument();
+
     ConsumerBase& m_consumer;
     WindowStyleParams m_style;
     Asset m_asset;

@@ -15,6 +15,8 @@
 #include "platform/toolkit/ToolTipHtml.h"
 #include "platform/ui/DialogServices.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -104,6 +106,7 @@ void RibbonBarView::TrackPopup(RibbonControl& control)
     m_activeMenu = menu.Get();
     QAction* chosen = DialogServices::MenuTracker()->Exec(*menu.Get(), anchor.bottomLeft());
     m_activeMenu.clear();
+    ClearStaleHighlight();
     RibbonControl* chosenControl = menu.ControlOf(chosen);
     if (chosenControl && chosenControl->GetEnabled())
         chosenControl->OnExecute();
@@ -126,6 +129,7 @@ void RibbonBarView::TrackGroupPopup(const RibbonLayout::GroupItem& group)
     m_activeMenu = menu.Get();
     QAction* chosen = DialogServices::MenuTracker()->Exec(*menu.Get(), anchor.bottomLeft());
     m_activeMenu.clear();
+    ClearStaleHighlight();
     RibbonControl* chosenControl = menu.ControlOf(chosen);
     if (!chosenControl || !chosenControl->GetEnabled())
         return;
@@ -251,8 +255,20 @@ void RibbonBarView::leaveEvent(QEvent*)
 
 void RibbonBarView::OnTimer(std::uint32_t id)
 {
-    if (id == kUpdateTimerId && m_ribbon)
-        m_ribbon->UpdateControls();
+    if (id != kUpdateTimerId || !m_ribbon)
+        return;
+    m_ribbon->UpdateControls();
+    ClearStaleHighlight();
+}
+
+void RibbonBarView::ClearStaleHighlight()
+{
+    // A popup takes the mouse without the view seeing it leave; once no popup is open and the
+    // cursor is elsewhere, nothing stays highlighted.
+    if (!m_ribbon || QApplication::activePopupWidget() || rect().contains(mapFromGlobal(QCursor::pos())))
+        return;
+    if (m_ribbon->GetHotControl() || m_ribbon->GetHotTab())
+        m_ribbon->OnMouseMove(QPoint(-1, -1));
 }
 
 const RibbonImageManager& RibbonBarView::Images() const

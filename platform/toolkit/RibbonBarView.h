@@ -61,6 +61,8 @@ protected:
     void OnTimer(std::uint32_t id) override;
 
 private:
+    // Clears the highlight a closed popup left behind.
+    void ClearStaleHighlight();
     const RibbonImageManager& Images() const;
     void OnRibbonChanged();
     void EnsureLayout() const;

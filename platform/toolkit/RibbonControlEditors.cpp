@@ -19,6 +19,9 @@
 
 namespace
 {
+// The control's text the line edit was last brought to.
+const char* const kSyncedText = "q4SyncedText";
+
 // Tells the edit control whether the user is typing in its widget.
 class FocusWatcher : public QObject
 {
@@ -140,9 +143,17 @@ void RibbonControlEditors::Sync(QWidget& editor, const RibbonControl& control)
         editor.update();
     else if (auto* edit = qobject_cast<QLineEdit*>(&editor))
     {
-        const auto* model = qobject_cast<const RibbonEditControl*>(&control);
-        if (model && !edit->hasFocus() && edit->text() != model->GetEditText())
-            edit->setText(model->GetEditText());
+        if (const auto* model = qobject_cast<const RibbonEditControl*>(&control))
+        {
+            // While the user types, the edit keeps the text, unless the program put a new one in
+            // the control (another item was chosen): the typed text belonged to the old one.
+            const QString text = model->GetEditText();
+            const QVariant synced = edit->property(kSyncedText);
+            const bool changedUnderneath = !synced.isValid() || synced.toString() != text;
+            if ((!edit->hasFocus() || changedUnderneath) && edit->text() != text)
+                edit->setText(text);
+            edit->setProperty(kSyncedText, text);
+        }
     }
     else if (auto* combo = qobject_cast<QComboBox*>(&editor))
     {

@@ -106,9 +106,10 @@ TEST_F(CloudAlertNotificationPopupTest, SlidesUpBesideTheAnchorBuyLeftOfSell)
     CloudAlertNotificationPopup* buy = Open(0, 1);
     CloudAlertNotificationPopup* sell = Open(0, 0);
     EXPECT_EQ(sell->StepsLeft(), 0);
-    // Ten steps of 19 pixels up from the anchor.
-    EXPECT_EQ(sell->pos(), QPoint(1600 - 131 - 20, 1000 - 190));
-    EXPECT_EQ(buy->pos(), QPoint(1600 - 131 - 20 - 131 - 16, 1000 - 190));
+    // Ten steps up from the anchor, the last ending with the whole popup above it (192 pixels
+    // do not divide into ten).
+    EXPECT_EQ(sell->pos(), QPoint(1600 - 131 - 20, 1000 - 192));
+    EXPECT_EQ(buy->pos(), QPoint(1600 - 131 - 20 - 131 - 16, 1000 - 192));
     EXPECT_EQ(sell->size(), QSize(131, 192));
 }
 
@@ -166,6 +167,18 @@ TEST(CloudAlertNotificationPopupAnchor, FollowsTheTaskbarsEdge)
         EXPECT_EQ(CloudAlertNotificationPopup::AnchorPoint(CloudAlertNotificationPopup::TaskbarRect(screen, c.work), c.work),
                   c.anchor)
             << c.work.x() << "," << c.work.y();
+}
+
+// A popup at the bottom sits above the main window's status bar, not over its clock; a bar
+// elsewhere, or none, leaves the anchor.
+TEST(CloudAlertNotificationPopupAnchor, StaysAboveTheMainWindowsStatusBar)
+{
+    const QPoint bottomRight(1600, 1000);
+    EXPECT_EQ(CloudAlertNotificationPopup::AboveStatusBar(bottomRight, QRect(0, 978, 1600, 22)), QPoint(1600, 978));
+    EXPECT_EQ(CloudAlertNotificationPopup::AboveStatusBar(bottomRight, std::nullopt), bottomRight);
+    // A window higher up or to the left of the popup.
+    EXPECT_EQ(CloudAlertNotificationPopup::AboveStatusBar(bottomRight, QRect(0, 500, 1600, 22)), bottomRight);
+    EXPECT_EQ(CloudAlertNotificationPopup::AboveStatusBar(bottomRight, QRect(0, 978, 800, 22)), bottomRight);
 }
 
 TEST(CloudAlertPopupData, WrapsShortensLongWordsAndDropsWhatDoesNotFit)

@@ -6,7 +6,7 @@
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/DialogServices.h"
 #include "platform/ui/IShellService.h"
-#include "workspace/targets/FilesGeneratorCmdIds.h"
+#include "platform/modules/FilesGeneratorCmdIds.h"
 
 #include <QDir>
 #include <QUrl>

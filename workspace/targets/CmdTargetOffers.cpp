@@ -1,6 +1,6 @@
 #include "workspace/targets/CmdTargetOffers.h"
 
-#include "workspace/targets/ModuleCmdTargetIds.h"
+#include "platform/modules/ModuleCmdTargetIds.h"
 
 namespace
 {

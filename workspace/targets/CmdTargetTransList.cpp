@@ -1,7 +1,7 @@
 #include "workspace/targets/CmdTargetTransList.h"
 
 #include "platform/ui/NotifyCodes.h"
-#include "workspace/targets/ModuleCmdTargetIds.h"
+#include "platform/modules/ModuleCmdTargetIds.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "workspace/targets/CmdTargetTransactionsMonitor.h"
 
-#include "workspace/targets/ModuleCmdTargetIds.h"
+#include "platform/modules/ModuleCmdTargetIds.h"
 
 namespace
 {

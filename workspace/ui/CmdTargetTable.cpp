@@ -22,7 +22,7 @@
 #include "ribbon/controls/RibbonGlobals.h"
 #include "ribbon/galleries/DynamicGallery.h"
 #include "ribbon/galleries/IDynamicGalleryHelper.h"
-#include "workspace/ui/TableCommandIds.h"
+#include "platform/modules/TableCommandIds.h"
 
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "platform/toolkit/GalleryItem.h"
 #include "platform/ui/NotifyCodes.h"
 #include "platform/ui/StringTable.h"
-#include "workspace/ui/TableCommandIds.h"
+#include "platform/modules/TableCommandIds.h"
 
 #include <array>
 

@@ -74,6 +74,8 @@ PulpitFrame::PulpitFrame(std::shared_ptr<IRibbonTabsCreatorsFactory> tabsCreator
     for (const std::uint32_t id : {ID_NEW_SCREEN, ID_NEW_SCREEN_MENU})
         OnUpdate(id, [this](CmdUI& ui) { ui.Enable(CanAddScreen()); });
     OnCommand(ID_SCREENSHOT, [this] { OnScreenshot(); });
+    // A module window's own menu closes it here, as Ctrl+F4 does.
+    OnCommand(ID_CLOSE_WINDOW, [this] { CloseActiveModuleWnd(); });
     m_panelTemplate->SetFrameHost([this](ChildFrame& frame) {
         auto* panel = static_cast<PanelFrame*>(&frame);
         // A panel knows how far it reaches from its making on, so windows restored into it

@@ -1,6 +1,8 @@
 #pragma once
 // The command, menu and timer ids of the main frame, its screens and its panels.
 
+#include "platform/modules/ModuleCmdTargetIds.h"
+
 #include <cstdint>
 
 namespace WorkspaceIds
@@ -24,7 +26,8 @@ inline constexpr std::uint32_t ID_SCREEN_MOVE_DOWN = 33694;
 inline constexpr std::uint32_t ID_SCREEN_MOVE_LEFT = 33695;
 inline constexpr std::uint32_t ID_SCREEN_MOVE_RIGHT = 33696;
 // Commands of the system menus the frame builds.
-inline constexpr std::uint32_t ID_SAVE_WINDOW = 32886;
+inline constexpr std::uint32_t ID_SAVE_WINDOW = ModuleWindowCmd::ID_SAVE_WINDOW;
+inline constexpr std::uint32_t ID_CLOSE_WINDOW = ModuleWindowCmd::ID_CLOSE_WINDOW;
 inline constexpr std::uint32_t ID_SAVE_DESKTOP = 32913;
 inline constexpr std::uint32_t ID_OPEN_DESKTOP = 32914;
 inline constexpr std::uint32_t ID_UPDATE_PROGRAM = 33029;

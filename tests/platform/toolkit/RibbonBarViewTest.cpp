@@ -12,7 +12,9 @@
 #include "tests/support/ui/TestApplication.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QLineEdit>
+#include <QTest>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
@@ -245,6 +247,46 @@ TEST_F(RibbonBarViewTest, AnEditIsAChildWidgetThatCommitsToItsControl)
     EXPECT_EQ(edit->text(), QStringLiteral("Akcje")) << "the control's text comes back to the widget";
     Click(TabCenter(tools));
     EXPECT_EQ(view->EditorOf(name), nullptr) << "no editor for a control not on screen";
+}
+
+// The edit is a plain text field: Ctrl+A and typing replace its text and the program leaves
+// what the user types alone, until it puts another text in the control (another item was
+// chosen), which then shows at once, cursor or not.
+TEST_F(RibbonBarViewTest, AFocusedEditKeepsTheTypedTextUntilTheControlGetsAnother)
+{
+    name->SetEditText(QStringLiteral("Akcje"));
+    auto* edit = qobject_cast<QLineEdit*>(view->EditorOf(name));
+    ASSERT_NE(edit, nullptr);
+    view->window()->show();
+    QApplication::setActiveWindow(view->window());
+    edit->setFocus();
+    ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return edit->hasFocus(); }));
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, QStringLiteral("Obligacje"));
+    EXPECT_EQ(edit->text(), QStringLiteral("Obligacje"));
+
+    view->FireTimer(RibbonBarView::kUpdateTimerId);
+    name->SetEditText(QStringLiteral("Akcje"));
+    EXPECT_EQ(edit->text(), QStringLiteral("Obligacje"));
+
+    name->SetEditText(QStringLiteral("Waluty"));
+    EXPECT_EQ(edit->text(), QStringLiteral("Waluty"));
+    EXPECT_TRUE(edit->hasFocus());
+}
+
+// The popup took the mouse away: once it closed, with the cursor elsewhere, the button that
+// opened it is no longer highlighted.
+TEST_F(RibbonBarViewTest, APopupsButtonIsNotHighlightedAfterThePopupCloses)
+{
+    ScopedFakeDialogs dialogs;
+    QCursor::setPos(view->mapToGlobal(QPoint(0, view->height() + 200)));
+    ribbon->OnMouseMove(Item(sort).arrowRect.center());
+    ASSERT_EQ(ribbon->GetHotControl(), sort);
+
+    Click(Item(sort).arrowRect.center());
+
+    EXPECT_EQ(dialogs.MenuTracker().TimesShown(), 1);
+    EXPECT_EQ(ribbon->GetHotControl(), nullptr);
 }
 
 TEST_F(RibbonBarViewTest, AMinimisedRibbonIsOnlyItsTabRow)

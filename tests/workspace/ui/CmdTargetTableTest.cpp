@@ -13,7 +13,7 @@
 #include "styles/engine/StylesContainer.h"
 #include "tests/modulelibs/table/TableTestFeed.h"
 #include "tests/support/TempHome.h"
-#include "workspace/ui/TableCommandIds.h"
+#include "platform/modules/TableCommandIds.h"
 
 #include <QClipboard>
 #include <QDir>

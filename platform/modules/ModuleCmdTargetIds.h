@@ -1,7 +1,15 @@
 #pragma once
-// The command ids of the details, offers and transaction-list windows' ribbon commands.
+// The command ids of the module windows' ribbon commands, shared by their command targets and
+// the windows' context menus.
 
 #include <cstdint>
+
+// Commands the main frame runs on its active module window.
+namespace ModuleWindowCmd
+{
+inline constexpr std::uint32_t ID_SAVE_WINDOW = 32886;
+inline constexpr std::uint32_t ID_CLOSE_WINDOW = 33970;
+}
 
 namespace DetailsCmd
 {

@@ -1,0 +1,90 @@
+#include "alerts/engine/BLAlert.h"
+#include "alerts/ui/AlertsInfoDlg.h"
+#include "alerts/ui/CmdTargetAlerts.h"
+#include "alerts/ui/RibbonAlertsTabs.h"
+#include "app/AlertModuleEx.h"
+#include "app/CmdTargetGeneral.h"
+#include "core/mediator/AppMediator.h"
+#include "platform/modules/AlertExprArgDesc.h"
+#include "platform/ui/CmdUI.h"
+#include "platform/toolkit/RibbonEditControl.h"
+#include "ribbon/QuorvantaRibbonBar.h"
+#include "ribbon/QuorvantaTab.h"
+#include "ribbon/RibbonsFactory.h"
+#include "tests/app/ClassicAppFixture.h"
+#include "tests/support/ui/TestApplication.h"
+#include "workspace/ui/PulpitFrame.h"
+
+
+namespace
+{
+class AlertsTabQ4ClassicTest : public ClassicAppFixture
+{
+protected:
+    AlertModule& Alerts() const { return dynamic_cast<AlertModuleEx&>(*Mediator().GetAlertModule()).Module(); }
+    PulpitFrame& Frame() const { return dynamic_cast<PulpitFrame&>(*Mediator().GetMainFrame()); }
+
+    void Execute(std::uint32_t id) { Frame().OnCmdMsg(id, CmdTarget::kCommandCode, nullptr); }
+
+    void AddAlert(const QString& name)
+    {
+        const AlertExprArgDesc turnover(QStringLiteral("SessionStatistics"), 11, QStringLiteral("obrót"), QString());
+        auto alert = std::make_shared<BLAlert>(Alerts());
+        alert->Properties().SetName(name);
+        alert->BuySide().SetSideEnabled(true);
+        SimpleExpr& expression = alert->BuySide().InsertExpression(0);
+        expression.SetArgument(SimpleExpr::eLeft, turnover);
+        expression.SetConstant(SimpleExpr::eRight, ConstArgumentValue(-1, 2));
+        expression.SetCompareOperator(eCmpGreater);
+        Alerts().AddAlert(alert);
+    }
+
+    // The alerts tab's caption as the ribbon shows it.
+    QString TabCaption() const
+    {
+        const QuorvantaTab* tab = Frame().GetRibbonsFactory()->FindTab(RibbonAlertsTabs::ID_TAB_ALERTS);
+        return tab ? tab->GetCaption().trimmed() : QString();
+    }
+
+};
+}
+
+// After "Usuń alert" the tab's caption and name field show the alert that took the deleted
+// one's place, then nothing once the last is gone.
+TEST_F(AlertsTabQ4ClassicTest, AfterADeletionTheTabShowsTheNewSelectionOrNone)
+{
+    ASSERT_TRUE(Start());
+    Execute(CmdTargetGeneral::ID_ALERTS_MANAGER);
+    const std::shared_ptr<IAlertsInfoWindow> shown = Alerts().GetVisibleAlertsInfoDlg();
+    ASSERT_NE(shown, nullptr);
+    auto* window = dynamic_cast<AlertsInfoDlg*>(shown->GetWindow());
+    ASSERT_NE(window, nullptr);
+    AddAlert(QStringLiteral("pierwszy"));
+    AddAlert(QStringLiteral("drugi"));
+    window->DefinedHandler().OnRowClick(0, QPoint(5, 5), Qt::NoModifier);
+    ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return TabCaption() == QStringLiteral("pierwszy"); }))
+        << TabCaption().toStdString();
+    // The tab's name field and its toggles follow the selection through their update handlers.
+    auto* name = qobject_cast<RibbonEditControl*>(Frame().GetRibbonsFactory()->FindControl(CmdTargetAlerts::ID_ALERT_NAME));
+    ASSERT_NE(name, nullptr);
+    const auto update = [&] {
+        CmdUI cmdUI(CmdTargetAlerts::ID_ALERT_NAME, name);
+        cmdUI.DoUpdate(Frame(), true);
+        return cmdUI.Enabled().value_or(false);
+    };
+    EXPECT_TRUE(update());
+    EXPECT_EQ(name->GetEditText(), QStringLiteral("pierwszy"));
+
+    Execute(CmdTargetAlerts::ID_ALERT_DELETE);
+    EXPECT_TRUE(TestApplication::ProcessEventsUntil([&] { return TabCaption() == QStringLiteral("drugi"); }))
+        << TabCaption().toStdString();
+    EXPECT_TRUE(update());
+    EXPECT_EQ(name->GetEditText(), QStringLiteral("drugi"));
+
+    Execute(CmdTargetAlerts::ID_ALERT_DELETE);
+    EXPECT_TRUE(TestApplication::ProcessEventsUntil([&] { return TabCaption() == QStringLiteral("Alerty"); }))
+        << TabCaption().toStdString();
+    EXPECT_FALSE(update());
+    EXPECT_TRUE(name->GetEditText().isEmpty());
+    Exit();
+}
