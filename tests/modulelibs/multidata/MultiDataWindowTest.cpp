@@ -3,11 +3,13 @@
 #include "modulelibs/table/QuoteTableWindow.h"
 #include "modulelibs/table/TableModuleConsumer.h"
 #include "platform/modules/ConnectWindowEvent.h"
+#include "platform/modules/MultiDataCmdIds.h"
 #include "platform/modules/PluginBase.h"
 #include "platform/modules/SeriesIds.h"
 #include "tests/support/SimFeedProvider.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/ui/TestApplication.h"
+#include "workspace/targets/CmdTargetMultiData.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -183,4 +185,32 @@ TEST_F(MultiDataWindowTest, AWindowFileBringsTheWindowBackOnItsInstrument)
 
     MakeActive(m_assets.at(2), restored);
     EXPECT_EQ(restored->GetAsset(), m_assets.at(2)) << "and the changes of the active instrument";
+}
+
+TEST_F(MultiDataWindowTest, TheCommandsActOnTheActiveWindow)
+{
+    std::shared_ptr<StyleBase> edited;
+    QString title;
+    DisplayParamsCmdTarget::Services services;
+    services.beginEditStyle = [&](const std::shared_ptr<StyleBase>& style, const QString& text) {
+        edited = style;
+        title = text;
+    };
+    CmdTargetMultiData target([] { return GetMultiDataConsumer(); }, services);
+    m_mediator.targets = {{MultiData(), &target}};
+    MultiDataWindow* first = Open();
+    MultiDataWindow* second = Open();
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->GetCmdTarger(), &target);
+
+    EXPECT_TRUE(target.ExecuteCommand(MultiDataCmd::ID_LOCK_COLUMNS));
+    EXPECT_TRUE(second->AreColumnsLocked());
+    EXPECT_FALSE(first->AreColumnsLocked());
+    EXPECT_TRUE(target.ExecuteCommand(MultiDataCmd::ID_LOCK_COLUMNS));
+    EXPECT_FALSE(second->AreColumnsLocked());
+
+    EXPECT_TRUE(target.ExecuteCommand(MultiDataCmd::ID_EDIT_STYLE));
+    ASSERT_NE(edited, nullptr);
+    EXPECT_EQ(edited->GetType(), MultiDataWindow::kStyleType);
+    EXPECT_EQ(title, QStringLiteral("Podgląd i edycja stylu okna danych wiązanych"));
 }
