@@ -125,6 +125,7 @@ TEST_F(MultiDataWindowTest, FollowsTheActiveInstrumentWhileNoTableHoldsIt)
     EXPECT_EQ(window->GetAsset(), m_assets.at(2));
     EXPECT_TRUE(window->Transactions().empty()) << "the last instrument's transactions go";
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Dane wiązane %1").arg(m_assets.at(2).GetShortName()));
+    EXPECT_EQ(window->GetRibbonCaptionString(), window->windowTitle()) << "the tab's header: kind and instrument";
 
     m_mediator.active.reset();
     window->Pump();
