@@ -3,6 +3,7 @@
 #include "modulelibs/chart/ChartModule.h"
 #include "modulelibs/details/DetailsModule.h"
 #include "modulelibs/filesgen/FilesGenModule.h"
+#include "modulelibs/multidata/MultiDataModule.h"
 #include "modulelibs/offers/OffersModule.h"
 #include "modulelibs/table/TableModule.h"
 #include "modulelibs/translist/TransListModule.h"
@@ -18,5 +19,6 @@ BuiltInConsumerAccessors ClassicBuiltInConsumers()
     accessors.offers = &GetOffersConsumer;
     accessors.filesGenerator = &GetAppFilesGeneratorConsumer;
     accessors.transactionsMonitor = &GetTransactionsMonitorConsumer;
+    accessors.multiData = &GetMultiDataConsumer;
     return accessors;
 }

@@ -12,6 +12,7 @@
 #include "core/mediator/AppMediator.h"
 #include "core/mediator/IStyleEditModeHandler.h"
 #include "modulelibs/details/DetailsModule.h"
+#include "modulelibs/multidata/MultiDataModule.h"
 #include "modulelibs/offers/OffersModule.h"
 #include "modulelibs/translist/TransListModule.h"
 #include "core/mediator/ChooseManyAssetDlg.h"
@@ -19,6 +20,7 @@
 #include "modulelibs/transmonitor/TransMonitorModuleConsumer.h"
 #include "platform/modules/TableConsumer.h"
 #include "workspace/targets/CmdTargetDetails.h"
+#include "workspace/targets/CmdTargetMultiData.h"
 #include "workspace/targets/CmdTargetOffers.h"
 #include "workspace/targets/CmdTargetTransList.h"
 #include "platform/modules/ModuleCmdTargetIds.h"
@@ -122,6 +124,8 @@ std::shared_ptr<CmdTarget> MakeModuleCmdTargetQ4Classic(BuiltInConsumer kind)
         return MakeTransactionsMonitorTarget();
     case BuiltInConsumer::FilesGenerator:
         return MakeFilesGeneratorTarget();
+    case BuiltInConsumer::MultiData:
+        return std::make_shared<CmdTargetMultiData>([] { return GetMultiDataConsumer(); }, Services());
     default:
         return nullptr;
     }

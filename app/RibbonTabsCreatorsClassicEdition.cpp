@@ -9,6 +9,7 @@
 #include "core/mediator/IInProcessOrdersSheet.h"
 #include "modulelibs/details/DetailsModule.h"
 #include "modulelibs/filesgen/FilesGenModule.h"
+#include "modulelibs/multidata/MultiDataModule.h"
 #include "modulelibs/offers/OffersModule.h"
 #include "modulelibs/table/TableModule.h"
 #include "modulelibs/translist/TransListModule.h"
@@ -16,6 +17,7 @@
 #include "orderssheet/ui/RibbonOrdersSheetQ4Classic.h"
 #include "platform/modules/ISessionStatisticsModule.h"
 #include "ribbon/details/RibbonDetailsTabsQ4Classic.h"
+#include "ribbon/details/RibbonMultiDataTabsQ4Classic.h"
 #include "ribbon/details/RibbonOffersTabsQ4Classic.h"
 #include "ribbon/filesgen/RibbonFilesGeneratorTabs.h"
 #include "ribbon/tables/RibbonTablesTabsQ4Classic.h"
@@ -65,6 +67,12 @@ RibbonTabsCreatorsClassicEdition::Creator RibbonTabsCreatorsClassicEdition::Crea
 {
     return std::make_shared<RibbonTransactionsMonitorTabsQ4Classic>(factory, ribbonBar,
                                                                     GetTransactionsMonitorConsumer());
+}
+
+RibbonTabsCreatorsClassicEdition::Creator RibbonTabsCreatorsClassicEdition::CreateMultiDataTabs(
+    RibbonsFactory& factory, QuorvantaRibbonBar& ribbonBar)
+{
+    return std::make_shared<RibbonMultiDataTabsQ4Classic>(factory, ribbonBar, GetMultiDataConsumer(), GetTableCons());
 }
 
 RibbonTabsCreatorsClassicEdition::Creator RibbonTabsCreatorsClassicEdition::CreateFormationsTabs(

@@ -54,6 +54,11 @@ Creator RibbonTabsCreatorsQ4Classic::CreateTransactionsMonitorTabs(RibbonsFactor
     return nullptr;
 }
 
+Creator RibbonTabsCreatorsQ4Classic::CreateMultiDataTabs(RibbonsFactory&, QuorvantaRibbonBar&)
+{
+    return nullptr;
+}
+
 Creator RibbonTabsCreatorsQ4Classic::CreateSessionStatisticsTabs(RibbonsFactory&, QuorvantaRibbonBar&)
 {
     return nullptr;

@@ -59,6 +59,7 @@ constexpr CreatorKind kCreatorOrder[] = {
     {&IRibbonTabsCreatorsFactory::CreateOffersTabs, "offers"},
     {&IRibbonTabsCreatorsFactory::CreateTransListsTabs, "transaction lists"},
     {&IRibbonTabsCreatorsFactory::CreateTransactionsMonitorTabs, "transactions monitor"},
+    {&IRibbonTabsCreatorsFactory::CreateMultiDataTabs, "linked data"},
     {&IRibbonTabsCreatorsFactory::CreateSessionStatisticsTabs, "session statistics"},
     {&IRibbonTabsCreatorsFactory::CreateFormationsTabs, "formations"},
     {&IRibbonTabsCreatorsFactory::CreateKFLTabs, "formula language"},

@@ -6,6 +6,7 @@
 class AppFilesGeneratorConsumer;
 class ChartConsumer;
 class DetailsCons;
+class MultiDataConsumer;
 class OffersConsumer;
 class TableConsumer;
 class TransactionsMonitorConsumer;
@@ -20,4 +21,5 @@ struct BuiltInConsumerAccessors
     OffersConsumer* (*offers)() = nullptr;
     AppFilesGeneratorConsumer* (*filesGenerator)() = nullptr;
     TransactionsMonitorConsumer* (*transactionsMonitor)() = nullptr;
+    MultiDataConsumer* (*multiData)() = nullptr;
 };

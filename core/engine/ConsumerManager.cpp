@@ -5,6 +5,7 @@
 #include "platform/modules/AppFilesGeneratorConsumer.h"
 #include "platform/modules/ChartConsumer.h"
 #include "platform/modules/DetailsCons.h"
+#include "platform/modules/MultiDataConsumer.h"
 #include "platform/modules/OffersConsumer.h"
 #include "platform/modules/PluginApi.h"
 #include "platform/modules/TableConsumer.h"
@@ -101,6 +102,7 @@ void ConsumerManager::AddBuiltInConsumers()
     m_offers = take(m_accessors.offers, BuiltInConsumer::Offers);
     m_filesGenerator = take(m_accessors.filesGenerator, BuiltInConsumer::FilesGenerator);
     m_transactionsMonitor = take(m_accessors.transactionsMonitor, BuiltInConsumer::TransactionsMonitor);
+    m_multiData = take(m_accessors.multiData, BuiltInConsumer::MultiData);
     RegisterEditionSettingsGroups();
 }
 
@@ -226,6 +228,8 @@ void ConsumerManager::CollectWindowsData(std::vector<ConnectedWindowData>& windo
         m_filesGenerator->CollectWindowsData(windows);
     if (m_transactionsMonitor)
         m_transactionsMonitor->CollectWindowsData(windows);
+    if (m_multiData)
+        m_multiData->CollectWindowsData(windows);
 }
 
 CmdTarget* ConsumerManager::GetCmdTarget(const ConsumerBase* consumer) const

@@ -1,7 +1,7 @@
 #pragma once
 // The consumers of the module libraries: those found in the "Consumers" folder, then the
 // built-in ones (chart, table, transaction list, details, offers, files generator, transactions
-// monitor) with the command target of their window kind. Every broadcast and state operation
+// monitor, linked data) with the command target of their window kind. Every broadcast and state operation
 // goes over the consumers in that order, the order they were added.
 //
 // What this manager needs of parts of the application that come later (the general settings
@@ -34,6 +34,7 @@ enum class BuiltInConsumer
     Offers,
     FilesGenerator,
     TransactionsMonitor,
+    MultiData,
 };
 
 class ConsumerManager : public AssembliesManager
@@ -79,8 +80,8 @@ public:
     void NotifyThemeChanged();
     void NotifyGlobalSettingsChanged();
     void NotifyEscapeCommand();
-    // The windows of the chart, transaction-list, details, offers, files-generator and
-    // transactions-monitor consumers (not the table's: the list is for the tables).
+    // The windows of the chart, transaction-list, details, offers, files-generator,
+    // transactions-monitor and linked-data consumers (not the table's: the list is for the tables).
     void CollectWindowsData(std::vector<ConnectedWindowData>& windows) const;
     // The command target of the consumer's windows; null for a consumer without one or unknown.
     CmdTarget* GetCmdTarget(const ConsumerBase* consumer) const;
@@ -95,6 +96,7 @@ public:
     OffersConsumer* GetOffersConsumer() const { return m_offers; }
     AppFilesGeneratorConsumer* GetFilesGeneratorConsumer() const { return m_filesGenerator; }
     TransactionsMonitorConsumer* GetTransactionsMonitorConsumer() const { return m_transactionsMonitor; }
+    MultiDataConsumer* GetMultiDataConsumer() const { return m_multiData; }
 
 protected:
     void AddSettingsGroup(const std::shared_ptr<GeneralSettingsGroupManagerBase>& group) const;
@@ -123,4 +125,5 @@ private:
     OffersConsumer* m_offers = nullptr;
     AppFilesGeneratorConsumer* m_filesGenerator = nullptr;
     TransactionsMonitorConsumer* m_transactionsMonitor = nullptr;
+    MultiDataConsumer* m_multiData = nullptr;
 };

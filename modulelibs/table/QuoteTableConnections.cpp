@@ -4,6 +4,14 @@
 
 #include <algorithm>
 
+QuoteTableConnections::~QuoteTableConnections()
+{
+    // The table is gone: its windows no longer follow anything of it.
+    for (const QPointer<QWidget>& window : m_windows)
+        if (window)
+            TellLink(window, false);
+}
+
 bool QuoteTableConnections::Connect(QWidget* window, const Asset& selected)
 {
     if (!window || IsConnected(window))
@@ -11,6 +19,7 @@ bool QuoteTableConnections::Connect(QWidget* window, const Asset& selected)
     Follow(selected);
     DropClosed();
     m_windows.emplace_back(window);
+    TellLink(window, true);
     if (!selected.IsEmpty())
         Tell(window, selected);
     return true;
@@ -21,7 +30,9 @@ bool QuoteTableConnections::Disconnect(const QWidget* window)
     const auto found = std::find(m_windows.begin(), m_windows.end(), window);
     if (!window || found == m_windows.end())
         return false;
+    QWidget* released = *found;
     m_windows.erase(found);
+    TellLink(released, false);
     return true;
 }
 
@@ -55,6 +66,12 @@ void QuoteTableConnections::Tell(QWidget* window, const Asset& asset)
 {
     if (auto* follower = dynamic_cast<IInstrumentFollower*>(window))
         follower->FollowInstrument(asset);
+}
+
+void QuoteTableConnections::TellLink(QWidget* window, bool linked)
+{
+    if (auto* follower = dynamic_cast<IInstrumentFollower*>(window))
+        follower->OnLinkChanged(linked);
 }
 
 void QuoteTableConnections::DropClosed()

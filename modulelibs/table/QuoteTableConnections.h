@@ -1,7 +1,8 @@
 #pragma once
 // The module windows connected to one quote table: each follows the instrument selected in the
 // table. A window is told only when the selection moves to another instrument, and once on
-// connecting. Windows are held guarded, so a closed one simply drops out. Main thread only.
+// connecting; a window hears when it is taken and let go (also when the table goes). Windows
+// are held guarded, so a closed one simply drops out. Main thread only.
 
 #include "platform/modules/Asset.h"
 
@@ -13,6 +14,11 @@
 class QuoteTableConnections
 {
 public:
+    QuoteTableConnections() = default;
+    ~QuoteTableConnections();
+    QuoteTableConnections(const QuoteTableConnections&) = delete;
+    QuoteTableConnections& operator=(const QuoteTableConnections&) = delete;
+
     // False when the window is null or already connected. A connected window is told the
     // selected instrument (when there is one) at once.
     bool Connect(QWidget* window, const Asset& selected);
@@ -26,6 +32,7 @@ public:
 
 private:
     static void Tell(QWidget* window, const Asset& asset);
+    static void TellLink(QWidget* window, bool linked);
     void DropClosed();
 
     std::vector<QPointer<QWidget>> m_windows;

@@ -11,4 +11,6 @@ public:
 
     // Shows the instrument; false when its provider does not deliver it.
     virtual bool FollowInstrument(const Asset& asset) = 0;
+    // A quote table took the window among its followers (true) or let it go (false).
+    virtual void OnLinkChanged(bool linked) {}
 };

@@ -203,7 +203,7 @@ TEST_F(RibbonsFactoryTest, CreatesTheBarAndRunsTheCreatorsInTheirOrderUntilOneFa
     const std::vector<std::string> order = {"main",          "charts",          "tables",
                                             "alerts",        "orders sheet",    "files generator",
                                             "details",       "offers",          "transaction lists",
-                                            "transactions monitor", "session statistics", "formations",
+                                            "transactions monitor", "linked data", "session statistics", "formations",
                                             "formula language"};
     EXPECT_EQ(creators->calls, order);
     ASSERT_EQ(made.size(), 6u) << "kinds without a creator are left out";

@@ -1,7 +1,9 @@
 #include "modulelibs/details/DetailsModule.h"
+#include "modulelibs/multidata/MultiDataModule.h"
 #include "modulelibs/offers/OffersModule.h"
 #include "modulelibs/table/TableModuleConsumer.h"
 #include "platform/modules/DetailsCons.h"
+#include "platform/modules/MultiDataConsumer.h"
 #include "platform/modules/OffersConsumer.h"
 #include "platform/toolkit/RibbonControl.h"
 #include "platform/toolkit/RibbonGroupBase.h"
@@ -10,6 +12,7 @@
 #include "ribbon/QuorvantaTab.h"
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/details/RibbonDetailsTabsQ4Classic.h"
+#include "ribbon/details/RibbonMultiDataTabsQ4Classic.h"
 #include "ribbon/details/RibbonOffersTabsQ4Classic.h"
 #include "ribbon/galleries/ConnectedTableGaleryHalper.h"
 #include "ribbon/galleries/DynamicGallery.h"
@@ -32,6 +35,9 @@ protected:
         });
         creators->Set("offers", [this](RibbonsFactory& factory, QuorvantaRibbonBar& ribbonBar) {
             return std::make_shared<RibbonOffersTabsQ4Classic>(factory, ribbonBar, GetOffersConsumer(), &tables);
+        });
+        creators->Set("linked data", [this](RibbonsFactory& factory, QuorvantaRibbonBar& ribbonBar) {
+            return std::make_shared<RibbonMultiDataTabsQ4Classic>(factory, ribbonBar, GetMultiDataConsumer(), &tables);
         });
         ASSERT_TRUE(factory.CreateRibbon());
     }
@@ -58,6 +64,7 @@ TEST_F(RibbonDetailsOffersTabsTest, EachWindowKindHasAGreenContextTabWithContent
     } cases[] = {
         {101, GetDetailsConsumer(), QStringLiteral("Szczegóły"), 328, 94, 33678, 33071, {32942, 33678, 32953, 32954}},
         {92, GetOffersConsumer(), QStringLiteral("Oferty"), 326, 93, 33679, 33075, {32937, 33689, 33679}},
+        {159, GetMultiDataConsumer(), QStringLiteral("Dane wiązane"), 153, 158, 33962, 33963, {33961, 33962}},
     };
     for (const auto& c : cases)
     {

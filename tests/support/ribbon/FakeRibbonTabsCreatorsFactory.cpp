@@ -60,6 +60,11 @@ Creator FakeRibbonTabsCreatorsFactory::CreateTransactionsMonitorTabs(RibbonsFact
     return MakeFor("transactions monitor", factory, ribbonBar);
 }
 
+Creator FakeRibbonTabsCreatorsFactory::CreateMultiDataTabs(RibbonsFactory& factory, QuorvantaRibbonBar& ribbonBar)
+{
+    return MakeFor("linked data", factory, ribbonBar);
+}
+
 Creator FakeRibbonTabsCreatorsFactory::CreateSessionStatisticsTabs(RibbonsFactory& factory, QuorvantaRibbonBar& ribbonBar)
 {
     return MakeFor("session statistics", factory, ribbonBar);
