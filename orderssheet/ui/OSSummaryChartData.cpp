@@ -87,6 +87,11 @@ OSSummaryChartData OSSummaryChartData::Compute(const OSSummaryValues& supplySumm
     return data;
 }
 
+OSSummaryChartData OSSummaryChartData::Compute(const OSSummaryValues& supply, const OSSummaryValues& demand)
+{
+    return Compute(supply, demand, OSSummaryChartData());
+}
+
 QString OSSummaryChartData::TooltipText(int series, int point, const QString& number)
 {
     if (series < 0 || series >= kSeriesCount || point < 0 || point >= kPointCount)

@@ -40,7 +40,9 @@ public:
 
     // previous: what the chart drew before; a series without figures keeps its points from it.
     static OSSummaryChartData Compute(const OSSummaryValues& supply, const OSSummaryValues& demand,
-                                      const OSSummaryChartData& previous = {});
+                                      const OSSummaryChartData& previous);
+    // As above after a chart that drew nothing.
+    static OSSummaryChartData Compute(const OSSummaryValues& supply, const OSSummaryValues& demand);
 
     const SeriesPoints& Get(int series) const { return m_series[std::size_t(series)]; }
     // The tooltip of a point, with its raw number written as given.
