@@ -22,10 +22,17 @@ using namespace OrdersSheetCommandIds;
 
 namespace
 {
-// A group of the id, captioned by the text of captionId after its line break.
+// The text of the entry after its last line break, the whole text without one.
+QString CaptionOf(std::uint32_t id)
+{
+    const QString text = StringTable::Instance().Get(id);
+    return text.mid(text.lastIndexOf(QLatin1Char('\n')) + 1);
+}
+
+// A group of the id, captioned by the text of captionId.
 RibbonGroupBase* AddGroup(QuorvantaTab& tab, std::uint32_t id, std::uint32_t captionId)
 {
-    const QString caption = StringTable::Instance().Caption(captionId);
+    const QString caption = CaptionOf(captionId);
     if (caption.isEmpty())
         return nullptr;
     return tab.AddGroup(std::make_unique<RibbonGroup>(id, caption));
@@ -37,7 +44,7 @@ bool AddLabel(RibbonGroupBase* group, std::uint32_t id)
     RibbonControl* label = AddRibbonControl(group, RibbonControlLabel, id);
     if (!label)
         return false;
-    label->SetCaption(StringTable::Instance().Caption(id));
+    label->SetCaption(CaptionOf(id));
     label->SetTooltip(QString());
     label->SetDescription(QString());
     label->SetBeginGroup(true);

@@ -8,6 +8,7 @@
 #include "ribbon/RibbonsFactory.h"
 #include "platform/modules/IGenericModule.h"
 #include "platform/modules/ISessionStatisticsModule.h"
+#include "platform/toolkit/GalleryControl.h"
 #include "platform/toolkit/RibbonPopupBar.h"
 #include "ribbon/controls/RibbonControlBuilders.h"
 #include "ribbon/controls/RibbonGalleryBuilders.h"
@@ -32,6 +33,10 @@ protected:
 private:
     RibbonSessionStatisticsQ4Classic& m_creator;
 };
+
+// A style's preview (150 x 100) with margins and its name below.
+const QSize kPreviewItemSize(158, 124);
+constexpr int kPreviewRows = 3;
 
 struct ControlRow
 {
@@ -95,6 +100,13 @@ bool RibbonSessionStatisticsQ4Classic::CreateMainTabGroups(QuorvantaTab& tab)
         AddStylePopupButtonSmall(options, ID_STYLES_GALLERY, StyleSessionStatistics::Type, kStatisticsWindowKind);
     if (!styles || !AddControls(options, {{33919, RibbonControlButton, 33919}}))
         return false;
+    // Room for each style's picture above its name.
+    if (auto* gallery = dynamic_cast<GalleryControl*>(styles->GetCommandBar()->FindControl(ID_STYLES_GALLERY)))
+    {
+        gallery->SetItemSize(kPreviewItemSize);
+        gallery->SetWidth(kPreviewItemSize.width());
+        gallery->SetHeight(kPreviewItemSize.height() * kPreviewRows);
+    }
     // The window's view flags, as check boxes that keep the popup open.
     RibbonControl* more = AddRibbonControl(options, RibbonControlPopup, ID_MORE_OPTIONS);
     if (!more)

@@ -4,6 +4,7 @@
 #include "platform/modules/AlertExprArgDesc.h"
 #include "platform/modules/IAlertArgumentSource.h"
 #include "platform/modules/ISessionStatisticsModule.h"
+#include "platform/modules/ModuleWndBase.h"
 #include "platform/toolkit/RibbonControl.h"
 #include "platform/toolkit/RibbonEditControl.h"
 #include "platform/toolkit/RibbonPopupBar.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/NotifyCodes.h"
 #include "platform/ui/NotifyInfo.h"
 #include "ribbon/QuorvantaRibbonBar.h"
+#include "ribbon/QuorvantaTab.h"
 #include "ribbon/galleries/CheckBoxGalleryControl.h"
 #include "ribbon/themes/RibbonThemes.h"
 #include "sessionstats/ui/RibbonSessionStatisticsQ4Classic.h"
@@ -98,14 +100,24 @@ TEST_F(SessionStatisticsQ4ClassicTest, TheStoredStylesAreListedByTheGalleryAndCo
     ASSERT_NE(style, nullptr);
     EXPECT_EQ(StylesContainer::Instance().FindStyle(style->GetId(), StyleSessionStatistics::Type), style);
 
-    RibbonTabBase* tab = frame->GetRibbonBar()->FindTab(RibbonSessionStatisticsQ4Classic::ID_TAB_SESSION_STATISTICS);
+    auto* tab = dynamic_cast<QuorvantaTab*>(
+        frame->GetRibbonBar()->FindTab(RibbonSessionStatisticsQ4Classic::ID_TAB_SESSION_STATISTICS));
     ASSERT_NE(tab, nullptr);
     ASSERT_TRUE(tab->Prepare());
     const QStringList stored = GalleryCaptions(*tab, RibbonSessionStatisticsQ4Classic::ID_STYLES_GALLERY);
     EXPECT_TRUE(stored.contains(QStringLiteral("Jasny - statystyka sesji"))) << stored.join(u',').toStdString();
     EXPECT_TRUE(stored.contains(QStringLiteral("Czarny - statystyka sesji"))) << stored.join(u',').toStdString();
 
+    QStringList others = stored;
+    others.removeAll(style->GetName());
+    ASSERT_EQ(others.size(), stored.size() - 1);
+
     // The user names the window's style and saves it.
+    frame->OnActivateApp(true);
+    statistics->ToggleWindow();
+    auto* window = dynamic_cast<ModuleWndBase*>(statistics->GetWindow());
+    ASSERT_NE(window, nullptr);
+    window->ForceActivate();
     auto* handler = dynamic_cast<StyleEditModeHandler*>(Mediator().GetStyleEditModeHandler());
     ASSERT_NE(handler, nullptr);
     handler->BeginEditStyle(style, QStringLiteral("Podgląd i edycja stylu okna statystyki sesji"));
@@ -119,12 +131,13 @@ TEST_F(SessionStatisticsQ4ClassicTest, TheStoredStylesAreListedByTheGalleryAndCo
     EXPECT_EQ(style->GetName(), QStringLiteral("Moje statystyki"));
 
     handler->BeginEditStyle(style, QStringLiteral("Podgląd i edycja stylu okna statystyki sesji"));
-    RibbonTabBase* general = frame->GetRibbonBar()->FindTab(33380);
+    auto* general = dynamic_cast<QuorvantaTab*>(frame->GetRibbonBar()->FindTab(33380));
     ASSERT_NE(general, nullptr);
     ASSERT_TRUE(general->Prepare());
     const QStringList copyFrom = GalleryCaptions(*general, 33387);
     EXPECT_TRUE(copyFrom.contains(QStringLiteral("Moje statystyki"))) << copyFrom.join(u',').toStdString();
-    EXPECT_TRUE(copyFrom.contains(QStringLiteral("Czarny - statystyka sesji"))) << copyFrom.join(u',').toStdString();
+    for (const QString& other : others)
+        EXPECT_TRUE(copyFrom.contains(other)) << other.toStdString() << ": " << copyFrom.join(u',').toStdString();
     handler->LeaveEditStyleMode();
     EXPECT_TRUE(GalleryCaptions(*tab, RibbonSessionStatisticsQ4Classic::ID_STYLES_GALLERY)
                     .contains(QStringLiteral("Moje statystyki")));
@@ -137,7 +150,8 @@ TEST_F(SessionStatisticsQ4ClassicTest, MoreOptionsTicksTheViewFlagsAndANewThemeS
     ASSERT_NE(frame, nullptr);
     ISessionStatisticsModule* statistics = Mediator().GetSessionStatisticsInterface();
     statistics->ToggleWindow();
-    RibbonTabBase* tab = frame->GetRibbonBar()->FindTab(RibbonSessionStatisticsQ4Classic::ID_TAB_SESSION_STATISTICS);
+    auto* tab = dynamic_cast<QuorvantaTab*>(
+        frame->GetRibbonBar()->FindTab(RibbonSessionStatisticsQ4Classic::ID_TAB_SESSION_STATISTICS));
     ASSERT_NE(tab, nullptr);
     ASSERT_TRUE(tab->Prepare());
     CmdUI more(RibbonSessionStatisticsQ4Classic::ID_MORE_OPTIONS);
