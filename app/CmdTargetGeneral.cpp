@@ -322,8 +322,8 @@ void CmdTargetGeneral::AddStyleCommands()
         if (ObjectWithStyle* style = m_host->GetSessionStatisticsStyle())
             style->ApplyPreviewStyle();
     });
-    // The statistics have no display parameters beyond their style, panes and fonts.
-    OnUpdate(ID_STATISTICS_MORE_OPTIONS, [](CmdUI& cmdUI) { cmdUI.Enable(false); });
+    // The view flags' gallery under it acts by itself.
+    OnUpdate(ID_STATISTICS_MORE_OPTIONS, [](CmdUI& cmdUI) { cmdUI.Enable(true); });
     for (const std::uint32_t id : {ID_STATISTICS_RESTORE, ID_STATISTICS_RESTORE_ALL})
     {
         OnCommand(id, [this] {

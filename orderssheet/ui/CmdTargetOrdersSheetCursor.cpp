@@ -58,7 +58,8 @@ void CmdTargetOrdersSheet::AddCursorCommands()
         });
     }
     for (std::uint32_t id : {ID_COLUMN_FONT_LARGER, ID_COLUMN_FONT_SMALLER, ID_COLUMN_FONT_RESTORE, ID_ROW_FONT_LARGER,
-                             ID_ROW_FONT_SMALLER, ID_ROW_FONT_RESTORE})
+                             ID_ROW_FONT_SMALLER, ID_ROW_FONT_RESTORE, ID_CURSOR_NEW_ORDER_FONT_COLOUR,
+                             ID_CURSOR_NEW_ORDER_BK_COLOUR})
     {
         OnUpdate(id, [this](CmdUI& cmdUI) {
             const OrderSheetMainDlg* window = ActiveWindow();

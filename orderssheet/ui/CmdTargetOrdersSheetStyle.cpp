@@ -84,7 +84,7 @@ void CmdTargetOrdersSheetStyle::AddGeneral()
         const QString name = GetEditedStyle()->GetName();
         cmdUI.Enable(!name.isEmpty());
         const QString shown = name.isEmpty() ? StyleEditCmdHelper::OwnStyleName() : name;
-        cmdUI.SetText(shown);
+        // The name goes into the field; the control's caption stays its label.
         RibbonEditControl* edit = StyleEditCmdHelper::GetEditControl(cmdUI);
         if (edit && !edit->HasFocus() && edit->GetEditText() != shown)
             edit->SetEditText(shown);

@@ -52,7 +52,8 @@ const char* const kTooltips[OSSummaryChartData::kPointCount][OSSummaryChartData:
 };
 }
 
-OSSummaryChartData OSSummaryChartData::Compute(const OSSummaryValues& supplySummary, const OSSummaryValues& demandSummary)
+OSSummaryChartData OSSummaryChartData::Compute(const OSSummaryValues& supplySummary, const OSSummaryValues& demandSummary,
+                                               const OSSummaryChartData& previous)
 {
     const Side supplyRaw = Figures(supplySummary);
     const Side demandRaw = Figures(demandSummary);
@@ -64,10 +65,15 @@ OSSummaryChartData OSSummaryChartData::Compute(const OSSummaryValues& supplySumm
           std::max(supplyRaw.average, supplyRaw.realAverage) + std::max(demandRaw.average, demandRaw.realAverage));
 
     OSSummaryChartData data;
-    auto fill = [&data](int series, const Side& shares, const Side& raw, bool real, double sign) {
+    auto fill = [&data, &previous](int series, const Side& shares, const Side& raw, bool real, double sign) {
         SeriesPoints& points = data.m_series[std::size_t(series)];
         points.raw = real ? std::array<double, kPointCount>{raw.realCount, raw.realValue, raw.realAverage}
                           : std::array<double, kPointCount>{raw.count, raw.value, raw.average};
+        if (std::all_of(points.raw.begin(), points.raw.end(), [](double figure) { return figure == 0; }))
+        {
+            points = previous.m_series[std::size_t(series)];
+            return;
+        }
         const std::array<double, kPointCount> drawn =
             real ? std::array<double, kPointCount>{shares.realCount, shares.realValue, shares.realAverage}
                  : std::array<double, kPointCount>{shares.count, shares.value, shares.average};
@@ -79,6 +85,11 @@ OSSummaryChartData OSSummaryChartData::Compute(const OSSummaryValues& supplySumm
     fill(SupplyLine, supply, supplyRaw, true, 1.0);
     fill(DemandLine, demand, demandRaw, true, -1.0);
     return data;
+}
+
+OSSummaryChartData OSSummaryChartData::Compute(const OSSummaryValues& supply, const OSSummaryValues& demand)
+{
+    return Compute(supply, demand, OSSummaryChartData());
 }
 
 QString OSSummaryChartData::TooltipText(int series, int point, const QString& number)

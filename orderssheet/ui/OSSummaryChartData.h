@@ -2,7 +2,8 @@
 // What the summary chart of a sheet draws: for each side the share of the number of orders,
 // of the order value and of the average order value, for all orders (bars) and for the real
 // orders only (lines); supply above the zero line, demand below, each group scaled to at most
-// 0.9. A side without any orders draws nothing rather than its last figures.
+// 0.9. A series whose figures are all zero (its side lost every order, or every real one)
+// keeps the points it had, so the chart does not jump to nothing between two refreshes.
 
 #include "orderssheet/engine/OSSummaryValues.h"
 
@@ -37,6 +38,10 @@ public:
         std::array<double, kPointCount> raw{};
     };
 
+    // previous: what the chart drew before; a series without figures keeps its points from it.
+    static OSSummaryChartData Compute(const OSSummaryValues& supply, const OSSummaryValues& demand,
+                                      const OSSummaryChartData& previous);
+    // As above after a chart that drew nothing.
     static OSSummaryChartData Compute(const OSSummaryValues& supply, const OSSummaryValues& demand);
 
     const SeriesPoints& Get(int series) const { return m_series[std::size_t(series)]; }

@@ -6,8 +6,13 @@
 namespace OrdersSheetCommandIds
 {
 inline constexpr std::uint32_t IDS_TAB_ORDERS_SHEET = 68;
-inline constexpr std::uint32_t GROUP_CONTENTS = 471;
-inline constexpr std::uint32_t GROUP_VISIBILITY = 480;
+// The groups, captioned by the texts beside them.
+inline constexpr std::uint32_t GROUP_CONTENTS = 439;
+inline constexpr std::uint32_t GROUP_VISIBILITY = 464;
+inline constexpr std::uint32_t IDS_GROUP_CONTENTS = 471;
+inline constexpr std::uint32_t IDS_GROUP_VISIBILITY = 480;
+// The label before the panes' check boxes: "Widoczne panele:".
+inline constexpr std::uint32_t IDS_VISIBLE_PANES = 486;
 
 inline constexpr std::uint32_t ID_LOCK_COLUMNS = 443;
 inline constexpr std::uint32_t ID_SUMMARY = 444;
@@ -58,6 +63,10 @@ inline constexpr std::uint32_t ID_COLUMN_FONT_RESTORE = 953;
 inline constexpr std::uint32_t ID_ROW_FONT_LARGER = 946;
 inline constexpr std::uint32_t ID_ROW_FONT_SMALLER = 950;
 inline constexpr std::uint32_t ID_ROW_FONT_RESTORE = 954;
+// "Kolor czcionki nowego zlecenia" and "Kolor tła nowego zlecenia" of the cell's column or row:
+// their colour popups act through the colour commands; these ids only follow the cursor.
+inline constexpr std::uint32_t ID_CURSOR_NEW_ORDER_FONT_COLOUR = 372;
+inline constexpr std::uint32_t ID_CURSOR_NEW_ORDER_BK_COLOUR = 373;
 
 struct RowColorCommand
 {

@@ -51,7 +51,7 @@ void OrdersSheetSummaryChartCtrl::SetSettings(const OrdersSheetSettings* setting
 
 void OrdersSheetSummaryChartCtrl::Update(const OSSummaryValues& supply, const OSSummaryValues& demand)
 {
-    m_data = OSSummaryChartData::Compute(supply, demand);
+    m_data = OSSummaryChartData::Compute(supply, demand, m_data);
     update();
 }
 

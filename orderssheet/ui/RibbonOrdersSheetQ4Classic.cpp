@@ -6,7 +6,9 @@
 #include "orderssheet/ui/OrdersSheetSummSettContainer.h"
 #include "orderssheet/ui/ShowColumnsListOrdersSheet.h"
 #include "platform/toolkit/RibbonPopupBar.h"
+#include "platform/toolkit/RibbonControl.h"
 #include "platform/toolkit/RibbonGroupBase.h"
+#include "platform/ui/StringTable.h"
 #include "ribbon/QuorvantaRibbonBar.h"
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/controls/RibbonControlPopupEx.h"
@@ -14,8 +16,41 @@
 #include "ribbon/controls/RibbonColorPopupBuilders.h"
 #include "ribbon/controls/RibbonControlBuilders.h"
 #include "ribbon/controls/RibbonGalleryBuilders.h"
+#include "ribbon/controls/RibbonGroup.h"
 
 using namespace OrdersSheetCommandIds;
+
+namespace
+{
+// The text of the entry after its last line break, the whole text without one.
+QString CaptionOf(std::uint32_t id)
+{
+    const QString text = StringTable::Instance().Get(id);
+    return text.mid(text.lastIndexOf(QLatin1Char('\n')) + 1);
+}
+
+// A group of the id, captioned by the text of captionId.
+RibbonGroupBase* AddGroup(QuorvantaTab& tab, std::uint32_t id, std::uint32_t captionId)
+{
+    const QString caption = CaptionOf(captionId);
+    if (caption.isEmpty())
+        return nullptr;
+    return tab.AddGroup(std::make_unique<RibbonGroup>(id, caption));
+}
+
+// The caption-only control that opens a column of the group.
+bool AddLabel(RibbonGroupBase* group, std::uint32_t id)
+{
+    RibbonControl* label = AddRibbonControl(group, RibbonControlLabel, id);
+    if (!label)
+        return false;
+    label->SetCaption(CaptionOf(id));
+    label->SetTooltip(QString());
+    label->SetDescription(QString());
+    label->SetBeginGroup(true);
+    return true;
+}
+}
 
 RibbonOrdersSheetQ4Classic::RibbonOrdersSheetQ4Classic(RibbonsFactory& factory, QuorvantaRibbonBar& ribbonBar,
                                                        IGenericModule* module, CmdTargetOrdersSheet::WindowSource window,
@@ -42,8 +77,8 @@ bool RibbonOrdersSheetQ4Classic::CreateTabs()
 
 bool RibbonOrdersSheetQ4Classic::CreateMainTabGroups(QuorvantaTab& tab)
 {
-    RibbonGroupBase* contents = InsertRibbonGroup(&tab, GROUP_CONTENTS);
-    RibbonGroupBase* visibility = InsertRibbonGroup(&tab, GROUP_VISIBILITY);
+    RibbonGroupBase* contents = AddGroup(tab, GROUP_CONTENTS, IDS_GROUP_CONTENTS);
+    RibbonGroupBase* visibility = AddGroup(tab, GROUP_VISIBILITY, IDS_GROUP_VISIBILITY);
     if (!contents || !visibility)
         return false;
     bool added = true;
@@ -84,6 +119,7 @@ bool RibbonOrdersSheetQ4Classic::CreateMainTabGroups(QuorvantaTab& tab)
     added = OSCursorRibbonControls::AddStyleGalleries(contents) && added;
     for (std::uint32_t id : {ID_CHART, ID_ROW_CURR_VALUE, ID_VSCROLL, ID_CURSOR})
         added = added && AddRibbonControl(visibility, RibbonControlButton, id);
+    added = added && AddLabel(visibility, IDS_VISIBLE_PANES);
     for (std::uint32_t id : {ID_ORDERS_PANE, ID_SUMMARY})
         added = added && AddRibbonControl(visibility, RibbonControlCheckBox, id);
     const bool style = AddStyleGroup(tab);

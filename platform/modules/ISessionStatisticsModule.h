@@ -1,6 +1,6 @@
 #pragma once
 // The session-statistics module as the ribbon's commands and the application mediator reach it:
-// its one window and the two panes of that window. Called on the main thread.
+// its one window and what that window shows: its two panes and the items of its overall bar. Called on the main thread.
 
 #include <memory>
 
@@ -10,6 +10,17 @@ class StyleBase;
 class ISessionStatisticsModule
 {
 public:
+    // The window's view flags: its two panes, and the three items of the overall bar.
+    enum ViewFlag : int
+    {
+        TopPaneFlag = 0,
+        BottomPaneFlag = 1,
+        ChangesItemFlag = 2,
+        TurnoverItemFlag = 3,
+        TransactionsItemFlag = 4,
+    };
+    static constexpr int kViewFlagCount = 5;
+
     virtual ~ISessionStatisticsModule() = default;
 
     // Makes the window when there is none, then shows it when hidden and hides it when shown.
@@ -27,6 +38,9 @@ public:
     virtual std::shared_ptr<StyleBase> DefaultStyle() const = 0;
     // The window follows a changed style.
     virtual void RefreshStyle() = 0;
-    // Every pane shown again, as after a new theme; the window, when there is one, follows.
+    // Every view flag set again, as after a new theme; the window, when there is one, follows.
     virtual void RestoreDefaults() = 0;
+    // A flag outside the five is never set and never changes.
+    virtual bool IsViewFlagSet(int flag) const = 0;
+    virtual void ToggleViewFlag(int flag) = 0;
 };

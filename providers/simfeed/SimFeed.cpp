@@ -158,6 +158,8 @@ void SimFeed::Step(const NDateTime& now)
         m_lastStep.store(now.ToDayCount());
     if (ticks > 0 && open)
         m_lastTime.store(now.ToDayCount());
+    // The orders a waiting sheet receives carry their time in their keys already.
+    m_market.SetTime(now);
     DeliverWaiting();
     m_market.Step(now, ticks, *this);
     ++m_steps;

@@ -140,8 +140,18 @@ void SimMarket::FillState(InstrumentState& instrument, double lastVolume, const 
     }
 }
 
+void SimMarket::SetTime(const NDateTime& now)
+{
+    if (!now.IsValid())
+        return;
+    const std::string stamp = SimOrderBook::TimeStamp(now.ToQDateTime().toUTC());
+    for (InstrumentState& instrument : m_instruments)
+        instrument.book.SetTime(stamp);
+}
+
 void SimMarket::Step(const NDateTime& now, int ticks, ISimMarketListener& listener)
 {
+    SetTime(now);
     const QDateTime local = now.IsValid() ? now.ToQDateTime() : QDateTime();
     m_open = local.isValid() && SimCalendar::IsOpen(local.date(), local.time());
     if (!m_open)

@@ -54,6 +54,9 @@ public:
     // The last step fell within the session's hours.
     bool IsOpen() const { return m_open; }
 
+    // The time new orders come at (local, as the steps give it); the market's first step sets
+    // it too. An invalid time changes nothing.
+    void SetTime(const NDateTime& now);
     // ticks instrument ticks at the time now; outside the session's hours nothing trades. The
     // first step within the hours of a later day than the last session's starts a new session.
     void Step(const NDateTime& now, int ticks, ISimMarketListener& listener);

@@ -6,22 +6,27 @@
 
 namespace
 {
-std::string OrderText(std::uint64_t id)
+// Zero-padded to the width, so that the text order is the number order. Made for every order,
+// at the program's start too, so written digit by digit: the standard library's number
+// formatting would also keep the plug-in in memory after it is unloaded.
+void AppendDigits(std::string& text, std::uint64_t value, std::size_t width)
 {
-    // Zero-padded, so that the text order is the order of arrival. Made for every order, at the
-    // program's start too, so written digit by digit: the standard library's number formatting
-    // would also keep the plug-in in memory after it is unloaded.
-    constexpr std::size_t kWidth = 12;
     char reversed[20];
     std::size_t count = 0;
     do
     {
-        reversed[count++] = static_cast<char>('0' + id % 10);
-        id /= 10;
-    } while (id != 0);
-    std::string text(count < kWidth ? kWidth - count : 0, '0');
+        reversed[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    text.append(count < width ? width - count : 0, '0');
     while (count > 0)
         text.push_back(reversed[--count]);
+}
+
+std::string OrderText(std::uint64_t id)
+{
+    std::string text;
+    AppendDigits(text, id, 12);
     return text;
 }
 
@@ -45,16 +50,49 @@ SimOrderBook::SimOrderBook(const SimInstrument& instrument)
 {
 }
 
+std::string SimOrderBook::TimeStamp(const QDateTime& utc)
+{
+    std::string stamp;
+    if (!utc.isValid())
+        return stamp;
+    const QDateTime time = utc.toUTC();
+    const QDate date = time.date();
+    const QTime clock = time.time();
+    if (date.year() < 0)
+        return stamp;
+    AppendDigits(stamp, static_cast<std::uint64_t>(date.year()), 4);
+    for (int part : {date.month(), date.day(), clock.hour(), clock.minute(), clock.second()})
+        AppendDigits(stamp, static_cast<std::uint64_t>(part), 2);
+    return stamp;
+}
+
+void SimOrderBook::SetTime(const std::string& stamp)
+{
+    if (stamp.empty() || stamp == m_stamp)
+        return;
+    if (m_stamp.empty())
+    {
+        // The orders the book was made with: no sheet has seen them before the first time.
+        for (auto& [ticks, level] : m_bids)
+            for (Order& order : level)
+                order.stamp = stamp;
+        for (auto& [ticks, level] : m_asks)
+            for (Order& order : level)
+                order.stamp = stamp;
+    }
+    m_stamp = stamp;
+}
+
 DataSheetItemBase SimOrderBook::Item(int side, std::int64_t ticks, const Order& order) const
 {
     const double price = m_instrument.Price(ticks);
-    const std::string text = OrderText(order.id);
-    return DataSheetItemBase(side, price, price, order.volume, false, text, text);
+    const std::string id = OrderText(order.id);
+    return DataSheetItemBase(side, price, price, order.volume, false, id, order.stamp + id);
 }
 
 void SimOrderBook::AddOrder(int side, std::int64_t ticks, SimRandom& random, std::vector<SimOrderEvent>& events)
 {
-    const Order order{m_nextOrderId++, static_cast<double>(random.NextInt(1, 200) * 10)};
+    const Order order{m_nextOrderId++, static_cast<double>(random.NextInt(1, 200) * 10), m_stamp};
     if (side == DataSheetItemBase::kDemandSide)
         m_bids[ticks].push_back(order);
     else

@@ -30,6 +30,8 @@ public:
     // The grids above and the overall bar below.
     virtual void ShowTopPane(bool show) = 0;
     virtual void ShowBottomPane(bool show) = 0;
+    // An item of the overall bar: 0 "Zmiany", 1 "Obroty", 2 "Transakcje".
+    virtual void ShowBarItem(int item, bool show) = 0;
     // Resizes the window to its content; a width of -1 keeps the current width.
     virtual void FitToContent(int width) = 0;
 

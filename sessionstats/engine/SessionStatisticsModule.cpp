@@ -26,6 +26,9 @@ constexpr const char* kFile = "SessionStatisticsModule";
 const char* const kFileRoot = "SessionStatistics";
 // The node name of the window's state in window files, as files have always spelt it.
 const char* const kWindowNode = "ManWindow";
+// By view flag.
+const char* const kViewFlagKeys[] = {"TopPaneVisible", "BottomPaneVisible", "ChangesItemVisible", "TurnoverItemVisible",
+                                     "TransactionsItemVisible"};
 
 // The font commands of the ribbon's font buttons.
 constexpr quint32 kFontLarger = ColorRef::kOneStepLarger;
@@ -146,8 +149,8 @@ bool SessionStatisticsModule::SaveWindowToQ5Format(QWidget* window, const QStrin
     if (!IsOwnWindow(window))
         return false;
     Q5Settings tree;
-    tree["TopPane"] = static_cast<std::int32_t>(m_mainWindowSettings.topPane);
-    tree["BottomPane"] = static_cast<std::int32_t>(m_mainWindowSettings.bottomPane);
+    tree["TopPane"] = static_cast<std::int32_t>(m_mainWindowSettings.flags[TopPaneFlag]);
+    tree["BottomPane"] = static_cast<std::int32_t>(m_mainWindowSettings.flags[BottomPaneFlag]);
     m_window->SaveToQ5Format(tree["MainWindow"]);
     return tree.SaveToFile(path, GetQ5ModuleName().toUtf8().constData());
 }
@@ -167,8 +170,8 @@ bool SessionStatisticsModule::OpenWindowFromFile(QWidget* parent, const QString&
 void SessionStatisticsModule::Serialise(Settings& tree, bool embedStyles) const
 {
     SerialiseStyles(tree, embedStyles);
-    tree["TopPaneVisible"] = static_cast<std::int32_t>(m_mainWindowSettings.topPane);
-    tree["BottomPaneVisible"] = static_cast<std::int32_t>(m_mainWindowSettings.bottomPane);
+    for (int flag = 0; flag < kViewFlagCount; ++flag)
+        tree[kViewFlagKeys[flag]] = static_cast<std::int32_t>(m_mainWindowSettings.flags[std::size_t(flag)]);
     m_window->SerializeState(tree[kWindowNode]);
 }
 
@@ -176,10 +179,11 @@ bool SessionStatisticsModule::Unserialise(const Settings& tree, QWidget* parent)
 {
     UnserialiseStyles(tree);
     // A flag the file does not hold stays as it was.
-    if (tree.Exists(QStringLiteral("TopPaneVisible")))
-        m_mainWindowSettings.topPane = tree["TopPaneVisible"].ToInt() != 0 ? 1 : 0;
-    if (tree.Exists(QStringLiteral("BottomPaneVisible")))
-        m_mainWindowSettings.bottomPane = tree["BottomPaneVisible"].ToInt() != 0 ? 1 : 0;
+    for (int flag = 0; flag < kViewFlagCount; ++flag)
+    {
+        if (tree.Exists(QString::fromLatin1(kViewFlagKeys[flag])))
+            m_mainWindowSettings.flags[std::size_t(flag)] = tree[kViewFlagKeys[flag]].ToInt() != 0 ? 1 : 0;
+    }
     const Settings& state = tree[kWindowNode];
     if (!state.IsValid())
         return true;
@@ -258,33 +262,51 @@ bool SessionStatisticsModule::IsWindowActive() const
 
 void SessionStatisticsModule::ToggleTopPane()
 {
-    TogglePane(m_mainWindowSettings.topPane, &ISessionStatisticsWindow::ShowTopPane);
+    ToggleViewFlag(TopPaneFlag);
 }
 
 void SessionStatisticsModule::ToggleBottomPane()
 {
-    TogglePane(m_mainWindowSettings.bottomPane, &ISessionStatisticsWindow::ShowBottomPane);
+    ToggleViewFlag(BottomPaneFlag);
+}
+
+bool SessionStatisticsModule::IsViewFlagSet(int flag) const
+{
+    return flag >= 0 && flag < kViewFlagCount && m_mainWindowSettings.flags[std::size_t(flag)] != 0;
+}
+
+void SessionStatisticsModule::ToggleViewFlag(int flag)
+{
+    if (flag < 0 || flag >= kViewFlagCount)
+        return;
+    int& value = m_mainWindowSettings.flags[std::size_t(flag)];
+    value = value ? 0 : 1;
+    if (!HasWindowWidget())
+        return;
+    ApplyViewFlag(flag);
+    m_window->FitToContent(-1);
 }
 
 void SessionStatisticsModule::RestoreDefaults()
 {
-    m_mainWindowSettings.topPane = 1;
-    m_mainWindowSettings.bottomPane = 1;
+    m_mainWindowSettings = MainWindowSettings();
     if (!HasWindowWidget())
         return;
-    m_window->ShowTopPane(true);
-    m_window->ShowBottomPane(true);
+    for (int flag = 0; flag < kViewFlagCount; ++flag)
+        ApplyViewFlag(flag);
     m_window->FitToContent(-1);
     OnStyleChanged();
 }
 
-void SessionStatisticsModule::TogglePane(int& flag, void (ISessionStatisticsWindow::*showPane)(bool))
+void SessionStatisticsModule::ApplyViewFlag(int flag)
 {
-    flag = flag ? 0 : 1;
-    if (!HasWindowWidget())
-        return;
-    (m_window.get()->*showPane)(flag != 0);
-    m_window->FitToContent(-1);
+    const bool shown = IsViewFlagSet(flag);
+    if (flag == TopPaneFlag)
+        m_window->ShowTopPane(shown);
+    else if (flag == BottomPaneFlag)
+        m_window->ShowBottomPane(shown);
+    else
+        m_window->ShowBarItem(flag - ChangesItemFlag, shown);
 }
 
 void SessionStatisticsModule::PublishArgumentValues(std::shared_ptr<const AlertExprArgList> values)

@@ -29,6 +29,7 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -48,11 +49,10 @@ class SessionStatisticsModule : public ObjectWithStyle,
 public:
     using WindowFactory = std::function<std::shared_ptr<ISessionStatisticsWindow>(SessionStatisticsModule& module)>;
 
-    // Which panes of the window are shown: 1 shown, 0 hidden.
+    // What the window shows, by ISessionStatisticsModule::ViewFlag: 1 shown, 0 hidden.
     struct MainWindowSettings
     {
-        int topPane = 1;
-        int bottomPane = 1;
+        std::array<int, kViewFlagCount> flags = {1, 1, 1, 1, 1};
     };
 
     static QString ProviderName() { return QStringLiteral("Kelvora OnLine"); }
@@ -127,10 +127,12 @@ public:
     bool IsWindowActive() const override;
     void ToggleTopPane() override;
     void ToggleBottomPane() override;
-    bool IsTopPaneVisible() const override { return m_mainWindowSettings.topPane != 0; }
-    bool IsBottomPaneVisible() const override { return m_mainWindowSettings.bottomPane != 0; }
+    bool IsTopPaneVisible() const override { return IsViewFlagSet(TopPaneFlag); }
+    bool IsBottomPaneVisible() const override { return IsViewFlagSet(BottomPaneFlag); }
     void RefreshStyle() override { OnStyleChanged(); }
     void RestoreDefaults() override;
+    bool IsViewFlagSet(int flag) const override;
+    void ToggleViewFlag(int flag) override;
 
     // IAlertArgumentSource
     void PublishArgumentValues(std::shared_ptr<const AlertExprArgList> values) override;
@@ -167,7 +169,8 @@ public:
 
 private:
     void RefreshViews();
-    void TogglePane(int& flag, void (ISessionStatisticsWindow::*showPane)(bool));
+    // Shows the window's part of the flag as the flag says.
+    void ApplyViewFlag(int flag);
     void Serialise(Settings& tree, bool embedStyles) const;
     bool Unserialise(const Settings& tree, QWidget* parent);
     bool IsOwnWindow(QWidget* window) const;

@@ -43,12 +43,12 @@ void OverallWindowPainter::Draw(const IOverallWindowStyle* style, QPainter& pain
         return;
     painter.fillRect(rect, Color(style->GetBkColor()));
     for (int index = 0; index < static_cast<int>(items.size()); ++index)
-        DrawItem(*style, painter, ItemRect(rect, index), *items[index]);
+        DrawItem(*style, painter, ItemRect(rect, index, static_cast<int>(items.size())), *items[index]);
 }
 
-QRect OverallWindowPainter::ItemRect(const QRect& rect, int index) const
+QRect OverallWindowPainter::ItemRect(const QRect& rect, int index, int count) const
 {
-    const int width = rect.width() / 3;
+    const int width = count > 0 ? rect.width() / count : 0;
     const int left = rect.left() + index * width;
     const int bottom = rect.top() + rect.height();
     return FromEdges(left, bottom - itemHeight, left + width, bottom);

@@ -30,8 +30,8 @@ public:
     // their total is not positive).
     void Draw(const IOverallWindowStyle* style, QPainter& painter, const QRect& rect,
               const std::vector<OverallWindowItemBase*>& items) const;
-    // The rectangle of item index (0 to 2) in the area.
-    QRect ItemRect(const QRect& rect, int index) const;
+    // The rectangle of item index of count side by side in the area.
+    QRect ItemRect(const QRect& rect, int index, int count = 3) const;
     void SetRowHeights(int lineHeight);
 
     // The lengths of the segments of a bar width pixels wide: the falling one takes what

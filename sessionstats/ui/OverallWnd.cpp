@@ -23,6 +23,29 @@ OverallWnd::OverallWnd(QWidget* parent)
     m_items.push_back(std::make_unique<TransactionsCountOverallWindowItem>());
     for (const auto& item : m_items)
         m_itemPointers.push_back(item.get());
+    m_itemVisible.assign(m_items.size(), true);
+}
+
+void OverallWnd::SetItemVisible(int index, bool visible)
+{
+    if (index < 0 || index >= static_cast<int>(m_items.size()) || m_itemVisible[std::size_t(index)] == visible)
+        return;
+    m_itemVisible[std::size_t(index)] = visible;
+    m_itemPointers.clear();
+    for (std::size_t item = 0; item < m_items.size(); ++item)
+    {
+        if (m_itemVisible[item])
+            m_itemPointers.push_back(m_items[item].get());
+    }
+    // Until the next paint a hidden item would still answer for the room it had.
+    for (int segment = 0; segment < 3; ++segment)
+        m_items[std::size_t(index)]->SetSegmentRect(segment, QRect());
+    update();
+}
+
+bool OverallWnd::IsItemVisible(int index) const
+{
+    return index >= 0 && index < static_cast<int>(m_items.size()) && m_itemVisible[std::size_t(index)];
 }
 
 OverallWnd::~OverallWnd() = default;
@@ -50,6 +73,8 @@ bool OverallWnd::ArgumentAt(const QPoint& point, DDBaseDataObject& object) const
 {
     for (int index = 0; index < static_cast<int>(m_items.size()); ++index)
     {
+        if (!m_itemVisible[std::size_t(index)])
+            continue;
         const int segment = m_items[index]->HitTest(point);
         if (segment < 0)
             continue;

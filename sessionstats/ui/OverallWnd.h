@@ -28,6 +28,8 @@ public:
     // Starts the drag of an alert argument; the default brings the main window up and runs a QDrag.
     using ArgumentDragStarter = std::function<void(QWidget& source, const DDBaseDataObject& object)>;
 
+    static constexpr int kItemCount = 3;
+
     explicit OverallWnd(QWidget* parent = nullptr);
     ~OverallWnd() override;
 
@@ -44,7 +46,12 @@ public:
     void UpdateItems(const OverallStatisticsWrapper& overall);
 
     OverallWindowPainter& Painter() { return m_painter; }
+    // The items shown, side by side in their order.
     const std::vector<OverallWindowItemBase*>& Items() const { return m_itemPointers; }
+    // A hidden item leaves its room to the others and offers no argument; an index outside
+    // the three does nothing.
+    void SetItemVisible(int index, bool visible);
+    bool IsItemVisible(int index) const;
     // The argument of the segment under the point; false when none is there.
     bool ArgumentAt(const QPoint& point, DDBaseDataObject& object) const;
 
@@ -60,6 +67,7 @@ private:
 
     std::vector<std::unique_ptr<OverallWindowItemBase>> m_items;
     std::vector<OverallWindowItemBase*> m_itemPointers;
+    std::vector<bool> m_itemVisible;
     const ObjectWithStyle* m_module = nullptr;
     OverallWindowPainter m_painter;
     mutable std::shared_ptr<const StyleSessionStatistics> m_style;

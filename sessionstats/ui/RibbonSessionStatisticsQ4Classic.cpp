@@ -6,7 +6,15 @@
 #include "ribbon/QuorvantaRibbonBar.h"
 #include "ribbon/QuorvantaTab.h"
 #include "ribbon/RibbonsFactory.h"
+#include "platform/modules/IGenericModule.h"
+#include "platform/modules/ISessionStatisticsModule.h"
+#include "platform/toolkit/GalleryControl.h"
+#include "platform/toolkit/RibbonPopupBar.h"
 #include "ribbon/controls/RibbonControlBuilders.h"
+#include "ribbon/controls/RibbonGalleryBuilders.h"
+#include "ribbon/galleries/CheckBoxGalleryControl.h"
+#include "sessionstats/ui/SessionStatisticsViewFlagsGallery.h"
+#include "sessionstats/ui/StyleSessionStatistics.h"
 
 namespace
 {
@@ -25,6 +33,10 @@ protected:
 private:
     RibbonSessionStatisticsQ4Classic& m_creator;
 };
+
+// A style's preview (150 x 100) with margins and its name below.
+const QSize kPreviewItemSize(158, 124);
+constexpr int kPreviewRows = 3;
 
 struct ControlRow
 {
@@ -82,5 +94,31 @@ bool RibbonSessionStatisticsQ4Classic::CreateMainTabGroups(QuorvantaTab& tab)
         return false;
     style->SetStyle(RibbonControlStyle::Large);
     SetSharedBitmapIcons(33393);
-    return AddControls(options, {{33919, RibbonControlButton, 33919}, {33917, RibbonControlButton, 33917}});
+    // The stored statistics styles, each drawn by its preview: hovering one shows it in the
+    // window, choosing it keeps it, a right click edits it.
+    RibbonControl* styles =
+        AddStylePopupButtonSmall(options, ID_STYLES_GALLERY, StyleSessionStatistics::Type, kStatisticsWindowKind);
+    if (!styles || !AddControls(options, {{33919, RibbonControlButton, 33919}}))
+        return false;
+    // Room for each style's picture above its name.
+    if (auto* gallery = dynamic_cast<GalleryControl*>(styles->GetCommandBar()->FindControl(ID_STYLES_GALLERY)))
+    {
+        gallery->SetItemSize(kPreviewItemSize);
+        gallery->SetWidth(kPreviewItemSize.width());
+        gallery->SetHeight(kPreviewItemSize.height() * kPreviewRows);
+    }
+    // The window's view flags, as check boxes that keep the popup open.
+    RibbonControl* more = AddRibbonControl(options, RibbonControlPopup, ID_MORE_OPTIONS);
+    if (!more)
+        return false;
+    SetRibbonIcons(ID_MORE_OPTIONS, ID_MORE_OPTIONS, 0);
+    auto bar = std::make_unique<RibbonPopupBar>();
+    bar->Add(std::make_unique<CheckBoxGalleryControl>(
+                 std::make_shared<SessionStatisticsViewFlagsGallery>([this]() -> ISessionStatisticsModule* {
+                     return dynamic_cast<ISessionStatisticsModule*>(m_module ? m_module() : nullptr);
+                 }),
+                 CheckBoxGalleryControl::kUncheckedImageId, CheckBoxGalleryControl::kCheckedImageId, ID_MORE_OPTIONS),
+             ID_MORE_OPTIONS);
+    more->SetCommandBar(std::move(bar));
+    return true;
 }

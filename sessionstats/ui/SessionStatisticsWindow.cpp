@@ -51,6 +51,8 @@ SessionStatisticsWindow::SessionStatisticsWindow(SessionStatisticsModule& module
     m_bar->UpdateItems(m_data.overall);
     m_tabWnd->setVisible(m_module.IsTopPaneVisible());
     m_bar->setVisible(m_module.IsBottomPaneVisible());
+    for (int item = 0; item < OverallWnd::kItemCount; ++item)
+        m_bar->SetItemVisible(item, m_module.IsViewFlagSet(ISessionStatisticsModule::ChangesItemFlag + item));
     m_tabWnd->SetStatisticsWindow(this);
     RecalcLayout();
     m_tabWnd->SetContextMenu(m_contextMenu.get());
@@ -145,6 +147,11 @@ void SessionStatisticsWindow::ShowTopPane(bool show)
 void SessionStatisticsWindow::ShowBottomPane(bool show)
 {
     m_bar->setVisible(show);
+}
+
+void SessionStatisticsWindow::ShowBarItem(int item, bool show)
+{
+    m_bar->SetItemVisible(item, show);
 }
 
 void SessionStatisticsWindow::RecalcLayout()

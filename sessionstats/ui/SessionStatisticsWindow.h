@@ -52,6 +52,8 @@ public:
 
     void ShowTopPane(bool show);
     void ShowBottomPane(bool show);
+    // 0 "Zmiany", 1 "Obroty", 2 "Transakcje" of the overall bar.
+    void ShowBarItem(int item, bool show);
     void RecalcLayout();
     // Resizes the window to its content; -1 keeps the current width.
     void FitToContent(int width);

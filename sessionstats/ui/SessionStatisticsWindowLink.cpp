@@ -70,6 +70,12 @@ void SessionStatisticsWindowLink::ShowBottomPane(bool show)
         m_window->ShowBottomPane(show);
 }
 
+void SessionStatisticsWindowLink::ShowBarItem(int item, bool show)
+{
+    if (m_window)
+        m_window->ShowBarItem(item, show);
+}
+
 void SessionStatisticsWindowLink::FitToContent(int width)
 {
     if (m_window)

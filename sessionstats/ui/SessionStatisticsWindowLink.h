@@ -26,6 +26,7 @@ public:
     bool IsActive() const override;
     void ShowTopPane(bool show) override;
     void ShowBottomPane(bool show) override;
+    void ShowBarItem(int item, bool show) override;
     void FitToContent(int width) override;
     void SerializeState(Settings& node) const override;
     bool UnSerializeState(const Settings& node, bool fromFile) override;

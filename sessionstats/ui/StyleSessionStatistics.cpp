@@ -2,9 +2,11 @@
 
 #include "platform/base/BinaryStringSerializer.h"
 #include "platform/settings/Settings.h"
+#include "sessionstats/engine/SessionStatisticsArguments.h"
 #include "sessionstats/ui/OverallWindowItemBase.h"
 #include "sessionstats/ui/OverallWindowPainter.h"
 #include "sessionstats/ui/TopPanePreviewPainter.h"
+#include "styles/engine/DefaultStyles.h"
 #include "styles/engine/StyleDefaults.h"
 #include "styles/engine/StyleKinds.h"
 #include "styles/engine/StyleTextField.h"
@@ -19,6 +21,23 @@ constexpr int kTextStyles = 4;
 const QString kTextKeys[kTextStyles] = {QStringLiteral("IncreasedGridText"), QStringLiteral("DecreasedGridText"),
                                         QStringLiteral("TurnoverGridText"), QStringLiteral("TransactionsGridText")};
 const QString kOwnStylesKey = QStringLiteral("OwnStyles");
+using StyleDefaults::Rgb;
+
+void Darken(StyleBase& style)
+{
+    for (int relation = 0; relation < kTextStyles; ++relation)
+    {
+        const std::shared_ptr<StyleBase> text = style.GetOwnStyle(relation);
+        if (!text)
+            continue;
+        text->SetValue(StyleTextField::ParamFontColor, Rgb(230, 230, 230));
+        for (int id : {StyleTextField::ParamBkColor, StyleTextField::ParamBkColorRise, StyleTextField::ParamBkColorFall})
+            text->SetValue(id, relation % 2 == 0 ? Rgb(0, 0, 0) : Rgb(28, 28, 28));
+    }
+    style.SetValue(StyleSessionStatistics::ParamGridLineColor, Rgb(70, 70, 70));
+    style.SetValue(StyleSessionStatistics::ParamOverallBkColor, Rgb(20, 20, 20));
+    style.SetValue(StyleSessionStatistics::ParamOverallFontColor, Rgb(230, 230, 230));
+}
 const QString kOverallKey = QStringLiteral("OverallWindow");
 
 struct ChangedMark
@@ -99,6 +118,9 @@ void StyleSessionStatistics::RegisterKind()
 {
     if (StyleKinds::TypeName(Type).isEmpty())
         StyleKinds::Register(Type, TypeName, [] { return CreateInstance(); });
+    // The light and dark styles the program brings, which the themes give the window.
+    DefaultStyles::AddKind(Type, QStringLiteral("statystyka sesji"), SessionStatisticsArguments::SourceModuleName(),
+                           Darken);
 }
 
 std::shared_ptr<StyleSessionStatistics> StyleSessionStatistics::CreateInstance()

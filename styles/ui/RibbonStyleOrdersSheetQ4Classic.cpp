@@ -29,10 +29,18 @@ QString Caption(std::uint32_t id)
     return text.mid(text.lastIndexOf(QLatin1Char('\n')) + 1);
 }
 
+// The grid lines, then the stored sheet styles to copy from and the style's name.
 bool FillGridLines(RibbonGroupBase& group)
 {
-    return AddGridLineControls(group, {ID_HORIZONTAL_GRID, ID_VERTICAL_GRID, ID_GRID_COLOUR, ID_LINE_TYPE, ID_LINE_WIDTH},
-                               Caption(IDS_HORIZONTAL), Caption(IDS_VERTICAL));
+    if (!AddGridLineControls(group, {ID_HORIZONTAL_GRID, ID_VERTICAL_GRID, ID_GRID_COLOUR, ID_LINE_TYPE, ID_LINE_WIDTH},
+                             Caption(IDS_HORIZONTAL), Caption(IDS_VERTICAL)))
+        return false;
+    RibbonControl* copyFrom = AddStyleGallery(group, ID_COPY_FROM, StyleTypes::OrdersSheet);
+    if (copyFrom == nullptr || !AddNameEdit(group, ID_STYLE_NAME))
+        return false;
+    copyFrom->SetBeginGroup(true);
+    ReplaceCaptionUnderscores(copyFrom);
+    return true;
 }
 
 bool FillDisplayOptions(RibbonGroupBase& group)
@@ -42,8 +50,11 @@ bool FillDisplayOptions(RibbonGroupBase& group)
     RibbonControl* rowHighlight = AddColorPopupButton(&group, ID_ROW_HIGHLIGHT_COLOUR);
     RibbonControl* cursor = AddColorPopupButton(&group, ID_CURSOR_COLOUR);
     RibbonControl* colouring = AddChoicesPopup(group, ID_COLOURING, {ID_COLOUR_COLUMNS, ID_COLOUR_ROWS});
-    if (!highlighting || !rowHighlight || !cursor || !colouring)
+    // The stored style becomes the one new sheet windows show.
+    RibbonControl* saveInSettings = AddRibbonButton(&group, ID_SAVE_IN_SETTINGS, true);
+    if (!highlighting || !rowHighlight || !cursor || !colouring || !saveInSettings)
         return false;
+    saveInSettings->SetBeginGroup(true);
     highlighting->SetCaption(Caption(IDS_HIGHLIGHTING));
     // The string table's captions of the two choices speak of a font; the tab names what they do.
     RibbonPopupBar* choices = highlighting->GetCommandBar();

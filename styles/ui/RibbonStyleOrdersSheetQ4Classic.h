@@ -1,6 +1,7 @@
 #pragma once
 // The controls of the orders sheet's style-editing tabs, as fillers of the groups its layout
-// gives: "Ustawienia ogólne" (grid lines, display options), "Kolumny i Wiersze" (the odd and
+// gives: "Ustawienia ogólne" (grid lines with "Skopiuj z..." and the style's name, display
+// options with "Zapisz w ustawieniach"), "Kolumny i Wiersze" (the odd and
 // even elements' text styles), "Wiersz aktualnej ceny" (the price row's) and "Kolory
 // podsumowania" (fifteen colour buttons without captions, whose icons the command target draws).
 // The style-gallery groups of the elements are built but hidden: their controls exist and can

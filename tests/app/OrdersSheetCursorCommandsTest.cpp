@@ -95,7 +95,8 @@ TEST_F(OrdersSheetCursorCommandsTest, CursorCommandsAreEnabledOnlyWithACursorCel
 {
     std::vector<std::uint32_t> ids = {ID_COLUMN_STYLE,       ID_ROW_STYLE,       ID_COLUMN_FONT_LARGER,
                                       ID_COLUMN_FONT_SMALLER, ID_COLUMN_FONT_RESTORE, ID_ROW_FONT_LARGER,
-                                      ID_ROW_FONT_SMALLER,   ID_ROW_FONT_RESTORE};
+                                      ID_ROW_FONT_SMALLER,   ID_ROW_FONT_RESTORE,
+                                      ID_CURSOR_NEW_ORDER_FONT_COLOUR, ID_CURSOR_NEW_ORDER_BK_COLOUR};
     for (const RowColorCommand& command : kCursorColorCommands)
         ids.push_back(command.id);
     for (std::uint32_t id : ids)

@@ -158,6 +158,15 @@ TEST_F(OrdersSheetWindowTest, TheStyleTabsStandInOrderWithTheirGalleryGroupsHidd
         EXPECT_NE(built->FindControl(hidden.style), nullptr) << hidden.group;
         EXPECT_NE(built->FindControl(hidden.copyFrom), nullptr) << hidden.group;
     }
+    // "Ustawienia ogólne": the stored styles to copy from and the name beside the grid lines,
+    // "Zapisz w ustawieniach" among the display options.
+    RibbonGroupBase* gridLines = group(494, 551);
+    ASSERT_NE(gridLines, nullptr);
+    for (const std::uint32_t id : {228u, 491u})
+        EXPECT_NE(gridLines->FindControl(id), nullptr) << id;
+    RibbonGroupBase* displayOptions = group(494, 215);
+    ASSERT_NE(displayOptions, nullptr);
+    EXPECT_NE(displayOptions->FindControl(230), nullptr);
     RibbonGroupBase* even = group(193, 166);
     ASSERT_NE(even, nullptr);
     EXPECT_TRUE(even->IsVisible());
@@ -394,5 +403,18 @@ TEST_F(OrdersSheetWindowTest, TheSheetTabOffersTheRowColoursFontsAndRestores)
         EXPECT_NE(group->FindControl(command.id), nullptr) << command.id;
     for (std::uint32_t id : {OrdersSheetCommandIds::ID_FONT_LARGER, OrdersSheetCommandIds::ID_RESTORE_ALL})
         EXPECT_NE(group->FindControl(id), nullptr) << id;
+
+    RibbonGroupBase* contents = tab->FindGroup(439);
+    RibbonGroupBase* visibility = tab->FindGroup(464);
+    ASSERT_NE(contents, nullptr);
+    ASSERT_NE(visibility, nullptr);
+    EXPECT_EQ(contents->GetCaption(), QStringLiteral("Zawartość"));
+    EXPECT_EQ(visibility->GetCaption(), QStringLiteral("Widoczność"));
+    // The label opens the panes' column, before their check boxes.
+    EXPECT_EQ(ControlIds(*visibility), (std::vector<std::uint32_t>{473, 466, 447, 451, 486, 449, 444}));
+    const RibbonControl* label = visibility->FindControl(486);
+    EXPECT_EQ(label->GetCaption(), QStringLiteral("Widoczne panele:"));
+    EXPECT_TRUE(label->GetBeginGroup());
+    EXPECT_TRUE(label->GetTooltip().isEmpty());
 }
 }

@@ -4,7 +4,25 @@
 #include "platform/modules/AlertExprArgDesc.h"
 #include "platform/modules/IAlertArgumentSource.h"
 #include "platform/modules/ISessionStatisticsModule.h"
+#include "platform/modules/ModuleWndBase.h"
+#include "platform/toolkit/RibbonControl.h"
+#include "platform/toolkit/RibbonEditControl.h"
+#include "platform/toolkit/RibbonPopupBar.h"
+#include "platform/toolkit/RibbonTabBase.h"
+#include "platform/ui/CmdUI.h"
+#include "platform/ui/NotifyCodes.h"
+#include "platform/ui/NotifyInfo.h"
+#include "ribbon/QuorvantaRibbonBar.h"
+#include "ribbon/QuorvantaTab.h"
+#include "ribbon/galleries/CheckBoxGalleryControl.h"
+#include "ribbon/themes/RibbonThemes.h"
+#include "sessionstats/ui/RibbonSessionStatisticsQ4Classic.h"
+#include "sessionstats/ui/StyleSessionStatistics.h"
+#include "styles/engine/ObjectWithStyle.h"
+#include "styles/engine/StylesContainer.h"
+#include "styles/ui/StyleEditModeHandler.h"
 #include "tests/app/ClassicAppFixture.h"
+#include "workspace/ui/PulpitFrame.h"
 
 #include <QWidget>
 
@@ -49,4 +67,114 @@ TEST_F(SessionStatisticsQ4ClassicTest, TheMediatorHoldsTheModuleWithItsNameArgum
     App().GetPulpitFrame()->GetWindow()->close();
     EXPECT_EQ(mediator.GetSessionStatisticsInterface(), nullptr);
     EXPECT_EQ(mediator.GetModuleByName(QStringLiteral("SessionStatistics")), nullptr);
+}
+
+namespace
+{
+// The captions of the gallery under the control of the tab, filled as when it opens.
+QStringList GalleryCaptions(RibbonTabBase& tab, std::uint32_t id)
+{
+    RibbonControl* control = tab.FindControl(id);
+    RibbonPopupBar* bar = control ? control->GetCommandBar() : nullptr;
+    auto* gallery = bar ? dynamic_cast<DynamicGallery*>(bar->FindControl(id)) : nullptr;
+    if (gallery == nullptr)
+        return {QStringLiteral("no gallery %1").arg(id)};
+    gallery->OnCalcDynamicSize();
+    QStringList captions;
+    for (int index = 0; index < gallery->GetItemCount(); ++index)
+        captions << gallery->GetItem(index)->GetCaption();
+    return captions;
+}
+}
+
+TEST_F(SessionStatisticsQ4ClassicTest, TheStoredStylesAreListedByTheGalleryAndCopyFromAlsoAfterOneWasNamedAndSaved)
+{
+    ASSERT_TRUE(Start());
+    auto* frame = dynamic_cast<PulpitFrame*>(App().GetPulpitFrame());
+    ASSERT_NE(frame, nullptr);
+    ISessionStatisticsModule* statistics = Mediator().GetSessionStatisticsInterface();
+    auto* module = dynamic_cast<ObjectWithStyle*>(statistics);
+    ASSERT_NE(module, nullptr);
+    // The theme gives the window one of the program's stored statistics styles.
+    const std::shared_ptr<StyleBase> style = module->Style();
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(StylesContainer::Instance().FindStyle(style->GetId(), StyleSessionStatistics::Type), style);
+
+    auto* tab = dynamic_cast<QuorvantaTab*>(
+        frame->GetRibbonBar()->FindTab(RibbonSessionStatisticsQ4Classic::ID_TAB_SESSION_STATISTICS));
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->Prepare());
+    const QStringList stored = GalleryCaptions(*tab, RibbonSessionStatisticsQ4Classic::ID_STYLES_GALLERY);
+    EXPECT_TRUE(stored.contains(QStringLiteral("Jasny - statystyka sesji"))) << stored.join(u',').toStdString();
+    EXPECT_TRUE(stored.contains(QStringLiteral("Czarny - statystyka sesji"))) << stored.join(u',').toStdString();
+
+    QStringList others = stored;
+    others.removeAll(style->GetName());
+    ASSERT_EQ(others.size(), stored.size() - 1);
+
+    // The user names the window's style and saves it.
+    frame->OnActivateApp(true);
+    statistics->ToggleWindow();
+    auto* window = dynamic_cast<ModuleWndBase*>(statistics->GetWindow());
+    ASSERT_NE(window, nullptr);
+    window->ForceActivate();
+    auto* handler = dynamic_cast<StyleEditModeHandler*>(Mediator().GetStyleEditModeHandler());
+    ASSERT_NE(handler, nullptr);
+    handler->BeginEditStyle(style, QStringLiteral("Podgląd i edycja stylu okna statystyki sesji"));
+    ASSERT_TRUE(handler->IsInEditMode());
+    RibbonEditControl name(33388);
+    name.SetEditText(QStringLiteral("Moje statystyki"));
+    NotifyInfo rename(33388, NotifyCodes::Execute, &name);
+    ASSERT_TRUE(frame->OnCmdMsg(33388, NotifyCodes::Execute, &rename));
+    ASSERT_TRUE(frame->OnCmdMsg(33391, CmdTarget::kCommandCode, nullptr));
+    EXPECT_FALSE(handler->IsInEditMode());
+    EXPECT_EQ(style->GetName(), QStringLiteral("Moje statystyki"));
+
+    handler->BeginEditStyle(style, QStringLiteral("Podgląd i edycja stylu okna statystyki sesji"));
+    auto* general = dynamic_cast<QuorvantaTab*>(frame->GetRibbonBar()->FindTab(33380));
+    ASSERT_NE(general, nullptr);
+    ASSERT_TRUE(general->Prepare());
+    const QStringList copyFrom = GalleryCaptions(*general, 33387);
+    EXPECT_TRUE(copyFrom.contains(QStringLiteral("Moje statystyki"))) << copyFrom.join(u',').toStdString();
+    for (const QString& other : others)
+        EXPECT_TRUE(copyFrom.contains(other)) << other.toStdString() << ": " << copyFrom.join(u',').toStdString();
+    handler->LeaveEditStyleMode();
+    EXPECT_TRUE(GalleryCaptions(*tab, RibbonSessionStatisticsQ4Classic::ID_STYLES_GALLERY)
+                    .contains(QStringLiteral("Moje statystyki")));
+}
+
+TEST_F(SessionStatisticsQ4ClassicTest, MoreOptionsTicksTheViewFlagsAndANewThemeSetsThemAllAgain)
+{
+    ASSERT_TRUE(Start());
+    auto* frame = dynamic_cast<PulpitFrame*>(App().GetPulpitFrame());
+    ASSERT_NE(frame, nullptr);
+    ISessionStatisticsModule* statistics = Mediator().GetSessionStatisticsInterface();
+    statistics->ToggleWindow();
+    auto* tab = dynamic_cast<QuorvantaTab*>(
+        frame->GetRibbonBar()->FindTab(RibbonSessionStatisticsQ4Classic::ID_TAB_SESSION_STATISTICS));
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->Prepare());
+    CmdUI more(RibbonSessionStatisticsQ4Classic::ID_MORE_OPTIONS);
+    ASSERT_TRUE(frame->OnCmdMsg(more.Id(), CmdTarget::kUpdateCode, &more));
+    EXPECT_TRUE(more.Enabled().value_or(false));
+
+    RibbonControl* control = tab->FindControl(RibbonSessionStatisticsQ4Classic::ID_MORE_OPTIONS);
+    ASSERT_NE(control, nullptr);
+    auto* gallery = dynamic_cast<CheckBoxGalleryControl*>(
+        control->GetCommandBar()->FindControl(RibbonSessionStatisticsQ4Classic::ID_MORE_OPTIONS));
+    ASSERT_NE(gallery, nullptr);
+    gallery->OnCalcDynamicSize();
+    ASSERT_EQ(gallery->GetItemCount(), ISessionStatisticsModule::kViewFlagCount);
+    EXPECT_EQ(gallery->GetCheckedItems().size(), std::size_t(ISessionStatisticsModule::kViewFlagCount));
+    for (int flag = 0; flag < ISessionStatisticsModule::kViewFlagCount; ++flag)
+    {
+        gallery->SetSelectedItem(flag);
+        gallery->OnExecute();
+        EXPECT_FALSE(statistics->IsViewFlagSet(flag)) << flag;
+    }
+    EXPECT_TRUE(gallery->GetCheckedItems().empty());
+
+    ASSERT_TRUE(ApplyRibbonTheme(0));
+    for (int flag = 0; flag < ISessionStatisticsModule::kViewFlagCount; ++flag)
+        EXPECT_TRUE(statistics->IsViewFlagSet(flag)) << flag;
 }

@@ -103,24 +103,52 @@ TEST(SimMarketTest, TheSameSeedTellsTheSameStory)
     EXPECT_FALSE(first == RunMarket(8, 200));
 }
 
-TEST(SimMarketTest, NewOrdersAreNamedByTwelveDigitsInTheOrderTheyArrive)
+TEST(SimMarketTest, NewOrdersAreNamedByTwelveDigitsAndKeyedByTheirUtcTimeInTheOrderTheyArrive)
 {
-    std::map<std::size_t, std::string> lastNewOrder;
-    for (const Recorder::Tick& tick : RunMarket(7, 200))
+    SimMarket market(7);
+    Recorder recorder;
+    std::map<std::size_t, std::string> lastNewKey;
+    for (int step = 0; step < 200; ++step)
     {
-        for (std::size_t i = 0; i < tick.items.size(); ++i)
+        recorder.ticks.clear();
+        const NDateTime now = At(6, step);
+        market.Step(now, 8, recorder);
+        const std::string stamp = now.ToQDateTime().toUTC().toString(QStringLiteral("yyyyMMddhhmmss")).toStdString();
+        for (const Recorder::Tick& tick : recorder.ticks)
         {
-            if (tick.kinds[i] != SimOrderEvent::Kind::New)
-                continue;
-            const std::string& id = tick.items[i].GetOrderId();
-            ASSERT_EQ(id.size(), 12u) << id;
-            EXPECT_EQ(id.find_first_not_of("0123456789"), std::string::npos) << id;
-            EXPECT_EQ(tick.items[i].GetOrderKey(), id);
-            EXPECT_LT(lastNewOrder[tick.instrument], id) << "instrument " << tick.instrument;
-            lastNewOrder[tick.instrument] = id;
+            for (std::size_t i = 0; i < tick.items.size(); ++i)
+            {
+                if (tick.kinds[i] != SimOrderEvent::Kind::New)
+                    continue;
+                const std::string& id = tick.items[i].GetOrderId();
+                ASSERT_EQ(id.size(), 12u) << id;
+                EXPECT_EQ(id.find_first_not_of("0123456789"), std::string::npos) << id;
+                const std::string& key = tick.items[i].GetOrderKey();
+                EXPECT_EQ(key, stamp + id);
+                EXPECT_LT(lastNewKey[tick.instrument], key) << "instrument " << tick.instrument;
+                lastNewKey[tick.instrument] = key;
+            }
         }
     }
-    EXPECT_FALSE(lastNewOrder.empty());
+    EXPECT_FALSE(lastNewKey.empty());
+}
+
+TEST(SimMarketTest, TheOrdersTheBookWasMadeWithTakeTheFirstTimeGivenAndKeepTheirKeys)
+{
+    SimMarket market(3);
+    for (const DataSheetItemBase& order : market.Orders(0))
+        EXPECT_EQ(order.GetOrderKey(), order.GetOrderId());
+    const NDateTime firstTime = At(6, 0);
+    market.SetTime(firstTime);
+    const std::string stamp = firstTime.ToQDateTime().toUTC().toString(QStringLiteral("yyyyMMddhhmmss")).toStdString();
+    ASSERT_EQ(stamp.size(), 14u);
+    const std::vector<DataSheetItemBase> first = market.Orders(0);
+    ASSERT_FALSE(first.empty());
+    for (const DataSheetItemBase& order : first)
+        EXPECT_EQ(order.GetOrderKey(), stamp + order.GetOrderId());
+    market.SetTime(At(6, 60));
+    EXPECT_TRUE(market.Orders(0) == first);
+    EXPECT_EQ(SimOrderBook::TimeStamp(QDateTime()), std::string());
 }
 
 TEST(SimMarketTest, BooksStaySortedWithBidsBelowAsksAndEnoughLevels)

@@ -232,6 +232,11 @@ void FakeStatisticsWindow::ShowTopPane(bool show)
     calls.append(QStringLiteral("ShowTopPane(%1)").arg(show));
 }
 
+void FakeStatisticsWindow::ShowBarItem(int item, bool show)
+{
+    calls.append(QStringLiteral("ShowBarItem(%1,%2)").arg(item).arg(show));
+}
+
 void FakeStatisticsWindow::ShowBottomPane(bool show)
 {
     calls.append(QStringLiteral("ShowBottomPane(%1)").arg(show));

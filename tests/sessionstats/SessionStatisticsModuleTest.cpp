@@ -118,6 +118,44 @@ TEST_F(SessionStatisticsModuleTest, PanesFlipTheirFlagsAndTheWindowFollows)
                                            "FitToContent(-1)"}));
 }
 
+TEST_F(SessionStatisticsModuleTest, ViewFlagsShowTheirPartsAndRestoringDefaultsSetsAllFive)
+{
+    using M = ISessionStatisticsModule;
+    module.ToggleWindow();
+    Window().calls.clear();
+    for (int flag = 0; flag < M::kViewFlagCount; ++flag)
+    {
+        ASSERT_TRUE(module.IsViewFlagSet(flag)) << flag;
+        module.ToggleViewFlag(flag);
+        EXPECT_FALSE(module.IsViewFlagSet(flag)) << flag;
+    }
+    EXPECT_FALSE(module.IsTopPaneVisible());
+    EXPECT_FALSE(module.IsBottomPaneVisible());
+    EXPECT_EQ(Window().calls,
+              QStringList({"ShowTopPane(0)", "FitToContent(-1)", "ShowBottomPane(0)", "FitToContent(-1)",
+                           "ShowBarItem(0,0)", "FitToContent(-1)", "ShowBarItem(1,0)", "FitToContent(-1)",
+                           "ShowBarItem(2,0)", "FitToContent(-1)"}));
+    // Outside the five nothing is set and nothing changes.
+    for (int flag : {-1, M::kViewFlagCount})
+    {
+        module.ToggleViewFlag(flag);
+        EXPECT_FALSE(module.IsViewFlagSet(flag)) << flag;
+    }
+
+    Window().calls.clear();
+    module.RestoreDefaults();
+    for (int flag = 0; flag < M::kViewFlagCount; ++flag)
+        EXPECT_TRUE(module.IsViewFlagSet(flag)) << flag;
+    EXPECT_EQ(Window().calls.mid(0, 6), QStringList({"ShowTopPane(1)", "ShowBottomPane(1)", "ShowBarItem(0,1)",
+                                                     "ShowBarItem(1,1)", "ShowBarItem(2,1)", "FitToContent(-1)"}));
+
+    // Without a window the flags are kept for the next one.
+    SessionStatisticsModule windowless(mediator);
+    windowless.ToggleViewFlag(M::TurnoverItemFlag);
+    windowless.RestoreDefaults();
+    EXPECT_TRUE(windowless.IsViewFlagSet(M::TurnoverItemFlag));
+}
+
 TEST_F(SessionStatisticsModuleTest, WithoutARunningProviderTheShownWindowGetsNothing)
 {
     module.ToggleWindow();
@@ -202,6 +240,7 @@ TEST_F(SessionStatisticsModuleTest, AWindowFileKeepsThePanesAndTheWindowsState)
 {
     module.ToggleWindow();
     module.ToggleTopPane();
+    module.ToggleViewFlag(ISessionStatisticsModule::TransactionsItemFlag);
     Window().activeTab = 3;
     const QString path = PathOf(QStringLiteral("stats.q4SS"));
 
@@ -211,6 +250,8 @@ TEST_F(SessionStatisticsModuleTest, AWindowFileKeepsThePanesAndTheWindowsState)
     ASSERT_TRUE(saved.LoadFromFile(path, QStringLiteral("SessionStatistics")));
     EXPECT_EQ(saved["TopPaneVisible"].ToInt(), 0);
     EXPECT_EQ(saved["BottomPaneVisible"].ToInt(), 1);
+    EXPECT_EQ(saved["ChangesItemVisible"].ToInt(), 1);
+    EXPECT_EQ(saved["TransactionsItemVisible"].ToInt(), 0);
     EXPECT_EQ(saved["ManWindow"]["ActiveTab"].ToInt(), 3);
 
     FakeSessionStatisticsMediator otherMediator;
@@ -221,6 +262,8 @@ TEST_F(SessionStatisticsModuleTest, AWindowFileKeepsThePanesAndTheWindowsState)
 
     EXPECT_FALSE(other.IsTopPaneVisible());
     EXPECT_TRUE(other.IsBottomPaneVisible());
+    EXPECT_FALSE(other.IsViewFlagSet(ISessionStatisticsModule::TransactionsItemFlag));
+    EXPECT_TRUE(other.IsViewFlagSet(ISessionStatisticsModule::TurnoverItemFlag));
     ASSERT_EQ(windows.size(), 2u);
     EXPECT_EQ(Window().parent, reinterpret_cast<QWidget*>(&parent));
     EXPECT_EQ(Window().activeTab, 3);

@@ -334,6 +334,8 @@ public:
     std::shared_ptr<StyleBase> DefaultStyle() const override { return nullptr; }
     void RefreshStyle() override {}
     void RestoreDefaults() override { ++restores; }
+    bool IsViewFlagSet(int) const override { return true; }
+    void ToggleViewFlag(int) override {}
 
     int restores = 0;
 };

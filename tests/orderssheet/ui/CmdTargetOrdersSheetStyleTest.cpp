@@ -1,6 +1,7 @@
 #include "orderssheet/settings/StyleOrdersSheet.h"
 #include "orderssheet/ui/CmdTargetOrdersSheetStyle.h"
 #include "platform/toolkit/GalleryControl.h"
+#include "platform/toolkit/RibbonEditControl.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/NotifyCodes.h"
 #include "platform/ui/NotifyInfo.h"
@@ -118,16 +119,20 @@ TEST(CmdTargetOrdersSheetStyleTest, AStyleWithoutANameShowsOwnAndCannotBeRenamed
 {
     Bench bench;
     bench.style->SetName(QString());
-    const CmdUI unnamed = bench.Update(ID_STYLE_NAME);
-    EXPECT_EQ(unnamed.Text(), QStringLiteral("Własny"));
+    RibbonEditControl edit(ID_STYLE_NAME);
+    CmdUI unnamed(ID_STYLE_NAME, &edit);
+    bench.target.UpdateCommandUI(unnamed);
+    EXPECT_EQ(edit.GetEditText(), QStringLiteral("Własny"));
+    EXPECT_FALSE(unnamed.Text().has_value());
     EXPECT_EQ(unnamed.Enabled(), false);
     EXPECT_EQ(bench.Update(ID_SAVE_IN_SETTINGS).Enabled(), false);
     bench.target.ExecuteCommand(ID_SAVE_IN_SETTINGS);
     EXPECT_TRUE(bench.savedInSettings.empty());
 
     bench.style->SetName(QStringLiteral("Zielony"));
-    const CmdUI named = bench.Update(ID_STYLE_NAME);
-    EXPECT_EQ(named.Text(), QStringLiteral("Zielony"));
+    CmdUI named(ID_STYLE_NAME, &edit);
+    bench.target.UpdateCommandUI(named);
+    EXPECT_EQ(edit.GetEditText(), QStringLiteral("Zielony"));
     EXPECT_EQ(named.Enabled(), true);
 }
 

@@ -59,12 +59,26 @@ TEST(OSSummaryChartDataTest, SharesSignsAndScaling)
     EXPECT_DOUBLE_EQ(both.Get(D::DemandBars).raw[D::AveragePoint], 300);
 }
 
-TEST(OSSummaryChartDataTest, ASideThatLostItsOrdersShowsNothing)
+TEST(OSSummaryChartDataTest, ASideThatLostItsOrdersKeepsItsLastPointsWhileTheOtherIsRedrawn)
 {
-    const D data = D::Compute(Summary(0, 0, 0, 0), Summary(2, 50, 1, 20));
-    for (double share : data.Get(D::SupplyBars).shares)
+    const D before = D::Compute(Summary(3, 300, 1, 100), Summary(1, 300, 1, 300));
+    const D after = D::Compute(Summary(0, 0, 0, 0), Summary(2, 50, 1, 20), before);
+    for (int series : {D::SupplyBars, D::SupplyLine})
+    {
+        EXPECT_EQ(after.Get(series).shares, before.Get(series).shares) << series;
+        EXPECT_EQ(after.Get(series).raw, before.Get(series).raw) << series;
+    }
+    EXPECT_DOUBLE_EQ(after.Get(D::DemandBars).shares[D::CountPoint], -0.9);
+    EXPECT_DOUBLE_EQ(after.Get(D::DemandBars).raw[D::CountPoint], 2);
+
+    // Only the real orders gone: the line keeps its points, the bars follow.
+    const D realGone = D::Compute(Summary(5, 500, 0, 0), Summary(2, 50, 1, 20), before);
+    EXPECT_EQ(realGone.Get(D::SupplyLine).shares, before.Get(D::SupplyLine).shares);
+    EXPECT_DOUBLE_EQ(realGone.Get(D::SupplyBars).raw[D::CountPoint], 5);
+
+    // With nothing drawn before, a side without orders stays at zero.
+    for (double share : D::Compute({}, Summary(2, 50, 1, 20)).Get(D::SupplyBars).shares)
         EXPECT_EQ(share, 0.0);
-    EXPECT_DOUBLE_EQ(data.Get(D::DemandBars).shares[D::CountPoint], -0.9);
 }
 
 TEST(OSSummaryChartDataTest, TooltipTexts)

@@ -105,3 +105,30 @@ TEST_F(OverallWndTest, WithoutFiguresNoSegmentIsThereToDrag)
     DDBaseDataObject object;
     EXPECT_FALSE(bar.ArgumentAt(QPoint(300, 40), object));
 }
+
+TEST_F(OverallWndTest, AHiddenItemLeavesItsRoomToTheOthersAndOffersNoArgument)
+{
+    bar.Items()[0]->SetValues(2, 5, 3, 10);
+    bar.Items()[1]->SetValues(2, 5, 3, 10);
+    bar.Items()[2]->SetValues(2, 5, 3, 10);
+    Paint();
+    const QPoint changes = bar.Items()[0]->SegmentRect(OverallWindowItemBase::eRising).center();
+
+    bar.SetItemVisible(0, false);
+    bar.SetItemVisible(3, false);
+    EXPECT_FALSE(bar.IsItemVisible(0));
+    EXPECT_TRUE(bar.IsItemVisible(1));
+    ASSERT_EQ(bar.Items().size(), 2u);
+    DDBaseDataObject object;
+    EXPECT_FALSE(bar.ArgumentAt(changes, object));
+    Paint();
+    // "Obroty" now starts at the left edge and takes half of the bar.
+    const QRect turnover = bar.Items()[0]->SegmentRect(OverallWindowItemBase::eRising);
+    EXPECT_LT(turnover.left(), 200);
+    ASSERT_TRUE(bar.ArgumentAt(turnover.center(), object));
+    EXPECT_EQ(object.GetAlertArgDescription().GetBaseArgumentSourceID(), 11u);
+    EXPECT_EQ(OverallWindowPainter().ItemRect(QRect(0, 0, 600, 80), 1, 2).left(), 300);
+
+    bar.SetItemVisible(0, true);
+    EXPECT_EQ(bar.Items().size(), 3u);
+}

@@ -26,7 +26,7 @@ TEST(RibbonSessionStatisticsTest, TheWindowsTabHoldsThePaneFontAndStyleCommands)
     EXPECT_EQ(tab->GetContextColor(), RibbonContextColorGreen);
     EXPECT_EQ(factory.GetModuleTabs(&module).size(), 1u);
     ASSERT_TRUE(tab->Prepare());
-    for (std::uint32_t id : {33067u, 33068u, 956u, 957u, 958u, 33393u, 33919u, 33917u})
+    for (std::uint32_t id : {33067u, 33068u, 956u, 957u, 958u, 33393u, 33395u, 33919u, 33917u})
         EXPECT_NE(tab->FindControl(id), nullptr) << id;
 }
 

@@ -19,6 +19,7 @@
 #include <QImage>
 
 #include <map>
+#include <set>
 
 namespace
 {
@@ -206,13 +207,16 @@ TEST_F(ApplicationStylesContainerTest, ShippedThemesNameDefaultStylesOfTheirModu
     EXPECT_TRUE(Names(themes).contains(QStringLiteral("Czarny")));
     for (const auto& theme : loaded)
     {
-        // The orders sheet's kind is registered by its module; its suite checks that entry.
-        const QString ordersSheet = QStringLiteral("Arkusz zlecen");
-        EXPECT_EQ(theme->GetWindowStyles().size() - theme->GetWindowStyles().count(ordersSheet), kindOfModule.size())
-            << theme->GetName().toStdString();
+        // The orders sheet's and the statistics' kinds are registered by their modules; their
+        // suites check those entries.
+        const std::set<QString> moduleKinds = {QStringLiteral("Arkusz zlecen"), QStringLiteral("SessionStatistics")};
+        std::size_t ownKinds = 0;
+        for (const QString& module : moduleKinds)
+            ownKinds += theme->GetWindowStyles().count(module);
+        EXPECT_EQ(theme->GetWindowStyles().size() - ownKinds, kindOfModule.size()) << theme->GetName().toStdString();
         for (const auto& [moduleName, styleId] : theme->GetWindowStyles())
         {
-            if (moduleName == ordersSheet)
+            if (moduleKinds.contains(moduleName))
                 continue;
             ASSERT_EQ(kindOfModule.count(moduleName), 1u) << moduleName.toStdString();
             EXPECT_NE(styles.FindStyle(styleId, kindOfModule.at(moduleName)), nullptr)
