@@ -6,6 +6,9 @@
 
 int main(int argc, char* argv[])
 {
+    // Module windows overlap and are raised and moved in the same turn; Qt's copied moves would
+    // leave a moved window painting over the ones raised above it.
+    qputenv("QT_NO_FAST_MOVE", "1");
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(AppPaths::kProductName));
     QApplication::setOrganizationName(QStringLiteral("Kelvora"));

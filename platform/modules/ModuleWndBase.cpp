@@ -8,6 +8,9 @@
 ModuleWndBase::ModuleWndBase(QWidget* parent)
     : QWidget(parent)
 {
+    // Windows overlap in their panel: a window that leaves pixels unpainted lets the repaint of a
+    // window under it show through, since only opaque widgets are cut out of what is under them.
+    setAutoFillBackground(true);
 }
 
 ModuleWndBase::~ModuleWndBase() = default;

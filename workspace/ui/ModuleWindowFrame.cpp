@@ -23,7 +23,8 @@ ModuleWindowFrame::ModuleWindowFrame(ModuleWndBase& window, PanelView& view)
     , m_placement(Placement(view))
 {
     setMouseTracking(true);
-    setAttribute(Qt::WA_NoSystemBackground);
+    // It paints all of its rectangle, so the windows under it are cut out of its repaints.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     Sync();
 }
 
@@ -108,9 +109,12 @@ void ModuleWindowFrame::UpdateCursor(int edges)
 
 void ModuleWindowFrame::paintEvent(QPaintEvent*)
 {
-    if (!m_window)
-        return;
     QPainter painter(this);
+    if (!m_window)
+    {
+        painter.fillRect(rect(), palette().window());
+        return;
+    }
     const bool active = IsActive();
     const QColor edge = active ? palette().color(QPalette::Highlight) : palette().color(QPalette::Mid);
     const QColor text = active ? palette().color(QPalette::HighlightedText) : palette().color(QPalette::WindowText);

@@ -169,6 +169,7 @@ void PanelView::Adopt(QWidget* window)
         return;
     const bool visible = window->isVisible();
     window->setParent(this, window->windowFlags() & ~Qt::Window);
+    window->setAutoFillBackground(true);
     if (visible)
         window->show();
 }
@@ -384,6 +385,12 @@ void PanelView::ActivateTopWhenActiveGone()
 
 void PanelView::ArrangeRestored(const std::vector<RestoredWindow>& windows)
 {
+    // The saved stacking order comes first, then the rectangles: Qt moves a window that nothing
+    // covers by copying its pixels and paints it later without cutting out what lies above it,
+    // so a window moved before the others are raised over it would paint into them.
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if (it->window && it->window->parentWidget() == this)
+            it->window->raise();
     for (const RestoredWindow& restored : windows)
     {
         if (!restored.window || restored.window->parentWidget() != this)
@@ -395,10 +402,6 @@ void PanelView::ArrangeRestored(const std::vector<RestoredWindow>& windows)
         else
             Frame(*restored.window, !restored.rect.isValid());
     }
-    // The file lists the windows topmost first: raising them from the last gives that order.
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
-        if (it->window && it->window->parentWidget() == this)
-            it->window->raise();
     // Each window took the focus as it opened; the top one keeps it, or the main window's
     // activation would bring the last opened one up again.
     const std::vector<ModuleWndBase*> shown = ShownWindows();
