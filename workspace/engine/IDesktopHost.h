@@ -46,7 +46,7 @@ public:
     virtual std::vector<Screen> GetScreens() const = 0;
     // The view of the screen on top (the selected tab); null when there is none.
     virtual QWidget* GetActiveView() const = 0;
-    // The module windows of a screen, topmost first.
+    // The module windows of a screen, topmost first; a window the user closed is not one of them.
     virtual std::vector<ModuleWindow> GetModuleWindows(QWidget* view) const = 0;
 
     // Whether the ribbon is minimised (also true when there is no ribbon bar); empty when the

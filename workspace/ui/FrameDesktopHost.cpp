@@ -53,8 +53,12 @@ QWidget* FrameDesktopHost::GetActiveView() const
 std::vector<IDesktopHost::ModuleWindow> FrameDesktopHost::GetModuleWindows(QWidget* view) const
 {
     std::vector<ModuleWindow> windows;
-    if (const auto* panelView = qobject_cast<PanelView*>(view))
-        for (ModuleWndBase* window : panelView->GetModuleWindows())
+    const auto* panelView = qobject_cast<PanelView*>(view);
+    if (!panelView)
+        return windows;
+    // A hidden window is one the user closed: it stays closed in the desktop.
+    for (ModuleWndBase* window : panelView->GetModuleWindows())
+        if (!window->isHidden())
             windows.push_back({window, window->GetModule(), window->windowTitle(), window->geometry()});
     return windows;
 }

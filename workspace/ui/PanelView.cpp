@@ -163,6 +163,31 @@ void PanelView::AdoptSharedWindows()
         charts->SetParentInspectorWindow(this);
 }
 
+std::vector<QWidget*> PanelView::DropDialogs() const
+{
+    std::vector<QWidget*> dialogs;
+    AppMediator* mediator = AppMediator::Instance();
+    if (mediator == nullptr)
+        return dialogs;
+    if (IInProcessAlertModule* alerts = mediator->GetAlertModule())
+        dialogs.push_back(alerts->GetShownAlertDefinitionDlg());
+    if (ICloudModule* cloud = mediator->GetCloudModule())
+        dialogs.push_back(cloud->GetAlertDefinitionDlg());
+    std::erase_if(dialogs, [this](QWidget* dialog) {
+        return dialog == nullptr || dialog->parentWidget() != this || dialog->isHidden();
+    });
+    return dialogs;
+}
+
+void PanelView::KeepDropDialogsAbove(QObject* raised)
+{
+    const std::vector<QWidget*> dialogs = DropDialogs();
+    if (std::find(dialogs.begin(), dialogs.end(), raised) != dialogs.end())
+        return;
+    for (QWidget* dialog : dialogs)
+        dialog->raise();
+}
+
 void PanelView::Adopt(QWidget* window)
 {
     if (window == nullptr || window->parentWidget() == this)
@@ -216,9 +241,15 @@ bool PanelView::eventFilter(QObject* watched, QEvent* event)
         if (window->isHidden())
             QTimer::singleShot(0, this, &PanelView::ActivateTopWhenActiveGone);
         return false;
+    case QEvent::ZOrderChange:
+        // A drag starts with a press that raises its window: the dialog it is dropped on stays
+        // in sight.
+        KeepDropDialogsAbove(window);
+        if (ModuleWindowFrame* frame = FrameOf(window))
+            frame->Sync();
+        return false;
     case QEvent::Move:
     case QEvent::Resize:
-    case QEvent::ZOrderChange:
     case QEvent::WindowTitleChange:
     case QEvent::WindowStateChange:
         if (ModuleWindowFrame* frame = FrameOf(window))

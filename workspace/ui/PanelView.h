@@ -79,6 +79,10 @@ private:
     void MakeCurrent();
     void UpdateEditedWindowLayout();
     void Adopt(QWidget* window);
+    // The shown alert definition dialogs of this view, which take drops from its windows.
+    std::vector<QWidget*> DropDialogs() const;
+    // A window came up: the dialogs that take drops go over it, unless it is one of them.
+    void KeepDropDialogsAbove(QObject* raised);
     // Frames a window the first time it shows; a new window is placed at a free spot.
     ModuleWindowFrame* Frame(ModuleWndBase& window, bool place);
     void PlaceNew(ModuleWndBase& window);
