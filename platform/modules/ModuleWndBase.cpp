@@ -17,6 +17,9 @@ ModuleWndBase::~ModuleWndBase() = default;
 
 void ModuleWndBase::ForceActivate()
 {
+    // A minimised window cannot be the one worked in: it comes back first.
+    if (windowState() & Qt::WindowMinimized)
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     if (!hasFocus() && !isAncestorOf(QApplication::focusWidget()))
         setFocus(Qt::ActiveWindowFocusReason);

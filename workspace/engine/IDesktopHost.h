@@ -30,12 +30,14 @@ public:
         IGenericModule* module = nullptr;  // null for a window of no module
         QString name;                      // the window's name
         QRect rect;                        // in its view; none for a window the host does not place
+        Qt::WindowStates state;            // maximised, minimised, or neither (its rectangle then)
     };
-    // A window a panel file reopened, with its saved rectangle when the file kept one.
+    // A window a panel file reopened, with its saved rectangle when the file kept one, and state.
     struct RestoredWindow
     {
         QWidget* window = nullptr;
         QRect rect;
+        Qt::WindowStates state;
     };
 
     virtual ~IDesktopHost() = default;

@@ -56,10 +56,11 @@ std::vector<IDesktopHost::ModuleWindow> FrameDesktopHost::GetModuleWindows(QWidg
     const auto* panelView = qobject_cast<PanelView*>(view);
     if (!panelView)
         return windows;
-    // A hidden window is one the user closed: it stays closed in the desktop.
+    // A hidden window that is not minimised is one the user closed: it stays closed.
     for (ModuleWndBase* window : panelView->GetModuleWindows())
-        if (!window->isHidden())
-            windows.push_back({window, window->GetModule(), window->windowTitle(), window->geometry()});
+        if (PanelView::IsOpen(*window))
+            windows.push_back({window, window->GetModule(), window->windowTitle(), panelView->NormalRect(*window),
+                               window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)});
     return windows;
 }
 
@@ -130,7 +131,7 @@ void FrameDesktopHost::ArrangeRestoredWindows(QWidget* view, const std::vector<R
     std::vector<PanelView::RestoredWindow> arranged;
     for (const RestoredWindow& restored : windows)
         if (auto* window = qobject_cast<ModuleWndBase*>(restored.window))
-            arranged.push_back({window, restored.rect});
+            arranged.push_back({window, restored.rect, restored.state});
     panelView->ArrangeRestored(arranged);
 }
 

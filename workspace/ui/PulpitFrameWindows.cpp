@@ -23,6 +23,8 @@ void PulpitFrame::InstallWindowShortcuts()
     add(QKeySequence(Qt::CTRL | Qt::Key_Tab), [this] { CycleModuleWnds(false); });
     add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), [this] { CycleModuleWnds(true); });
     add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), [this] { CycleModuleWnds(true); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_F10), [this] { ToggleMaximizeActiveModuleWnd(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_F9), [this] { MinimizeActiveModuleWnd(); });
 }
 
 PanelView* PulpitFrame::GetActivePanelView() const
@@ -44,6 +46,39 @@ bool PulpitFrame::CloseActiveModuleWnd()
         return false;
     auto* view = qobject_cast<PanelView*>(window->parentWidget());
     return view ? view->CloseWindow(*window) : window->close();
+}
+
+namespace
+{
+// The active window when the user may change its state: shown, closable on command (not a
+// dialog), outside the style edit mode, in a panel view.
+PanelView* ViewOfChangeable(ModuleWndBase* window, const IStyleEditModeHandler* handler, bool closing)
+{
+    if (closing || (handler && handler->IsInEditMode()) || !window || window->isHidden() ||
+        !window->CanBeCloseOnCommand())
+        return nullptr;
+    return qobject_cast<PanelView*>(window->parentWidget());
+}
+}
+
+bool PulpitFrame::ToggleMaximizeActiveModuleWnd()
+{
+    ModuleWndBase* window = GetActiveModuleWnd();
+    PanelView* view = ViewOfChangeable(window, GetStyleEditModeHandler(), m_closing);
+    if (!view)
+        return false;
+    view->ToggleMaximized(*window);
+    return true;
+}
+
+bool PulpitFrame::MinimizeActiveModuleWnd()
+{
+    ModuleWndBase* window = GetActiveModuleWnd();
+    PanelView* view = ViewOfChangeable(window, GetStyleEditModeHandler(), m_closing);
+    if (!view)
+        return false;
+    view->MinimizeWindow(*window);
+    return true;
 }
 
 bool PulpitFrame::CycleModuleWnds(bool backwards)
@@ -70,6 +105,8 @@ void PulpitFrame::ShowModuleWnd(ModuleWndBase& window)
     PanelFrame* panel = view ? view->GetPanelFrame() : nullptr;
     if (panel)
         panel->ActivateFrame();
+    if (PanelView::IsMinimized(window))
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
     if (view && !view->rect().intersects(window.geometry()))
         window.move(kShownWindowPosition, kShownWindowPosition);

@@ -4,6 +4,7 @@
 #include "ribbon/QuorvantaRibbonBar.h"
 #include "ribbon/RibbonsFactory.h"
 #include "tests/support/ui/TestApplication.h"
+#include "workspace/ui/ModuleWindowFrame.h"
 #include "workspace/ui/PanelDocTemplate.h"
 #include "workspace/ui/PanelFrame.h"
 #include "workspace/ui/PanelView.h"
@@ -122,7 +123,7 @@ TEST_F(PanelTest, AClickOnAModuleWindowActivatesItExceptOnItsOwnCaptionButtons)
     EXPECT_EQ(frame->GetActiveModuleWnd(), first);
 }
 
-TEST_F(PanelTest, MaximisedChildrenFillTheView)
+TEST_F(PanelTest, MaximisedChildrenFillTheViewInsideTheirFramesAndStayMaximised)
 {
     MakeFrame();
     PanelView& view = *ActiveView();
@@ -130,8 +131,10 @@ TEST_F(PanelTest, MaximisedChildrenFillTheView)
     window->setWindowState(Qt::WindowMaximized);
     FakeModuleWnd* normal = AddModuleWindow(view);
     const QRect placed = normal->geometry();
+    view.resize(view.size() + QSize(40, 30));
     view.FitMaximizedChildren();
-    EXPECT_EQ(window->geometry(), view.rect());
+    EXPECT_EQ(window->geometry(), ModuleWindowFrame::Placement(view).ClientOf(view.rect()));
+    EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
     EXPECT_EQ(normal->geometry(), placed);
 }
 
