@@ -177,6 +177,32 @@ TEST_F(PanelTest, TheWindowsThatFollowTheCurrentViewMoveIntoItUnlessTheyAreThere
     definition.setParent(nullptr);
 }
 
+TEST_F(PanelTest, TheCloudDefinitionDialogStaysAboveAWindowAPressRaisesToStartADrag)
+{
+    MakeFrame();
+    PanelView& view = *ActiveView();
+    FakeModuleWnd* table = AddModuleWindow(view);
+    QWidget definition;
+    cloud->definitionDialog = &definition;
+    view.AdoptSharedWindows();
+    definition.setGeometry(60, 40, 300, 200);
+    definition.show();
+    definition.raise();
+
+    // The press that starts a drag activates and raises the table under the dialog.
+    QTest::mousePress(table, Qt::LeftButton, {}, QPoint(30, 30));
+    EXPECT_EQ(frame->GetActiveModuleWnd(), table);
+    const QObjectList& children = view.children();
+    EXPECT_GT(children.indexOf(&definition), children.indexOf(table));
+    QTest::mouseRelease(table, Qt::LeftButton, {}, QPoint(30, 30));
+
+    // Hidden, it is left where it is.
+    definition.hide();
+    table->ForceActivate();
+    EXPECT_EQ(view.GetModuleWindows().front(), table);
+    definition.setParent(nullptr);
+}
+
 TEST_F(PanelTest, WhileAStyleIsEditedTheScreensShowTheEditModesTitle)
 {
     MakeFrame();
