@@ -45,8 +45,8 @@ public:
     // Whether the window's module tabs follow it on the ribbon.
     virtual bool IsContextRibbonAvailable() const { return true; }
 
-    // Makes this the application's active module window: brought back when minimised, raised,
-    // focused, and the application told through its mediator (nothing more without one).
+    // Makes this the application's active module window: raised, focused, and the application
+    // told through its mediator (nothing more without one).
     void ForceActivate();
     // The instrument the window shows; the application's active instrument becomes it when the
     // window is activated. Empty for a window of no one instrument.

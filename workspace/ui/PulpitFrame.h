@@ -243,6 +243,10 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    // The active module window when the user may close it or change its state; else null.
+    ModuleWndBase* ActiveModuleWndUserMayChange();
+    // Changes the active module window's state when the user may: false when there is none to change.
+    bool ChangeActiveModuleWndState(const std::function<void(PanelView&, ModuleWndBase&)>& change);
     bool OnCreate();
     void MakeCmdTargets();
     bool CreateRibbon();

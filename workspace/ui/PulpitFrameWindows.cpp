@@ -37,48 +37,44 @@ PanelView* PulpitFrame::GetActivePanelView() const
     return panel ? panel->GetPanelView() : nullptr;
 }
 
-bool PulpitFrame::CloseActiveModuleWnd()
+ModuleWndBase* PulpitFrame::ActiveModuleWndUserMayChange()
 {
+    // A shown window that commands may close (not a dialog), outside the style edit mode.
     const IStyleEditModeHandler* handler = GetStyleEditModeHandler();
     ModuleWndBase* window = GetActiveModuleWnd();
     if (m_closing || (handler && handler->IsInEditMode()) || !window || window->isHidden() ||
         !window->CanBeCloseOnCommand())
+        return nullptr;
+    return window;
+}
+
+bool PulpitFrame::CloseActiveModuleWnd()
+{
+    ModuleWndBase* window = ActiveModuleWndUserMayChange();
+    if (!window)
         return false;
     auto* view = qobject_cast<PanelView*>(window->parentWidget());
     return view ? view->CloseWindow(*window) : window->close();
 }
 
-namespace
+bool PulpitFrame::ChangeActiveModuleWndState(const std::function<void(PanelView&, ModuleWndBase&)>& change)
 {
-// The active window when the user may change its state: shown, closable on command (not a
-// dialog), outside the style edit mode, in a panel view.
-PanelView* ViewOfChangeable(ModuleWndBase* window, const IStyleEditModeHandler* handler, bool closing)
-{
-    if (closing || (handler && handler->IsInEditMode()) || !window || window->isHidden() ||
-        !window->CanBeCloseOnCommand())
-        return nullptr;
-    return qobject_cast<PanelView*>(window->parentWidget());
-}
+    ModuleWndBase* window = ActiveModuleWndUserMayChange();
+    auto* view = window ? qobject_cast<PanelView*>(window->parentWidget()) : nullptr;
+    if (!view)
+        return false;
+    change(*view, *window);
+    return true;
 }
 
 bool PulpitFrame::ToggleMaximizeActiveModuleWnd()
 {
-    ModuleWndBase* window = GetActiveModuleWnd();
-    PanelView* view = ViewOfChangeable(window, GetStyleEditModeHandler(), m_closing);
-    if (!view)
-        return false;
-    view->ToggleMaximized(*window);
-    return true;
+    return ChangeActiveModuleWndState([](PanelView& view, ModuleWndBase& window) { view.ToggleMaximized(window); });
 }
 
 bool PulpitFrame::MinimizeActiveModuleWnd()
 {
-    ModuleWndBase* window = GetActiveModuleWnd();
-    PanelView* view = ViewOfChangeable(window, GetStyleEditModeHandler(), m_closing);
-    if (!view)
-        return false;
-    view->MinimizeWindow(*window);
-    return true;
+    return ChangeActiveModuleWndState([](PanelView& view, ModuleWndBase& window) { view.MinimizeWindow(window); });
 }
 
 bool PulpitFrame::CycleModuleWnds(bool backwards)

@@ -1,9 +1,9 @@
 #include "tests/workspace/ui/FrameFixture.h"
+#include "tests/workspace/ui/OneModuleDesktop.h"
 
 #include "platform/modules/ModuleWndBase.h"
 #include "ribbon/galleries/DynamicGallery.h"
 #include "tests/support/ui/TestApplication.h"
-#include "workspace/engine/IDesktopModules.h"
 #include "workspace/engine/PanelStateFiles.h"
 #include "workspace/ui/FrameDesktopHost.h"
 #include "workspace/ui/ModuleWindowFrame.h"
@@ -17,56 +17,6 @@
 
 #include <algorithm>
 #include <tuple>
-
-namespace
-{
-// A module whose window files hold the window's text, and which reopens them as new windows.
-class WindowFileModule : public FakeModule<IGenericModule>
-{
-public:
-    WindowFileModule() : FakeModule<IGenericModule>(QStringLiteral("Okna"), QStringLiteral(".okno")) {}
-
-    bool SaveWindowToFile(QWidget* window, const QString& path, int, bool) override
-    {
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write(window->windowTitle().toUtf8()) > 0;
-    }
-    bool OpenWindowFromFile(QWidget* parent, const QString& path, bool) override
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        auto* window = new FakeModuleWnd(this, nullptr, parent);
-        window->setWindowTitle(QString::fromUtf8(file.readAll()));
-        window->resize(200, 150);
-        window->show();
-        return true;
-    }
-};
-
-class Modules : public IDesktopModules
-{
-public:
-    explicit Modules(IGenericModule& module) : m_module(module) {}
-    IGenericModule* GetModuleByName(const QString& name) const override
-    {
-        return name == m_module.GetModuleName() ? &m_module : nullptr;
-    }
-    void SerialiseModulesStates(Settings&) override {}
-    void SerialiseModulesStatesToQ5Format(Q5Settings&) override {}
-    void UnserialiseModulesStates(const Settings&, const Settings&) override {}
-    void PostUnserialiseModulesStates(const Settings&, const Settings&, QWidget*) override {}
-    void BeginDesktopLoad(const Settings&) override {}
-    void EndDesktopLoad() override {}
-    void AfterDesktopLoaded() override {}
-    void NotifySessionLoaded(QWidget*) override {}
-    bool CanSavePanelSettingsToQ5Format() const override { return false; }
-    bool SavePanelSettingsToQ5Format(Q5Settings&) override { return false; }
-
-private:
-    IGenericModule& m_module;
-};
-}
 
 class ModuleWindowArrangementTest : public FrameFixture
 {
@@ -255,7 +205,7 @@ TEST_F(ModuleWindowArrangementTest, TheWindowsGalleryListsTheShownWindowsAndBrin
 TEST_F(ModuleWindowArrangementTest, ADesktopGivesBackEveryWindowsRectangleStateAndStackingOrder)
 {
     WindowFileModule files;
-    Modules modules(files);
+    OneModuleDesktop modules(files);
     FrameDesktopHost host(*frame);
     PanelView* view = ActiveView();
     view->resize(1200, 800);

@@ -1,7 +1,7 @@
 #include "tests/workspace/ui/FrameFixture.h"
+#include "tests/workspace/ui/OneModuleDesktop.h"
 
 #include "platform/modules/ModuleWndBase.h"
-#include "workspace/engine/IDesktopModules.h"
 #include "workspace/engine/PanelStateFiles.h"
 #include "workspace/ui/FrameDesktopHost.h"
 #include "workspace/ui/ModuleWindowFrame.h"
@@ -66,52 +66,17 @@ private:
 };
 
 // Window files name the window's kind and colour; opening one makes that window.
-class KindsModule : public FakeModule<IGenericModule>
+class KindsModule : public WindowFileModule
 {
 public:
-    KindsModule() : FakeModule<IGenericModule>(QStringLiteral("Rodzaje"), QStringLiteral(".rodzaj")) {}
+    KindsModule() : WindowFileModule({240, 160}) {}
 
-    bool SaveWindowToFile(QWidget* window, const QString& path, int, bool) override
+protected:
+    QWidget* MakeWindow(const QString& title, QWidget* parent) override
     {
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write(window->windowTitle().toUtf8()) > 0;
-    }
-    bool OpenWindowFromFile(QWidget* parent, const QString& path, bool) override
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        const QString title = QString::fromUtf8(file.readAll());
         const QStringList parts = title.split(QLatin1Char(' '));
-        auto* window = new KindWindow(this, Kind(parts[0].toInt()), QColor(parts[1]), parent);
-        window->setWindowTitle(title);
-        window->resize(240, 160);
-        window->show();
-        return true;
+        return new KindWindow(this, Kind(parts[0].toInt()), QColor(parts[1]), parent);
     }
-};
-
-class Modules : public IDesktopModules
-{
-public:
-    explicit Modules(IGenericModule& module) : m_module(module) {}
-    IGenericModule* GetModuleByName(const QString& name) const override
-    {
-        return name == m_module.GetModuleName() ? &m_module : nullptr;
-    }
-    void SerialiseModulesStates(Settings&) override {}
-    void SerialiseModulesStatesToQ5Format(Q5Settings&) override {}
-    void UnserialiseModulesStates(const Settings&, const Settings&) override {}
-    void PostUnserialiseModulesStates(const Settings&, const Settings&, QWidget*) override {}
-    void BeginDesktopLoad(const Settings&) override {}
-    void EndDesktopLoad() override {}
-    void AfterDesktopLoaded() override {}
-    void NotifySessionLoaded(QWidget*) override {}
-    bool CanSavePanelSettingsToQ5Format() const override { return false; }
-    bool SavePanelSettingsToQ5Format(Q5Settings&) override { return false; }
-
-private:
-    IGenericModule& m_module;
 };
 
 // What the screen shows of the top-level window: its backing store, where a window that paints
@@ -135,7 +100,7 @@ protected:
 TEST_F(ModuleWindowPaintTest, EveryKindOfWindowRestoredBesideOthersShowsWhatItPaintsAlone)
 {
     KindsModule kinds;
-    Modules modules(kinds);
+    OneModuleDesktop modules(kinds);
     FrameDesktopHost host(*frame);
     PanelView* view = ActiveView();
     view->resize(900, 600);
