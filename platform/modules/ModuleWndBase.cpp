@@ -8,12 +8,18 @@
 ModuleWndBase::ModuleWndBase(QWidget* parent)
     : QWidget(parent)
 {
+    // Windows overlap in their panel: a window that leaves pixels unpainted lets the repaint of a
+    // window under it show through, since only opaque widgets are cut out of what is under them.
+    setAutoFillBackground(true);
 }
 
 ModuleWndBase::~ModuleWndBase() = default;
 
 void ModuleWndBase::ForceActivate()
 {
+    // A minimised window cannot be the one worked in: it comes back first.
+    if (windowState() & Qt::WindowMinimized)
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     if (!hasFocus() && !isAncestorOf(QApplication::focusWidget()))
         setFocus(Qt::ActiveWindowFocusReason);

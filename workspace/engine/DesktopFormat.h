@@ -32,12 +32,14 @@ inline const QString kShowHideRibbon = QStringLiteral("ShowHideRibbon");
 inline const QString kCaption = QStringLiteral("Caption");
 
 // Panel files: root "Panel" with one unnamed child per window (topmost first), each with its
-// rectangle in the view under "Rect" (older files keep none); old files name the module under
-// "ConsumerName".
+// normal rectangle in the view under "Rect" (older files keep none) and, for a maximised or
+// minimised window, its state under "State" (the flags of Qt::WindowStates); old files name the
+// module under "ConsumerName".
 inline const QString kPanelRoot = QStringLiteral("Panel");
 inline const QString kModuleName = QStringLiteral("ModuleName");
 inline const QString kWindowName = QStringLiteral("WindowName");
 inline const QString kConsumerName = QStringLiteral("ConsumerName");
+inline const QString kWindowState = QStringLiteral("State");
 inline constexpr const char* kPanelSettingsNode = "PanelSettings";
 
 // This edition keeps one screen: "Ekran 1" in its own desktops, "Ekran" in the export.

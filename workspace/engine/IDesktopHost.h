@@ -30,12 +30,14 @@ public:
         IGenericModule* module = nullptr;  // null for a window of no module
         QString name;                      // the window's name
         QRect rect;                        // in its view; none for a window the host does not place
+        Qt::WindowStates state;            // maximised, minimised, or neither (its rectangle then)
     };
-    // A window a panel file reopened, with its saved rectangle when the file kept one.
+    // A window a panel file reopened, with its saved rectangle when the file kept one, and state.
     struct RestoredWindow
     {
         QWidget* window = nullptr;
         QRect rect;
+        Qt::WindowStates state;
     };
 
     virtual ~IDesktopHost() = default;
@@ -46,7 +48,7 @@ public:
     virtual std::vector<Screen> GetScreens() const = 0;
     // The view of the screen on top (the selected tab); null when there is none.
     virtual QWidget* GetActiveView() const = 0;
-    // The module windows of a screen, topmost first.
+    // The module windows of a screen, topmost first; a window the user closed is not one of them.
     virtual std::vector<ModuleWindow> GetModuleWindows(QWidget* view) const = 0;
 
     // Whether the ribbon is minimised (also true when there is no ribbon bar); empty when the

@@ -65,3 +65,13 @@ QRect ModuleWindowPlacement::ClampMoved(const QRect& outer, const QRect& area) c
                                                                                   m_margins.border));
     return outer.translated(left - outer.left(), top - outer.top());
 }
+
+QRect ModuleWindowPlacement::MinimizedBar(int index, const QRect& area) const
+{
+    const int width = std::max(1, std::min(kMinimizedBarWidth, area.width()));
+    const int height = m_margins.caption + 2 * m_margins.border;
+    const int perRow = std::max(1, area.width() / width);
+    const int row = index / perRow;
+    const int column = index % perRow;
+    return {area.left() + column * width, area.bottom() + 1 - (row + 1) * height, width, height};
+}

@@ -36,6 +36,10 @@ public:
     QRect PlaceNew(const QSize& natural, const QRect& area, const std::vector<QRect>& taken) const;
     // An outer rectangle the user dragged to, moved back so that its caption stays reachable.
     QRect ClampMoved(const QRect& outer, const QRect& area) const;
+    // The caption bar of the index-th minimised window: side by side along the area's bottom,
+    // a new row above when a row is full.
+    QRect MinimizedBar(int index, const QRect& area) const;
+    static constexpr int kMinimizedBarWidth = 200;
 
 private:
     QSize OuterSizeIn(const QSize& natural, const QRect& area) const;

@@ -53,6 +53,8 @@ bool PanelStateFiles::SavePanel(const QString& path, const Windows& windows, boo
         child[DesktopFormat::kWindowName] = entry.windowName;
         if (entry.rect.isValid())
             child[DesktopFormat::kRect] = Rect::FromQRect(entry.rect);
+        if (entry.state != Qt::WindowNoState)
+            child[DesktopFormat::kWindowState] = QString::number(entry.state.toInt());
     }
     if (panel.SaveToFile(path, DesktopFormat::kPanelRoot))
         return true;
@@ -119,9 +121,10 @@ int PanelStateFiles::RestorePanel(QWidget* view, const QString& path, IDesktopMo
         if (!reporting)
             continue;
         const QRect rect = reader.GetWindowRect().value_or(QRect());
+        const Qt::WindowStates state = reader.GetWindowState();
         for (QWidget* window : report.windowsOfView())
             if (std::find(before.begin(), before.end(), window) == before.end())
-                report.restored->push_back({window, rect});
+                report.restored->push_back({window, rect, state});
     }
     return opened;
 }
@@ -161,7 +164,7 @@ bool PanelStateFiles::SaveWindows(const QString& path, const Windows& windows, c
             continue;
         }
         saved.insert(window.window);
-        listed.push_back({listedModule, stem, window.rect});
+        listed.push_back({listedModule, stem, window.rect, window.state});
     }
     return true;
 }

@@ -51,6 +51,7 @@ private:
         QString moduleName;
         QString windowName;
         QRect rect;
+        Qt::WindowStates state;
     };
     using FolderName = std::function<QString(const IGenericModule&)>;
     using SaveWindow = std::function<bool(IGenericModule&, QWidget*, const QString&)>;

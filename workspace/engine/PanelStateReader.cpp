@@ -29,6 +29,11 @@ QString PanelStateReader::GetWindowName() const
     return m_impl->GetWindowName();
 }
 
+Qt::WindowStates PanelStateReader::GetWindowState() const
+{
+    return m_impl->GetWindowState();
+}
+
 std::optional<QRect> PanelStateReader::GetWindowRect() const
 {
     return m_impl->GetWindowRect();

@@ -21,6 +21,8 @@ public:
     QString GetModuleName() const;
     QString GetWindowName() const;
     std::optional<QRect> GetWindowRect() const;
+    // Maximised and/or minimised; neither in older files or for a normal window.
+    Qt::WindowStates GetWindowState() const;
 
 private:
     std::shared_ptr<PanelStateReaderImpl_Ver1> m_impl;

@@ -32,6 +32,16 @@ std::optional<QRect> PanelStateReaderImpl_Ver0::GetWindowRect() const
     return rect->ToQRect();
 }
 
+Qt::WindowStates PanelStateReaderImpl_Ver0::GetWindowState() const
+{
+    bool ok = false;
+    const int flags = CurrentValue(DesktopFormat::kWindowState).toInt(&ok);
+    if (!ok)
+        return Qt::WindowNoState;
+    // Only the states a panel keeps; anything else in the file is not ours.
+    return Qt::WindowStates::fromInt(flags) & (Qt::WindowMinimized | Qt::WindowMaximized);
+}
+
 QString PanelStateReaderImpl_Ver0::CurrentValue(const QString& name) const
 {
     if (!m_iterator)

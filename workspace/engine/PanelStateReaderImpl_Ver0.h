@@ -24,6 +24,7 @@ public:
     virtual QString GetWindowName() const;
     // The window's rectangle in its view; none in files that keep none or a bad one.
     std::optional<QRect> GetWindowRect() const;
+    Qt::WindowStates GetWindowState() const;
 
 protected:
     QString CurrentValue(const QString& name) const;

@@ -53,9 +53,14 @@ QWidget* FrameDesktopHost::GetActiveView() const
 std::vector<IDesktopHost::ModuleWindow> FrameDesktopHost::GetModuleWindows(QWidget* view) const
 {
     std::vector<ModuleWindow> windows;
-    if (const auto* panelView = qobject_cast<PanelView*>(view))
-        for (ModuleWndBase* window : panelView->GetModuleWindows())
-            windows.push_back({window, window->GetModule(), window->windowTitle(), window->geometry()});
+    const auto* panelView = qobject_cast<PanelView*>(view);
+    if (!panelView)
+        return windows;
+    // A hidden window that is not minimised is one the user closed: it stays closed.
+    for (ModuleWndBase* window : panelView->GetModuleWindows())
+        if (PanelView::IsOpen(*window))
+            windows.push_back({window, window->GetModule(), window->windowTitle(), panelView->NormalRect(*window),
+                               window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)});
     return windows;
 }
 
@@ -132,7 +137,7 @@ void FrameDesktopHost::ArrangeRestoredWindows(QWidget* view, const std::vector<R
     std::vector<PanelView::RestoredWindow> arranged;
     for (const RestoredWindow& restored : windows)
         if (auto* window = qobject_cast<ModuleWndBase*>(restored.window))
-            arranged.push_back({window, restored.rect});
+            arranged.push_back({window, restored.rect, restored.state});
     panelView->ArrangeRestored(arranged);
 }
 

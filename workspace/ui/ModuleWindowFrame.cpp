@@ -23,7 +23,9 @@ ModuleWindowFrame::ModuleWindowFrame(ModuleWndBase& window, PanelView& view)
     , m_placement(Placement(view))
 {
     setMouseTracking(true);
-    setAttribute(Qt::WA_NoSystemBackground);
+    m_normalRect = window.geometry();
+    // It paints all of its rectangle, so the windows under it are cut out of its repaints.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     Sync();
 }
 
@@ -38,9 +40,19 @@ bool ModuleWindowFrame::IsActive() const
     return frame && m_window && frame->GetActiveModuleWnd() == m_window;
 }
 
+bool ModuleWindowFrame::IsMinimized() const
+{
+    return m_window && (m_window->windowState() & Qt::WindowMinimized);
+}
+
+bool ModuleWindowFrame::IsMaximized() const
+{
+    return m_window && (m_window->windowState() & Qt::WindowMaximized);
+}
+
 bool ModuleWindowFrame::ShouldShow() const
 {
-    if (!m_window || m_window->isHidden() || (m_window->windowState() & Qt::WindowMaximized))
+    if (!m_window || (m_window->isHidden() && !IsMinimized()))
         return false;
     const PulpitFrame* frame = m_view.GetMainFrame();
     const IStyleEditModeHandler* handler = frame ? frame->GetStyleEditModeHandler() : nullptr;
@@ -54,7 +66,13 @@ void ModuleWindowFrame::Sync()
         hide();
         return;
     }
-    const QRect outer = m_placement.OuterOf(m_window->geometry());
+    QRect outer;
+    if (IsMinimized())
+        outer = m_view.MinimizedBarRect(*m_window);
+    else if (IsMaximized())
+        outer = m_view.rect();
+    else
+        outer = m_placement.OuterOf(m_window->geometry());
     if (geometry() != outer)
         setGeometry(outer);
     if (ShouldShow())
@@ -69,15 +87,45 @@ void ModuleWindowFrame::Sync()
     update();
 }
 
-QRect ModuleWindowFrame::CloseButtonRect() const
+QRect ModuleWindowFrame::ButtonRect(Button button) const
 {
+    // Buttons from the right: close, maximise, minimise; a window that cannot be closed on
+    // command (a dialog) has none.
+    const int fromRight = button == Button::Close ? 0 : button == Button::Maximize ? 1 : 2;
     const int caption = m_placement.GetMargins().caption;
     const int top = kBorder + (caption - kCloseSize) / 2;
-    return {width() - kBorder - kCloseSize - 2, top, kCloseSize, kCloseSize};
+    return {width() - kBorder - 2 - (fromRight + 1) * kCloseSize - fromRight * 2, top, kCloseSize, kCloseSize};
+}
+
+QRect ModuleWindowFrame::CloseButtonRect() const
+{
+    return ButtonRect(Button::Close);
+}
+
+QRect ModuleWindowFrame::MaximizeButtonRect() const
+{
+    return ButtonRect(Button::Maximize);
+}
+
+QRect ModuleWindowFrame::MinimizeButtonRect() const
+{
+    return ButtonRect(Button::Minimize);
+}
+
+ModuleWindowFrame::Button ModuleWindowFrame::ButtonAt(const QPoint& point) const
+{
+    if (!m_window || !m_window->CanBeCloseOnCommand())
+        return Button::None;
+    for (Button button : {Button::Close, Button::Maximize, Button::Minimize})
+        if (ButtonRect(button).contains(point))
+            return button;
+    return Button::None;
 }
 
 int ModuleWindowFrame::EdgesAt(const QPoint& point) const
 {
+    if (!CanDrag())
+        return 0;
     const QRect inner = rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
     int edges = 0;
     if (point.x() < inner.left() || (point.x() < kCornerGrip && (point.y() < kBorder || point.y() > inner.bottom())))
@@ -108,9 +156,12 @@ void ModuleWindowFrame::UpdateCursor(int edges)
 
 void ModuleWindowFrame::paintEvent(QPaintEvent*)
 {
-    if (!m_window)
-        return;
     QPainter painter(this);
+    if (!m_window)
+    {
+        painter.fillRect(rect(), palette().window());
+        return;
+    }
     const bool active = IsActive();
     const QColor edge = active ? palette().color(QPalette::Highlight) : palette().color(QPalette::Mid);
     const QColor text = active ? palette().color(QPalette::HighlightedText) : palette().color(QPalette::WindowText);
@@ -118,8 +169,9 @@ void ModuleWindowFrame::paintEvent(QPaintEvent*)
     painter.setPen(edge.darker(130));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 
-    const QRect close = CloseButtonRect();
-    const QRect caption(kBorder + 4, kBorder, close.left() - kBorder - 8, m_placement.GetMargins().caption);
+    const bool buttons = m_window->CanBeCloseOnCommand();
+    const int right = buttons ? MinimizeButtonRect().left() : width() - kBorder;
+    const QRect caption(kBorder + 4, kBorder, right - kBorder - 8, m_placement.GetMargins().caption);
     QFont font = painter.font();
     font.setBold(active);
     painter.setFont(font);
@@ -127,16 +179,42 @@ void ModuleWindowFrame::paintEvent(QPaintEvent*)
     const QString title = painter.fontMetrics().elidedText(m_window->windowTitle(), Qt::ElideRight, caption.width());
     painter.drawText(caption, Qt::AlignVCenter | Qt::AlignLeft, title);
 
-    if (!m_window->CanBeCloseOnCommand())
+    if (!buttons)
         return;
-    if (m_closeHot)
-        painter.fillRect(close, m_closePressed ? edge.darker(150) : edge.lighter(130));
-    QPen pen(text, 1.6);
-    painter.setPen(pen);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF cross = QRectF(close).adjusted(4.5, 4.5, -4.5, -4.5);
-    painter.drawLine(cross.topLeft(), cross.bottomRight());
-    painter.drawLine(cross.topRight(), cross.bottomLeft());
+    for (Button button : {Button::Minimize, Button::Maximize, Button::Close})
+        PaintButton(painter, button, edge, text);
+}
+
+void ModuleWindowFrame::PaintButton(QPainter& painter, Button button, const QColor& edge, const QColor& text) const
+{
+    const QRect box = ButtonRect(button);
+    if (m_hot == button)
+        painter.fillRect(box, m_pressed == button ? edge.darker(150) : edge.lighter(130));
+    painter.setPen(QPen(text, 1.6));
+    painter.setBrush(Qt::NoBrush);
+    const QRectF glyph = QRectF(box).adjusted(4.5, 4.5, -4.5, -4.5);
+    // Restore shows two overlapping windows: on a maximised window's maximise button and on a
+    // minimised window's minimise button.
+    const bool restore = (button == Button::Maximize && IsMaximized()) || (button == Button::Minimize && IsMinimized());
+    if (button == Button::Close)
+    {
+        painter.drawLine(glyph.topLeft(), glyph.bottomRight());
+        painter.drawLine(glyph.topRight(), glyph.bottomLeft());
+    }
+    else if (restore)
+    {
+        painter.drawRect(glyph.adjusted(2, 0, 0, -2));
+        painter.drawRect(glyph.adjusted(0, 2, -2, 0));
+    }
+    else if (button == Button::Maximize)
+    {
+        painter.drawRect(glyph);
+    }
+    else
+    {
+        painter.drawLine(glyph.bottomLeft(), glyph.bottomRight());
+    }
 }
 
 void ModuleWindowFrame::mousePressEvent(QMouseEvent* event)
@@ -144,18 +222,37 @@ void ModuleWindowFrame::mousePressEvent(QMouseEvent* event)
     if (!m_window || event->button() != Qt::LeftButton)
         return;
     const QPoint point = event->position().toPoint();
-    if (m_window->CanBeCloseOnCommand() && CloseButtonRect().contains(point))
+    if (const Button button = ButtonAt(point); button != Button::None)
     {
-        m_closePressed = true;
+        m_pressed = button;
+        m_hot = button;
         update();
         return;
     }
+    if (IsMinimized())
+        return;
     if (!IsActive())
         m_window->ForceActivate();
+    if (!CanDrag())
+        return;
     m_dragging = true;
     m_dragEdges = EdgesAt(point);
     m_dragStart = event->globalPosition().toPoint();
     m_startOuter = geometry();
+}
+
+void ModuleWindowFrame::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!m_window || event->button() != Qt::LeftButton)
+        return;
+    const QPoint point = event->position().toPoint();
+    if (ButtonAt(point) != Button::None || EdgesAt(point) != 0 || !m_window->CanBeCloseOnCommand())
+        return;
+    m_dragging = false;
+    if (IsMinimized())
+        m_view.RestoreWindow(*m_window);
+    else
+        m_view.ToggleMaximized(*m_window);
 }
 
 QRect ModuleWindowFrame::Dragged(const QPoint& globalPoint) const
@@ -185,31 +282,54 @@ void ModuleWindowFrame::mouseMoveEvent(QMouseEvent* event)
         m_window->setGeometry(m_placement.ClientOf(Dragged(event->globalPosition().toPoint())));
         return;
     }
-    const bool hot = m_window && m_window->CanBeCloseOnCommand() && CloseButtonRect().contains(point);
-    if (hot != m_closeHot)
+    const Button hot = ButtonAt(point);
+    if (hot != m_hot)
     {
-        m_closeHot = hot;
+        m_hot = hot;
         update();
     }
-    UpdateCursor(hot ? 0 : EdgesAt(point));
+    UpdateCursor(hot != Button::None ? 0 : EdgesAt(point));
 }
 
 void ModuleWindowFrame::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (m_closePressed)
-    {
-        m_closePressed = false;
-        update();
-        if (m_window && CloseButtonRect().contains(event->position().toPoint()))
-            m_view.CloseWindow(*m_window);
-        return;
-    }
     m_dragging = false;
+    const Button pressed = m_pressed;
+    if (pressed == Button::None)
+        return;
+    m_pressed = Button::None;
+    update();
+    if (m_window && ButtonAt(event->position().toPoint()) == pressed)
+        Press(pressed);
+}
+
+void ModuleWindowFrame::Press(Button button)
+{
+    switch (button)
+    {
+    case Button::Close:
+        m_view.CloseWindow(*m_window);
+        break;
+    case Button::Maximize:
+        if (IsMinimized())
+            m_window->setWindowState((m_window->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+        else
+            m_view.ToggleMaximized(*m_window);
+        break;
+    case Button::Minimize:
+        if (IsMinimized())
+            m_view.RestoreWindow(*m_window);
+        else
+            m_view.MinimizeWindow(*m_window);
+        break;
+    case Button::None:
+        break;
+    }
 }
 
 void ModuleWindowFrame::leaveEvent(QEvent*)
 {
-    m_closeHot = false;
+    m_hot = Button::None;
     if (!m_dragging)
         unsetCursor();
     update();

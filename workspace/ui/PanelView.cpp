@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -94,8 +95,10 @@ void PanelView::OnActivateView(bool activate)
     application->SetActivePanelView(this);
     MakeCurrent();
 
-    // The top child when it is a module window, else the first module window under it.
-    const std::vector<ModuleWndBase*> windows = GetModuleWindows();
+    // The top child when it is a module window, else the first module window under it; a
+    // minimised one stays down.
+    std::vector<ModuleWndBase*> windows = GetModuleWindows();
+    std::erase_if(windows, [](const ModuleWndBase* window) { return IsMinimized(*window); });
     ModuleWndBase* window = windows.empty() ? nullptr : windows.front();
     if (window == nullptr)
     {
@@ -127,9 +130,29 @@ void PanelView::FitMaximizedChildren()
     for (QObject* child : children())
     {
         auto* widget = qobject_cast<QWidget*>(child);
-        if (widget && !widget->isWindow() && (widget->windowState() & Qt::WindowMaximized))
-            widget->setGeometry(rect());
+        if (!widget || widget->isWindow() || !(widget->windowState() & Qt::WindowMaximized) ||
+            (widget->windowState() & Qt::WindowMinimized))
+            continue;
+        // A framed window keeps its caption, by which it comes back.
+        SetGeometryKeepingState(*widget, qobject_cast<ModuleWndBase*>(widget) ? MaximizedRect() : rect());
     }
+    UpdateFrames();
+}
+
+void PanelView::SetGeometryKeepingState(QWidget& window, const QRect& rect)
+{
+    // Qt takes a maximised widget whose geometry is set from outside for a normal one again.
+    const Qt::WindowStates state = window.windowState();
+    const bool applying = std::exchange(m_applyingState, true);
+    window.setGeometry(rect);
+    if (window.windowState() != state)
+        window.setWindowState(state);
+    m_applyingState = applying;
+}
+
+QRect PanelView::MaximizedRect() const
+{
+    return ModuleWindowFrame::Placement(*this).ClientOf(rect());
 }
 
 void PanelView::NotifyModuleWndsCurrent()
@@ -163,12 +186,38 @@ void PanelView::AdoptSharedWindows()
         charts->SetParentInspectorWindow(this);
 }
 
+std::vector<QWidget*> PanelView::DropDialogs() const
+{
+    std::vector<QWidget*> dialogs;
+    AppMediator* mediator = AppMediator::Instance();
+    if (mediator == nullptr)
+        return dialogs;
+    if (IInProcessAlertModule* alerts = mediator->GetAlertModule())
+        dialogs.push_back(alerts->GetShownAlertDefinitionDlg());
+    if (ICloudModule* cloud = mediator->GetCloudModule())
+        dialogs.push_back(cloud->GetAlertDefinitionDlg());
+    std::erase_if(dialogs, [this](QWidget* dialog) {
+        return dialog == nullptr || dialog->parentWidget() != this || dialog->isHidden();
+    });
+    return dialogs;
+}
+
+void PanelView::KeepDropDialogsAbove(QObject* raised)
+{
+    const std::vector<QWidget*> dialogs = DropDialogs();
+    if (std::find(dialogs.begin(), dialogs.end(), raised) != dialogs.end())
+        return;
+    for (QWidget* dialog : dialogs)
+        dialog->raise();
+}
+
 void PanelView::Adopt(QWidget* window)
 {
     if (window == nullptr || window->parentWidget() == this)
         return;
     const bool visible = window->isVisible();
     window->setParent(this, window->windowFlags() & ~Qt::Window);
+    window->setAutoFillBackground(true);
     if (visible)
         window->show();
 }
@@ -203,6 +252,9 @@ bool PanelView::eventFilter(QObject* watched, QEvent* event)
     switch (event->type())
     {
     case QEvent::Show:
+        // Shown by its module while minimised: it comes back.
+        if (IsMinimized(*window))
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
         if (ModuleWindowFrame* frame = FrameOf(window))
             frame->Sync();
         else
@@ -215,11 +267,22 @@ bool PanelView::eventFilter(QObject* watched, QEvent* event)
         if (window->isHidden())
             QTimer::singleShot(0, this, &PanelView::ActivateTopWhenActiveGone);
         return false;
+    case QEvent::ZOrderChange:
+        // A drag starts with a press that raises its window: the dialog it is dropped on stays
+        // in sight.
+        KeepDropDialogsAbove(window);
+        if (ModuleWindowFrame* frame = FrameOf(window))
+            frame->Sync();
+        return false;
+    case QEvent::WindowStateChange:
+        if (!m_applyingState)
+            ApplyWindowState(*window, static_cast<QWindowStateChangeEvent*>(event)->oldState());
+        else if (ModuleWindowFrame* frame = FrameOf(window))
+            frame->Sync();
+        return false;
     case QEvent::Move:
     case QEvent::Resize:
-    case QEvent::ZOrderChange:
     case QEvent::WindowTitleChange:
-    case QEvent::WindowStateChange:
         if (ModuleWindowFrame* frame = FrameOf(window))
             frame->Sync();
         return false;
@@ -350,6 +413,94 @@ void PanelView::UpdateFrames()
             frame->Sync();
 }
 
+std::vector<ModuleWndBase*> PanelView::OpenWindows() const
+{
+    std::vector<ModuleWndBase*> open;
+    for (ModuleWndBase* window : GetModuleWindows())
+        if (IsOpen(*window))
+            open.push_back(window);
+    return open;
+}
+
+bool PanelView::IsOpen(const ModuleWndBase& window)
+{
+    return !window.isHidden() || IsMinimized(window);
+}
+
+bool PanelView::IsMinimized(const ModuleWndBase& window)
+{
+    return window.windowState() & Qt::WindowMinimized;
+}
+
+QRect PanelView::NormalRect(const ModuleWndBase& window) const
+{
+    const ModuleWindowFrame* frame = FrameOf(&window);
+    const bool special = window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized);
+    return frame && special ? frame->NormalRect() : window.geometry();
+}
+
+QRect PanelView::MinimizedBarRect(const ModuleWndBase& window) const
+{
+    std::vector<const ModuleWindowFrame*> bars;
+    for (const QPointer<ModuleWindowFrame>& frame : m_frames)
+        if (frame && frame->GetWindow() && frame->GetWindow()->parentWidget() == this &&
+            IsMinimized(*frame->GetWindow()))
+            bars.push_back(frame);
+    std::sort(bars.begin(), bars.end(), [](const ModuleWindowFrame* left, const ModuleWindowFrame* right) {
+        return left->MinimizedOrder() < right->MinimizedOrder();
+    });
+    const auto own = std::find_if(bars.begin(), bars.end(), [&window](const ModuleWindowFrame* frame) {
+        return frame->GetWindow() == &window;
+    });
+    const int index = own == bars.end() ? static_cast<int>(bars.size()) : static_cast<int>(own - bars.begin());
+    return ModuleWindowFrame::Placement(*this).MinimizedBar(index, rect());
+}
+
+void PanelView::MinimizeWindow(ModuleWndBase& window)
+{
+    window.setWindowState(window.windowState() | Qt::WindowMinimized);
+}
+
+void PanelView::RestoreWindow(ModuleWndBase& window)
+{
+    if (IsMinimized(window))
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    else
+        window.setWindowState(window.windowState() & ~Qt::WindowMaximized);
+    window.ForceActivate();
+}
+
+void PanelView::ToggleMaximized(ModuleWndBase& window)
+{
+    const Qt::WindowStates state = window.windowState() & ~Qt::WindowMinimized;
+    window.setWindowState(state ^ Qt::WindowMaximized);
+    window.ForceActivate();
+}
+
+void PanelView::ApplyWindowState(ModuleWndBase& window, Qt::WindowStates old)
+{
+    ModuleWindowFrame* frame = FrameOf(&window);
+    if (frame == nullptr)
+        frame = Frame(window, false);
+    const Qt::WindowStates now = window.windowState();
+    if (!(old & (Qt::WindowMinimized | Qt::WindowMaximized)))
+        frame->SetNormalRect(window.geometry());
+    if (now & Qt::WindowMinimized)
+    {
+        if (!(old & Qt::WindowMinimized))
+            frame->SetMinimizedOrder(++m_minimizedCount);
+        window.hide();
+    }
+    else
+    {
+        SetGeometryKeepingState(window, (now & Qt::WindowMaximized) ? MaximizedRect() : frame->NormalRect());
+        if (old & Qt::WindowMinimized)
+            window.show();
+    }
+    // The bars along the bottom close up.
+    UpdateFrames();
+}
+
 std::vector<ModuleWndBase*> PanelView::ShownWindows() const
 {
     std::vector<ModuleWndBase*> shown;
@@ -385,22 +536,25 @@ void PanelView::ActivateTopWhenActiveGone()
 void PanelView::ArrangeRestored(const std::vector<RestoredWindow>& windows)
 {
     m_restoringWindows = false;
+    // The saved stacking order comes first, then the rectangles: Qt moves a window that nothing
+    // covers by copying its pixels and paints it later without cutting out what lies above it,
+    // so a window moved before the others are raised over it would paint into them.
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if (it->window && it->window->parentWidget() == this)
+            it->window->raise();
     for (const RestoredWindow& restored : windows)
     {
         if (!restored.window || restored.window->parentWidget() != this)
             continue;
         if (restored.rect.isValid())
-            restored.window->setGeometry(restored.rect);
+            SetGeometryKeepingState(*restored.window, restored.rect);
         // A window without a saved rectangle keeps the one its module gave it.
         if (ModuleWindowFrame* frame = FrameOf(restored.window))
             frame->Sync();
         else
             Frame(*restored.window, false);
+        restored.window->setWindowState(restored.state);
     }
-    // The file lists the windows topmost first: raising them from the last gives that order.
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
-        if (it->window && it->window->parentWidget() == this)
-            it->window->raise();
     // Each window took the focus as it opened; the top one keeps it, or the main window's
     // activation would bring the last opened one up again.
     const std::vector<ModuleWndBase*> shown = ShownWindows();
@@ -423,6 +577,9 @@ bool PanelView::CloseWindow(ModuleWndBase& window)
             break;
         }
     }
+    // A minimised window is hidden already: it comes back, so that closing it hides it for good.
+    if (IsMinimized(window))
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.close();
     if (closing && !closing->isHidden())
     {
@@ -436,7 +593,8 @@ bool PanelView::CloseWindow(ModuleWndBase& window)
 
 bool PanelView::CycleWindows(bool backwards)
 {
-    const std::vector<ModuleWndBase*> shown = ShownWindows();
+    // Minimised windows take their turn: activating one brings it back.
+    const std::vector<ModuleWndBase*> shown = OpenWindows();
     if (shown.size() < 2)
         return false;
     PulpitFrame* mainFrame = GetMainFrame();
@@ -448,7 +606,7 @@ bool PanelView::CycleWindows(bool backwards)
     }
     ModuleWndBase* top = std::find(shown.begin(), shown.end(), active) != shown.end() ? active : shown.front();
     top->lower();
-    const std::vector<ModuleWndBase*> after = ShownWindows();
+    const std::vector<ModuleWndBase*> after = OpenWindows();
     after.front()->ForceActivate();
     return true;
 }

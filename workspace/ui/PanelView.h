@@ -2,11 +2,14 @@
 // The view of a panel: the parent of the panel's module windows, which float in it as child
 // windows. Activating the panel makes the view the application's active and current panel
 // view and activates its top module window (or resets the ribbon when it has none); a click on
-// a module window activates it. Windows marked maximised fill the view. Every module window gets
-// a frame (ModuleWindowFrame) to move, resize and close it by; a new one is placed at a free
-// spot when it is first shown. When the active window closes or hides, the next window in the
-// stacking order becomes active, or the ribbon shows no module. While a style is edited the
-// view paints a gradient and frames the edited window. Main thread only.
+// a module window activates it. Every module window gets a frame (ModuleWindowFrame) to move,
+// resize, maximise, minimise and close it by; a new one is placed at a free spot when it is first
+// shown. A maximised window fills the view inside its frame; a minimised one is hidden and its
+// frame is a caption bar along the view's bottom. Both follow the window's state
+// (QWidget::setWindowState), so anything that sets it gets them. When the active window closes
+// or hides, the next window in the stacking order becomes active, or the ribbon shows no module.
+// While a style is edited the view paints a gradient and frames the edited window. Main thread
+// only.
 
 #include "platform/ui/Document.h"
 #include "platform/ui/View.h"
@@ -53,13 +56,14 @@ public:
     void UpdateFrames();
     // Windows that show from now on until ArrangeRestored are reopened ones, not placed as new.
     void BeginRestoringWindows() { m_restoringWindows = true; }
-    // Windows a desktop reopened, in its order (topmost first), each with its saved rectangle
-    // (none in older files): they take their rectangles and the saved stacking order. A window
-    // without one stays where its module opened it; none is placed as a new one.
+    // Windows a desktop reopened, in its order (topmost first), each with its saved normal
+    // rectangle (none in older files) and state: they take them and the saved stacking order. A
+    // window without a rectangle stays where its module opened it; none is placed as a new one.
     struct RestoredWindow
     {
         QPointer<ModuleWndBase> window;
         QRect rect;
+        Qt::WindowStates state;
     };
     void ArrangeRestored(const std::vector<RestoredWindow>& windows);
     // The active window goes to the bottom and the next one becomes active (forwards), or the
@@ -69,6 +73,18 @@ public:
     // the stacking order is activated first, so the focus does not wander to another. False
     // when the window stays open.
     bool CloseWindow(ModuleWndBase& window);
+
+    void MinimizeWindow(ModuleWndBase& window);
+    // A minimised window comes back (maximised when it was), else a maximised one goes back to
+    // its rectangle; it becomes the active window.
+    void RestoreWindow(ModuleWndBase& window);
+    void ToggleMaximized(ModuleWndBase& window);
+    // Open means shown or minimised: a hidden window that is not minimised was closed.
+    static bool IsOpen(const ModuleWndBase& window);
+    static bool IsMinimized(const ModuleWndBase& window);
+    // The window's rectangle when neither maximised nor minimised.
+    QRect NormalRect(const ModuleWndBase& window) const;
+    QRect MinimizedBarRect(const ModuleWndBase& window) const;
 
 protected:
     bool event(QEvent* event) override;
@@ -82,6 +98,10 @@ private:
     void MakeCurrent();
     void UpdateEditedWindowLayout();
     void Adopt(QWidget* window);
+    // The shown alert definition dialogs of this view, which take drops from its windows.
+    std::vector<QWidget*> DropDialogs() const;
+    // A window came up: the dialogs that take drops go over it, unless it is one of them.
+    void KeepDropDialogsAbove(QObject* raised);
     // Frames a window the first time it shows; a new window is placed at a free spot.
     ModuleWindowFrame* Frame(ModuleWndBase& window, bool place);
     void PlaceNew(ModuleWndBase& window);
@@ -90,7 +110,15 @@ private:
     // Asked once the events of a closing or hiding window are through.
     void ActivateTopWhenActiveGone();
     std::vector<ModuleWndBase*> ShownWindows() const;
+    std::vector<ModuleWndBase*> OpenWindows() const;
+    // Lays the window out for the state it went into from the old one.
+    void ApplyWindowState(ModuleWndBase& window, Qt::WindowStates old);
+    QRect MaximizedRect() const;
+    // Sets the rectangle as the window's state asks, which Qt would otherwise reset.
+    void SetGeometryKeepingState(QWidget& window, const QRect& rect);
 
     std::vector<QPointer<ModuleWindowFrame>> m_frames;
     bool m_restoringWindows = false;
+    int m_minimizedCount = 0;
+    bool m_applyingState = false;
 };

@@ -197,6 +197,10 @@ public:
     // Ctrl+Tab and Ctrl+Shift+Tab: the next (or previous) window of the active screen in
     // stacking order becomes active.
     bool CycleModuleWnds(bool backwards);
+    // Ctrl+F10 maximises the active module window or brings it back to its rectangle; Ctrl+F9
+    // minimises it. False when there is no window to do it to.
+    bool ToggleMaximizeActiveModuleWnd();
+    bool MinimizeActiveModuleWnd();
     // The frames around the module windows show which one is active.
     void UpdateModuleWindowFrames();
     // The tabs stand at the position (0 top, 1 left, 2 bottom, 3 right).
@@ -239,6 +243,10 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    // The active module window when the user may close it or change its state; else null.
+    ModuleWndBase* ActiveModuleWndUserMayChange();
+    // Changes the active module window's state when the user may: false when there is none to change.
+    bool ChangeActiveModuleWndState(const std::function<void(PanelView&, ModuleWndBase&)>& change);
     bool OnCreate();
     void MakeCmdTargets();
     bool CreateRibbon();

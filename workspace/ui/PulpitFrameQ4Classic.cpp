@@ -62,7 +62,8 @@ void PulpitFrameQ4Classic::GetShownWindows(std::vector<ShownWindow>& windows)
         return;
     for (ModuleWndBase* window : GetTabClient()->GetModuleWindows(false))
     {
-        if (window->isVisibleTo(window->parentWidget()) && window->CanBeCloseOnCommand())
+        if ((window->isVisibleTo(window->parentWidget()) || PanelView::IsMinimized(*window)) &&
+            window->CanBeCloseOnCommand())
         {
             const QIcon image = window->GetImage();
             windows.push_back({window, image.isNull() ? ModuleImage(*window) : image, window->windowTitle()});

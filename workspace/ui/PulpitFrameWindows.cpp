@@ -23,6 +23,8 @@ void PulpitFrame::InstallWindowShortcuts()
     add(QKeySequence(Qt::CTRL | Qt::Key_Tab), [this] { CycleModuleWnds(false); });
     add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), [this] { CycleModuleWnds(true); });
     add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), [this] { CycleModuleWnds(true); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_F10), [this] { ToggleMaximizeActiveModuleWnd(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_F9), [this] { MinimizeActiveModuleWnd(); });
 }
 
 PanelView* PulpitFrame::GetActivePanelView() const
@@ -35,15 +37,44 @@ PanelView* PulpitFrame::GetActivePanelView() const
     return panel ? panel->GetPanelView() : nullptr;
 }
 
-bool PulpitFrame::CloseActiveModuleWnd()
+ModuleWndBase* PulpitFrame::ActiveModuleWndUserMayChange()
 {
+    // A shown window that commands may close (not a dialog), outside the style edit mode.
     const IStyleEditModeHandler* handler = GetStyleEditModeHandler();
     ModuleWndBase* window = GetActiveModuleWnd();
     if (m_closing || (handler && handler->IsInEditMode()) || !window || window->isHidden() ||
         !window->CanBeCloseOnCommand())
+        return nullptr;
+    return window;
+}
+
+bool PulpitFrame::CloseActiveModuleWnd()
+{
+    ModuleWndBase* window = ActiveModuleWndUserMayChange();
+    if (!window)
         return false;
     auto* view = qobject_cast<PanelView*>(window->parentWidget());
     return view ? view->CloseWindow(*window) : window->close();
+}
+
+bool PulpitFrame::ChangeActiveModuleWndState(const std::function<void(PanelView&, ModuleWndBase&)>& change)
+{
+    ModuleWndBase* window = ActiveModuleWndUserMayChange();
+    auto* view = window ? qobject_cast<PanelView*>(window->parentWidget()) : nullptr;
+    if (!view)
+        return false;
+    change(*view, *window);
+    return true;
+}
+
+bool PulpitFrame::ToggleMaximizeActiveModuleWnd()
+{
+    return ChangeActiveModuleWndState([](PanelView& view, ModuleWndBase& window) { view.ToggleMaximized(window); });
+}
+
+bool PulpitFrame::MinimizeActiveModuleWnd()
+{
+    return ChangeActiveModuleWndState([](PanelView& view, ModuleWndBase& window) { view.MinimizeWindow(window); });
 }
 
 bool PulpitFrame::CycleModuleWnds(bool backwards)
@@ -70,6 +101,8 @@ void PulpitFrame::ShowModuleWnd(ModuleWndBase& window)
     PanelFrame* panel = view ? view->GetPanelFrame() : nullptr;
     if (panel)
         panel->ActivateFrame();
+    if (PanelView::IsMinimized(window))
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
     if (view && !view->rect().intersects(window.geometry()))
         window.move(kShownWindowPosition, kShownWindowPosition);

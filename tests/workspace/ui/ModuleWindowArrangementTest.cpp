@@ -1,9 +1,9 @@
 #include "tests/workspace/ui/FrameFixture.h"
+#include "tests/workspace/ui/OneModuleDesktop.h"
 
 #include "platform/modules/ModuleWndBase.h"
 #include "ribbon/galleries/DynamicGallery.h"
 #include "tests/support/ui/TestApplication.h"
-#include "workspace/engine/IDesktopModules.h"
 #include "workspace/engine/PanelStateFiles.h"
 #include "workspace/ui/FrameDesktopHost.h"
 #include "workspace/ui/ModuleWindowFrame.h"
@@ -15,55 +15,8 @@
 #include <QFile>
 #include <QTest>
 
-namespace
-{
-// A module whose window files hold the window's text, and which reopens them as new windows.
-class WindowFileModule : public FakeModule<IGenericModule>
-{
-public:
-    WindowFileModule() : FakeModule<IGenericModule>(QStringLiteral("Okna"), QStringLiteral(".okno")) {}
-
-    bool SaveWindowToFile(QWidget* window, const QString& path, int, bool) override
-    {
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write(window->windowTitle().toUtf8()) > 0;
-    }
-    bool OpenWindowFromFile(QWidget* parent, const QString& path, bool) override
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        auto* window = new FakeModuleWnd(this, nullptr, parent);
-        window->setWindowTitle(QString::fromUtf8(file.readAll()));
-        window->resize(200, 150);
-        window->show();
-        return true;
-    }
-};
-
-class Modules : public IDesktopModules
-{
-public:
-    explicit Modules(IGenericModule& module) : m_module(module) {}
-    IGenericModule* GetModuleByName(const QString& name) const override
-    {
-        return name == m_module.GetModuleName() ? &m_module : nullptr;
-    }
-    void SerialiseModulesStates(Settings&) override {}
-    void SerialiseModulesStatesToQ5Format(Q5Settings&) override {}
-    void UnserialiseModulesStates(const Settings&, const Settings&) override {}
-    void PostUnserialiseModulesStates(const Settings&, const Settings&, QWidget*) override {}
-    void BeginDesktopLoad(const Settings&) override {}
-    void EndDesktopLoad() override {}
-    void AfterDesktopLoaded() override {}
-    void NotifySessionLoaded(QWidget*) override {}
-    bool CanSavePanelSettingsToQ5Format() const override { return false; }
-    bool SavePanelSettingsToQ5Format(Q5Settings&) override { return false; }
-
-private:
-    IGenericModule& m_module;
-};
-}
+#include <algorithm>
+#include <tuple>
 
 class ModuleWindowArrangementTest : public FrameFixture
 {
@@ -249,10 +202,10 @@ TEST_F(ModuleWindowArrangementTest, TheWindowsGalleryListsTheShownWindowsAndBrin
     EXPECT_NE(frame->GetActiveModuleWnd(), top);
 }
 
-TEST_F(ModuleWindowArrangementTest, ADesktopGivesBackEveryWindowsRectangleAndStackingOrder)
+TEST_F(ModuleWindowArrangementTest, ADesktopGivesBackEveryWindowsRectangleStateAndStackingOrder)
 {
     WindowFileModule files;
-    Modules modules(files);
+    OneModuleDesktop modules(files);
     FrameDesktopHost host(*frame);
     PanelView* view = ActiveView();
     view->resize(1200, 800);
@@ -264,17 +217,20 @@ TEST_F(ModuleWindowArrangementTest, ADesktopGivesBackEveryWindowsRectangleAndSta
         window->show();
         window->setGeometry(rects[i]);
     }
-    // Raised out of their opening order.
+    // Raised out of their opening order; one maximised (which comes up), one minimised.
     view->GetModuleWindows()[2]->raise();
     view->GetModuleWindows()[3]->raise();
+    view->ToggleMaximized(*view->GetModuleWindows()[1]);
+    view->MinimizeWindow(*view->GetModuleWindows()[2]);
 
     const auto saved = [&] {
-        std::vector<std::pair<QString, QRect>> windows;
+        std::vector<std::tuple<QString, QRect, int>> windows;
         for (const IDesktopHost::ModuleWindow& window : host.GetModuleWindows(view))
-            windows.emplace_back(window.name, window.rect);
+            windows.emplace_back(window.name, window.rect, window.state.toInt());
         return windows;
     };
     const auto before = saved();
+    ASSERT_EQ(std::count_if(before.begin(), before.end(), [](const auto& window) { return std::get<2>(window) != 0; }), 2);
     const QString panel = QDir(home.Path()).filePath(QStringLiteral("Ekran 1.q4s"));
     ASSERT_TRUE(PanelStateFiles::SavePanel(panel, host.GetModuleWindows(view), false));
     for (ModuleWndBase* window : view->GetModuleWindows())
@@ -292,6 +248,15 @@ TEST_F(ModuleWindowArrangementTest, ADesktopGivesBackEveryWindowsRectangleAndSta
         ASSERT_EQ(PanelStateFiles::RestorePanel(view, panel, modules, {windowsOfView, &restored}), 4);
         host.ArrangeRestoredWindows(view, restored);
         EXPECT_EQ(saved(), before) << run;
+        // The maximised one fills the view, the minimised one is a bar along its bottom.
+        for (ModuleWndBase* window : view->GetModuleWindows())
+        {
+            if (window->windowState() & Qt::WindowMaximized)
+                EXPECT_EQ(window->geometry(), ModuleWindowFrame::Placement(*view).ClientOf(view->rect())) << run;
+            if (PanelView::IsMinimized(*window))
+                EXPECT_TRUE(window->isHidden() && view->FrameOf(window)->geometry().bottom() == view->rect().bottom())
+                    << run;
+        }
         // Saved again, the same windows in the same places and order.
         ASSERT_TRUE(PanelStateFiles::SavePanel(panel, host.GetModuleWindows(view), false));
         for (ModuleWndBase* window : view->GetModuleWindows())
@@ -316,4 +281,85 @@ TEST_F(ModuleWindowArrangementTest, FramesHideWhileAStyleIsEditedAndComeBackAfte
     frame->UpdateFrameTitles();
     EXPECT_TRUE(windowFrame->isVisible());
     EXPECT_EQ(windowFrame->geometry(), OuterOf(window));
+}
+
+TEST_F(ModuleWindowArrangementTest, AWindowMaximisesInItsViewMinimisesToABarAndComesBackToItsRectangle)
+{
+    PanelView* view = ActiveView();
+    view->resize(1200, 800);
+    FakeModuleWnd* other = Open(QStringLiteral("Inne"));
+    FakeModuleWnd* window = Open(QStringLiteral("Tabela"));
+    const QRect normal = window->geometry();
+    ModuleWindowFrame* windowFrame = view->FrameOf(window);
+    ASSERT_NE(windowFrame, nullptr);
+    const auto maximized = [view] { return ModuleWindowFrame::Placement(*view).ClientOf(view->rect()); };
+
+    // A double click on the caption maximises it inside its frame, which keeps the caption;
+    // it follows the view's size.
+    QTest::mouseDClick(windowFrame, Qt::LeftButton, {}, QPoint(40, 10));
+    EXPECT_EQ(window->geometry(), maximized());
+    EXPECT_EQ(windowFrame->geometry(), view->rect());
+    EXPECT_TRUE(windowFrame->isVisible());
+    view->resize(1300, 850);
+    EXPECT_EQ(window->geometry(), maximized());
+    // Its caption cannot drag it away; the restore button brings its rectangle back.
+    QTest::mousePress(windowFrame, Qt::LeftButton, {}, QPoint(40, 10));
+    QTest::mouseMove(windowFrame, QPoint(140, 60));
+    QTest::mouseRelease(windowFrame, Qt::LeftButton, {}, QPoint(140, 60));
+    EXPECT_EQ(window->geometry(), maximized());
+    QTest::mouseClick(windowFrame, Qt::LeftButton, {}, windowFrame->MaximizeButtonRect().center());
+    EXPECT_EQ(window->geometry(), normal);
+    // The key does the same.
+    ASSERT_TRUE(frame->ToggleMaximizeActiveModuleWnd());
+    EXPECT_EQ(window->geometry(), maximized());
+    ASSERT_TRUE(frame->ToggleMaximizeActiveModuleWnd());
+    EXPECT_EQ(window->geometry(), normal);
+
+    // Minimised: hidden behind a caption bar at the view's bottom left, the other one active;
+    // a second bar goes beside the first.
+    QTest::mouseClick(windowFrame, Qt::LeftButton, {}, windowFrame->MinimizeButtonRect().center());
+    EXPECT_TRUE(window->isHidden());
+    EXPECT_TRUE(windowFrame->isVisible());
+    EXPECT_EQ(windowFrame->geometry().bottomLeft(), view->rect().bottomLeft());
+    EXPECT_TRUE(TestApplication::ProcessEventsUntil([&] { return frame->GetActiveModuleWnd() == other; }));
+    ASSERT_TRUE(frame->MinimizeActiveModuleWnd());
+    EXPECT_EQ(view->FrameOf(other)->geometry().left(), windowFrame->geometry().right() + 1);
+
+    // The gallery lists both; Ctrl+Tab brings one back to its rectangle and activates it.
+    std::vector<PulpitFrame::ShownWindow> shown;
+    frame->GetShownWindows(shown);
+    EXPECT_EQ(shown.size(), 2u);
+    ASSERT_TRUE(frame->CycleModuleWnds(false));
+    ModuleWndBase* back = frame->GetActiveModuleWnd();
+    ASSERT_NE(back, nullptr);
+    EXPECT_FALSE(back->isHidden());
+    EXPECT_FALSE(PanelView::IsMinimized(*back));
+
+    // A double click on the other bar brings it back too; a minimised window closed from its
+    // bar is closed for good.
+    ModuleWndBase* still = back == window ? static_cast<ModuleWndBase*>(other) : window;
+    ModuleWindowFrame* bar = view->FrameOf(still);
+    QTest::mouseDClick(bar, Qt::LeftButton, {}, QPoint(40, 10));
+    EXPECT_FALSE(still->isHidden());
+    EXPECT_EQ(still->geometry().size(), QSize(240, 160));
+    view->MinimizeWindow(*still);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->CloseButtonRect().center());
+    EXPECT_TRUE(still->isHidden());
+    EXPECT_FALSE(PanelView::IsOpen(*still));
+    EXPECT_FALSE(bar->isVisible());
+}
+
+TEST_F(ModuleWindowArrangementTest, AClosedWindowIsLeftOutOfTheSavedPanelAndAMinimisedOneIsKept)
+{
+    FrameDesktopHost host(*frame);
+    FakeModuleWnd* closed = Open(QStringLiteral("Alerty"));
+    FakeModuleWnd* minimised = Open(QStringLiteral("Wykres KLV"));
+    Open(QStringLiteral("Tabela notowań"));
+    ASSERT_TRUE(ActiveView()->CloseWindow(*closed));
+    ActiveView()->MinimizeWindow(*minimised);
+
+    QStringList listed;
+    for (const IDesktopHost::ModuleWindow& window : host.GetModuleWindows(ActiveView()))
+        listed << window.name;
+    EXPECT_EQ(listed, (QStringList{"Tabela notowań", "Wykres KLV"}));
 }

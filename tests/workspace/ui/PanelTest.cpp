@@ -4,6 +4,7 @@
 #include "ribbon/QuorvantaRibbonBar.h"
 #include "ribbon/RibbonsFactory.h"
 #include "tests/support/ui/TestApplication.h"
+#include "workspace/ui/ModuleWindowFrame.h"
 #include "workspace/ui/PanelDocTemplate.h"
 #include "workspace/ui/PanelFrame.h"
 #include "workspace/ui/PanelView.h"
@@ -122,7 +123,7 @@ TEST_F(PanelTest, AClickOnAModuleWindowActivatesItExceptOnItsOwnCaptionButtons)
     EXPECT_EQ(frame->GetActiveModuleWnd(), first);
 }
 
-TEST_F(PanelTest, MaximisedChildrenFillTheView)
+TEST_F(PanelTest, MaximisedChildrenFillTheViewInsideTheirFramesAndStayMaximised)
 {
     MakeFrame();
     PanelView& view = *ActiveView();
@@ -130,8 +131,10 @@ TEST_F(PanelTest, MaximisedChildrenFillTheView)
     window->setWindowState(Qt::WindowMaximized);
     FakeModuleWnd* normal = AddModuleWindow(view);
     const QRect placed = normal->geometry();
+    view.resize(view.size() + QSize(40, 30));
     view.FitMaximizedChildren();
-    EXPECT_EQ(window->geometry(), view.rect());
+    EXPECT_EQ(window->geometry(), ModuleWindowFrame::Placement(view).ClientOf(view.rect()));
+    EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
     EXPECT_EQ(normal->geometry(), placed);
 }
 
@@ -171,6 +174,32 @@ TEST_F(PanelTest, TheWindowsThatFollowTheCurrentViewMoveIntoItUnlessTheyAreThere
     EXPECT_EQ(definition.pos(), QPoint(40, 30));
     SelectScreen(0);
     EXPECT_EQ(definition.parentWidget(), ActiveView());
+    definition.setParent(nullptr);
+}
+
+TEST_F(PanelTest, TheCloudDefinitionDialogStaysAboveAWindowAPressRaisesToStartADrag)
+{
+    MakeFrame();
+    PanelView& view = *ActiveView();
+    FakeModuleWnd* table = AddModuleWindow(view);
+    QWidget definition;
+    cloud->definitionDialog = &definition;
+    view.AdoptSharedWindows();
+    definition.setGeometry(60, 40, 300, 200);
+    definition.show();
+    definition.raise();
+
+    // The press that starts a drag activates and raises the table under the dialog.
+    QTest::mousePress(table, Qt::LeftButton, {}, QPoint(30, 30));
+    EXPECT_EQ(frame->GetActiveModuleWnd(), table);
+    const QObjectList& children = view.children();
+    EXPECT_GT(children.indexOf(&definition), children.indexOf(table));
+    QTest::mouseRelease(table, Qt::LeftButton, {}, QPoint(30, 30));
+
+    // Hidden, it is left where it is.
+    definition.hide();
+    table->ForceActivate();
+    EXPECT_EQ(view.GetModuleWindows().front(), table);
     definition.setParent(nullptr);
 }
 
