@@ -206,10 +206,10 @@ TEST(SimMarketTest, ThePriceBandHoldsThePriceAndPartOfTheBook)
                 return std::count_if(levels.begin(), levels.end(),
                                      [&](const OrderBookLevel& l) { return l.price >= lower && l.price <= upper; });
             };
-            const auto bids = within(book.bids);
-            const auto asks = within(book.asks);
+            const auto bids = static_cast<std::size_t>(within(book.bids));
+            const auto asks = static_cast<std::size_t>(within(book.asks));
             ++observed;
-            if (bids > 0 && asks > 0 && bids < static_cast<long>(book.bids.size()) && asks < static_cast<long>(book.asks.size()))
+            if (bids > 0 && asks > 0 && bids < book.bids.size() && asks < book.asks.size())
                 ++partOfBothSides;
         }
     }

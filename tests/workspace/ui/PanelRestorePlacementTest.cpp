@@ -144,7 +144,7 @@ TEST_F(PanelRestorePlacementTest, WindowsALibraryPlacedKeepTheirRectanglesUnless
         const QRect placed = library.placed[name];
         const QRect expected = placed.translated(-c.pulledBack);
         const QRect actual = (*found)->geometry();
-        EXPECT_EQ(actual, expected) << "placed at " << placed.x() << "," << placed.y() << ", now at " << actual.x() << ","
-                                    << actual.y() << " " << actual.width() << "x" << actual.height();
+        EXPECT_EQ(actual, expected) << "placed at " << placed.x() << "," << placed.y() << ", now at " << actual.x()
+                                    << "," << actual.y() << " " << actual.width() << "x" << actual.height();
     }
 }
