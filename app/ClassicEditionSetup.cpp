@@ -69,7 +69,9 @@ Quorvanta4AppSetup MakeClassicEditionSetup()
                     sheets->FindWindowStyle(styleId);
             });
         });
-    // The styles load before the modules are made: the orders sheet's kind must be known by then.
+    // The styles load before the modules are made: the orders sheet's and the statistics' kinds
+    // must be known by then, so that their default styles of every look are among them.
     StyleOrdersSheet::RegisterKind(QStringLiteral("Arkusz zlecen"));
+    StyleSessionStatistics::RegisterKind();
     return setup;
 }

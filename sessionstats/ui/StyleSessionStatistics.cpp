@@ -5,6 +5,8 @@
 #include "sessionstats/ui/OverallWindowItemBase.h"
 #include "sessionstats/ui/OverallWindowPainter.h"
 #include "sessionstats/ui/TopPanePreviewPainter.h"
+#include "sessionstats/engine/SessionStatisticsArguments.h"
+#include "styles/engine/DefaultStyles.h"
 #include "styles/engine/StyleDefaults.h"
 #include "styles/engine/StyleKinds.h"
 #include "styles/engine/StyleTextField.h"
@@ -97,8 +99,23 @@ StyleSessionStatistics::StyleSessionStatistics()
 
 void StyleSessionStatistics::RegisterKind()
 {
-    if (StyleKinds::TypeName(Type).isEmpty())
-        StyleKinds::Register(Type, TypeName, [] { return CreateInstance(); });
+    if (StyleKinds::TypeName(Type).isEmpty() && StyleKinds::Register(Type, TypeName, [] { return CreateInstance(); }))
+        DefaultStyles::AddKind(Type, QStringLiteral("statystyka sesji"), SessionStatisticsArguments::SourceModuleName(),
+                               Restyle);
+}
+
+void StyleSessionStatistics::Restyle(StyleBase& style, DefaultStyles::Look look)
+{
+    if (look == DefaultStyles::Look::Light)
+        return;
+    const DefaultStyles::Colours colours = DefaultStyles::ColoursOf(look);
+    for (int relation = 0; relation < kTextStyles; ++relation)
+        DefaultStyles::RestyleTextField(*style.GetOwnStyle(relation), look, colours.background);
+    style.SetValue(ParamOverallFontColor, colours.text);
+    style.SetValue(ParamOverallBkColor, colours.background);
+    style.SetValue(ParamOverallIncreaseColor, colours.rise);
+    style.SetValue(ParamOverallDecreaseColor, colours.fall);
+    style.SetValue(ParamGridLineColor, colours.lines);
 }
 
 std::shared_ptr<StyleSessionStatistics> StyleSessionStatistics::CreateInstance()
