@@ -196,6 +196,8 @@ TEST_F(ApplicationStylesContainerTest, ShippedThemesNameDefaultStylesOfTheirModu
         {QStringLiteral("Details"), StyleDetails::Type},
         {QStringLiteral("Offers"), StyleOffers::Type},
         {QStringLiteral("Chart"), StyleChartWindow::Type},
+        // The files generator lists its instruments in the table style.
+        {QStringLiteral("FilesGenerator"), StyleTable::Type},
     };
 
     ASSERT_TRUE(themes.LoadStyles(TestPaths::Themes()));
@@ -206,17 +208,19 @@ TEST_F(ApplicationStylesContainerTest, ShippedThemesNameDefaultStylesOfTheirModu
     EXPECT_TRUE(Names(themes).contains(QStringLiteral("Czarny")));
     for (const auto& theme : loaded)
     {
-        // The orders sheet's kind is registered by its module; its suite checks that entry.
-        const QString ordersSheet = QStringLiteral("Arkusz zlecen");
-        EXPECT_EQ(theme->GetWindowStyles().size() - theme->GetWindowStyles().count(ordersSheet), kindOfModule.size())
-            << theme->GetName().toStdString();
+        // The orders sheet's and the statistics' kinds are registered by their modules; their
+        // suites check those entries.
+        const QStringList ownKinds = {QStringLiteral("Arkusz zlecen"), QStringLiteral("SessionStatistics")};
+        std::size_t checked = 0;
         for (const auto& [moduleName, styleId] : theme->GetWindowStyles())
         {
-            if (moduleName == ordersSheet)
+            if (ownKinds.contains(moduleName))
                 continue;
+            ++checked;
             ASSERT_EQ(kindOfModule.count(moduleName), 1u) << moduleName.toStdString();
             EXPECT_NE(styles.FindStyle(styleId, kindOfModule.at(moduleName)), nullptr)
                 << theme->GetName().toStdString() << " " << moduleName.toStdString();
         }
+        EXPECT_EQ(checked, kindOfModule.size()) << theme->GetName().toStdString();
     }
 }
