@@ -116,6 +116,7 @@ void StyleSessionStatistics::Restyle(StyleBase& style, DefaultStyles::Look look)
     style.SetValue(ParamOverallIncreaseColor, colours.rise);
     style.SetValue(ParamOverallDecreaseColor, colours.fall);
     style.SetValue(ParamGridLineColor, colours.lines);
+    style.SetValue(ParamHighlightColor, colours.highlight);
 }
 
 std::shared_ptr<StyleSessionStatistics> StyleSessionStatistics::CreateInstance()

@@ -112,7 +112,8 @@ private:
     static void Restyle(StyleBase& style, DefaultStyles::Look look);
 
     qint32 m_highlightType = kHighlightBold;
-    qint32 m_highlightColor = 0x00C800;
+    // Pale, so that every text colour stays readable on a highlighted row.
+    qint32 m_highlightColor = 0xCDFAFF;
     LogPen m_gridPen;
     qint32 m_horzGridVisible = 0;
     qint32 m_vertGridVisible = 1;

@@ -210,9 +210,11 @@ void DefaultStyles::AddKind(StyleType type, const QString& word, const QString& 
 DefaultStyles::Colours DefaultStyles::ColoursOf(Look look)
 {
     if (look == Look::Light)
-        return {Rgb(255, 255, 255), Rgb(240, 240, 240), Rgb(0, 0, 0), Rgb(0, 128, 0), Rgb(200, 0, 0), Rgb(210, 210, 210)};
+        return {Rgb(255, 255, 255), Rgb(240, 240, 240), Rgb(0, 0, 0),      Rgb(0, 128, 0),
+                Rgb(200, 0, 0),     Rgb(210, 210, 210), Rgb(255, 255, 200)};
     const Palette& palette = PaletteOf(look);
-    return {palette.background, palette.alternate, palette.text, palette.rise, palette.fall, palette.lines};
+    return {palette.background, palette.alternate, palette.text,        palette.rise,
+            palette.fall,       palette.lines,     palette.rowHighlight};
 }
 
 void DefaultStyles::RestyleTextField(StyleBase& field, Look look, qint32 background)

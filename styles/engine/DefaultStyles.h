@@ -42,6 +42,7 @@ public:
         qint32 rise;
         qint32 fall;
         qint32 lines;
+        qint32 highlight;  // under a highlighted row's texts
     };
     static Colours ColoursOf(Look look);
     // A text field in the look's colours on the given background.

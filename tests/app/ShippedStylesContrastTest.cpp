@@ -120,8 +120,10 @@ std::vector<TextPair> TextPairs(const StyleBase& style)
     }
     else if (kind == StyleSessionStatistics::Type)
     {
+        // Changed rows are highlighted under their texts.
         for (int relation : style.GetRelationIds())
-            AddTextField(*style.GetRelatedStyle(relation), name + QStringLiteral(" / pole %1").arg(relation), pairs);
+            AddTextField(*style.GetRelatedStyle(relation), name + QStringLiteral(" / pole %1").arg(relation), pairs,
+                         style.GetValue(StyleSessionStatistics::ParamHighlightColor));
         pairs.push_back({name + QStringLiteral(" / pasek"), style.GetValue(StyleSessionStatistics::ParamOverallFontColor),
                          style.GetValue(StyleSessionStatistics::ParamOverallBkColor)});
     }

@@ -13,6 +13,7 @@
 #include "modulelibs/translist/TransListModuleConsumer.h"
 #include "modulelibs/transmonitor/TransMonitorModuleConsumer.h"
 #include "orderssheet/settings/StyleOrdersSheet.h"
+#include "orderssheet/ui/OrderSheetMainDlg.h"
 #include "platform/modules/ChartConsumer.h"
 #include "platform/modules/ProviderBase.h"
 #include "sessionstats/ui/StyleSessionStatistics.h"
@@ -117,6 +118,9 @@ TEST_F(ThemedWindowsQ4ClassicTest, EveryWindowKindTakesTheStyleOfEachThemeThatLo
     ASSERT_NO_FATAL_FAILURE(OpenEveryKind());
     auto* sheets = dynamic_cast<OrdersSheetManagerQ4Classic*>(Mediator().GetModuleByName(QStringLiteral("Arkusz zlecen")));
     ASSERT_NE(sheets, nullptr);
+    ASSERT_TRUE(sheets->ShowOrdersSheetWindow(Mediator().GetActivePanelView()));
+    OrderSheetMainDlg* sheet = sheets->GetOrdersSheetDlg();
+    ASSERT_NE(sheet, nullptr);
 
     Colours lastTable;
     for (const Theme& theme : kThemes)
@@ -150,6 +154,11 @@ TEST_F(ThemedWindowsQ4ClassicTest, EveryWindowKindTakesTheStyleOfEachThemeThatLo
         EXPECT_EQ(ColorRef::FromQColor(list.color(QPalette::Text)).value_or(ColorRef()).Value(), quint32(table.text));
 
         EXPECT_EQ(sheets->GetModuleStyle(), ShippedStyle(StyleOrdersSheet::Type, theme.look));
+        const auto sheetRows = [](const StyleBase& style) {
+            const std::shared_ptr<StyleBase> odd = style.GetRelatedStyle(StyleOrdersSheet::RelationOddRow);
+            return std::pair{odd->GetValue(StyleTextField::ParamBkColor), odd->GetValue(StyleTextField::ParamFontColor)};
+        };
+        EXPECT_EQ(sheetRows(*sheet->GetSettings().GetStyle()), sheetRows(*sheets->GetModuleStyle()));
         EXPECT_EQ(StyleKinds::DefaultStyle(StyleSessionStatistics::Type),
                   ShippedStyle(StyleSessionStatistics::Type, theme.look));
     }
