@@ -97,7 +97,9 @@ void FilesGenWindow::ApplyStyle(const StyleBase& table)
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         palette.setColor(group, QPalette::Mid, lines);
     setPalette(palette);
-    m_table->setPalette(palette);
+    // The list's inner parts are set as well: a palette set once does not reach them again.
+    for (QWidget* part : {static_cast<QWidget*>(m_table), m_table->viewport(), static_cast<QWidget*>(m_table->horizontalHeader())})
+        part->setPalette(palette);
     m_table->setAlternatingRowColors(true);
     m_table->setShowGrid(table.GetValue(StyleTable::ParamHorizontalGrid) != 0 || table.GetValue(StyleTable::ParamVerticalGrid) != 0);
     QPalette error = palette;

@@ -119,7 +119,7 @@ struct SheetLook
     qint32 text;
     qint32 rise;
     qint32 fall;
-    qint32 fresh;  // the text of a new order
+    qint32 fresh;  // the text of a new order, and the summary's buy values
     qint32 odd;
     qint32 even;
     qint32 currentValue;
@@ -159,6 +159,8 @@ void Restyle(StyleBase& style, DefaultStyles::Look look)
     style.SetValue(StyleOrdersSheet::ParamChartSummPanelBkgColor, colours.panel);
     style.SetValue(StyleOrdersSheet::ParamChartSummWindowBkgColor, colours.window);
     style.SetValue(StyleOrdersSheet::ParamChartSummWindowTextColor, colours.text);
+    style.SetValue(StyleOrdersSheet::ParamChartSummWindowRealSellValColor, colours.fall);
+    style.SetValue(StyleOrdersSheet::ParamChartSummWindowRealBuyValColor, colours.fresh);
     style.SetValue(StyleOrdersSheet::ParamChartSummChartBkgColor, colours.window);
 }
 }
@@ -177,7 +179,8 @@ StyleOrdersSheet::StyleOrdersSheet()
         {ParamChartSummWindowBkgColor, kGhostWhite},
         {ParamChartSummWindowFrameColor, kBrown},
         {ParamChartSummWindowTextColor, 0},
-        {ParamChartSummWindowRealSellValColor, Rgb(255, 0, 0)},
+        // Written on the summary window's background: a red dark enough to read on it.
+        {ParamChartSummWindowRealSellValColor, Rgb(200, 0, 0)},
         {ParamChartSummWindowRealBuyValColor, Rgb(0, 0, 255)},
         {ParamChartSummChartBkgColor, kGhostWhite},
         {ParamChartSummChartGridColor, Rgb(100, 100, 100)},

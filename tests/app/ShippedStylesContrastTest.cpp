@@ -115,8 +115,10 @@ std::vector<TextPair> TextPairs(const StyleBase& style)
     {
         for (int relation : style.GetRelationIds())
             AddTextField(*style.GetRelatedStyle(relation), name + QStringLiteral(" / wiersz %1").arg(relation), pairs);
-        pairs.push_back({name + QStringLiteral(" / okno podsumowania"), style.GetValue(StyleOrdersSheet::ParamChartSummWindowTextColor),
-                         style.GetValue(StyleOrdersSheet::ParamChartSummWindowBkgColor)});
+        for (int text : {StyleOrdersSheet::ParamChartSummWindowTextColor, StyleOrdersSheet::ParamChartSummWindowRealSellValColor,
+                         StyleOrdersSheet::ParamChartSummWindowRealBuyValColor})
+            pairs.push_back({name + QStringLiteral(" / okno podsumowania %1").arg(text), style.GetValue(text),
+                             style.GetValue(StyleOrdersSheet::ParamChartSummWindowBkgColor)});
     }
     else if (kind == StyleSessionStatistics::Type)
     {

@@ -149,7 +149,7 @@ TEST_F(ThemedWindowsQ4ClassicTest, EveryWindowKindTakesTheStyleOfEachThemeThatLo
         // Every chart is drawn in its library's style.
         EXPECT_EQ(Mediator().GetConsumerManager()->GetChartConsumer()->DefaultStyle(), chart);
 
-        const QPalette list = files->Window()->findChild<QTableWidget*>()->palette();
+        const QPalette list = files->Window()->findChild<QTableWidget*>()->viewport()->palette();
         EXPECT_EQ(ColorRef::FromQColor(list.color(QPalette::Base)).value_or(ColorRef()).Value(), quint32(table.background));
         EXPECT_EQ(ColorRef::FromQColor(list.color(QPalette::Text)).value_or(ColorRef()).Value(), quint32(table.text));
 
