@@ -70,7 +70,7 @@ Quorvanta4AppSetup MakeClassicEditionSetup()
             });
         });
     // The styles load before the modules are made: the orders sheet's and the statistics' kinds
-    // must be known by then.
+    // must be known by then, so that their default styles of every look are among them.
     StyleOrdersSheet::RegisterKind(QStringLiteral("Arkusz zlecen"));
     StyleSessionStatistics::RegisterKind();
     return setup;

@@ -6,7 +6,6 @@
 #include "styles/engine/StyleBase.h"
 #include "styles/engine/StylesContainer.h"
 
-#include <deque>
 #include <utility>
 
 namespace
@@ -58,14 +57,7 @@ int ModuleStyleSettingsGroupQ4Classic::GetDefaultStyleId() const
 
 std::shared_ptr<StyleBase> ModuleStyleSettingsGroupQ4Classic::DefaultStyle() const
 {
-    const StylesContainer& styles = StylesContainer::Instance();
+    // Without a choice of the user the library's windows take the theme's style.
     const int id = GetDefaultStyleId();
-    if (id != StyleBase::kOwnStyleId)
-        if (std::shared_ptr<StyleBase> kept = styles.FindStyle(id, m_styleKind))
-            return kept;
-    // Without a choice the first stored style of the kind: what the library's "Styl" edits is then
-    // a style that "Zapisz" keeps and "Zapisz w ustawieniach" can name.
-    std::deque<std::shared_ptr<StyleBase>> stored;
-    styles.GetAllStylesOfKind(m_styleKind, stored);
-    return stored.empty() ? nullptr : stored.front();
+    return id == StyleBase::kOwnStyleId ? nullptr : StylesContainer::Instance().FindStyle(id, m_styleKind);
 }

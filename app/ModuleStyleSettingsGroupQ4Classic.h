@@ -30,7 +30,7 @@ public:
     QString GetGroupName() const override { return QStringLiteral("ModuleStyleSettings"); }
 
     // The style new windows open with: the kept one while the styles container still has it, else
-    // the first stored style of the kind, else null (the kind's own default then).
+    // null (the theme's style of the kind then).
     std::shared_ptr<StyleBase> DefaultStyle() const;
     int GetDefaultStyleId() const;
 

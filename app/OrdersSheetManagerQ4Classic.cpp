@@ -83,6 +83,9 @@ void OrdersSheetManagerQ4Classic::LoadTemplate()
 {
     if (const std::shared_ptr<const Settings> node = m_templateGroup->GetTemplate())
         m_template.LoadFromTemplate(*node);
+    // A template that names no style of its own opens sheets in the theme's style.
+    if (m_template.GetOriginStyleId() == 0 && m_moduleStyle)
+        m_template.FollowNamedStyle(m_moduleStyle->GetId());
 }
 
 OrderSheetMainDlg* OrdersSheetManagerQ4Classic::GetOrdersSheetDlg() const
@@ -170,8 +173,26 @@ std::shared_ptr<GeneralSettingsGroupManagerBase> OrdersSheetManagerQ4Classic::Ge
 
 void OrdersSheetManagerQ4Classic::FindWindowStyle(int styleId)
 {
+    const int previous = m_moduleStyle ? m_moduleStyle->GetId() : 0;
     auto named = std::dynamic_pointer_cast<StyleOrdersSheet>(StylesContainer::Instance().FindStyle(styleId, StyleOrdersSheet::Type));
     m_moduleStyle = named ? named : StyleOrdersSheet::CreateInstance();
+    if (!named)
+        return;
+    // Sheets in the module's former style (the theme's) take the new one; a sheet whose style the
+    // user chose keeps it.
+    const auto follow = [&](OrdersSheetSettings& settings) {
+        const int origin = settings.GetOriginStyleId();
+        return (origin == 0 || origin == previous) && settings.FollowNamedStyle(styleId);
+    };
+    follow(m_template);
+    const auto restyle = [&](const OSDlgsCollection& collection) {
+        for (IOrdersSheetWindow* window : collection.Windows())
+            if (auto* sheet = dynamic_cast<OrderSheetMainDlg*>(window); sheet && follow(sheet->GetSettings()))
+                sheet->RedrawAfterLayoutMayChanged();
+    };
+    restyle(m_ownWindows);
+    for (const auto& [asset, instance] : m_instances)
+        restyle(instance->GetWindows());
 }
 
 QString OrdersSheetManagerQ4Classic::GetFileFilter() const

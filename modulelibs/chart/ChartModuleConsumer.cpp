@@ -93,6 +93,17 @@ void ChartModuleConsumer::ListAllRunningCharts(const std::function<void(QWidget*
         callback(chart);
 }
 
+void ChartModuleConsumer::FindWindowStyle(int styleId)
+{
+    ModuleConsumer::FindWindowStyle(styleId);
+    ChartStyles::FollowThemeStyle(styleId);
+}
+
+void ChartModuleConsumer::OnThemeChanged()
+{
+    RepaintCharts();
+}
+
 std::shared_ptr<StyleBase> ChartModuleConsumer::DefaultStyle() const
 {
     return ChartStyles::WindowStyle();

@@ -44,6 +44,9 @@ public:
     bool SaveWindowToQ5Format(QWidget* window, const QString& path, int flags, int reserved) override;
     bool OpenWindowFromFile(QWidget* parent, const QString& path, bool fromPanel) override;
     void Refresh() override;
+    // The theme's chart window style is the one every chart is drawn with.
+    void FindWindowStyle(int styleId) override;
+    void OnThemeChanged() override;
     void ShutDown() override;
 
     void TurnOnInspector(bool on, QWidget* view) override;

@@ -46,10 +46,26 @@ int RelationOf(ChartSeries::Kind kind)
 }
 }
 
+namespace
+{
+int& ThemeStyleId()
+{
+    static int id = 0;
+    return id;
+}
+}
+
+void ChartStyles::FollowThemeStyle(int styleId)
+{
+    ThemeStyleId() = styleId;
+}
+
 std::shared_ptr<StyleBase> ChartStyles::WindowStyle()
 {
     static std::shared_ptr<StyleBase> style;
     const StylesContainer& container = StylesContainer::Instance();
+    if (std::shared_ptr<StyleBase> themes = container.FindStyle(ThemeStyleId(), StyleChartWindow::Type))
+        return themes;
     // A style the container let go of (styles read again) is looked up anew.
     if (style && style->GetId() > 0 && container.FindStyle(style->GetId(), StyleChartWindow::Type) == style)
         return style;

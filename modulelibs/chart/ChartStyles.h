@@ -19,9 +19,11 @@ class StyleBase;
 
 namespace ChartStyles
 {
-// The styles container's chart window style (the first of its kind), or a default one kept
-// here when the container holds none.
+// The chart window style of the theme while the styles container holds it, else the container's
+// first chart window style, else a default one kept here.
 std::shared_ptr<StyleBase> WindowStyle();
+// The theme's chart window style by id; 0 for none.
+void FollowThemeStyle(int styleId);
 // The window style's related element style for the series kind.
 std::shared_ptr<StyleBase> ElementStyle(ChartSeries::Kind kind);
 // The container's formation style of the id, else the window style's related formation style.

@@ -9,6 +9,8 @@
 #include "platform/modules/PluginBase.h"
 #include "platform/settings/Q5Settings.h"
 #include "platform/settings/Settings.h"
+#include "styles/engine/StyleKinds.h"
+#include "styles/engine/StylesContainer.h"
 
 #include <QString>
 
@@ -95,6 +97,14 @@ public:
     bool IsShutDown() const { return m_shutDown; }
     // The style id the application chose for the module's windows; 0 until it chose.
     int WindowStyleId() const { return m_windowStyleId; }
+    // The style the theme gives the module's windows of the kind: the one the application chose
+    // while the styles container holds it, else the kind's default.
+    std::shared_ptr<StyleBase> ThemeWindowStyle(StyleType kind) const
+    {
+        if (std::shared_ptr<StyleBase> chosen = StylesContainer::Instance().FindStyle(m_windowStyleId, kind))
+            return chosen;
+        return StyleKinds::DefaultStyle(kind);
+    }
 
 protected:
     const Identity& GetIdentity() const { return m_identity; }

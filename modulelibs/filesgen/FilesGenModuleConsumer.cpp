@@ -3,6 +3,7 @@
 #include "platform/modules/ConnectWindowEvent.h"
 #include "platform/settings/Q5Settings.h"
 #include "platform/settings/Settings.h"
+#include "styles/engine/StyleTable.h"
 
 namespace
 {
@@ -24,9 +25,18 @@ FilesGenWindow* FilesGenModuleConsumer::Open(QWidget* view)
     if (IAppMediator* mediator = PluginBase::GetAppMediator(); !view && mediator)
         view = mediator->GetActivePanelView() ? mediator->GetActivePanelView() : mediator->GetCurrentPanelView();
     m_window = new FilesGenWindow(*this, m_writer, view);
+    if (const std::shared_ptr<StyleBase> style = ThemeWindowStyle(StyleTable::Type))
+        m_window->ApplyStyle(*style);
     m_window->SetHistoryDialog(m_historyDialog);
     m_window->show();
     return m_window;
+}
+
+void FilesGenModuleConsumer::OnThemeChanged()
+{
+    if (m_window)
+        if (const std::shared_ptr<StyleBase> style = ThemeWindowStyle(StyleTable::Type))
+            m_window->ApplyStyle(*style);
 }
 
 bool FilesGenModuleConsumer::ShowFilesGeneratorDlg(QWidget* view, const Asset* asset, int flags)

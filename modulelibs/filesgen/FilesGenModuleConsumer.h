@@ -20,6 +20,8 @@ public:
 
     bool ShowFilesGeneratorDlg(QWidget* view, const Asset* asset, int flags) override;
     bool IsWndOpened() const override { return m_window != nullptr; }
+    // The window is drawn in the theme's table style.
+    void OnThemeChanged() override;
     void CollectWindowsData(std::vector<ConnectedWindowData>& windows) const override;
     bool RedrawWindowAfterStyleChange() override;
     IFilesGeneratorSettings* GetMainSettings() override;

@@ -8,10 +8,15 @@
 #include "platform/modules/ProviderBase.h"
 #include "platform/modules/SeriesIds.h"
 #include "platform/settings/Settings.h"
+#include "styles/engine/GdiObject.h"
+#include "styles/engine/StyleBase.h"
+#include "styles/engine/StyleTable.h"
+#include "styles/engine/StyleTextField.h"
 
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPalette>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -43,7 +48,6 @@ FilesGenWindow::FilesGenWindow(ConsumerBase& consumer, FilesGenOutput::Writer wr
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->hide();
-    m_error->setStyleSheet(QStringLiteral("color: #b00000"));
     m_error->setWordWrap(true);
     m_error->hide();
     auto* layout = new QVBoxLayout(this);
@@ -59,6 +63,50 @@ FilesGenWindow::FilesGenWindow(ConsumerBase& consumer, FilesGenOutput::Writer wr
 }
 
 FilesGenWindow::~FilesGenWindow() = default;
+
+void FilesGenWindow::ApplyStyle(const StyleBase& table)
+{
+    const std::shared_ptr<StyleBase> odd = table.GetRelatedStyle(StyleTable::RelationOdd);
+    const std::shared_ptr<StyleBase> even = table.GetRelatedStyle(StyleTable::RelationEven);
+    if (!odd || !even)
+        return;
+    const auto colour = [](const StyleBase& field, int param) {
+        return ColorRef(quint32(field.GetValue(param))).ToQColor(Qt::black);
+    };
+    const QColor background = colour(*odd, StyleTextField::ParamBkColor);
+    const QColor text = colour(*odd, StyleTextField::ParamFontColor);
+    QPalette palette = this->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+    {
+        palette.setColor(group, QPalette::Window, background);
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::Base, background);
+        palette.setColor(group, QPalette::AlternateBase, colour(*even, StyleTextField::ParamBkColor));
+        // The column headers.
+        palette.setColor(group, QPalette::Button, colour(*even, StyleTextField::ParamBkColor));
+        palette.setColor(group, QPalette::ButtonText, colour(*even, StyleTextField::ParamFontColor));
+        palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::Highlight,
+                         ColorRef(quint32(table.GetValue(StyleTable::ParamRowHighlightColor))).ToQColor(Qt::yellow));
+        palette.setColor(group, QPalette::HighlightedText, text);
+    }
+    QColor lines = text;
+    if (const GdiObject pen = table.GetGdiObject(StyleTable::ParamGridPen); pen.Pen())
+        lines = pen.Pen()->lopnColor.ToQColor(lines);
+    // The list draws its grid in the palette's mid colour.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::Mid, lines);
+    setPalette(palette);
+    // The list's inner parts are set as well: a palette set once does not reach them again.
+    for (QWidget* part : {static_cast<QWidget*>(m_table), m_table->viewport(), static_cast<QWidget*>(m_table->horizontalHeader())})
+        part->setPalette(palette);
+    m_table->setAlternatingRowColors(true);
+    m_table->setShowGrid(table.GetValue(StyleTable::ParamHorizontalGrid) != 0 || table.GetValue(StyleTable::ParamVerticalGrid) != 0);
+    QPalette error = palette;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        error.setColor(group, QPalette::WindowText, colour(*odd, StyleTextField::ParamFontColorFall));
+    m_error->setPalette(error);
+}
 
 IGenericModule* FilesGenWindow::GetModule() const
 {

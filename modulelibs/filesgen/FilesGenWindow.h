@@ -18,6 +18,7 @@
 
 class ConsumerBase;
 class QLabel;
+class StyleBase;
 class QTableWidget;
 
 class FilesGenWindow : public ModuleWndBase
@@ -59,6 +60,9 @@ public:
 
     void Save(Settings& node) const;
     void Load(const Settings& node);
+
+    // Draws the list in a table style's rows, grid and fall colour (for the failure line).
+    void ApplyStyle(const StyleBase& table);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

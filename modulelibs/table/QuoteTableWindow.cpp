@@ -12,7 +12,6 @@
 #include "platform/modules/ProviderBase.h"
 #include "platform/modules/SeriesIds.h"
 #include "styles/engine/GdiObject.h"
-#include "styles/engine/StyleKinds.h"
 #include "styles/engine/StyleTable.h"
 #include "styles/engine/StyleTextField.h"
 
@@ -62,7 +61,7 @@ QuoteTableWindow::QuoteTableWindow(TableModuleConsumer& consumer, QWidget* paren
     m_drainTimer.setInterval(kDrainIntervalMs);
     connect(&m_drainTimer, &QTimer::timeout, this, [this] { Redraw(DrainFeed()); });
     m_drainTimer.start();
-    m_style = StyleKinds::DefaultStyle(StyleTable::Type);
+    m_style = m_consumer.DefaultStyle();
     m_model.SetStyle(m_style);
     UpdateCaption();
 }
@@ -475,7 +474,24 @@ void QuoteTableWindow::CancelStylePreview()
 
 void QuoteTableWindow::ApplyStylePreview()
 {
+    if (m_styleBeforePreview && m_styleBeforePreview != m_style)
+        m_followsTheme = false;
     m_styleBeforePreview.reset();
+}
+
+void QuoteTableWindow::FollowTheme(const std::shared_ptr<StyleBase>& style)
+{
+    if (!m_followsTheme || !style || !style->IsKindOf(StyleTable::Type))
+        return;
+    // A gallery preview in progress ends on the theme's style instead of the one it started from.
+    if (m_styleBeforePreview)
+    {
+        m_styleBeforePreview = style;
+        return;
+    }
+    m_style = style;
+    m_model.SetStyle(style);
+    InvalidateHeights();
 }
 
 bool QuoteTableWindow::OpenChartOfSelected()

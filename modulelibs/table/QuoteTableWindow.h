@@ -51,6 +51,10 @@ public:
     void PreviewStyle(const std::shared_ptr<StyleBase>& style);
     void CancelStylePreview();
     void ApplyStylePreview();
+    // True until the user chooses the table's style: until then a theme that loads restyles it.
+    bool FollowsTheme() const { return m_followsTheme; }
+    void SetFollowsTheme(bool follows) { m_followsTheme = follows; }
+    void FollowTheme(const std::shared_ptr<StyleBase>& style);
 
     QuoteTableModel& Model() { return m_model; }
     const QuoteTableModel& Model() const { return m_model; }
@@ -175,6 +179,7 @@ private:
     QuoteTableFrame m_frame;
     // The style before a gallery preview, while one runs.
     std::shared_ptr<StyleBase> m_styleBeforePreview;
+    bool m_followsTheme = true;
     QTimer m_drainTimer;
     QScrollBar* m_scrollBar = nullptr;
     QLineEdit* m_search = nullptr;

@@ -155,6 +155,7 @@ bool TableModuleConsumer::SaveWindowToFile(QWidget* window, const QString& path,
     Settings tree;
     table->Model().Save(tree);
     StyleBase::SerializeStyle(table->GetStyle(), tree["StyleId"], tree["OwnStyle"], embedStyles);
+    tree["FollowsTheme"] = table->FollowsTheme();
     if (!tree.SaveToFile(path, QString::fromLatin1(kRootName)))
     {
         WriteWarning(QStringLiteral("SaveWindowToFile"), __LINE__,
@@ -192,6 +193,8 @@ bool TableModuleConsumer::OpenWindowFromFile(QWidget* parent, const QString& pat
     window->Model() = std::move(model);
     const std::shared_ptr<StyleBase> style = SavedTableStyle(tree);
     window->ShowEditedStyle(style ? style : window->GetStyle());
+    // A file that does not say its table follows the theme keeps the style it names.
+    window->SetFollowsTheme(!style || (tree.Exists(QStringLiteral("FollowsTheme")) && tree["FollowsTheme"].ToBool()));
     window->Subscribe();
     window->SetRowCursor(window->Model().GetSettings().rowCursor);
     window->ShowScrollbar(window->Model().GetSettings().scrollBarShown);
@@ -235,6 +238,18 @@ bool TableModuleConsumer::AddArgumentUsage(const AlertExprArgDesc& argument)
 void TableModuleConsumer::RemoveArgumentUsage(const AlertExprArgDesc& argument)
 {
     m_alertArguments.RemoveArgumentUsage(argument);
+}
+
+std::shared_ptr<StyleBase> TableModuleConsumer::DefaultStyle() const
+{
+    return ThemeWindowStyle(StyleTable::Type);
+}
+
+void TableModuleConsumer::OnThemeChanged()
+{
+    const std::shared_ptr<StyleBase> style = DefaultStyle();
+    for (QuoteTableWindow* table : Tables())
+        table->FollowTheme(style);
 }
 
 void TableModuleConsumer::Refresh()

@@ -51,7 +51,9 @@ public:
     bool CopyToClipboard(bool ddeLinks) override;
     bool IsLogTableStateAvailable() const override { return true; }
     bool LogTablesState() override;
-    std::shared_ptr<StyleBase> DefaultStyle() const override { return {}; }
+    // The theme's table style: new tables and the alerts grids are drawn in it.
+    std::shared_ptr<StyleBase> DefaultStyle() const override;
+    void OnThemeChanged() override;
 
     std::uint32_t GetSelectedInstrument() const override;
     bool GetAllAssetsAndAssetsGroupId(std::set<Asset>& assets, std::set<AssetsGroupId>& groups) const override;

@@ -267,8 +267,14 @@ void FeedWindow::paintEvent(QPaintEvent*)
             const QRect cellRect = byColumns ? QRect(cell * columnWidth, rowRect.top(), columnWidth, rowHeight) : rowRect;
             painter.fillRect(cellRect, Colour(field, background, palette().base().color()));
         }
+        // The selected row is tinted, not repainted: its texts stay on a background of the
+        // style's brightness, which keeps them readable in a dark style too.
         if (index == selected)
-            painter.fillRect(rowRect, palette().highlight().color().lighter(170));
+        {
+            QColor tint = palette().highlight().color();
+            tint.setAlphaF(0.25);
+            painter.fillRect(rowRect, tint);
+        }
         for (int column = 0; column < cells.size() && column < columns; ++column)
         {
             const Look& cellLook = look(byColumns ? column % 2 : RowGroup(index));

@@ -55,6 +55,12 @@ void WindowStyleParams::Follow(const std::shared_ptr<StyleBase>& style)
     m_previewFollowed.reset();
 }
 
+void WindowStyleParams::FollowTheme(const std::shared_ptr<StyleBase>& style)
+{
+    if (m_followsTheme)
+        Follow(style);
+}
+
 int WindowStyleParams::FollowedStyleId() const
 {
     return m_followed ? m_followed->GetId() : StyleBase::kOwnStyleId;
@@ -125,6 +131,7 @@ void WindowStyleParams::Cancel()
 void WindowStyleParams::Apply()
 {
     m_committed = OwnCopy(*m_working);
+    m_followsTheme = false;
 }
 
 void WindowStyleParams::Restore()
@@ -151,12 +158,16 @@ void WindowStyleParams::CancelPreviewStyle()
 void WindowStyleParams::ApplyPreviewStyle()
 {
     if (const std::shared_ptr<StyleBase> chosen = std::move(m_previewFollowed))
+    {
         Follow(chosen);
+        m_followsTheme = false;
+    }
 }
 
 void WindowStyleParams::Save(Settings& node) const
 {
     node["StyleId"] = static_cast<std::int32_t>(FollowedStyleId());
+    node["FollowsTheme"] = m_followsTheme;
     Settings& own = node["OwnStyle"];
     own.Clear();
     m_committed->Serialize(own);
@@ -166,6 +177,7 @@ void WindowStyleParams::Load(const Settings& node, const std::shared_ptr<StyleBa
 {
     if (followed)
         Follow(followed);
+    m_followsTheme = node.Exists(QStringLiteral("FollowsTheme")) && node["FollowsTheme"].ToBool();
     const Settings& own = node["OwnStyle"];
     if (!own.IsValid() || own["Type"].ToString() != m_committed->GetTypeName())
         return;

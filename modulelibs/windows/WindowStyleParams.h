@@ -30,6 +30,11 @@ public:
 
     // The window follows this style (a copy is kept; named relations become own copies).
     void Follow(const std::shared_ptr<StyleBase>& style);
+    // True until the user chooses a style for the window or applies edits of his own: until then
+    // a theme that loads gives the window its style.
+    bool FollowsTheme() const { return m_followsTheme; }
+    // The theme's style, unless the user chose the window's style.
+    void FollowTheme(const std::shared_ptr<StyleBase>& style);
     // The id of the followed style; StyleBase::kOwnStyleId for none of the container.
     int FollowedStyleId() const;
 
@@ -51,10 +56,11 @@ public:
     const StyleBase& Current() const { return *m_working; }
     const StyleBase* TextField(int group) const;
 
-    // The followed style's id, and the own edits as a whole style.
+    // The followed style's id, whether it follows the theme, and the own edits as a whole style.
     void Save(Settings& node) const;
     // Follows the style that resolve gives for the saved id (or keeps the current one), then
-    // takes the saved own edits; a node of another kind is ignored.
+    // takes the saved own edits; a node of another kind is ignored. A node that does not say it
+    // follows the theme keeps the style it names when a theme loads.
     void Load(const Settings& node, const std::shared_ptr<StyleBase>& followed);
 
 private:
@@ -66,4 +72,5 @@ private:
     std::shared_ptr<StyleBase> m_committed;  // the followed style with the applied edits
     std::shared_ptr<StyleBase> m_working;    // what the window shows, previews included
     std::shared_ptr<StyleBase> m_previewFollowed;  // a previewed style, until applied or cancelled
+    bool m_followsTheme = true;
 };

@@ -47,7 +47,24 @@ public:
         return windows;
     }
 
-    std::shared_ptr<StyleBase> DefaultStyle() const override { return StyleKinds::DefaultStyle(Window::kStyleType); }
+    // The style the user kept for new windows ("Zapisz w ustawieniach"), else the theme's.
+    std::shared_ptr<StyleBase> DefaultStyle() const override
+    {
+        if (std::shared_ptr<StyleBase> kept = StyleKinds::SourceStyle(Window::kStyleType))
+            return kept;
+        return this->ThemeWindowStyle(Window::kStyleType);
+    }
+
+    // Every window whose style the user did not choose takes the new theme's.
+    void OnThemeChanged() override
+    {
+        const std::shared_ptr<StyleBase> style = DefaultStyle();
+        for (Window* window : Windows())
+        {
+            window->StyleParams().FollowTheme(style);
+            window->RedrawAfterLayoutMayChanged();
+        }
+    }
 
     bool SaveWindowToFile(QWidget* window, const QString& path, int flags, bool embedStyles) override
     {

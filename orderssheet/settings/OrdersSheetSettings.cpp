@@ -236,6 +236,18 @@ void OrdersSheetSettings::UnserializeStyle(const Settings& node)
     }
 }
 
+bool OrdersSheetSettings::FollowNamedStyle(int styleId)
+{
+    const std::shared_ptr<StyleOrdersSheet> named = FindNamedStyle(styleId);
+    if (!named || m_styleEditing)
+        return false;
+    if (!m_ownStyle)
+        m_ownStyle = StyleOrdersSheet::CreateInstance();
+    m_ownStyle->CopySettingsFromSelectedStyle(named);
+    m_originStyleId = styleId;
+    return true;
+}
+
 std::shared_ptr<StyleOrdersSheet> OrdersSheetSettings::GetStyle() const
 {
     if (m_shownStyle)

@@ -53,6 +53,9 @@ public:
     void EndStyleEdit();
     bool IsStyleEditing() const { return m_styleEditing; }
     int GetOriginStyleId() const { return m_originStyleId; }
+    // Takes the stored style of the id as the sheet's own, as a theme gives it; false (nothing
+    // changed) for an id of no stored sheet style or while the style is edited.
+    bool FollowNamedStyle(int styleId);
 
     std::shared_ptr<StyleBase> GetColumnStyleAt(int pos) const;
     std::shared_ptr<StyleBase> GetColumnOwnStyleAt(int pos) const;

@@ -113,26 +113,55 @@ QFont CellFont(const StyleBase& style)
     return font.Font() ? font.Font()->ToQFont() : QFont();
 }
 
-void DarkenRow(StyleBase& row, qint32 background)
+// The colours of a look other than the light one (the kind's own defaults).
+struct SheetLook
 {
-    row.SetValue(StyleTextField::ParamFontColor, Rgb(230, 230, 230));
-    for (int id : {StyleTextField::ParamBkColor, StyleTextField::ParamBkColorRise, StyleTextField::ParamBkColorFall})
+    qint32 text;
+    qint32 rise;
+    qint32 fall;
+    qint32 fresh;  // the text of a new order, and the summary's buy values
+    qint32 odd;
+    qint32 even;
+    qint32 currentValue;
+    qint32 lines;
+    qint32 cursor;
+    qint32 panel;
+    qint32 window;
+};
+
+void RestyleRow(StyleBase& row, const SheetLook& look, qint32 background)
+{
+    row.SetValue(StyleTextField::ParamFontColor, look.text);
+    for (int id : {StyleTextField::ParamBkColor, StyleTextField::ParamBkColorRise, StyleTextField::ParamBkColorFall,
+                   StyleTextField::ParamBkColorNewOrder})
         row.SetValue(id, background);
-    row.SetValue(StyleTextField::ParamFontColorRise, Rgb(0, 220, 0));
-    row.SetValue(StyleTextField::ParamFontColorFall, Rgb(255, 80, 80));
+    row.SetValue(StyleTextField::ParamFontColorRise, look.rise);
+    row.SetValue(StyleTextField::ParamFontColorFall, look.fall);
+    row.SetValue(StyleTextField::ParamFontColorNewOrder, look.fresh);
 }
 
-void Darken(StyleBase& style)
+void Restyle(StyleBase& style, DefaultStyles::Look look)
 {
-    DarkenRow(*style.GetOwnStyle(StyleOrdersSheet::RelationOddRow), Rgb(0, 0, 0));
-    DarkenRow(*style.GetOwnStyle(StyleOrdersSheet::RelationEvenRow), Rgb(28, 28, 28));
-    DarkenRow(*style.GetOwnStyle(StyleOrdersSheet::RelationCurrValueRow), Rgb(60, 45, 0));
-    style.SetValue(StyleOrdersSheet::ParamGridPenColor, Rgb(70, 70, 70));
-    style.SetValue(StyleOrdersSheet::ParamCursorColor, Rgb(255, 255, 0));
-    style.SetValue(StyleOrdersSheet::ParamChartSummPanelBkgColor, Rgb(40, 40, 40));
-    style.SetValue(StyleOrdersSheet::ParamChartSummWindowBkgColor, Rgb(20, 20, 20));
-    style.SetValue(StyleOrdersSheet::ParamChartSummWindowTextColor, Rgb(230, 230, 230));
-    style.SetValue(StyleOrdersSheet::ParamChartSummChartBkgColor, Rgb(20, 20, 20));
+    static const SheetLook dark = {Rgb(230, 230, 230), Rgb(0, 220, 0), Rgb(255, 80, 80), Rgb(120, 170, 255),
+                                   Rgb(0, 0, 0),       Rgb(28, 28, 28), Rgb(45, 34, 0),   Rgb(70, 70, 70),
+                                   Rgb(255, 255, 0),   Rgb(40, 40, 40), Rgb(20, 20, 20)};
+    static const SheetLook silver = {Rgb(25, 30, 40),    Rgb(0, 100, 0),      Rgb(180, 0, 0),      Rgb(0, 50, 160),
+                                     Rgb(240, 242, 245), Rgb(226, 230, 236),  Rgb(246, 236, 206),  Rgb(176, 182, 192),
+                                     Rgb(40, 70, 140),   Rgb(200, 205, 214),  Rgb(248, 249, 251)};
+    if (look == DefaultStyles::Look::Light)
+        return;
+    const SheetLook& colours = look == DefaultStyles::Look::Dark ? dark : silver;
+    RestyleRow(*style.GetOwnStyle(StyleOrdersSheet::RelationOddRow), colours, colours.odd);
+    RestyleRow(*style.GetOwnStyle(StyleOrdersSheet::RelationEvenRow), colours, colours.even);
+    RestyleRow(*style.GetOwnStyle(StyleOrdersSheet::RelationCurrValueRow), colours, colours.currentValue);
+    style.SetValue(StyleOrdersSheet::ParamGridPenColor, colours.lines);
+    style.SetValue(StyleOrdersSheet::ParamCursorColor, colours.cursor);
+    style.SetValue(StyleOrdersSheet::ParamChartSummPanelBkgColor, colours.panel);
+    style.SetValue(StyleOrdersSheet::ParamChartSummWindowBkgColor, colours.window);
+    style.SetValue(StyleOrdersSheet::ParamChartSummWindowTextColor, colours.text);
+    style.SetValue(StyleOrdersSheet::ParamChartSummWindowRealSellValColor, colours.fall);
+    style.SetValue(StyleOrdersSheet::ParamChartSummWindowRealBuyValColor, colours.fresh);
+    style.SetValue(StyleOrdersSheet::ParamChartSummChartBkgColor, colours.window);
 }
 }
 
@@ -150,7 +179,8 @@ StyleOrdersSheet::StyleOrdersSheet()
         {ParamChartSummWindowBkgColor, kGhostWhite},
         {ParamChartSummWindowFrameColor, kBrown},
         {ParamChartSummWindowTextColor, 0},
-        {ParamChartSummWindowRealSellValColor, Rgb(255, 0, 0)},
+        // Written on the summary window's background: a red dark enough to read on it.
+        {ParamChartSummWindowRealSellValColor, Rgb(200, 0, 0)},
         {ParamChartSummWindowRealBuyValColor, Rgb(0, 0, 255)},
         {ParamChartSummChartBkgColor, kGhostWhite},
         {ParamChartSummChartGridColor, Rgb(100, 100, 100)},
@@ -167,7 +197,7 @@ StyleOrdersSheet::StyleOrdersSheet()
 void StyleOrdersSheet::RegisterKind(const QString& moduleName)
 {
     if (StyleKinds::Register(Type, TypeName, [] { return CreateInstance(); }))
-        DefaultStyles::AddKind(Type, QStringLiteral("arkusz zleceń"), moduleName, Darken);
+        DefaultStyles::AddKind(Type, QStringLiteral("arkusz zleceń"), moduleName, Restyle);
 }
 
 std::shared_ptr<StyleOrdersSheet> StyleOrdersSheet::CreateInstance()

@@ -254,7 +254,8 @@ void TableHandlerCommon::PaintRow(QPainter& painter, int tableRow, int dataRow, 
         QRect cell(left, rect.top(), width, rect.height());
         if (pos == lastVisible)
         {
-            cell.setRight(std::max(left, std::min(rect.right() - kLastColumnGap, cell.right())));
+            // The last column reaches to the side stripe, so only the stripe shows its colour.
+            cell.setRight(std::clamp(rect.right() - kLastColumnGap, left, rect.right()));
             painter.fillRect(QRect(cell.right() + 1, rect.top(), rect.right() - cell.right(), rect.height()),
                              RowSideColour(tableRow, dataRow));
         }

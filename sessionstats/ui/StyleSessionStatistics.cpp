@@ -21,23 +21,7 @@ constexpr int kTextStyles = 4;
 const QString kTextKeys[kTextStyles] = {QStringLiteral("IncreasedGridText"), QStringLiteral("DecreasedGridText"),
                                         QStringLiteral("TurnoverGridText"), QStringLiteral("TransactionsGridText")};
 const QString kOwnStylesKey = QStringLiteral("OwnStyles");
-using StyleDefaults::Rgb;
 
-void Darken(StyleBase& style)
-{
-    for (int relation = 0; relation < kTextStyles; ++relation)
-    {
-        const std::shared_ptr<StyleBase> text = style.GetOwnStyle(relation);
-        if (!text)
-            continue;
-        text->SetValue(StyleTextField::ParamFontColor, Rgb(230, 230, 230));
-        for (int id : {StyleTextField::ParamBkColor, StyleTextField::ParamBkColorRise, StyleTextField::ParamBkColorFall})
-            text->SetValue(id, relation % 2 == 0 ? Rgb(0, 0, 0) : Rgb(28, 28, 28));
-    }
-    style.SetValue(StyleSessionStatistics::ParamGridLineColor, Rgb(70, 70, 70));
-    style.SetValue(StyleSessionStatistics::ParamOverallBkColor, Rgb(20, 20, 20));
-    style.SetValue(StyleSessionStatistics::ParamOverallFontColor, Rgb(230, 230, 230));
-}
 const QString kOverallKey = QStringLiteral("OverallWindow");
 
 struct ChangedMark
@@ -116,11 +100,24 @@ StyleSessionStatistics::StyleSessionStatistics()
 
 void StyleSessionStatistics::RegisterKind()
 {
-    if (StyleKinds::TypeName(Type).isEmpty())
-        StyleKinds::Register(Type, TypeName, [] { return CreateInstance(); });
-    // The light and dark styles the program brings, which the themes give the window.
-    DefaultStyles::AddKind(Type, QStringLiteral("statystyka sesji"), SessionStatisticsArguments::SourceModuleName(),
-                           Darken);
+    if (StyleKinds::TypeName(Type).isEmpty() && StyleKinds::Register(Type, TypeName, [] { return CreateInstance(); }))
+        DefaultStyles::AddKind(Type, QStringLiteral("statystyka sesji"), SessionStatisticsArguments::SourceModuleName(),
+                               Restyle);
+}
+
+void StyleSessionStatistics::Restyle(StyleBase& style, DefaultStyles::Look look)
+{
+    if (look == DefaultStyles::Look::Light)
+        return;
+    const DefaultStyles::Colours colours = DefaultStyles::ColoursOf(look);
+    for (int relation = 0; relation < kTextStyles; ++relation)
+        DefaultStyles::RestyleTextField(*style.GetOwnStyle(relation), look, colours.background);
+    style.SetValue(ParamOverallFontColor, colours.text);
+    style.SetValue(ParamOverallBkColor, colours.background);
+    style.SetValue(ParamOverallIncreaseColor, colours.rise);
+    style.SetValue(ParamOverallDecreaseColor, colours.fall);
+    style.SetValue(ParamGridLineColor, colours.lines);
+    style.SetValue(ParamHighlightColor, colours.highlight);
 }
 
 std::shared_ptr<StyleSessionStatistics> StyleSessionStatistics::CreateInstance()

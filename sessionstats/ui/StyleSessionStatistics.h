@@ -8,6 +8,7 @@
 
 #include "sessionstats/ui/IGridLineManager.h"
 #include "sessionstats/ui/IOverallWindowStyle.h"
+#include "styles/engine/DefaultStyles.h"
 #include "styles/engine/StyleBase.h"
 
 #include <memory>
@@ -107,8 +108,12 @@ public:
     const IOverallWindowStyle& OverallStyle() const { return m_overall; }
 
 private:
+    // The dark and silver looks of the default style.
+    static void Restyle(StyleBase& style, DefaultStyles::Look look);
+
     qint32 m_highlightType = kHighlightBold;
-    qint32 m_highlightColor = 0x00C800;
+    // Pale, so that every text colour stays readable on a highlighted row.
+    qint32 m_highlightColor = 0xCDFAFF;
     LogPen m_gridPen;
     qint32 m_horzGridVisible = 0;
     qint32 m_vertGridVisible = 1;

@@ -107,10 +107,13 @@ std::shared_ptr<StyleBase> StyleKinds::DefaultStyle(StyleType type)
     const Kind* kind = FindKind(type);
     if (!kind)
         return nullptr;
-    if (kind->defaultSource)
-    {
-        if (std::shared_ptr<StyleBase> style = kind->defaultSource())
-            return style;
-    }
+    if (std::shared_ptr<StyleBase> style = SourceStyle(type))
+        return style;
     return kind->creator();
+}
+
+std::shared_ptr<StyleBase> StyleKinds::SourceStyle(StyleType type)
+{
+    const Kind* kind = FindKind(type);
+    return kind && kind->defaultSource ? kind->defaultSource() : nullptr;
 }

@@ -33,4 +33,6 @@ public:
     static void SetDefaultStyleSource(StyleType type, Creator source);
     // What the source gives, else a new default style of the kind.
     static std::shared_ptr<StyleBase> DefaultStyle(StyleType type);
+    // What the source gives; empty without a source or when it gives nothing.
+    static std::shared_ptr<StyleBase> SourceStyle(StyleType type);
 };

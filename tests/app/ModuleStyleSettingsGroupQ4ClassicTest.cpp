@@ -14,10 +14,6 @@ namespace
 class ModuleStyleSettingsGroupQ4ClassicTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        StylesContainer::Instance().GetAllStylesOfKind(StyleDetails::Type, m_before);
-    }
     void TearDown() override
     {
         for (const int id : m_added)
@@ -37,7 +33,6 @@ protected:
     }
 
     TempHome m_home;
-    std::deque<std::shared_ptr<StyleBase>> m_before;
     std::vector<int> m_added;
 };
 }
@@ -68,8 +63,7 @@ TEST_F(ModuleStyleSettingsGroupQ4ClassicTest, AnIdOfNoStoredStyleOfTheKindIsRefu
         group.OnStyleChanged(StyleDetails::Type, wrong);
         EXPECT_EQ(group.GetDefaultStyleId(), chosen) << wrong;
     }
-    // Removed since: the first stored style of the kind stands in, or none.
+    // Removed since: none, so new windows take the theme's style.
     StylesContainer::Instance().RemoveStyle(chosen);
-    const std::shared_ptr<StyleBase> first = m_before.empty() ? nullptr : m_before.front();
-    EXPECT_EQ(group.DefaultStyle(), first);
+    EXPECT_EQ(group.DefaultStyle(), nullptr);
 }

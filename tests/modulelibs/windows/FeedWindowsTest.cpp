@@ -12,9 +12,11 @@
 #include "tests/support/TempHome.h"
 #include "styles/engine/GdiObject.h"
 #include "styles/engine/StyleBase.h"
+#include "styles/engine/StyleKinds.h"
 #include "styles/engine/StyleTextField.h"
 #include "styles/engine/StyleTransactionList.h"
 #include "styles/engine/StyleTransactionsMonitor.h"
+#include "styles/engine/StylesContainer.h"
 #include "tests/support/ui/TestApplication.h"
 
 #include <QDir>
@@ -319,4 +321,41 @@ TEST_F(FeedWindowsTest, ColouringByColumnsGivesNeighbouringColumnsTheOddAndEvenL
         EXPECT_EQ(firstRowLooks(1), std::pair(odd, even)) << c.styleGroup;
         m_view.reset();
     }
+}
+
+TEST_F(FeedWindowsTest, WindowsFollowTheThemesStyleUntilTheUserChoosesTheirOwn)
+{
+    StylesContainer& styles = StylesContainer::Instance();
+    std::vector<int> themeStyles;
+    for (const char* name : {"Motyw A - szczegóły", "Motyw B - szczegóły"})
+    {
+        const std::shared_ptr<StyleBase> style = StyleKinds::Create(DetailsWindow::kStyleType);
+        style->SetName(QString::fromUtf8(name));
+        themeStyles.push_back(styles.AddStyle(style));
+    }
+    const Asset asset = m_provider.GetAllAssets().front();
+    Details()->FindWindowStyle(themeStyles[0]);
+    ASSERT_TRUE(Details()->ShowDetailsDlg(m_view.get(), &asset, 0));
+    DetailsWindow* following = Details()->ActiveWindow();
+    ASSERT_TRUE(Details()->ShowDetailsDlg(m_view.get(), &asset, 0));
+    DetailsWindow* edited = Details()->ActiveWindow();
+    EXPECT_EQ(following->StyleParams().FollowedStyleId(), themeStyles[0]);
+    edited->StyleParams().ChangeParam(0, StyleTextField::ParamBkColor, 0x00102030);
+    edited->StyleParams().Apply();
+
+    // A window file keeps whether its window follows the theme.
+    const QString path = FilePath(QStringLiteral("szczegoly.q4d"));
+    ASSERT_TRUE(Details()->SaveWindowToFile(following, path, 1, false));
+    ASSERT_TRUE(Details()->OpenWindowFromFile(m_view.get(), path, false));
+    DetailsWindow* reopened = Details()->ActiveWindow();
+
+    Details()->FindWindowStyle(themeStyles[1]);
+    Details()->OnThemeChanged();
+    EXPECT_EQ(following->StyleParams().FollowedStyleId(), themeStyles[1]);
+    EXPECT_EQ(reopened->StyleParams().FollowedStyleId(), themeStyles[1]);
+    EXPECT_EQ(edited->StyleParams().FollowedStyleId(), themeStyles[0]);
+    EXPECT_EQ(edited->StyleParams().GetParam(0, StyleTextField::ParamBkColor), 0x00102030);
+    Details()->FindWindowStyle(0);
+    for (const int id : themeStyles)
+        styles.RemoveStyle(id);
 }

@@ -246,7 +246,8 @@ TEST_F(StyleOrdersSheetTest, KindIsKnownWithDefaultStylesNamedByTheShippedThemes
     styles.LoadStyles(QString(), true);
     std::deque<std::shared_ptr<StyleBase>> sheetStyles;
     styles.GetAllStylesOfKind(S::Type, sheetStyles);
-    ASSERT_EQ(sheetStyles.size(), 2u);
+    // One of every look: light, dark, silver.
+    ASSERT_EQ(sheetStyles.size(), 3u);
 
     auto loaded = StyleBase::LoadStyle([&] {
         Settings node;

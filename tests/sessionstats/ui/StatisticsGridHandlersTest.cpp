@@ -71,6 +71,7 @@ TEST_F(StatisticsGridHandlersTest, AChangedRowIsHighlightedFadesAndAsksForRepain
     object.RefreshTexts();
     const QColor white(255, 255, 255);
     const QColor green(0, 200, 0);
+    Style()->SetValue(StyleSessionStatistics::ParamHighlightColor, 0x00C800);
     struct Case
     {
         int type;
@@ -108,6 +109,7 @@ TEST_F(StatisticsGridHandlersTest, AChangeNewerThanTheLastRepaintIsNew)
 TEST_F(StatisticsGridHandlersTest, TheGradientHasTheHighlightInTheMiddleAndTheBackgroundAtTheEdges)
 {
     Fill(0, {QStringLiteral("KGHM")});
+    Style()->SetValue(StyleSessionStatistics::ParamHighlightColor, 0x00C800);
     Style()->SetValue(StyleSessionStatistics::ParamHighlightType, 1 | StyleSessionStatistics::kHighlightGradient);
     EXPECT_TRUE(Near(PaintedAt(500, 210), QColor(0, 200, 0)));
     EXPECT_TRUE(Near(PaintedAt(500, 0), QColor(255, 255, 255)));

@@ -197,6 +197,8 @@ TEST_F(ApplicationStylesContainerTest, ShippedThemesNameDefaultStylesOfTheirModu
         {QStringLiteral("Details"), StyleDetails::Type},
         {QStringLiteral("Offers"), StyleOffers::Type},
         {QStringLiteral("Chart"), StyleChartWindow::Type},
+        // The files generator lists its instruments in the table style.
+        {QStringLiteral("FilesGenerator"), StyleTable::Type},
     };
 
     ASSERT_TRUE(themes.LoadStyles(TestPaths::Themes()));
@@ -209,18 +211,17 @@ TEST_F(ApplicationStylesContainerTest, ShippedThemesNameDefaultStylesOfTheirModu
     {
         // The orders sheet's and the statistics' kinds are registered by their modules; their
         // suites check those entries.
-        const std::set<QString> moduleKinds = {QStringLiteral("Arkusz zlecen"), QStringLiteral("SessionStatistics")};
-        std::size_t ownKinds = 0;
-        for (const QString& module : moduleKinds)
-            ownKinds += theme->GetWindowStyles().count(module);
-        EXPECT_EQ(theme->GetWindowStyles().size() - ownKinds, kindOfModule.size()) << theme->GetName().toStdString();
+        const QStringList ownKinds = {QStringLiteral("Arkusz zlecen"), QStringLiteral("SessionStatistics")};
+        std::size_t checked = 0;
         for (const auto& [moduleName, styleId] : theme->GetWindowStyles())
         {
-            if (moduleKinds.contains(moduleName))
+            if (ownKinds.contains(moduleName))
                 continue;
+            ++checked;
             ASSERT_EQ(kindOfModule.count(moduleName), 1u) << moduleName.toStdString();
             EXPECT_NE(styles.FindStyle(styleId, kindOfModule.at(moduleName)), nullptr)
                 << theme->GetName().toStdString() << " " << moduleName.toStdString();
         }
+        EXPECT_EQ(checked, kindOfModule.size()) << theme->GetName().toStdString();
     }
 }

@@ -1,0 +1,180 @@
+// Every text the shipped styles draw stands out from the background it is drawn on: a contrast
+// ratio of at least 4.5:1 between the two colours' relative luminances. The orders sheet's change
+// flash is left out: its colour is fixed under the state colours.
+
+#include "orderssheet/settings/StyleOrdersSheet.h"
+#include "platform/base/ColorRef.h"
+#include "sessionstats/ui/StyleSessionStatistics.h"
+#include "styles/engine/StyleChartWindow.h"
+#include "styles/engine/StyleFormation.h"
+#include "styles/engine/StyleTable.h"
+#include "styles/engine/StyleTextField.h"
+#include "styles/engine/StylesContainer.h"
+#include "tests/app/ClassicAppFixture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <vector>
+
+namespace
+{
+constexpr double kMinimumContrast = 4.5;
+constexpr qint32 kWhite = 0xFFFFFF;
+
+double Channel(int value)
+{
+    const double c = value / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+// Colours are 0x00BBGGRR.
+double Luminance(qint32 colour)
+{
+    const int red = colour & 0xFF;
+    const int green = (colour >> 8) & 0xFF;
+    const int blue = (colour >> 16) & 0xFF;
+    return 0.2126 * Channel(red) + 0.7152 * Channel(green) + 0.0722 * Channel(blue);
+}
+
+double Contrast(qint32 a, qint32 b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+struct TextPair
+{
+    QString what;
+    qint32 text;
+    qint32 background;
+};
+
+// A text field's colours, and the colours its table draws over it: a changed value's rise or fall
+// colour on the plain background, and the table's row highlight under every text.
+void AddTextField(const StyleBase& field, const QString& where, std::vector<TextPair>& pairs,
+                  std::optional<qint32> rowHighlight = std::nullopt)
+{
+    const auto value = [&](int param) { return field.GetValue(param); };
+    const struct
+    {
+        const char* name;
+        int text;
+        int background;
+    } own[] = {
+        {"tekst", StyleTextField::ParamFontColor, StyleTextField::ParamBkColor},
+        {"wzrost", StyleTextField::ParamFontColorRise, StyleTextField::ParamBkColorRise},
+        {"spadek", StyleTextField::ParamFontColorFall, StyleTextField::ParamBkColorFall},
+        {"wzrost na tle", StyleTextField::ParamFontColorRise, StyleTextField::ParamBkColor},
+        {"spadek na tle", StyleTextField::ParamFontColorFall, StyleTextField::ParamBkColor},
+        {"nowe zlecenie", StyleTextField::ParamFontColorNewOrder, StyleTextField::ParamBkColorNewOrder},
+    };
+    for (const auto& pair : own)
+        pairs.push_back({where + QStringLiteral(" / ") + QString::fromLatin1(pair.name), value(pair.text), value(pair.background)});
+    if (rowHighlight)
+    {
+        for (int text : {StyleTextField::ParamFontColor, StyleTextField::ParamFontColorRise, StyleTextField::ParamFontColorFall})
+            pairs.push_back({where + QStringLiteral(" / wyróżniony wiersz %1").arg(text), value(text), *rowHighlight});
+    }
+}
+
+void AddFormation(const StyleBase& formation, const QString& where, std::vector<TextPair>& pairs,
+                  std::optional<qint32> chartBackground)
+{
+    pairs.push_back({where + QStringLiteral(" / etykieta"), formation.GetValue(StyleFormation::ParamLabelTextColor),
+                     formation.GetValue(StyleFormation::ParamLabelBkColor)});
+    if (chartBackground)
+        pairs.push_back({where + QStringLiteral(" / tekst na wykresie"), formation.GetValue(StyleFormation::ParamTextColor),
+                         *chartBackground});
+}
+
+std::vector<TextPair> TextPairs(const StyleBase& style)
+{
+    std::vector<TextPair> pairs;
+    const QString name = style.GetName();
+    const StyleType kind = style.GetType();
+    if (kind == StyleTextField::Type)
+        AddTextField(style, name, pairs);
+    else if (kind == StyleFormation::Type)
+        AddFormation(style, name, pairs, std::nullopt);
+    else if (kind == StyleChartWindow::Type)
+    {
+        const qint32 background = style.GetValue(StyleChartWindow::ParamBkColor);
+        for (int text : {StyleChartWindow::ParamHeaderFontColor, StyleChartWindow::ParamHeaderFontColorRise,
+                         StyleChartWindow::ParamHeaderFontColorFall, StyleChartWindow::ParamLabelFontColor})
+            pairs.push_back({name + QStringLiteral(" / %1").arg(text), style.GetValue(text), background});
+        pairs.push_back({name + QStringLiteral(" / etykieta wzrostu"), style.GetValue(StyleChartWindow::ParamLabelFontColorRise),
+                         style.GetValue(StyleChartWindow::ParamLabelBkColorRise)});
+        pairs.push_back({name + QStringLiteral(" / etykieta spadku"), style.GetValue(StyleChartWindow::ParamLabelFontColorFall),
+                         style.GetValue(StyleChartWindow::ParamLabelBkColorFall)});
+        if (const std::shared_ptr<StyleBase> formation = style.GetRelatedStyle(StyleChartWindow::RelationFormation))
+            AddFormation(*formation, name, pairs, background);
+    }
+    else if (kind == StyleOrdersSheet::Type)
+    {
+        for (int relation : style.GetRelationIds())
+            AddTextField(*style.GetRelatedStyle(relation), name + QStringLiteral(" / wiersz %1").arg(relation), pairs);
+        for (int text : {StyleOrdersSheet::ParamChartSummWindowTextColor, StyleOrdersSheet::ParamChartSummWindowRealSellValColor,
+                         StyleOrdersSheet::ParamChartSummWindowRealBuyValColor})
+            pairs.push_back({name + QStringLiteral(" / okno podsumowania %1").arg(text), style.GetValue(text),
+                             style.GetValue(StyleOrdersSheet::ParamChartSummWindowBkgColor)});
+    }
+    else if (kind == StyleSessionStatistics::Type)
+    {
+        // Changed rows are highlighted under their texts.
+        for (int relation : style.GetRelationIds())
+            AddTextField(*style.GetRelatedStyle(relation), name + QStringLiteral(" / pole %1").arg(relation), pairs,
+                         style.GetValue(StyleSessionStatistics::ParamHighlightColor));
+        pairs.push_back({name + QStringLiteral(" / pasek"), style.GetValue(StyleSessionStatistics::ParamOverallFontColor),
+                         style.GetValue(StyleSessionStatistics::ParamOverallBkColor)});
+    }
+    else
+    {
+        // Grid styles: rows of text fields; a quote table also highlights rows and writes the
+        // selected row white on its cursor colour.
+        std::optional<qint32> rowHighlight;
+        if (kind == StyleTable::Type)
+        {
+            rowHighlight = style.GetValue(StyleTable::ParamRowHighlightColor);
+            pairs.push_back({name + QStringLiteral(" / kursor"), kWhite, style.GetValue(StyleTable::ParamCursorColor)});
+        }
+        for (int relation : style.GetRelationIds())
+        {
+            const std::shared_ptr<StyleBase> field = style.GetRelatedStyle(relation);
+            if (field && field->GetType() == StyleTextField::Type)
+                AddTextField(*field, name + QStringLiteral(" / pole %1").arg(relation), pairs, rowHighlight);
+        }
+    }
+    return pairs;
+}
+
+class ShippedStylesContrastTest : public ClassicAppFixture
+{
+protected:
+    ~ShippedStylesContrastTest() override { StylesContainer::Release(); }
+};
+}
+
+TEST(ContrastRatio, MatchesTheKnownRatios)
+{
+    EXPECT_NEAR(Contrast(0x000000, 0xFFFFFF), 21.0, 0.01);
+    EXPECT_NEAR(Contrast(0x777777, 0xFFFFFF), 4.48, 0.01);
+    EXPECT_NEAR(Contrast(0x0000FF, 0x0000FF), 1.0, 0.01);
+}
+
+TEST_F(ShippedStylesContrastTest, EveryTextOfEveryShippedStyleIsReadableOnItsBackground)
+{
+    ASSERT_TRUE(Start());
+    std::deque<std::shared_ptr<StyleBase>> styles;
+    StylesContainer::Instance().GetAllStyles(styles);
+    // Three looks of every kind of window the program ships.
+    ASSERT_GE(styles.size(), 30u);
+    for (const std::shared_ptr<StyleBase>& style : styles)
+    {
+        for (const TextPair& pair : TextPairs(*style))
+            EXPECT_GE(Contrast(pair.text, pair.background), kMinimumContrast)
+                << pair.what.toStdString() << std::hex << ": text " << pair.text << " on " << pair.background;
+    }
+    Exit();
+}

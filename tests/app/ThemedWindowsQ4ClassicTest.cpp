@@ -1,0 +1,206 @@
+// Every kind of module window takes its style from the theme the user loads, and keeps the style
+// the user chose for it.
+
+#include "app/ApplicationStylesQ4Classic.h"
+#include "app/OrdersSheetManagerQ4Classic.h"
+#include "core/engine/ConsumerManager.h"
+#include "core/mediator/AppMediator.h"
+#include "modulelibs/details/DetailsModuleConsumer.h"
+#include "modulelibs/filesgen/FilesGenModuleConsumer.h"
+#include "modulelibs/offers/OffersModuleConsumer.h"
+#include "modulelibs/table/QuoteTableWindow.h"
+#include "modulelibs/table/TableModuleConsumer.h"
+#include "modulelibs/translist/TransListModuleConsumer.h"
+#include "modulelibs/transmonitor/TransMonitorModuleConsumer.h"
+#include "orderssheet/settings/StyleOrdersSheet.h"
+#include "orderssheet/ui/OrderSheetMainDlg.h"
+#include "platform/modules/ChartConsumer.h"
+#include "platform/modules/ProviderBase.h"
+#include "sessionstats/ui/StyleSessionStatistics.h"
+#include "styles/engine/StyleKinds.h"
+#include "styles/engine/DefaultStyles.h"
+#include "styles/engine/GdiObject.h"
+#include "styles/engine/StyleChartWindow.h"
+#include "styles/engine/StyleTable.h"
+#include "styles/engine/StyleTextField.h"
+#include "styles/engine/StylesContainer.h"
+#include "tests/app/ClassicAppFixture.h"
+
+#include <QTableWidget>
+
+namespace
+{
+struct Theme
+{
+    const char* name;
+    DefaultStyles::Look look;
+};
+
+const Theme kThemes[] = {
+    {"Jasny", DefaultStyles::Look::Light},
+    {"Czarny", DefaultStyles::Look::Dark},
+    {"Srebrny", DefaultStyles::Look::Silver},
+};
+
+// What a window paints its rows and grid with.
+struct Colours
+{
+    qint32 background = 0;
+    qint32 text = 0;
+    quint32 grid = 0;
+
+    bool operator==(const Colours&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Colours& colours)
+{
+    return out << std::hex << "{bk " << colours.background << ", text " << colours.text << ", grid " << colours.grid << "}";
+}
+
+// Grid styles: the odd rows' text field (relation 1) and the pen 0.
+Colours GridColours(const StyleBase& style, int oddRelation)
+{
+    const std::shared_ptr<StyleBase> odd = style.GetRelatedStyle(oddRelation);
+    const GdiObject pen = style.GetGdiObject(0);
+    return {odd ? odd->GetValue(StyleTextField::ParamBkColor) : -1, odd ? odd->GetValue(StyleTextField::ParamFontColor) : -1,
+            pen.Pen() ? pen.Pen()->lopnColor.Value() : 0u};
+}
+
+std::shared_ptr<StyleBase> ShippedStyle(StyleType kind, DefaultStyles::Look look)
+{
+    StylesContainer& styles = StylesContainer::Instance();
+    return styles.FindStyle(styles.FindStyle(DefaultStyles::Guid(kind, look)), kind);
+}
+
+class ThemedWindowsQ4ClassicTest : public ClassicAppFixture
+{
+protected:
+    ~ThemedWindowsQ4ClassicTest() override { StylesContainer::Release(); }
+
+    void OpenEveryKind()
+    {
+        QWidget* view = Mediator().GetActivePanelView();
+        ASSERT_NE(view, nullptr);
+        const Asset asset = Mediator().GetDefaultProvider()->GetAllAssets().front();
+        ConsumerManager& consumers = *Mediator().GetConsumerManager();
+        tables = static_cast<TableModuleConsumer*>(consumers.GetTableConsumer());
+        details = static_cast<DetailsModuleConsumer*>(consumers.GetDetailsConsumer());
+        offers = static_cast<OffersModuleConsumer*>(consumers.GetOffersConsumer());
+        transactions = static_cast<TransListModuleConsumer*>(consumers.GetTransListConsumer());
+        monitors = static_cast<TransMonitorModuleConsumer*>(consumers.GetTransactionsMonitorConsumer());
+        files = static_cast<FilesGenModuleConsumer*>(consumers.GetFilesGeneratorConsumer());
+        ASSERT_TRUE(tables->ShowNewTable(view));
+        ASSERT_TRUE(details->ShowDetailsDlg(view, &asset, 0));
+        ASSERT_TRUE(offers->ShowNewOffersDlg(view, &asset, 0));
+        ASSERT_TRUE(transactions->ShowNewTransList(view, &asset, 0));
+        ASSERT_TRUE(monitors->ShowNewTransactionsMonitorWindow(view, 0));
+        ASSERT_TRUE(files->ShowFilesGeneratorDlg(view, &asset, 0));
+        ASSERT_TRUE(consumers.GetChartConsumer()->OpenNewChart(view, asset, nullptr, nullptr, EChartType{}, ETimeAxisType{}));
+    }
+
+    static void LoadTheme(const char* name)
+    {
+        ApplicationStylesQ4Classic::Instance()->GetApplicationStyles().SelectStyleByName(QString::fromUtf8(name));
+    }
+
+    TableModuleConsumer* tables = nullptr;
+    DetailsModuleConsumer* details = nullptr;
+    OffersModuleConsumer* offers = nullptr;
+    TransListModuleConsumer* transactions = nullptr;
+    TransMonitorModuleConsumer* monitors = nullptr;
+    FilesGenModuleConsumer* files = nullptr;
+};
+}
+
+TEST_F(ThemedWindowsQ4ClassicTest, EveryWindowKindTakesTheStyleOfEachThemeThatLoads)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_NO_FATAL_FAILURE(OpenEveryKind());
+    auto* sheets = dynamic_cast<OrdersSheetManagerQ4Classic*>(Mediator().GetModuleByName(QStringLiteral("Arkusz zlecen")));
+    ASSERT_NE(sheets, nullptr);
+    ASSERT_TRUE(sheets->ShowOrdersSheetWindow(Mediator().GetActivePanelView()));
+    OrderSheetMainDlg* sheet = sheets->GetOrdersSheetDlg();
+    ASSERT_NE(sheet, nullptr);
+
+    Colours lastTable;
+    for (const Theme& theme : kThemes)
+    {
+        SCOPED_TRACE(theme.name);
+        LoadTheme(theme.name);
+        const auto expected = [&](StyleType kind) {
+            const std::shared_ptr<StyleBase> style = ShippedStyle(kind, theme.look);
+            return style ? GridColours(*style, 1) : Colours{};
+        };
+        const auto shown = [](const auto* window) { return GridColours(window->StyleParams().Current(), 1); };
+
+        const Colours table = GridColours(*tables->CurrentTable()->GetStyle(), StyleTable::RelationOdd);
+        EXPECT_EQ(table, expected(StyleTable::Type));
+        EXPECT_NE(table, lastTable);
+        lastTable = table;
+        // The alerts grids are drawn in the same style.
+        EXPECT_EQ(Mediator().GetTableDefaultStyle(), ShippedStyle(StyleTable::Type, theme.look));
+        EXPECT_EQ(shown(details->ActiveWindow()), expected(DetailsWindow::kStyleType));
+        EXPECT_EQ(shown(offers->ActiveWindow()), expected(OffersWindow::kStyleType));
+        EXPECT_EQ(shown(transactions->ActiveWindow()), expected(TransListWindow::kStyleType));
+        EXPECT_EQ(shown(monitors->ActiveWindow()), expected(TransMonitorWindow::kStyleType));
+
+        const std::shared_ptr<StyleBase> chart = ShippedStyle(StyleChartWindow::Type, theme.look);
+        ASSERT_NE(chart, nullptr);
+        // Every chart is drawn in its library's style.
+        EXPECT_EQ(Mediator().GetConsumerManager()->GetChartConsumer()->DefaultStyle(), chart);
+
+        const QPalette list = files->Window()->findChild<QTableWidget*>()->viewport()->palette();
+        EXPECT_EQ(ColorRef::FromQColor(list.color(QPalette::Base)).value_or(ColorRef()).Value(), quint32(table.background));
+        EXPECT_EQ(ColorRef::FromQColor(list.color(QPalette::Text)).value_or(ColorRef()).Value(), quint32(table.text));
+
+        EXPECT_EQ(sheets->GetModuleStyle(), ShippedStyle(StyleOrdersSheet::Type, theme.look));
+        const auto sheetRows = [](const StyleBase& style) {
+            const std::shared_ptr<StyleBase> odd = style.GetRelatedStyle(StyleOrdersSheet::RelationOddRow);
+            return std::pair{odd->GetValue(StyleTextField::ParamBkColor), odd->GetValue(StyleTextField::ParamFontColor)};
+        };
+        EXPECT_EQ(sheetRows(*sheet->GetSettings().GetStyle()), sheetRows(*sheets->GetModuleStyle()));
+        EXPECT_EQ(StyleKinds::DefaultStyle(StyleSessionStatistics::Type),
+                  ShippedStyle(StyleSessionStatistics::Type, theme.look));
+    }
+    Exit();
+}
+
+TEST_F(ThemedWindowsQ4ClassicTest, AWindowWhoseStyleTheUserChoseKeepsItWhenAThemeLoads)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_NO_FATAL_FAILURE(OpenEveryKind());
+    LoadTheme("Jasny");
+    const std::shared_ptr<StyleBase> silverDetails = ShippedStyle(DetailsWindow::kStyleType, DefaultStyles::Look::Silver);
+    ASSERT_NE(silverDetails, nullptr);
+    DetailsWindow* chosen = details->ActiveWindow();
+    ASSERT_TRUE(chosen->StyleParams().PreviewStyle(silverDetails));
+    chosen->StyleParams().ApplyPreviewStyle();
+    // A table whose style the user chose in the gallery keeps it too.
+    QuoteTableWindow* table = tables->CurrentTable();
+    const std::shared_ptr<StyleBase> silverTable = ShippedStyle(StyleTable::Type, DefaultStyles::Look::Silver);
+    table->PreviewStyle(silverTable);
+    table->ApplyStylePreview();
+    DetailsWindow* following = nullptr;
+    ASSERT_TRUE(details->ShowDetailsDlg(Mediator().GetActivePanelView(), nullptr, 0));
+    following = details->ActiveWindow();
+    ASSERT_NE(following, chosen);
+
+    LoadTheme("Czarny");
+    EXPECT_EQ(chosen->StyleParams().FollowedStyleId(), silverDetails->GetId());
+    EXPECT_EQ(table->GetStyle(), silverTable);
+    EXPECT_EQ(following->StyleParams().FollowedStyleId(),
+              ShippedStyle(DetailsWindow::kStyleType, DefaultStyles::Look::Dark)->GetId());
+    Exit();
+}
+
+TEST_F(ThemedWindowsQ4ClassicTest, ANewWindowOpensInTheCurrentThemesStyle)
+{
+    ASSERT_TRUE(Start());
+    LoadTheme("Srebrny");
+    ASSERT_NO_FATAL_FAILURE(OpenEveryKind());
+    EXPECT_EQ(tables->CurrentTable()->GetStyle(), ShippedStyle(StyleTable::Type, DefaultStyles::Look::Silver));
+    EXPECT_EQ(offers->ActiveWindow()->StyleParams().FollowedStyleId(),
+              ShippedStyle(OffersWindow::kStyleType, DefaultStyles::Look::Silver)->GetId());
+    EXPECT_TRUE(offers->ActiveWindow()->StyleParams().FollowsTheme());
+    Exit();
+}
