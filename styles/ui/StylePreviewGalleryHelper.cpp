@@ -80,9 +80,17 @@ void StylePreviewGalleryHelper::FitCaptions(DynamicGallery& gallery)
     int widest = 0;
     for (int index = 0; index < gallery.GetItemCount(); ++index)
         widest = std::max(widest, metrics.horizontalAdvance(gallery.GetItem(index)->GetCaption()));
-    const int width = widest + kCaptionPadding;
-    if (width > gallery.GetItemSize().width())
-        gallery.SetItemSize(QSize(width, gallery.GetItemSize().height()));
+    const int width = std::max(widest + kCaptionPadding, kPreviewWidth + StylePreviewGalleryItem::kMargin * 2);
+    const int height = kPreviewHeight + metrics.height() + StylePreviewGalleryItem::kMargin * 3;
+    const QSize size = gallery.GetItemSize();
+    if (width > size.width() || height > size.height())
+        gallery.SetItemSize(size.expandedTo(QSize(width, height)));
+    // A group's caption keeps a caption's height.
+    for (int index = 0; index < gallery.GetItemCount(); ++index)
+    {
+        if (GalleryItem* item = gallery.GetItem(index); item->IsLabel())
+            item->SetSize(QSize(width, metrics.height() + 6));
+    }
     if (gallery.GetWidth() > 0 && width > gallery.GetWidth())
         gallery.SetWidth(width);
 }

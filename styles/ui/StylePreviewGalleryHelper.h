@@ -40,7 +40,11 @@ public:
 
     // Room for an item's margins around its caption.
     static constexpr int kCaptionPadding = 14;
-    // Widens the items (and a gallery of fixed width) so that the longest style name shows whole.
+    // The least room an item gives its style's preview picture.
+    static constexpr int kPreviewWidth = 96;
+    static constexpr int kPreviewHeight = 56;
+    // Sizes the items (and widens a gallery of fixed width) so that each shows its preview
+    // picture and the longest style name whole.
     static void FitCaptions(DynamicGallery& gallery);
 
 private:
