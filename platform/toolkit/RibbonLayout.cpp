@@ -140,7 +140,8 @@ void RibbonLayout::WidenTabsUnderHeaders(const std::vector<RibbonContextHeader>&
         if (first == tabs.end() || last == tabs.end() || last < first)
             continue;
         const int span = last->rect.right() - first->rect.left() + 1;
-        const int needed = headerMetrics.horizontalAdvance(DisplayText(header.caption)) + 2 * kHeaderPadding;
+        // Eliding measures the ink, which may reach a pixel or two past the advance.
+        const int needed = headerMetrics.horizontalAdvance(DisplayText(header.caption)) + 2 * kHeaderPadding + 2;
         const int extra = std::min(needed - span, room);
         if (extra <= 0)
             continue;

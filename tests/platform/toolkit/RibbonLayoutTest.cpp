@@ -83,7 +83,10 @@ TEST(RibbonLayoutTest, AContextCaptionIsCutOnlyWhenTheRibbonLacksRoom)
         const RibbonLayout layout(*ribbon, images, font, c.width);
         ASSERT_FALSE(layout.headers.empty());
         const RibbonLayout::HeaderItem& header = layout.headers[0];
-        EXPECT_EQ(header.rect.width() >= needed, c.whole) << "width " << c.width;
+        // As the header is painted: the caption elided to the room between its paddings.
+        const QString shown = QFontMetrics(RibbonLayout::HeaderFont(font))
+                                  .elidedText(caption, Qt::ElideRight, header.rect.width() - 2 * RibbonLayout::kHeaderPadding);
+        EXPECT_EQ(shown == caption, c.whole) << "width " << c.width;
         ASSERT_EQ(layout.tabs.size(), 3u);
         EXPECT_EQ(header.rect.right(), layout.tabs[1].rect.right()) << "the header spans its tab";
         EXPECT_GT(layout.tabs[2].rect.left(), layout.tabs[1].rect.right()) << "later tabs move aside";
