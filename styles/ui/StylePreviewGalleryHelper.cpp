@@ -5,6 +5,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/NotifyCodes.h"
 #include "platform/ui/NotifyInfo.h"
+#include "platform/toolkit/GalleryGeometry.h"
 #include "platform/toolkit/GalleryItem.h"
 #include "ribbon/galleries/DynamicGallery.h"
 #include "styles/engine/StylesContainer.h"
@@ -91,8 +92,17 @@ void StylePreviewGalleryHelper::FitCaptions(DynamicGallery& gallery)
         if (GalleryItem* item = gallery.GetItem(index); item->IsLabel())
             item->SetSize(QSize(width, metrics.height() + 6));
     }
-    if (gallery.GetWidth() > 0 && width > gallery.GetWidth())
-        gallery.SetWidth(width);
+    // A popup shows a few previews side by side in a few rows, and scrolls through the rest.
+    int styles = 0;
+    for (int index = 0; index < gallery.GetItemCount(); ++index)
+        styles += gallery.GetItem(index)->IsLabel() ? 0 : 1;
+    const int columns = std::clamp(styles, 1, kPopupColumns);
+    const QSize item = gallery.GetItemSize();
+    const int scroll = gallery.GetShowScrollBar() ? GalleryGeometry::kScrollColumnWidth : 0;
+    if (gallery.GetWidth() > 0)
+        gallery.SetWidth(std::max(gallery.GetWidth(), columns * item.width() + scroll));
+    if (gallery.GetHeight() > 0)
+        gallery.SetHeight(std::max(gallery.GetHeight(), std::min(kPopupRows, (styles + columns - 1) / columns) * item.height()));
 }
 
 void StylePreviewGalleryHelper::OnItemExecute(DynamicGallery&, GalleryItem&)

@@ -43,8 +43,11 @@ public:
     // The least room an item gives its style's preview picture.
     static constexpr int kPreviewWidth = 96;
     static constexpr int kPreviewHeight = 56;
-    // Sizes the items (and widens a gallery of fixed width) so that each shows its preview
-    // picture and the longest style name whole.
+    // How many previews a popup shows at once: side by side, and rows.
+    static constexpr int kPopupColumns = 3;
+    static constexpr int kPopupRows = 2;
+    // Sizes the items so that each shows its preview picture and the longest style name whole,
+    // and a gallery of fixed size so that it shows a few of them at once.
     static void FitCaptions(DynamicGallery& gallery);
 
 private:

@@ -135,7 +135,7 @@ TEST(StylePreviewGalleryFitTest, ItemsGrowToTheLongestStyleNameAndNeverShrink)
     StylePreviewGalleryHelper::FitCaptions(gallery);
     const int needed = QFontMetrics(QApplication::font()).horizontalAdvance(longName);
     EXPECT_GE(gallery.GetItemSize().width(), needed);
-    EXPECT_EQ(gallery.GetWidth(), gallery.GetItemSize().width());
+    EXPECT_GE(gallery.GetWidth(), 2 * gallery.GetItemSize().width()) << "both side by side";
     const QSize wide(2000, 200);
     gallery.SetItemSize(wide);
     StylePreviewGalleryHelper::FitCaptions(gallery);
