@@ -109,6 +109,7 @@ void ChartPainter::PaintValueAxis(QPainter& painter, const ChartLayout::ViewArea
     const double step = GridStep(scale.maximum - scale.minimum, std::max(2, view.rect.height() / 40));
     const int x = right ? view.rect.right() + 4 : view.rect.left() - ChartLayout::kValueAxisWidth + 2;
     const int decimals = step >= 1.0 ? 0 : std::min(6, static_cast<int>(std::ceil(-std::log10(step))));
+    const int labelHeight = painter.fontMetrics().height();
     for (double value = std::ceil(scale.minimum / step) * step; value <= scale.maximum; value += step)
     {
         const double y = view.rect.bottom() - (value - scale.minimum) / (scale.maximum - scale.minimum) * view.rect.height();
@@ -119,7 +120,10 @@ void ChartPainter::PaintValueAxis(QPainter& painter, const ChartLayout::ViewArea
         }
         painter.setPen(labels);
         const QString text = QString::number(value, 'f', decimals) + (scale.percent ? QStringLiteral("%") : QString());
-        painter.drawText(QRectF(x, y - 8, ChartLayout::kValueAxisWidth - 6, 16), Qt::AlignLeft | Qt::AlignVCenter, text);
+        // A label at the view's edge (its maximum, its minimum) moves inside rather than being cut.
+        const double top = std::clamp(y - labelHeight / 2.0, static_cast<double>(view.rect.top()),
+                                      std::max<double>(view.rect.top(), view.rect.bottom() + 1 - labelHeight));
+        painter.drawText(QRectF(x, top, ChartLayout::kValueAxisWidth - 6, labelHeight), Qt::AlignLeft | Qt::AlignVCenter, text);
     }
 }
 

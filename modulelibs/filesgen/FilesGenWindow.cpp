@@ -39,6 +39,7 @@ FilesGenWindow::FilesGenWindow(ConsumerBase& consumer, FilesGenOutput::Writer wr
     // A closed window is gone: its module forgets it and a saved desktop no longer holds it.
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Pliki tekstowe"));
+    SetRibbonCaptionString(windowTitle());
     // The panel behind would show through the label rows.
     setAutoFillBackground(true);
     resize(480, 320);

@@ -16,7 +16,6 @@
 
 namespace
 {
-constexpr int kCellPadding = 4;
 
 QColor Colour(int value, const QColor& fallback)
 {
@@ -102,7 +101,10 @@ QuoteTableFrame::TextsLook QuoteTableFrame::TextsLookOf(const QuoteTableModel& m
         Column column;
         column.fieldId = columns[i]->fieldId;
         column.merged = columns[i]->mergedWithNext && i + 1 < columns.size();
-        column.width = columns[i]->width + (column.merged ? columns[i + 1]->width : 0);
+        const auto widthOf = [&](std::size_t index) {
+            return index < view.columnWidths.size() ? view.columnWidths[index] : columns[index]->width;
+        };
+        column.width = widthOf(i) + (column.merged ? widthOf(i + 1) : 0);
         column.nextFieldId = column.merged ? columns[i + 1]->fieldId : 0;
         column.caption = model.HeaderOf(*columns[i]);
         if (column.merged)

@@ -33,6 +33,9 @@ class StyleBase;
 class QuoteTableFrame
 {
 public:
+    // Room between a cell's edge and its text.
+    static constexpr int kCellPadding = 4;
+
     // What the window gives a frame besides its table.
     struct View
     {
@@ -47,6 +50,8 @@ public:
         int lineHeight = 0;
         bool rowCursor = false;
         QFont font;
+        // The width of each visible column at the font, in the table's order.
+        std::vector<int> columnWidths;
         const StyleBase* style = nullptr;
         int highlightMs = 0;
         std::int64_t nowMs = 0;

@@ -50,7 +50,8 @@ struct QuoteTableColumn
     // Empty: the field's own caption.
     QString header;
     bool hidden = false;
-    int width = 80;
+    // Pixels at the default font size; 0: as wide as its texts.
+    int width = 0;
     // The next visible column is shown within this one.
     bool mergedWithNext = false;
 };
@@ -82,6 +83,7 @@ public:
     static constexpr int kStepLarger = 0x7FFFFFFE;
     static constexpr int kStepSmaller = 0x7FFFFFFD;
     static constexpr int kMaxOfferLines = 9;
+    static constexpr int kDefaultFontSize = 9;
     static constexpr int kMinFontSize = 6;
     static constexpr int kMaxFontSize = 30;
     // The parameters a table keeps; any other is neither changed nor read from a table file.

@@ -11,6 +11,12 @@
 namespace
 {
 constexpr int kFileVersion = 1;
+
+// A column the user never sized is stored as 0 and keeps fitting its texts.
+int LoadedWidth(int stored)
+{
+    return stored <= 0 ? 0 : std::clamp(stored, 16, 2000);
+}
 }
 
 void QuoteTableModel::Save(Settings& node) const
@@ -100,7 +106,7 @@ bool QuoteTableModel::Load(const Settings& node, const std::function<std::option
         if (!TableFields::Find(field) || table.ColumnIndex(field) >= 0)
             continue;
         QuoteTableColumn column{field, item["Header"].ToString(), item["Hidden"].ToBool(),
-                                std::clamp(item["Width"].ToInt(), 16, 2000), item["Merged"].ToBool()};
+                                LoadedWidth(item["Width"].ToInt()), item["Merged"].ToBool()};
         table.m_columns.push_back(column);
     }
     if (table.VisibleColumns().empty())
@@ -191,7 +197,8 @@ void QuoteTableModel::SaveToQ5Format(Q5Settings& node) const
         item["Field"] = column.fieldId;
         item["Header"] = HeaderOf(column);
         item["Visible"] = !column.hidden;
-        item["Width"] = column.width;
+        if (column.width > 0)
+            item["Width"] = column.width;
     }
     Q5Settings& instruments = node["Instruments"];
     for (const QuoteTableRow& row : m_rows)

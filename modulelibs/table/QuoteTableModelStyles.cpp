@@ -12,7 +12,6 @@
 
 namespace
 {
-constexpr int kDefaultFontSize = 9;
 // Style fonts are kept in pixels of a 96 dpi screen, as the style editor writes them.
 constexpr int kStyleDpi = 96;
 
@@ -21,7 +20,7 @@ int StyleFontSize(const StyleBase* rows)
     const GdiObject object = rows ? rows->GetGdiObject(StyleTextField::ParamFont) : GdiObject();
     const LogFont* font = object.Font();
     if (!font || font->lfHeight == 0)
-        return kDefaultFontSize;
+        return QuoteTableModel::kDefaultFontSize;
     const int points = (std::abs(font->lfHeight) * 72 + kStyleDpi / 2) / kStyleDpi;
     return std::clamp(points, QuoteTableModel::kMinFontSize, QuoteTableModel::kMaxFontSize);
 }

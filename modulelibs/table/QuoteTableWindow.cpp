@@ -20,6 +20,7 @@
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -377,7 +378,8 @@ int QuoteTableWindow::BaseRowHeight() const
     // The style's low rows take half the table's padding.
     if (m_style && m_style->GetValue(StyleTable::ParamOption11) == 0)
         padding /= 2;
-    return fontSize * 96 / 72 + padding;
+    // The font's own line height decides where it is taller than its nominal size.
+    return std::max(fontSize * 96 / 72, QFontMetrics(TableFont()).height()) + padding;
 }
 
 int QuoteTableWindow::RowHeight(const QuoteTableRow& row) const
@@ -395,13 +397,14 @@ std::pair<std::uint32_t, int> QuoteTableWindow::HitTest(const QPoint& point) con
     int field = 0;
     int x = 0;
     const auto columns = m_model.VisibleColumns();
-    for (std::size_t i = 0; i < columns.size(); ++i)
+    const std::vector<int>& widths = ColumnWidths();
+    for (std::size_t i = 0; i < columns.size() && i < widths.size(); ++i)
     {
-        int width = columns[i]->width;
+        int width = widths[i];
         // A merged pair is one cell of the first column.
         const bool merged = columns[i]->mergedWithNext && i + 1 < columns.size();
         if (merged)
-            width += columns[i + 1]->width;
+            width += widths[i + 1];
         if (point.x() >= x && point.x() < x + width)
         {
             field = columns[i]->fieldId;
@@ -501,6 +504,24 @@ bool QuoteTableWindow::OpenChartOfSelected()
     return mediator && !asset.IsEmpty() && mediator->OpenNewChart(asset);
 }
 
+QFont QuoteTableWindow::TableFont() const
+{
+    QFont tableFont = font();
+    tableFont.setPointSize(m_model.GetTdsParams(QuoteTableModel::kOddRows, QuoteTableModel::kFontSize));
+    if (const StyleBase* rows = m_model.RowStyle(QuoteTableModel::kOddRows))
+    {
+        const GdiObject rowsFont = rows->GetGdiObject(StyleTextField::ParamFont);
+        if (const LogFont* face = rowsFont.Font(); face && !face->FaceName().isEmpty())
+            tableFont.setFamily(face->FaceName());
+    }
+    return tableFont;
+}
+
+const std::vector<int>& QuoteTableWindow::ColumnWidths() const
+{
+    return m_columnWidths.Of(m_model, TableFont());
+}
+
 QuoteTableFrame::View QuoteTableWindow::FrameView() const
 {
     QuoteTableFrame::View view;
@@ -512,14 +533,8 @@ QuoteTableFrame::View QuoteTableWindow::FrameView() const
     view.tableWidth = width() - (m_model.GetSettings().scrollBarShown ? m_scrollBar->width() : 0);
     view.lineHeight = BaseRowHeight();
     view.rowCursor = m_rowCursor;
-    view.font = font();
-    view.font.setPointSize(m_model.GetTdsParams(QuoteTableModel::kOddRows, QuoteTableModel::kFontSize));
-    if (const StyleBase* rows = m_model.RowStyle(QuoteTableModel::kOddRows))
-    {
-        const GdiObject rowsFont = rows->GetGdiObject(StyleTextField::ParamFont);
-        if (const LogFont* face = rowsFont.Font(); face && !face->FaceName().isEmpty())
-            view.font.setFamily(face->FaceName());
-    }
+    view.font = TableFont();
+    view.columnWidths = ColumnWidths();
     view.style = m_style.get();
     view.highlightMs = HighlightTimeMs();
     view.nowMs = NowMs();

@@ -6,6 +6,7 @@
 // window's lock, and a main-thread timer takes the queue into the table and repaints, so a
 // burst of quotes costs one repaint. Everything else runs on the main thread.
 
+#include "modulelibs/table/QuoteTableColumnWidths.h"
 #include "modulelibs/table/QuoteTableConnections.h"
 #include "modulelibs/table/QuoteTableFrame.h"
 #include "modulelibs/table/QuoteTableModel.h"
@@ -69,6 +70,11 @@ public:
     void Redraw(bool force);
     // Formats the rows on view whose data changed, as a paint would first; gives how many.
     int FormatFrame();
+    // The font of the rows: the size and face their style gives.
+    QFont TableFont() const;
+    // The visible columns' widths at that font, and the height of a row of one line.
+    const std::vector<int>& ColumnWidths() const;
+    int BaseRowHeight() const;
 
     // Provider thread.
     void OnQuote(const Asset& asset, const CurrentState& state) override;
@@ -155,7 +161,6 @@ private:
     void UpdateScrollRange();
     void Search(const QString& text);
     void EnsureSelectedVisible();
-    int BaseRowHeight() const;
     int HighlightTimeMs() const;
     bool HasLiveHighlights(std::int64_t now) const;
     Asset SelectedAsset() const;
@@ -177,6 +182,7 @@ private:
 
     std::shared_ptr<StyleBase> m_style;
     QuoteTableFrame m_frame;
+    mutable QuoteTableColumnWidths m_columnWidths;
     // The style before a gallery preview, while one runs.
     std::shared_ptr<StyleBase> m_styleBeforePreview;
     bool m_followsTheme = true;

@@ -63,13 +63,23 @@ CmdTarget* FeedWindow::GetCmdTarger() const
     return mediator ? mediator->GetConsumerById(&m_consumer) : nullptr;
 }
 
+void FeedWindow::ShowCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+    SetRibbonCaptionString(caption);
+    // The header over the contextual tabs names the active window: it follows a new instrument.
+    IAppMediator* mediator = PluginBase::GetAppMediator();
+    if (mediator && mediator->GetActiveModuleWnd() == this)
+        mediator->UpdateContextCaption();
+}
+
 bool FeedWindow::SetAsset(const Asset& asset)
 {
     if (!(asset == m_asset))
         ForgetInstrumentData();
     m_asset = asset;
     const bool subscribed = Subscribe(asset);
-    setWindowTitle(Caption());
+    ShowCaption(Caption());
     // A new window opens wide enough for its texts; one already shown keeps the size it has.
     if (!isVisible())
         resize(std::max(width(), ContentWidth()), height());
@@ -80,7 +90,8 @@ bool FeedWindow::SetAsset(const Asset& asset)
 int FeedWindow::ContentWidth() const
 {
     // The columns share the width equally, so the widest text decides every column's width.
-    QFont bold = font();
+    // Measured in the style's font, bold as the header is: it is the widest the texts get.
+    QFont bold = Font(m_style.TextField(0), font());
     bold.setBold(true);
     const QFontMetrics metrics(bold);
     const QStringList header = Header();

@@ -93,6 +93,8 @@ protected:
     int ContentWidth() const;
     // The window's caption on its instrument: its kind's name, then the instrument.
     virtual QString Caption() const;
+    // Shows the caption as the window's text and as the header of its contextual tabs.
+    void ShowCaption(const QString& caption);
     virtual QString KindName() const { return {}; }
     // The window moved to another instrument: what it kept of the last one goes.
     virtual void ForgetInstrumentData() = 0;

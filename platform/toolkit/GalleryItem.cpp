@@ -3,10 +3,23 @@
 #include "platform/toolkit/GalleryPaintManager.h"
 #include "platform/ui/Images.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
 
 #include <algorithm>
+
+int GalleryItem::ImageSide(int height)
+{
+    return std::min(height - 4, 32);
+}
+
+int GalleryItem::WidthToShow(const QFontMetrics& metrics, const QString& caption, bool withImage, int height)
+{
+    // The ink of the last glyph may reach a pixel past its advance.
+    const int text = metrics.horizontalAdvance(caption) + 1;
+    return (withImage ? kImageLeft + ImageSide(height) + kTextMargin : kTextMargin) + text + kTextMargin;
+}
 
 GalleryItem::GalleryItem(std::uint32_t id, const QString& caption, std::uint32_t imageId)
     : m_id(id)
@@ -24,11 +37,11 @@ void GalleryItem::Draw(QPainter& painter, const GalleryControl&, const QRect& re
     }
     DrawHighlight(painter, rect, state);
     const QPalette palette;
-    QRect textRect = rect.adjusted(4, 0, -4, 0);
+    QRect textRect = rect.adjusted(kTextMargin, 0, -kTextMargin, 0);
     if (m_imageId != 0)
     {
-        const int side = std::min(rect.height() - 4, 32);
-        const QRect imageRect(rect.left() + 3, rect.top() + (rect.height() - side) / 2, side, side);
+        const int side = ImageSide(rect.height());
+        const QRect imageRect(rect.left() + kImageLeft, rect.top() + (rect.height() - side) / 2, side, side);
         Images::Instance().Icon(m_imageId).paint(&painter, imageRect, Qt::AlignCenter,
                                                   state.enabled ? QIcon::Normal : QIcon::Disabled);
         textRect.setLeft(imageRect.right() + 4);

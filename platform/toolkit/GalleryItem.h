@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class GalleryControl;
+class QFontMetrics;
 class QPainter;
 
 struct GalleryItemState
@@ -43,6 +44,8 @@ public:
     std::intptr_t GetData() const { return m_data; }
     void SetData(std::intptr_t data) { m_data = data; }
     // The item's own size; an invalid size takes the gallery's item size.
+    // The width at which a plain item of this height shows the caption whole.
+    static int WidthToShow(const QFontMetrics& metrics, const QString& caption, bool withImage, int height);
     virtual QSize GetSize() const { return m_size; }
     void SetSize(const QSize& size) { m_size = size; }
 
@@ -56,6 +59,10 @@ protected:
     static void DrawHighlight(QPainter& painter, const QRect& rect, const GalleryItemState& state);
 
 private:
+    static constexpr int kTextMargin = 4;
+    static constexpr int kImageLeft = 3;
+    static int ImageSide(int height);
+
     std::uint32_t m_id;
     QString m_caption;
     QString m_toolTip;

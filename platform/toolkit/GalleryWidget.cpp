@@ -43,8 +43,16 @@ bool GalleryWidget::event(QEvent* event)
     if (event->type() != QEvent::ToolTip || !m_gallery)
         return QWidget::event(event);
     const auto* help = static_cast<QHelpEvent*>(event);
-    const GalleryItem* item = m_gallery->GetItem(ItemAt(help->pos()));
-    const QString text = item ? item->GetToolTip() : m_gallery->GetTooltip();
+    const int index = ItemAt(help->pos());
+    const GalleryItem* item = m_gallery->GetItem(index);
+    QString text = item ? item->GetToolTip() : m_gallery->GetTooltip();
+    // A caption its item cuts short shows whole in the tooltip.
+    if (item && text.isEmpty() && !item->IsLabel())
+    {
+        const QRect rect = GalleryGeometry::ItemRects(*m_gallery, ContentArea())[static_cast<std::size_t>(index)];
+        if (GalleryItem::WidthToShow(fontMetrics(), item->GetCaption(), item->GetImageId() != 0, rect.height()) > rect.width())
+            text = item->GetCaption();
+    }
     if (text.isEmpty())
     {
         QToolTip::hideText();

@@ -298,7 +298,7 @@ void RibbonBarView::EnsureLayout() const
         m_scrolledTab = selected;
         m_groupScroll = 0;
     }
-    m_layout = m_ribbon ? RibbonLayout(*m_ribbon, Images(), fontMetrics(), std::max(width(), 1), m_groupScroll)
+    m_layout = m_ribbon ? RibbonLayout(*m_ribbon, Images(), font(), std::max(width(), 1), m_groupScroll)
                         : RibbonLayout();
     m_groupScroll = m_layout.groupScroll;
     m_layoutValid = true;

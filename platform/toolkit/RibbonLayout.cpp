@@ -54,10 +54,11 @@ int RibbonLayout::HeightOf(const RibbonBarBase& ribbon)
     return kHeaderHeight + kTabHeight + (ribbon.IsRibbonMinimized() ? 0 : kGroupRowHeight);
 }
 
-RibbonLayout::RibbonLayout(const RibbonBarBase& ribbon, const RibbonImageManager& images,
-                           const QFontMetrics& metrics, int layoutWidth, int requestedGroupScroll)
+RibbonLayout::RibbonLayout(const RibbonBarBase& ribbon, const RibbonImageManager& images, const QFont& font,
+                           int layoutWidth, int requestedGroupScroll)
     : width(layoutWidth)
 {
+    const QFontMetrics metrics(font);
     headerRow = QRect(0, 0, width, kHeaderHeight);
     tabRow = QRect(0, kHeaderHeight, width, kTabHeight);
     int x = kMargin;
@@ -76,19 +77,6 @@ RibbonLayout::RibbonLayout(const RibbonBarBase& ribbon, const RibbonImageManager
         tabs.push_back({tab, QRect(x, tabRow.top(), tabWidth, kTabHeight)});
         x += tabWidth + 2;
     }
-    for (const RibbonContextHeader& header : ribbon.GetContextHeaders())
-    {
-        QRect first;
-        QRect last;
-        for (const TabItem& item : tabs)
-        {
-            if (item.tab == header.firstTab)
-                first = item.rect;
-            if (item.tab == header.lastTab)
-                last = item.rect;
-        }
-        headers.push_back({header, QRect(QPoint(first.left(), 0), QPoint(last.right(), kHeaderHeight - 1))});
-    }
     int right = width - kMargin;
     const auto& rightAligned = ribbon.GetRightAlignedControls();
     for (auto it = rightAligned.rbegin(); it != rightAligned.rend(); ++it)
@@ -103,6 +91,20 @@ RibbonLayout::RibbonLayout(const RibbonBarBase& ribbon, const RibbonImageManager
         rightControls.insert(rightControls.begin(),
                              {control, QRect(right, tabRow.top() + 2, controlWidth, kTabHeight - 4), {}, false});
         right -= 2;
+    }
+    WidenTabsUnderHeaders(ribbon.GetContextHeaders(), QFontMetrics(HeaderFont(font)), right);
+    for (const RibbonContextHeader& header : ribbon.GetContextHeaders())
+    {
+        QRect first;
+        QRect last;
+        for (const TabItem& item : tabs)
+        {
+            if (item.tab == header.firstTab)
+                first = item.rect;
+            if (item.tab == header.lastTab)
+                last = item.rect;
+        }
+        headers.push_back({header, QRect(QPoint(first.left(), 0), QPoint(last.right(), kHeaderHeight - 1))});
     }
     height = kHeaderHeight + kTabHeight;
     RibbonTabBase* selected = ribbon.GetSelectedTab();
@@ -123,6 +125,40 @@ RibbonLayout::RibbonLayout(const RibbonBarBase& ribbon, const RibbonImageManager
     for (std::size_t index = 0; index < shown.size(); ++index)
         LayOutGroup(*shown[index], images, metrics, groupX, reductions[index]);
     ScrollGroups(requestedGroupScroll, groupX);
+}
+
+void RibbonLayout::WidenTabsUnderHeaders(const std::vector<RibbonContextHeader>& contextHeaders,
+                                         const QFontMetrics& headerMetrics, int right)
+{
+    // A header's caption is cut only when the ribbon lacks room: until then its tabs grow, by
+    // equal shares, to the caption's width, and the tabs after them move right.
+    int room = right - (tabs.empty() ? kMargin : tabs.back().rect.right() + 2);
+    for (const RibbonContextHeader& header : contextHeaders)
+    {
+        const auto first = std::find_if(tabs.begin(), tabs.end(), [&](const TabItem& item) { return item.tab == header.firstTab; });
+        const auto last = std::find_if(tabs.begin(), tabs.end(), [&](const TabItem& item) { return item.tab == header.lastTab; });
+        if (first == tabs.end() || last == tabs.end() || last < first)
+            continue;
+        const int span = last->rect.right() - first->rect.left() + 1;
+        // Eliding measures the ink, which may reach a pixel or two past the advance.
+        const int needed = headerMetrics.horizontalAdvance(DisplayText(header.caption)) + 2 * kHeaderPadding + 2;
+        const int extra = std::min(needed - span, room);
+        if (extra <= 0)
+            continue;
+        room -= extra;
+        const int count = static_cast<int>(last - first) + 1;
+        int shift = 0;
+        for (auto item = first; item != tabs.end(); ++item)
+        {
+            item->rect.translate(shift, 0);
+            if (item <= last)
+            {
+                const int share = extra / count + (static_cast<int>(item - first) < extra % count ? 1 : 0);
+                item->rect.setWidth(item->rect.width() + share);
+                shift += share;
+            }
+        }
+    }
 }
 
 std::vector<RibbonLayout::Reduction> RibbonLayout::FitGroups(const std::vector<RibbonGroupBase*>& shown,
@@ -384,6 +420,14 @@ const RibbonLayout::ControlItem* RibbonLayout::FindControl(const RibbonControl* 
         }
     }
     return nullptr;
+}
+
+QFont RibbonLayout::HeaderFont(const QFont& font)
+{
+    QFont header = font;
+    header.setBold(true);
+    header.setPointSizeF(font.pointSizeF() * 0.9);
+    return header;
 }
 
 QString RibbonLayout::DisplayText(const QString& caption)

@@ -13,6 +13,7 @@
 #include "platform/toolkit/RibbonContextHeader.h"
 #include "platform/toolkit/RibbonHit.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QRect>
 #include <QStringList>
@@ -33,6 +34,8 @@ struct RibbonLayout
     static constexpr int kSmallRowHeight = 22;
     static constexpr int kGroupCaptionHeight = 18;
     static constexpr int kScrollArrowWidth = 14;
+    // Air on each side of a context header's caption.
+    static constexpr int kHeaderPadding = 6;
 
     enum class Reduction
     {
@@ -76,7 +79,7 @@ struct RibbonLayout
     RibbonLayout() = default;
     // groupScroll: how far the groups of a tab wider than the ribbon are scrolled to the left;
     // it is clamped to what the groups need.
-    RibbonLayout(const RibbonBarBase& ribbon, const RibbonImageManager& images, const QFontMetrics& metrics, int width,
+    RibbonLayout(const RibbonBarBase& ribbon, const RibbonImageManager& images, const QFont& font, int width,
                  int groupScroll = 0);
 
     int Height() const { return height; }
@@ -87,6 +90,8 @@ struct RibbonLayout
     // The laid-out group whose collapsed button holds the point; null when none.
     const GroupItem* CollapsedGroupAt(const QPoint& point) const;
 
+    // The font of the context headers' captions.
+    static QFont HeaderFont(const QFont& font);
     // A caption as shown: "&" mnemonic markers and a "\t" shortcut part removed.
     static QString DisplayText(const QString& caption);
     // A large control's caption on at most two lines, split at the space nearest the middle.
@@ -110,6 +115,8 @@ struct RibbonLayout
     QRect scrollRight;
 
 private:
+    void WidenTabsUnderHeaders(const std::vector<RibbonContextHeader>& contextHeaders, const QFontMetrics& headerMetrics,
+                               int right);
     void ScrollGroups(int requested, int extent);
     void LayOutGroup(RibbonGroupBase& group, const RibbonImageManager& images, const QFontMetrics& metrics, int& x,
                      Reduction reduction);

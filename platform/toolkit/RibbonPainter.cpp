@@ -65,11 +65,8 @@ void RibbonPainter::PaintScrollArrow(const QRect& rect, bool right)
 
 void RibbonPainter::PaintHeaders(const RibbonLayout& layout)
 {
-    QFont font = m_painter.font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 0.9);
     m_painter.save();
-    m_painter.setFont(font);
+    m_painter.setFont(RibbonLayout::HeaderFont(m_painter.font()));
     for (const RibbonLayout::HeaderItem& item : layout.headers)
     {
         const QColor color = m_palette.ContextColor(item.header.color);
@@ -80,8 +77,9 @@ void RibbonPainter::PaintHeaders(const RibbonLayout& layout)
         m_painter.fillRect(QRect(item.rect.left(), item.rect.top() + 2, item.rect.width(), 3), color.darker(115));
         m_painter.setPen(color.darker(250));
         const QString caption = RibbonLayout::DisplayText(item.header.caption);
-        m_painter.drawText(item.rect.adjusted(4, 3, -4, 0), Qt::AlignCenter,
-                           m_painter.fontMetrics().elidedText(caption, Qt::ElideRight, item.rect.width() - 8));
+        const int padding = RibbonLayout::kHeaderPadding;
+        m_painter.drawText(item.rect.adjusted(padding, 3, -padding, 0), Qt::AlignCenter,
+                           m_painter.fontMetrics().elidedText(caption, Qt::ElideRight, item.rect.width() - 2 * padding));
     }
     m_painter.restore();
 }

@@ -6,6 +6,7 @@
 #include "platform/modules/ModuleWndBase.h"
 #include "platform/modules/PluginBase.h"
 #include "platform/modules/TableConsumer.h"
+#include "platform/toolkit/GalleryGeometry.h"
 #include "platform/toolkit/GalleryItem.h"
 #include "ribbon/galleries/DynamicGallery.h"
 
@@ -16,8 +17,6 @@
 
 namespace
 {
-constexpr int kImageWidth = 16;
-constexpr int kPadding = 12;
 constexpr int kMinItemWidth = 120;
 constexpr std::uint32_t kNoItem = static_cast<std::uint32_t>(-1);
 
@@ -48,15 +47,16 @@ void ConnectedTableGaleryHalper::Fill(DynamicGallery& gallery)
     {
         const auto id = static_cast<std::uint32_t>(m_entries.size());
         gallery.AddItem(id, table.GetTableLabel(), kTableImageId);
-        width = std::max(width, kImageWidth + kPadding + metrics.horizontalAdvance(table.GetTableLabel()));
+        width = std::max(width, GalleryItem::WidthToShow(metrics, table.GetTableLabel(), true, kItemHeight));
         if (table.IsConnected())
             checked = id;
         m_entries.push_back({table.GetTableHandle(), table.IsConnected()});
     }
     const int rows = std::min(static_cast<int>(m_entries.size()), kMaxRows);
-    gallery.SetShowScrollBar(static_cast<int>(m_entries.size()) > kMaxRows);
+    const bool scroll = static_cast<int>(m_entries.size()) > kMaxRows;
+    gallery.SetShowScrollBar(scroll);
     gallery.SetItemSize(QSize(width, kItemHeight));
-    gallery.SetWidth(width);
+    gallery.SetWidth(width + (scroll ? GalleryGeometry::kScrollColumnWidth : 0));
     gallery.SetHeight(kItemHeight * rows);
     gallery.SetCheckedItem(checked);
 }

@@ -39,6 +39,7 @@ SessionStatisticsWindow::SessionStatisticsWindow(SessionStatisticsModule& module
     , m_contextMenu(std::make_unique<SessionStatisticsContextMenu>(PanelWindows::Names, PanelWindows::MoveTo))
 {
     setWindowTitle(QStringLiteral("Statystyka sesji"));
+    SetRibbonCaptionString(windowTitle());
     setWindowIcon(Images::Instance().Icon(kWindowIcon));
     setFocusPolicy(Qt::StrongFocus);
     m_data = m_module.GetDisplayData();

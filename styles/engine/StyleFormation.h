@@ -29,5 +29,7 @@ public:
 
     QString GetTypeName() const override { return TypeName; }
     StyleType GetType() const override { return Type; }
+    // Drawn at the size a gallery shows it, so that its lines keep their widths.
+    QSize PreviewSize() const override { return QSize(96, 56); }
     void PaintPreview(QPainter& painter) const override;
 };

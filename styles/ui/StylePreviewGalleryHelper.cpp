@@ -5,6 +5,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/NotifyCodes.h"
 #include "platform/ui/NotifyInfo.h"
+#include "platform/toolkit/GalleryGeometry.h"
 #include "platform/toolkit/GalleryItem.h"
 #include "ribbon/galleries/DynamicGallery.h"
 #include "styles/engine/StylesContainer.h"
@@ -80,11 +81,28 @@ void StylePreviewGalleryHelper::FitCaptions(DynamicGallery& gallery)
     int widest = 0;
     for (int index = 0; index < gallery.GetItemCount(); ++index)
         widest = std::max(widest, metrics.horizontalAdvance(gallery.GetItem(index)->GetCaption()));
-    const int width = widest + kCaptionPadding;
-    if (width > gallery.GetItemSize().width())
-        gallery.SetItemSize(QSize(width, gallery.GetItemSize().height()));
-    if (gallery.GetWidth() > 0 && width > gallery.GetWidth())
-        gallery.SetWidth(width);
+    const int width = std::max(widest + kCaptionPadding, kPreviewWidth + StylePreviewGalleryItem::kMargin * 2);
+    const int height = kPreviewHeight + metrics.height() + StylePreviewGalleryItem::kMargin * 3;
+    const QSize size = gallery.GetItemSize();
+    if (width > size.width() || height > size.height())
+        gallery.SetItemSize(size.expandedTo(QSize(width, height)));
+    // A group's caption keeps a caption's height.
+    for (int index = 0; index < gallery.GetItemCount(); ++index)
+    {
+        if (GalleryItem* item = gallery.GetItem(index); item->IsLabel())
+            item->SetSize(QSize(width, metrics.height() + 6));
+    }
+    // A popup shows a few previews side by side in a few rows, and scrolls through the rest.
+    int styles = 0;
+    for (int index = 0; index < gallery.GetItemCount(); ++index)
+        styles += gallery.GetItem(index)->IsLabel() ? 0 : 1;
+    const int columns = std::clamp(styles, 1, kPopupColumns);
+    const QSize item = gallery.GetItemSize();
+    const int scroll = gallery.GetShowScrollBar() ? GalleryGeometry::kScrollColumnWidth : 0;
+    if (gallery.GetWidth() > 0)
+        gallery.SetWidth(std::max(gallery.GetWidth(), columns * item.width() + scroll));
+    if (gallery.GetHeight() > 0)
+        gallery.SetHeight(std::max(gallery.GetHeight(), std::min(kPopupRows, (styles + columns - 1) / columns) * item.height()));
 }
 
 void StylePreviewGalleryHelper::OnItemExecute(DynamicGallery&, GalleryItem&)

@@ -40,7 +40,14 @@ public:
 
     // Room for an item's margins around its caption.
     static constexpr int kCaptionPadding = 14;
-    // Widens the items (and a gallery of fixed width) so that the longest style name shows whole.
+    // The least room an item gives its style's preview picture.
+    static constexpr int kPreviewWidth = 96;
+    static constexpr int kPreviewHeight = 56;
+    // How many previews a popup shows at once: side by side, and rows.
+    static constexpr int kPopupColumns = 3;
+    static constexpr int kPopupRows = 2;
+    // Sizes the items so that each shows its preview picture and the longest style name whole,
+    // and a gallery of fixed size so that it shows a few of them at once.
     static void FitCaptions(DynamicGallery& gallery);
 
 private:

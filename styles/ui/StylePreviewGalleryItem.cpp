@@ -5,11 +5,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-namespace
-{
-constexpr int kMargin = 3;
-}
-
 StylePreviewGalleryItem::StylePreviewGalleryItem(std::shared_ptr<StyleBase> style)
     : GalleryItem(static_cast<std::uint32_t>(StyleBase::SafeGetId(style)), style ? style->GetName() : QString())
     , m_style(std::move(style))
@@ -24,7 +19,7 @@ void StylePreviewGalleryItem::Draw(QPainter& painter, const GalleryControl&, con
     DrawHighlight(painter, rect, state);
     const QRect inner = rect.adjusted(kMargin, kMargin, -kMargin, -kMargin);
     const int captionHeight = QFontMetrics(painter.font()).height();
-    const QRect pictureArea = inner.adjusted(0, 0, 0, -captionHeight);
+    const QRect pictureArea = inner.adjusted(0, 0, 0, -captionHeight - kMargin);
     if (m_style && pictureArea.isValid())
     {
         const QImage& preview = m_style->Preview();
@@ -34,6 +29,7 @@ void StylePreviewGalleryItem::Draw(QPainter& painter, const GalleryControl&, con
         painter.drawImage(picture, preview);
     }
     painter.setPen(state.enabled ? Qt::black : Qt::gray);
-    painter.drawText(QRect(inner.x(), inner.bottom() - captionHeight + 1, inner.width(), captionHeight),
-                     Qt::AlignCenter | Qt::TextSingleLine, GetCaption());
+    const QRect captionRect(inner.x(), inner.bottom() - captionHeight + 1, inner.width(), captionHeight);
+    painter.drawText(captionRect, Qt::AlignCenter | Qt::TextSingleLine,
+                     painter.fontMetrics().elidedText(GetCaption(), Qt::ElideRight, captionRect.width()));
 }

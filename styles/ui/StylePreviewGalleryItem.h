@@ -12,6 +12,9 @@ class StyleBase;
 class StylePreviewGalleryItem : public GalleryItem
 {
 public:
+    // Room around the picture and the caption.
+    static constexpr int kMargin = 3;
+
     explicit StylePreviewGalleryItem(std::shared_ptr<StyleBase> style);
 
     const std::shared_ptr<StyleBase>& GetStyle() const { return m_style; }

@@ -2,7 +2,13 @@
 #include "charts/ui/ChartCommandIds.h"
 #include "core/engine/ConsumerManager.h"
 #include "core/mediator/AppMediator.h"
+#include "platform/modules/AppFilesGeneratorConsumer.h"
 #include "platform/modules/ChartConsumer.h"
+#include "platform/modules/DetailsCons.h"
+#include "platform/modules/ISessionStatisticsModule.h"
+#include "platform/modules/OffersConsumer.h"
+#include "platform/modules/TransListCons.h"
+#include "platform/modules/TransactionsMonitorConsumer.h"
 #include "platform/modules/ModuleWndBase.h"
 #include "platform/modules/ProviderBase.h"
 #include "platform/ui/CmdUI.h"
@@ -17,6 +23,9 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QSet>
+
+#include <functional>
 
 namespace
 {
@@ -75,5 +84,94 @@ TEST_F(ModuleWindowsQ4ClassicTest, CloseAllWithAChartActiveLeavesNoChartContextO
         frame.OnCmdMsg(id, 0, nullptr);
     }
     EXPECT_TRUE(view->GetModuleWindows().empty());
+    Exit();
+}
+
+// The coloured header over the contextual tabs names the active window: its kind and, where it
+// follows one, its instrument; a window that moves to another instrument renames it.
+TEST_F(ModuleWindowsQ4ClassicTest, EveryWindowKindNamesItsContextualHeader)
+{
+    ScopedFakeDialogs dialogs;
+    ASSERT_TRUE(Start());
+    PulpitFrame& frame = Frame();
+    ConsumerManager& consumers = *Mediator().GetConsumerManager();
+    auto* view = qobject_cast<PanelView*>(Mediator().GetActivePanelView());
+    ASSERT_NE(view, nullptr);
+    const std::vector<Asset> assets = Mediator().GetDefaultProvider()->GetAllAssets();
+    ASSERT_GE(assets.size(), 2u);
+    const Asset asset = assets.front();
+    const QString ticker = asset.GetShortName();
+    // Opens a window in the panel and gives it once it is there.
+    const auto inView = [&](const std::function<bool()>& open) {
+        return [&, open]() -> ModuleWndBase* {
+            QSet<ModuleWndBase*> before;
+            for (ModuleWndBase* window : view->GetModuleWindows())
+                before.insert(window);
+            if (!open())
+                return nullptr;
+            ModuleWndBase* opened = nullptr;
+            TestApplication::ProcessEventsUntil([&] {
+                for (ModuleWndBase* window : view->GetModuleWindows())
+                    if (!before.contains(window))
+                        opened = window;
+                return opened != nullptr;
+            });
+            return opened;
+        };
+    };
+    struct Kind
+    {
+        const char* name;
+        std::function<ModuleWndBase*()> open;
+        QString caption;
+    };
+    const Kind kinds[] = {
+        {"szczegóły", inView([&] { return consumers.GetDetailsConsumer()->ShowDetailsDlg(view, &asset, 0); }),
+         QStringLiteral("Szczegóły ") + ticker},
+        {"oferty", inView([&] { return consumers.GetOffersConsumer()->ShowNewOffersDlg(view, &asset, 0); }),
+         QStringLiteral("Oferty ") + ticker},
+        {"transakcje", inView([&] { return consumers.GetTransListConsumer()->ShowNewTransList(view, &asset, 0); }),
+         QStringLiteral("Transakcje ") + ticker},
+        {"monitor", inView([&] { return consumers.GetTransactionsMonitorConsumer()->ShowNewTransactionsMonitorWindow(view, 0); }),
+         QStringLiteral("Monitor transakcji")},
+        {"pliki", inView([&] { return consumers.GetFilesGeneratorConsumer()->ShowFilesGeneratorDlg(view, &asset, 0); }),
+         QStringLiteral("Pliki tekstowe")},
+        {"statystyka",
+         [&]() -> ModuleWndBase* {
+             ISessionStatisticsModule* statistics = Mediator().GetSessionStatisticsInterface();
+             statistics->ToggleWindow();
+             return ModuleWndBase::Of(statistics->GetWindow());
+         },
+         QStringLiteral("Statystyka sesji")},
+    };
+    const auto shownCaptions = [&](IGenericModule* module) {
+        QStringList captions;
+        for (const QuorvantaTab* tab : frame.GetRibbonsFactory()->GetModuleTabs(module))
+            if (tab->IsVisible() && tab->IsContextTab())
+                captions << tab->GetContextCaption();
+        return captions;
+    };
+    for (const Kind& kind : kinds)
+    {
+        SCOPED_TRACE(kind.name);
+        ModuleWndBase* opened = kind.open();
+        ASSERT_NE(opened, nullptr);
+        opened->ForceActivate();
+        ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return frame.GetActiveModuleWnd() == opened; }));
+        EXPECT_EQ(opened->GetRibbonCaptionString(), kind.caption);
+        const QStringList captions = shownCaptions(opened->GetModule());
+        ASSERT_FALSE(captions.isEmpty()) << "the kind shows contextual tabs";
+        for (const QString& caption : captions)
+            EXPECT_EQ(caption, kind.caption);
+    }
+    // The details window moves to another instrument: its header follows.
+    ASSERT_TRUE(consumers.GetDetailsConsumer()->ShowDetailsDlg(view, &assets[1], 0));
+    ModuleWndBase* details = nullptr;
+    ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] {
+        details = frame.GetActiveModuleWnd();
+        return details && details->GetRibbonCaptionString().endsWith(assets[1].GetShortName());
+    }));
+    for (const QString& caption : shownCaptions(details->GetModule()))
+        EXPECT_EQ(caption, QStringLiteral("Szczegóły ") + assets[1].GetShortName());
     Exit();
 }

@@ -30,7 +30,6 @@ TEST_F(RibbonFitTest, EveryTabFitsAt1280And1600PixelsWithEveryControlReachable)
     ASSERT_TRUE(frame->GetRibbonsFactory()->CreateStyleEditTabs());
     QuorvantaRibbonBar* ribbon = frame->GetRibbonBar();
     const RibbonImageManager& images = ribbon->GetCommandBars()->GetImageManager();
-    const QFontMetrics metrics(QApplication::font());
     int collapsedAt1280 = 0;
     for (int index = 0; index < ribbon->GetTabCount(); ++index)
     {
@@ -44,7 +43,7 @@ TEST_F(RibbonFitTest, EveryTabFitsAt1280And1600PixelsWithEveryControlReachable)
         {
             SCOPED_TRACE(testing::Message() << "tab " << tab->GetID() << " \"" << tab->GetCaption().toStdString()
                                             << "\" at " << width);
-            const RibbonLayout layout(*ribbon, images, metrics, width);
+            const RibbonLayout layout(*ribbon, images, QApplication::font(), width);
             EXPECT_EQ(layout.groupScroll, 0);
             EXPECT_TRUE(layout.scrollRight.isEmpty());
             for (const RibbonLayout::GroupItem& group : layout.groups)

@@ -1,3 +1,4 @@
+#include "modulelibs/table/QuoteTableColumnWidths.h"
 #include "modulelibs/table/QuoteTableFrame.h"
 #include "modulelibs/table/TableFields.h"
 #include "platform/modules/SeriesIds.h"
@@ -53,6 +54,8 @@ protected:
         view.tableWidth = 680;
         view.lineHeight = 18;
         view.font = QApplication::font();
+        QuoteTableColumnWidths widths;
+        view.columnWidths = widths.Of(m_model, view.font);
         view.style = m_style.get();
         view.highlightMs = 1000;
         view.nowMs = now;

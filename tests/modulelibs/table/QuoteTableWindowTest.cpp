@@ -303,3 +303,64 @@ TEST_F(QuoteTableWindowTest, TheStylesFontSizeSetsTheRowsTextAndHeight)
                                                QuoteTableModel::kOwnValue));
     EXPECT_EQ(table->Model().GetTdsParams(QuoteTableModel::kOddRows, QuoteTableModel::kFontSize), 12);
 }
+
+TEST_F(QuoteTableWindowTest, ColumnsShowTheLongestNameAndPriceAndWidenWithTheStylesFontSize)
+{
+    QuoteTableWindow* table = OpenTable();
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return AllPriced(table->Model()); }));
+    const auto widthOf = [&](int field) {
+        const auto columns = table->Model().VisibleColumns();
+        for (std::size_t i = 0; i < columns.size(); ++i)
+        {
+            if (columns[i]->fieldId == field)
+                return table->ColumnWidths().at(i);
+        }
+        return 0;
+    };
+    const std::shared_ptr<StyleBase> style = table->GetStyle()->Copy();
+    style->MakeRelatedStylesOwn();
+    int lastName = 0;
+    int lastPrice = 0;
+    int lastHeight = 0;
+    // The style's own size first, then the larger ones a user picks.
+    for (const int points : {0, 12, 16})
+    {
+        SCOPED_TRACE(points);
+        if (points != 0)
+        {
+            for (const int relation : {StyleTable::RelationOdd, StyleTable::RelationEven})
+            {
+                const std::shared_ptr<StyleBase> rows = style->GetRelatedStyle(relation);
+                LogFont font = *rows->GetGdiObject(StyleTextField::ParamFont).Font();
+                font.lfHeight = -points * 4 / 3;
+                rows->SetGdiObject(StyleTextField::ParamFont, GdiObject(font));
+            }
+            table->ShowEditedStyle(style);
+        }
+        if (points != 0)
+            ASSERT_EQ(table->Model().GetTdsParams(QuoteTableModel::kOddRows, QuoteTableModel::kFontSize), points);
+        const QFontMetrics metrics(table->TableFont());
+        int longestName = 0;
+        int widestPrice = 0;
+        for (const QuoteTableRow& row : table->Model().Rows())
+        {
+            longestName = std::max(longestName, metrics.horizontalAdvance(row.asset.GetLongName()));
+            const QString price = QStringLiteral("\u25B2 ") + TableFields::Text(TableFields::kPrice, row.asset, row.state, -1);
+            widestPrice = std::max(widestPrice, metrics.horizontalAdvance(price));
+        }
+        const int padding = 2 * QuoteTableFrame::kCellPadding;
+        EXPECT_GE(widthOf(TableFields::kName), longestName + padding);
+        EXPECT_GE(widthOf(TableFields::kPrice), widestPrice + padding);
+        EXPECT_GT(widthOf(TableFields::kName), lastName);
+        EXPECT_GT(widthOf(TableFields::kPrice), lastPrice);
+        EXPECT_GE(table->BaseRowHeight(), metrics.height());
+        EXPECT_GT(table->BaseRowHeight(), lastHeight);
+        lastName = widthOf(TableFields::kName);
+        lastPrice = widthOf(TableFields::kPrice);
+        lastHeight = table->BaseRowHeight();
+    }
+    // A column the user sized keeps that width at the default font and grows with the font.
+    ASSERT_TRUE(table->Model().SetColumnWidth(TableFields::kTicker, 50));
+    EXPECT_GT(widthOf(TableFields::kTicker), 50 * 14 / 9);
+}

@@ -10,7 +10,10 @@
 #include "tests/support/TempHome.h"
 #include "tests/support/ui/TestApplication.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -127,4 +130,25 @@ TEST_F(ConnectedTableGaleryHalperTest, WithoutTheWindowOrTheItemNothingIsConnect
     // No active window: an empty gallery.
     m_helper.Fill(m_gallery);
     EXPECT_EQ(m_gallery.GetItemCount(), 0);
+}
+
+TEST_F(ConnectedTableGaleryHalperTest, ItemsShowTheirLabelsWhole)
+{
+    m_first->setWindowTitle(QStringLiteral("Tabela notowań Śląski Bank Rolniczy obligacje 03/28"));
+    m_helper.Fill(m_gallery);
+    ASSERT_EQ(m_gallery.GetItemCount(), 2);
+    const QSize size = m_gallery.GetItemSize();
+    EXPECT_GE(m_gallery.GetWidth(), size.width());
+    const GalleryItem& item = *m_gallery.GetItem(0);
+    // Drawn at its size, the item shows what it shows with room to spare.
+    const auto drawn = [&](int width) {
+        QImage image(width, size.height(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(QApplication::font());
+        item.Draw(painter, m_gallery, QRect(0, 0, width, size.height()), GalleryItemState());
+        painter.end();
+        return image.copy(0, 0, size.width(), size.height());
+    };
+    EXPECT_EQ(drawn(size.width()), drawn(size.width() * 2));
 }

@@ -1,12 +1,16 @@
 #include "ribbon/galleries/DynamicGallery.h"
 #include "styles/ui/StylePreviewGalleryHelper.h"
 #include "styles/ui/StylePreviewGalleryItem.h"
+#include "styles/engine/GdiObject.h"
+#include "styles/engine/StyleFormation.h"
 #include "tests/styles/ui/StyleEditBench.h"
 #include "tests/support/ui/FakeMenuTracker.h"
 #include "tests/support/ui/ScopedFakeDialogs.h"
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -131,9 +135,42 @@ TEST(StylePreviewGalleryFitTest, ItemsGrowToTheLongestStyleNameAndNeverShrink)
     StylePreviewGalleryHelper::FitCaptions(gallery);
     const int needed = QFontMetrics(QApplication::font()).horizontalAdvance(longName);
     EXPECT_GE(gallery.GetItemSize().width(), needed);
-    EXPECT_EQ(gallery.GetWidth(), gallery.GetItemSize().width());
-    const QSize wide(2000, 40);
+    EXPECT_GE(gallery.GetWidth(), 2 * gallery.GetItemSize().width()) << "both side by side";
+    const QSize wide(2000, 200);
     gallery.SetItemSize(wide);
     StylePreviewGalleryHelper::FitCaptions(gallery);
     EXPECT_EQ(gallery.GetItemSize(), wide);
+}
+
+TEST(StylePreviewGalleryFitTest, AFormationStyleShowsItsLineInItsColourAndWidth)
+{
+    TestApplication::Ensure();
+    const QColor red(0xE0, 0x10, 0x10);
+    const auto redPixels = [&](int penWidth) {
+        auto style = StyleFormation::CreateInstance();
+        style->SetName(QStringLiteral("Trend czerwony"));
+        LogPen pen;
+        pen.lopnWidth.x = penWidth;
+        pen.lopnColor = ColorRef::FromRgb(0xE0, 0x10, 0x10);
+        style->SetGdiObject(StyleFormation::ParamBaseLinePen, GdiObject(pen));
+        DynamicGallery gallery(nullptr, 33069);
+        gallery.AddItem(std::make_unique<StylePreviewGalleryItem>(style));
+        StylePreviewGalleryHelper::FitCaptions(gallery);
+        const QSize size = gallery.GetItemSize();
+        EXPECT_GE(size.height(), StylePreviewGalleryHelper::kPreviewHeight);
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        gallery.GetItem(0)->Draw(painter, gallery, QRect(QPoint(0, 0), size), GalleryItemState());
+        painter.end();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += QColor(image.pixel(x, y)) == red ? 1 : 0;
+        return count;
+    };
+    const int thin = redPixels(1);
+    const int thick = redPixels(3);
+    EXPECT_GE(thin, 30) << "a line, not a dot";
+    EXPECT_GE(thick, thin * 2) << "drawn in the style's width";
 }
