@@ -27,12 +27,18 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <map>
 #include <unordered_set>
 
 namespace
 {
 constexpr const char* kFile = "QuoteTableWindow.cpp";
 constexpr int kDefaultHighlightMs = 1000;
+// The application's instrument commands the context menu offers on the selected instrument.
+constexpr std::pair<const char*, std::uint32_t> kInstrumentCommands[] = {
+    {"Szczegóły instrumentu", 101}, {"Oferty instrumentu", 102}, {"Transakcje instrumentu", 103},
+    {"Arkusz zleceń instrumentu", 104}};
+constexpr std::uint32_t kChooseTableInstruments = 106;
 
 std::int64_t NowMs()
 {
@@ -45,6 +51,9 @@ QuoteTableWindow::QuoteTableWindow(TableModuleConsumer& consumer, QWidget* paren
     , m_consumer(consumer)
     , m_pendingLock(QStringLiteral("QuoteTableWindow::Pending"))
     , m_dragStarter(DDBaseDataObjectMime::RunDrag)
+    , m_assetDragStarter([](QWidget& source, const QString& assetName) {
+        DDBaseDataObjectMime::RunAssetDrag(source, QStringLiteral("QuoteTable"), assetName);
+    })
 {
     // A closed window is gone: its module forgets it and a saved desktop no longer holds it.
     setAttribute(Qt::WA_DeleteOnClose);
@@ -486,12 +495,25 @@ void QuoteTableWindow::contextMenuEvent(QContextMenuEvent* event)
     if (!mediator || !m_style)
         return;
     QMenu menu(this);
+    const bool selected = !SelectedAsset().IsEmpty();
     QAction* chart = menu.addAction(QStringLiteral("Wykres instrumentu"));
-    chart->setEnabled(!SelectedAsset().IsEmpty());
+    chart->setEnabled(selected);
+    std::map<const QAction*, std::uint32_t> commands;
+    for (const auto& [text, command] : kInstrumentCommands)
+    {
+        QAction* action = menu.addAction(QString::fromUtf8(text));
+        action->setEnabled(selected);
+        commands[action] = command;
+    }
+    menu.addSeparator();
+    commands[menu.addAction(QStringLiteral("Instrumenty tabeli…"))] = kChooseTableInstruments;
+    menu.addSeparator();
     const QAction* edit = menu.addAction(QStringLiteral("Podgląd i edycja stylu tabeli"));
     const QAction* chosen = menu.exec(event->globalPos());
     if (chosen == chart)
         OpenChartOfSelected();
+    else if (const auto command = commands.find(chosen); command != commands.end())
+        RunInstrumentCommand(command->second);
     else if (chosen == edit)
     {
         ForceActivate();
@@ -504,6 +526,21 @@ bool QuoteTableWindow::OpenChartOfSelected()
     IAppMediator* mediator = PluginBase::GetAppMediator();
     const Asset asset = SelectedAsset();
     return mediator && !asset.IsEmpty() && mediator->OpenNewChart(asset);
+}
+
+bool QuoteTableWindow::RunInstrumentCommand(std::uint32_t commandId)
+{
+    IAppMediator* mediator = PluginBase::GetAppMediator();
+    if (!mediator)
+        return false;
+    if (commandId != kChooseTableInstruments)
+    {
+        const Asset asset = SelectedAsset();
+        if (asset.IsEmpty())
+            return false;
+        mediator->SetActiveAsset(std::make_shared<Asset>(asset));
+    }
+    return mediator->RunAssetCommand(commandId);
 }
 
 QuoteTableFrame::View QuoteTableWindow::FrameView() const
@@ -572,8 +609,15 @@ void QuoteTableWindow::mouseMoveEvent(QMouseEvent* event)
     const QPoint from = *m_dragFrom;
     m_dragFrom.reset();
     DDBaseDataObject object;
-    if (ArgumentAt(from, object) && m_dragStarter)
-        m_dragStarter(*this, object);
+    if (ArgumentAt(from, object))
+    {
+        if (m_dragStarter)
+            m_dragStarter(*this, object);
+        return;
+    }
+    const QuoteTableRow* row = m_model.FindRow(HitTest(from).first);
+    if (row && !row->asset.IsEmpty() && m_assetDragStarter)
+        m_assetDragStarter(*this, row->asset.GetShortName());
 }
 
 void QuoteTableWindow::mousePressEvent(QMouseEvent* event)
