@@ -1,6 +1,7 @@
 #include "app/Quorvanta4ClassicFactory.h"
 
 #include "app/ClassicBuiltInConsumers.h"
+#include "app/EditionFactoryTabsCreators.h"
 #include "app/CmdTargetChartProcessorQ4Classic.h"
 #include "app/CmdTargetGeneral.h"
 #include "app/CmdTargetGeneralProcessorQ4Classic.h"
@@ -106,7 +107,10 @@ IMainFrame* Quorvanta4ClassicFactory::CreatePulpitFrame()
             },
             [&frame]() -> RibbonBarBase* { return frame.GetRibbonBar(); });
     };
-    return new PulpitFrameQ4Classic(std::make_shared<RibbonTabsCreatorsClassicEdition>(), std::move(makers));
+    // The ribbon asks this factory's tab slots; the kinds it has none for come from the edition's creators.
+    return new PulpitFrameQ4Classic(
+        std::make_shared<EditionFactoryTabsCreators>(*this, std::make_shared<RibbonTabsCreatorsClassicEdition>()),
+        std::move(makers));
 }
 
 StylePreviewGalleryHelper* Quorvanta4ClassicFactory::CreateStylePreviewGalleryHelper(int styleKind, bool, bool)

@@ -83,7 +83,15 @@ const std::vector<TabLayout>& MainTabs()
         {ID_TAB_TOOLS,
          {
              {ID_GROUP_CHART, {{ID_INSPECTOR}, {ID_INSPECTOR_CROSS}, {ID_RULER}}},
-             {ID_GROUP_PROGRAM, {{ID_OPTIONS, true}, {ID_PRINT}, {ID_UPDATE_PROGRAM}, {ID_HELP}, {ID_APP_ABOUT}}},
+             {ID_GROUP_PROGRAM,
+              {{ID_OPTIONS, true},
+               {ID_PRINT},
+               {ID_SCREENSHOT},
+               {ID_UPDATE_PROGRAM},
+               {ID_SAVE_ADDITIONAL_LOG_BUFFER},
+               {ID_EXPORT_THEME},
+               {ID_HELP},
+               {ID_APP_ABOUT}}},
          }},
     };
     return tabs;

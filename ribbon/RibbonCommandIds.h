@@ -58,6 +58,10 @@ inline constexpr std::uint32_t ID_CLOSE_ALL_WINDOWS = 33581;
 inline constexpr std::uint32_t ID_SWITCH_WINDOWS = 33598;
 inline constexpr std::uint32_t ID_MULTI_DATA = 33676;
 inline constexpr std::uint32_t ID_PRINT = 33677;
+// The main frame's picture of its window, the application's log buffer and theme export.
+inline constexpr std::uint32_t ID_SCREENSHOT = 33931;
+inline constexpr std::uint32_t ID_SAVE_ADDITIONAL_LOG_BUFFER = 33687;
+inline constexpr std::uint32_t ID_EXPORT_THEME = 33601;
 inline constexpr std::uint32_t ID_FILES_GENERATOR = 33685;
 inline constexpr std::uint32_t ID_NEW_TRANSACTIONS_MONITOR = 33837;
 inline constexpr std::uint32_t ID_OPEN_TRANSACTIONS_MONITOR = 33895;

@@ -77,7 +77,15 @@ bool AlertsModuleWorkerThread::OnUpdateArgRequestId(std::uint32_t baseSourceId, 
         return false;
     {
         const SafeAutoLock lock(m_dataQueueLock, "AlertsModuleWorkerThread::OnUpdateArgRequestId", kFile);
-        m_pendingRequestIds.push_back(UpdateRequestId{baseSourceId, newSourceId});
+        // A newer change of the same argument replaces the one not yet handled.
+        const auto same = std::find_if(m_pendingRequestIds.begin(), m_pendingRequestIds.end(),
+                                       [baseSourceId](const UpdateRequestId& request) {
+                                           return request.baseSourceId == baseSourceId;
+                                       });
+        if (same != m_pendingRequestIds.end())
+            same->newSourceId = newSourceId;
+        else
+            m_pendingRequestIds.push_back(UpdateRequestId{baseSourceId, newSourceId});
     }
     return PostThreadMessage(kRequestIdMessage);
 }
@@ -441,7 +449,7 @@ bool AlertsModuleWorkerThread::ProcessMessage(const ThreadMessage& message)
     }
     if (message.message == kRequestIdMessage)
     {
-        std::deque<UpdateRequestId> requests;
+        std::vector<UpdateRequestId> requests;
         {
             const SafeAutoLock lock(m_dataQueueLock, "AlertsModuleWorkerThread::ProcessMessage", kFile);
             requests.swap(m_pendingRequestIds);

@@ -164,7 +164,8 @@ private:
     void NoteShed(std::size_t dropped);
 
     AlertModule& m_module;
-    std::deque<UpdateRequestId> m_pendingRequestIds;
+    // The newest change of each argument not yet handled, in the order the arguments first changed.
+    std::vector<UpdateRequestId> m_pendingRequestIds;
     SafeCriticalSection m_dataQueueLock{QStringLiteral("AlertsModuleWorkerThread::dataQueue")};
     SubQueue m_subQueues[kSubQueues];
     // Taken under a sub-queue's lock, on a line of its own: every delivery counts it.

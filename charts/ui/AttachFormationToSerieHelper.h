@@ -1,6 +1,6 @@
 #pragma once
 // The "Powiąż" gallery of the formation tabs: the series of the active formation's panel, the
-// one it is tied to checked; choosing a series ties the formation to it.
+// one it is tied to checked; choosing a series ties the formation to it and closes the popup.
 
 #include "charts/ui/ChartGalleryHelpers.h"
 

@@ -83,6 +83,8 @@ Quorvanta4App::Quorvanta4App(Quorvanta4AppSetup setup, QStringList arguments)
     Log::WriteInfo(QStringLiteral("START QUORVANTA"), ProductName(), QStringLiteral("Quorvanta4App::Quorvanta4App"), kStartLogCode);
 
     OnCommand(ID_EXPORT_THEME, [this] { OnExportTheme(); });
+    // The export works only in extended mode; elsewhere its control stays greyed out.
+    OnUpdate(ID_EXPORT_THEME, [this](CmdUI& cmdUI) { cmdUI.Enable(IsExtendedMode()); });
     OnCommand(ID_SAVE_ADDITIONAL_LOG_BUFFER, [this] { OnSaveAdditionalLogBuffer(); });
     OnCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
 }

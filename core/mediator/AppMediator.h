@@ -144,6 +144,8 @@ public:
     ApplicationState GetApplicationState() override { return m_applicationState; }
     bool RedrawFilesGeneratorAfterStyleChange() override;
     bool IsMainFrameReady() override;
+    void BringMainFrameToTop() override;
+    bool IsMainFrameClosing() override;
     void ForwardToDefaultProvider1(std::int64_t value) override;
     void ForwardToDefaultProvider2(std::int64_t value) override;
     void ListAllRunningCharts(const std::function<void(QWidget* chart)>& callback) override;

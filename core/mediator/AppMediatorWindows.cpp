@@ -103,6 +103,23 @@ bool AppMediator::IsMainFrameReady()
     return m_frameHandle.load() != WndHandle::None && m_frameReady.load();
 }
 
+void AppMediator::BringMainFrameToTop()
+{
+    IMainFrame* frame = FrameOnMainThread();
+    QWidget* window = frame ? frame->GetWindow() : nullptr;
+    if (!window)
+        return;
+    window->raise();
+    window->activateWindow();
+}
+
+bool AppMediator::IsMainFrameClosing()
+{
+    // The same flag as the ready one: set while a loaded session stands and the frame is not
+    // writing its last one.
+    return IsMainFrameReady();
+}
+
 ColorRef AppMediator::GetXtremeColor(int index)
 {
     if (IMainFrame* frame = FrameOnMainThread())

@@ -43,6 +43,9 @@ QuoteTableWindow::QuoteTableWindow(TableModuleConsumer& consumer, QWidget* paren
     , m_consumer(consumer)
     , m_pendingLock(QStringLiteral("QuoteTableWindow::Pending"))
     , m_dragStarter(DDBaseDataObjectMime::RunDrag)
+    , m_assetDragStarter([](QWidget& source, const QString& assetName) {
+        DDBaseDataObjectMime::RunAssetDrag(source, QStringLiteral("QuoteTable"), assetName);
+    })
 {
     // A closed window is gone: its module forgets it and a saved desktop no longer holds it.
     setAttribute(Qt::WA_DeleteOnClose);
@@ -522,6 +525,21 @@ const std::vector<int>& QuoteTableWindow::ColumnWidths() const
     return m_columnWidths.Of(m_model, TableFont());
 }
 
+bool QuoteTableWindow::RunInstrumentCommand(std::uint32_t commandId)
+{
+    IAppMediator* mediator = PluginBase::GetAppMediator();
+    if (!mediator)
+        return false;
+    if (commandId != kChooseTableInstruments)
+    {
+        const Asset asset = SelectedAsset();
+        if (asset.IsEmpty())
+            return false;
+        mediator->SetActiveAsset(std::make_shared<Asset>(asset));
+    }
+    return mediator->RunAssetCommand(commandId);
+}
+
 QuoteTableFrame::View QuoteTableWindow::FrameView() const
 {
     QuoteTableFrame::View view;
@@ -582,8 +600,15 @@ void QuoteTableWindow::mouseMoveEvent(QMouseEvent* event)
     const QPoint from = *m_dragFrom;
     m_dragFrom.reset();
     DDBaseDataObject object;
-    if (ArgumentAt(from, object) && m_dragStarter)
-        m_dragStarter(*this, object);
+    if (ArgumentAt(from, object))
+    {
+        if (m_dragStarter)
+            m_dragStarter(*this, object);
+        return;
+    }
+    const QuoteTableRow* row = m_model.FindRow(HitTest(from).first);
+    if (row && !row->asset.IsEmpty() && m_assetDragStarter)
+        m_assetDragStarter(*this, row->asset.GetShortName());
 }
 
 void QuoteTableWindow::mousePressEvent(QMouseEvent* event)

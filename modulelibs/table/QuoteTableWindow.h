@@ -102,11 +102,19 @@ public:
     // default starter brings the main window up and runs a QDrag; tests give their own.
     using ArgumentDragStarter = std::function<void(QWidget& source, const DDBaseDataObject& object)>;
     void SetArgumentDragStarter(ArgumentDragStarter starter) { m_dragStarter = std::move(starter); }
+    // Any other cell of a row dragged out carries its instrument, which an orders sheet takes.
+    using AssetDragStarter = std::function<void(QWidget& source, const QString& assetName)>;
+    void SetAssetDragStarter(AssetDragStarter starter) { m_assetDragStarter = std::move(starter); }
     // The argument of the cell at the point; false for a header, a text field or no cell.
     bool ArgumentAt(const QPoint& point, DDBaseDataObject& object) const;
     // Opens a chart of the selected instrument through the application (its new-chart
     // parameters); false without a selected instrument or when no chart opened.
     bool OpenChartOfSelected();
+    // One of the application's instrument commands (101 details, 102 offers, 103 transactions,
+    // 104 orders sheet) on the selected instrument, which becomes the active one first; 106
+    // chooses the table's instruments. False when the application did not take the command.
+    bool RunInstrumentCommand(std::uint32_t commandId);
+    static constexpr std::uint32_t kChooseTableInstruments = 106;
 
     // The instrument of the selected row.
     Asset GetWindowInstrument() const override { return SelectedAsset(); }
@@ -196,4 +204,5 @@ private:
     // Where the left button went down, while a drag may still start from there.
     std::optional<QPoint> m_dragFrom;
     ArgumentDragStarter m_dragStarter;
+    AssetDragStarter m_assetDragStarter;
 };

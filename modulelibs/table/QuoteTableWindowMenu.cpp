@@ -10,6 +10,17 @@
 
 #include <QContextMenuEvent>
 
+#include <cstdint>
+#include <utility>
+
+namespace
+{
+// The application's instrument commands offered on the selected instrument.
+constexpr std::pair<const char*, std::uint32_t> kInstrumentCommands[] = {
+    {"Szczegóły instrumentu", 101}, {"Oferty instrumentu", 102}, {"Transakcje instrumentu", 103},
+    {"Arkusz zleceń instrumentu", 104}};
+}
+
 void QuoteTableWindow::contextMenuEvent(QContextMenuEvent* event)
 {
     using namespace TableCommandIds;
@@ -19,6 +30,10 @@ void QuoteTableWindow::contextMenuEvent(QContextMenuEvent* event)
     menu.AddCommand(ID_COPY, QStringLiteral("Kopiuj"), selected);
     menu.AddSeparator();
     menu.AddAction(QStringLiteral("Wykres instrumentu"), mediator && selected, [this] { OpenChartOfSelected(); });
+    for (const auto& [text, command] : kInstrumentCommands)
+        menu.AddAction(QString::fromUtf8(text), mediator && selected, [this, id = command] { RunInstrumentCommand(id); });
+    menu.AddAction(QStringLiteral("Instrumenty tabeli…"), mediator != nullptr,
+                   [this] { RunInstrumentCommand(kChooseTableInstruments); });
     menu.AddCommand(ID_INSERT_INSTRUMENT, QStringLiteral("Wstaw instrument..."));
     menu.AddCommand(ID_DELETE_INSTRUMENT, QStringLiteral("Usuń instrument"), selected);
     menu.AddCommand(ID_HIDE_INSTRUMENT, QStringLiteral("Ukryj instrument"), selected);

@@ -20,9 +20,10 @@ std::unique_ptr<QMimeData> Pack(const DDBaseDataObject& object)
     return data;
 }
 
-void RunDrag(QWidget& source, const DDBaseDataObject& object)
+namespace
 {
-    std::unique_ptr<QMimeData> data = Pack(object);
+void Drag(QWidget& source, std::unique_ptr<QMimeData> data)
+{
     if (!data)
         return;
     source.window()->raise();
@@ -30,6 +31,25 @@ void RunDrag(QWidget& source, const DDBaseDataObject& object)
     auto* drag = new QDrag(&source);
     drag->setMimeData(data.release());
     drag->exec(Qt::CopyAction);
+}
+}
+
+void RunDrag(QWidget& source, const DDBaseDataObject& object)
+{
+    Drag(source, Pack(object));
+}
+
+std::unique_ptr<QMimeData> PackAsset(const QString& sourceName, const QString& assetName)
+{
+    auto data = std::make_unique<QMimeData>();
+    data->setData(kAssetFormat, (sourceName + QLatin1Char('\n') + assetName).toUtf8());
+    data->setText(assetName);
+    return data;
+}
+
+void RunAssetDrag(QWidget& source, const QString& sourceName, const QString& assetName)
+{
+    Drag(source, PackAsset(sourceName, assetName));
 }
 
 std::optional<DDBaseDataObject> Unpack(const QMimeData* data)

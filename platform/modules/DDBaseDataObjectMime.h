@@ -15,6 +15,12 @@ class QWidget;
 namespace DDBaseDataObjectMime
 {
 inline const QString kAlertArgFormat = QStringLiteral("application/x-quorvanta-alert-argument");
+// An instrument dragged by its name: the source's name, a line break, the instrument's name.
+inline const QString kAssetFormat = QStringLiteral("application/x-quorvanta-dataseries-asset");
+
+std::unique_ptr<QMimeData> PackAsset(const QString& sourceName, const QString& assetName);
+// Drags the instrument out of source, its main window brought up first as for an argument.
+void RunAssetDrag(QWidget& source, const QString& sourceName, const QString& assetName);
 
 // The argument's lines: source, id, name, description and instrument (empty for an argument about
 // no instrument); the text is what a plain drop target sees. Null when the object carries no argument.

@@ -226,6 +226,13 @@ public:
     virtual bool IsNotProductKind4() = 0;
     virtual bool CheckUnserializationRequestChange(int value) = 0;
 
+    // The main window comes to the top (before a drag leaves a module window); nothing without it.
+    virtual void BringMainFrameToTop() = 0;
+    // The main frame's session flag under the name module windows ask it by: false without a
+    // frame, cleared while a session or desktop loads and once the last session is written, set
+    // when a load has finished. A window refreshes the ribbon on showing only while it is set.
+    virtual bool IsMainFrameClosing() = 0;
+
     // Posts a window message to the main frame from any thread, where a plug-in would post to
     // the program's main window by its handle; false (logged) when there is no frame to take it.
     virtual bool PostMessageToPulpitFrame(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) = 0;

@@ -99,8 +99,9 @@ RibbonComboBoxControl* AddLineWidthCombo(RibbonGroupBase* group, std::uint32_t i
 RibbonComboBoxControl* AddChartElementWidthCombo(RibbonGroupBase* group)
 {
     constexpr int kItemHeight = 18;
+    // Any width of at least 1 can be typed; the list offers the usual ones.
     return AddCombo(group, ID_CHART_ELEMENT_WIDTH,
-                    {kItemHeight, 48, QSize(64, kItemHeight * int(kChartElementWidths.size())), true},
+                    {kItemHeight, 48, QSize(64, kItemHeight * int(kChartElementWidths.size())), false},
                     NumberItems(kChartElementWidths));
 }
 

@@ -23,7 +23,7 @@ RibbonComboBoxControl* AddFontNameCombo(RibbonGroupBase* group, std::uint32_t id
 RibbonComboBoxControl* AddFontSizeCombo(RibbonGroupBase* group, std::uint32_t id);
 // Widths "1" to "7".
 RibbonComboBoxControl* AddLineWidthCombo(RibbonGroupBase* group, std::uint32_t id);
-// Widths 1, 2, 5, 10, 20, 50, 75, 100.
+// Widths 1, 2, 5, 10, 20, 50, 75, 100; another width can be typed.
 RibbonComboBoxControl* AddChartElementWidthCombo(RibbonGroupBase* group);
 // Line types 0 to 4, each drawn as its line; 48 wide when narrow, else 80.
 RibbonComboBoxControl* AddLineTypeCombo(RibbonGroupBase* group, std::uint32_t id, bool narrow);

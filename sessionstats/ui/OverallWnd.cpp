@@ -2,6 +2,8 @@
 
 #include "platform/modules/DDBaseDataObject.h"
 #include "platform/modules/DDBaseDataObjectMime.h"
+#include "platform/modules/IAppMediator.h"
+#include "platform/modules/PluginBase.h"
 #include "sessionstats/engine/SessionStatisticsArguments.h"
 #include "sessionstats/ui/SessionStatisticsContextMenu.h"
 #include "sessionstats/ui/StyleSessionStatistics.h"
@@ -135,6 +137,10 @@ void OverallWnd::contextMenuEvent(QContextMenuEvent* event)
 void OverallWnd::StartArgumentDrag()
 {
     DDBaseDataObject object;
-    if (ArgumentAt(m_downPoint, object) && m_dragStarter)
-        m_dragStarter(*this, object);
+    if (!ArgumentAt(m_downPoint, object) || !m_dragStarter)
+        return;
+    // The drop targets are other windows of the main frame: it comes to the top first.
+    if (IAppMediator* mediator = PluginBase::GetAppMediator())
+        mediator->BringMainFrameToTop();
+    m_dragStarter(*this, object);
 }

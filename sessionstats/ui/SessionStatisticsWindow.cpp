@@ -6,6 +6,7 @@
 #include "platform/settings/Q5Settings.h"
 #include "platform/settings/Settings.h"
 #include "platform/toolkit/TableCtrl.h"
+#include "ribbon/UpdateRibbonContext.h"
 #include "platform/ui/Images.h"
 #include "sessionstats/engine/SessionStatisticsModule.h"
 #include "sessionstats/ui/IGridLineManager.h"
@@ -91,6 +92,9 @@ void SessionStatisticsWindow::Show()
     show();
     raise();
     ForceActivate();
+    // While a session loads the frame sets the ribbon once it has finished.
+    if (IAppMediator* mediator = PluginBase::GetAppMediator(); mediator && mediator->IsMainFrameClosing())
+        mediator->UpdateRibbonContext(true, UpdateRibbonContext(&m_module));
 }
 
 void SessionStatisticsWindow::Hide()

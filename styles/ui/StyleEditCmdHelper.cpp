@@ -274,9 +274,15 @@ void UpdateNameEdit(const QString& name, CmdUI& cmdUI)
 void UpdateParameter1Edit(const StyleBase& style, CmdUI& cmdUI)
 {
     cmdUI.Enable(true);
-    RibbonEditControl* edit = GetEditControl(cmdUI);
-    if (edit && !IsBusy(edit))
-        edit->SetEditText(QString::number(style.GetValue(1)));
+    const QString text = QString::number(style.GetValue(1));
+    if (RibbonEditControl* edit = GetEditControl(cmdUI); edit && !IsBusy(edit))
+        edit->SetEditText(text);
+    if (RibbonComboBoxControl* combo = GetComboControl(cmdUI))
+    {
+        // A width the list offers is selected; any other stays typed in the combo's edit part.
+        combo->SetCurSel(combo->FindItemData(style.GetValue(1)));
+        combo->SetEditText(text);
+    }
 }
 
 void SetValueFromGallery(StyleBase& style, int parameter, const NotifyInfo& info, const StyleBase& source)

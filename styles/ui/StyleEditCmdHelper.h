@@ -75,6 +75,7 @@ void UpdateFontNameCombo(const StyleBase& style, int parameter, CmdUI& cmdUI);
 void UpdateFontSizeCombo(const StyleBase& style, int parameter, CmdUI& cmdUI);
 void UpdateCheckedRelatedStyle(const StyleBase& style, int relation, CmdUI& cmdUI);
 void UpdateNameEdit(const QString& name, CmdUI& cmdUI);
+// Parameter 1 into an edit box or into a combo box's list and edit part.
 void UpdateParameter1Edit(const StyleBase& style, CmdUI& cmdUI);
 
 // Selection (preview): source holds the value to fall back to.

@@ -343,10 +343,13 @@ TEST_F(AlertModuleTest, AlertsEndOnTheLatestRequestWithTheirLatestEdit)
         const std::uint32_t id = module.AddAlert(alert);
         alert.reset();
         IAlertModule& alerts = module;
+        // Each change is handed on before the next arrives; changes that meet in the worker
+        // are the next test's.
         for (const std::uint32_t change : c.changes)
+        {
             alerts.OnUpdateArgRequestId(SeriesArg(7, 1), change);
-        posts += c.changes.size();
-        ASSERT_TRUE(mediator.WaitForPosts(posts));
+            ASSERT_TRUE(mediator.WaitForPosts(++posts));
+        }
         if (c.editedLevel != 0)
         {
             const auto edited = module.Alerts().CloneAlert(id);
@@ -370,6 +373,30 @@ TEST_F(AlertModuleTest, AlertsEndOnTheLatestRequestWithTheirLatestEdit)
         EXPECT_EQ(results, c.expected);
         module.RemoveAlert(name);
     }
+}
+
+// Changes that wait for the worker together: of each argument only the newest is handed on, once.
+TEST_F(AlertModuleTest, OnlyTheNewestWaitingChangeOfAnArgumentIsHandedOn)
+{
+    const std::uint32_t sevenId = AddTwoSided(QStringLiteral("siedem"), SeriesArg(7, 1), 10, 5);
+    const std::uint32_t eightId = AddTwoSided(QStringLiteral("osiem"), SeriesArg(8, 2), 10, 5);
+    ExposedWorker worker(module);
+    ASSERT_TRUE(worker.Start(MessageThread::StartMode::Suspended));
+    for (const auto& [base, change] : {std::pair(7u, 101u), std::pair(8u, 201u), std::pair(7u, 102u)})
+        ASSERT_TRUE(worker.OnUpdateArgRequestId(base, change));
+    const std::size_t before = mediator.Posts();
+    EXPECT_TRUE(worker.ProcessMessage(ThreadMessage{AlertsModuleWorkerThread::kRequestIdMessage, 0, 0}));
+    EXPECT_EQ(mediator.Posts(), before + 2);
+    EXPECT_TRUE(worker.ProcessMessage(ThreadMessage{AlertsModuleWorkerThread::kRequestIdMessage, 0, 0}));
+    EXPECT_EQ(mediator.Posts(), before + 2) << "a handled change is not handed on again";
+    worker.Stop();
+
+    ASSERT_TRUE(module.ProcessChangeRequests(AlertModule::kChangeRequestMessage));
+    EXPECT_FALSE(module.Alerts().Contains(sevenId));
+    EXPECT_FALSE(module.Alerts().Contains(eightId));
+    EXPECT_EQ(module.Alerts().LinkCount(SeriesArg(102, 1)), 1u);
+    EXPECT_EQ(module.Alerts().LinkCount(SeriesArg(201, 2)), 1u);
+    EXPECT_EQ(source.AddCalls(SeriesArg(101, 1)), 0);
 }
 
 TEST_F(AlertModuleTest, OnlyItsOwnMessagesReachTheWorker)

@@ -93,6 +93,12 @@ public:
     std::vector<unsigned> TakePostedMessages();
     // Waits until count messages were posted in all; false after the timeout.
     bool WaitForPosts(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    // How many messages were posted in all.
+    std::size_t Posts() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_posts;
+    }
 
     // Set before the module is made.
     std::map<QString, IAlertArgumentSource*> sources;

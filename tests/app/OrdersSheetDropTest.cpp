@@ -73,6 +73,10 @@ TEST_F(OrdersSheetDropTest, TheSameInstrumentChangesNothingAndAnotherMovesTheWin
     ASSERT_TRUE(window->DropData(AlertArgument(asset.GetShortName()).get()));
     EXPECT_EQ(window->GetAsset(), asset);
     EXPECT_EQ(sheets->FindInstance(other), nullptr);
+
+    // A quote table's ticker, as the table drags it.
+    ASSERT_TRUE(window->DropData(DDBaseDataObjectMime::PackAsset(QStringLiteral("QuoteTable"), other.GetShortName()).get()));
+    EXPECT_EQ(window->GetAsset(), other);
 }
 
 TEST_F(OrdersSheetDropTest, DropsOnThePanesReachTheWindow)

@@ -252,6 +252,91 @@ TEST(ChartActiveObjectsTest, HiddenSeriesComeBackInAViewOfTheirOwnThatGoesWithTh
     EXPECT_EQ(active.GetHiddenSeriesCount(), 1);
 }
 
+// A formation is bound to one shown series at a time; without a formation, or for a series the
+// chart does not have, nothing changes.
+TEST(ChartActiveObjectsTest, TheActiveFormationIsBoundToOneSeries)
+{
+    ChartDocument document = MakeDocument();
+    FakeHost host;
+    ChartActiveObjects active(document, host);
+    const int price = document.series[0].id;
+    const int volume = document.series[2].id;
+    const auto bound = [&active] {
+        std::vector<int> series;
+        for (const auto& [object, flag] : active.GetListSeriesIdForActiveFormation())
+            if (flag)
+                series.push_back(object.GetRequestID());
+        return series;
+    };
+    const SeriesObj volumeObject = active.GetListSeriesIdForFirstValidView().back().first;
+    ASSERT_EQ(volumeObject.GetRequestID(), volume);
+    EXPECT_TRUE(active.GetListSeriesIdForActiveFormation().empty());
+    active.AttachSerieToActiveFormation(volumeObject);
+    EXPECT_EQ(host.redraws, 0);
+
+    document.formations.push_back(ChartFormation::Make(FormationParam::kSegment, {{45000.0, 10.0}, {45001.0, 11.0}}));
+    document.formations.back().seriesId = price;
+    document.activeFormation = 0;
+    EXPECT_EQ(active.GetListSeriesIdForActiveFormation().size(), 3u);
+    EXPECT_EQ(bound(), std::vector<int>{price});
+    active.AttachSerieToActiveFormation(volumeObject);
+    EXPECT_EQ(document.formations[0].seriesId, volume);
+    EXPECT_EQ(bound(), std::vector<int>{volume});
+    EXPECT_EQ(host.redraws, 1);
+
+    active.AttachSerieToActiveFormation(SeriesObj(volumeObject.GetDSProp(), QString(), 9999));
+    EXPECT_EQ(document.formations[0].seriesId, volume);
+    // A hidden series is not offered.
+    document.Series(volume)->hidden = true;
+    EXPECT_EQ(active.GetListSeriesIdForActiveFormation().size(), 2u);
+}
+
+// Connecting a series puts it on the selected view; disconnecting the one on it gives it a view
+// of its own; a hidden or unknown series, or no selected view, changes nothing.
+TEST(ChartActiveObjectsTest, SeriesAreConnectedWithTheSelectedValueScale)
+{
+    ChartDocument document = MakeDocument();
+    FakeHost host;
+    ChartActiveObjects active(document, host);
+    const int priceView = document.views[0].id;
+    const int volume = document.series[2].id;
+    const DSProp none;
+    const auto connected = [&active] {
+        int count = 0;
+        for (const auto& entry : active.GetListSeriesIdForFirstValidView())
+            count += entry.second ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(connected(), 2);
+    active.ConnectSeriesWithActiveValueScale(none, volume, true);
+    EXPECT_EQ(document.Series(volume)->viewId, priceView);
+    EXPECT_EQ(connected(), 3);
+    EXPECT_EQ(host.redraws, 1);
+
+    const std::size_t views = document.views.size();
+    active.ConnectSeriesWithActiveValueScale(none, volume, false);
+    EXPECT_NE(document.Series(volume)->viewId, priceView);
+    EXPECT_EQ(document.views.size(), views + 1);
+    EXPECT_EQ(connected(), 2);
+    // Disconnecting a series that is not on the selected view leaves it where it is.
+    const int ownView = document.Series(volume)->viewId;
+    active.ConnectSeriesWithActiveValueScale(none, volume, false);
+    EXPECT_EQ(document.Series(volume)->viewId, ownView);
+    EXPECT_EQ(document.views.size(), views + 1);
+
+    const int redraws = host.redraws;
+    active.ConnectSeriesWithActiveValueScale(none, 9999, true);
+    document.Series(volume)->hidden = true;
+    active.ConnectSeriesWithActiveValueScale(none, volume, true);
+    EXPECT_EQ(document.Series(volume)->viewId, ownView);
+    document.Series(volume)->hidden = false;
+    document.selectedView = 0;
+    active.ConnectSeriesWithActiveValueScale(none, volume, true);
+    EXPECT_EQ(document.Series(volume)->viewId, ownView);
+    EXPECT_TRUE(active.GetListSeriesIdForFirstValidView().empty());
+    EXPECT_EQ(host.redraws, redraws);
+}
+
 TEST(ChartActiveObjectsTest, AChosenIntervalRequestsTheDataAgainOnlyWhenItChanges)
 {
     ChartDocument document = MakeDocument();

@@ -122,6 +122,8 @@ public:
     std::shared_ptr<StyleBase> GetTableDefaultStyle() override { return nullptr; }
     bool RedrawFilesGeneratorAfterStyleChange() override { return false; }
     bool IsMainFrameReady() override { return false; }
+    void BringMainFrameToTop() override { ++mainFrameRaises; }
+    bool IsMainFrameClosing() override { return mainFrameSessionFlag; }
 
     void ForwardToDefaultProvider1(std::int64_t) override {}
     void ForwardToDefaultProvider2(std::int64_t) override {}
@@ -152,6 +154,8 @@ public:
     std::atomic<ProviderBase*> lastQuoteTimeProvider = nullptr;
     std::atomic<int> lastQuoteTimeReports = 0;
     std::atomic<ModuleWndBase*> activeModuleWnd = nullptr;
+    int mainFrameRaises = 0;
+    bool mainFrameSessionFlag = false;
 
 private:
     void Keep(const QString& line)

@@ -9,6 +9,10 @@
 #include "charts/ui/CmdTargetChart.h"
 #include "ribbon/galleries/CheckBoxGalleryControl.h"
 #include "charts/ui/FormationCommandIds.h"
+#include "charts/ui/FormationsRibbonTabsCreator.h"
+#include "charts/ui/SerieCbGalleryItem.h"
+#include "tests/charts/ui/EmptyChartWindow.h"
+#include "tests/support/toolkit/FakeRibbonBarSite.h"
 #include "charts/ui/RibbonChartsTabsQ4Classic.h"
 #include "charts/ui/UserIndicatorsGalleryHelper.h"
 #include "core/indicators/UserIndicatorsGallery.h"
@@ -81,6 +85,9 @@ protected:
         m_mediator.active = m_chart;
         m_creators->Set("charts", [this](RibbonsFactory& factory, QuorvantaRibbonBar& ribbonBar) {
             return std::make_shared<RibbonChartsTabsQ4Classic>(factory, ribbonBar, &m_charts, &m_tables);
+        });
+        m_creators->Set("formations", [this](RibbonsFactory& factory, QuorvantaRibbonBar& ribbonBar) {
+            return std::make_shared<FormationsRibbonTabsCreator>(factory, ribbonBar, &m_charts);
         });
         ASSERT_TRUE(m_factory.CreateRibbon());
         for (const std::uint32_t tab : {IDS_TAB_CHART, IDS_TAB_VALUE_AXIS, IDS_TAB_SERIES})
@@ -412,6 +419,77 @@ TEST_F(ChartPopupsTest, TheSeriesGalleriesShowAHiddenSeriesAgainAndKeepTheLastRe
     for (const ChartTransactionColumn& column : m_chart->ActiveObjects().PrepareColumnsInformationForChartTransaction())
         visible += column.visible ? 1 : 0;
     EXPECT_EQ(visible, 1);
+}
+
+// "Powiąż" of a formation tab: the series the formation is bound to is ticked; choosing another
+// binds the formation to it, closes the popup and leaves that series alone ticked.
+TEST_F(ChartPopupsTest, AFormationIsBoundToTheChosenSeriesAlone)
+{
+    SelectNewFormation(*m_chart, FormationParam::kSegment);
+    ChartFormation& formation = Document().formations.back();
+    const int price = Document().series.front().id;
+    formation.seriesId = price;
+    QuorvantaTab* tab = m_factory.FindTab(155);
+    ASSERT_TRUE(tab && tab->Prepare());
+    RibbonControl* popup = tab->FindControl(FormationCommandIds::ID_ATTACH);
+    ASSERT_TRUE(popup && popup->GetCommandBar());
+    auto* gallery = qobject_cast<CheckBoxGalleryControl*>(popup->GetCommandBar()->FindControl(FormationCommandIds::ID_ATTACH));
+    ASSERT_NE(gallery, nullptr);
+    FakeRibbonBarSite site;
+    m_factory.GetRibbonBar()->SetSite(&site);
+    const auto ticked = [&] {
+        std::vector<int> series;
+        for (const CheckBoxGalleryControlItem* item : gallery->GetCheckedItems())
+            series.push_back(static_cast<const SerieCbGalleryItem*>(item)->GetSeries().GetRequestID());
+        return series;
+    };
+
+    gallery->GetHelper()->Fill(*gallery);
+    ASSERT_EQ(gallery->GetItemCount(), 3);
+    EXPECT_EQ(ticked(), std::vector<int>{price});
+    gallery->ChooseItem(2);
+    EXPECT_EQ(formation.seriesId, m_volumeId);
+    EXPECT_EQ(ticked(), std::vector<int>{m_volumeId});
+    EXPECT_EQ(site.Closes(), 1);
+    // Choosing the bound series again keeps it bound and ticked.
+    gallery->ChooseItem(2);
+    EXPECT_EQ(formation.seriesId, m_volumeId);
+    EXPECT_EQ(ticked(), std::vector<int>{m_volumeId});
+    gallery->GetHelper()->Fill(*gallery);
+    EXPECT_EQ(ticked(), std::vector<int>{m_volumeId});
+
+    // Without an active formation the gallery lists nothing.
+    Document().activeFormation = -1;
+    gallery->GetHelper()->Fill(*gallery);
+    EXPECT_EQ(gallery->GetItemCount(), 0);
+    m_factory.GetRibbonBar()->SetSite(nullptr);
+}
+
+// The value axis's connected series: ticking one moves it onto the selected view, unticking
+// the one on it moves it onto a view of its own.
+TEST_F(ChartPopupsTest, TheConnectedSeriesGalleryMovesSeriesOntoAndOffTheSelectedView)
+{
+    const int priceView = Document().views[0].id;
+    Document().selectedView = priceView;
+    auto helper = std::make_shared<AxisValueConnectedSeriesHelper>();
+    CheckBoxGalleryControl gallery(helper, CheckBoxGalleryControl::kUncheckedImageId,
+                                   CheckBoxGalleryControl::kCheckedImageId, ID_CONNECTED_SERIES);
+    helper->Fill(gallery);
+    ASSERT_EQ(gallery.GetItemCount(), 3);
+    EXPECT_EQ(gallery.GetCheckedItems().size(), 2u) << "price and average share the price view";
+    gallery.ChooseItem(2);
+    EXPECT_EQ(Document().Series(m_volumeId)->viewId, priceView);
+    helper->Fill(gallery);
+    EXPECT_EQ(gallery.GetCheckedItems().size(), 3u);
+
+    const std::size_t views = Document().views.size();
+    gallery.ChooseItem(2);
+    const int ownView = Document().Series(m_volumeId)->viewId;
+    EXPECT_NE(ownView, priceView);
+    EXPECT_EQ(Document().views.size(), views + 1);
+    EXPECT_NE(Document().View(ownView), nullptr);
+    helper->Fill(gallery);
+    EXPECT_EQ(gallery.GetCheckedItems().size(), 2u);
 }
 
 TEST_F(ChartPopupsTest, TheSeriesTabIsOfferedForASelectedSeriesUnderItsName)

@@ -7,7 +7,9 @@
 #include "tests/support/FakeProvider.h"
 #include "tests/support/ui/FakeModuleWnd.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QWidget>
 #include <QPainter>
 
 #include <thread>
@@ -59,6 +61,30 @@ TEST_F(AppMediatorFrameTest, ARibbonContextIsAppliedAtOnceOnlyOnTheMainThreadAnd
         EXPECT_EQ(post.wParam, 0u);
         EXPECT_EQ(post.lParam, 0);
     }
+}
+
+// Module windows ask for the frame's session flag by the name IsMainFrameClosing; the frame comes
+// to the top before a drag leaves a module window.
+TEST_F(AppMediatorFrameTest, TheSessionFlagAndTheFrameBroughtToTheTop)
+{
+    MakeInitialised();
+    EXPECT_FALSE(mediator->IsMainFrameClosing());
+    mediator->BringMainFrameToTop();
+    mediator->SetMainFrame(frame.get());
+    EXPECT_FALSE(mediator->IsMainFrameClosing());
+    mediator->SetMainFrameReady(true);
+    EXPECT_TRUE(mediator->IsMainFrameClosing());
+    mediator->SetMainFrameReady(false);
+    EXPECT_FALSE(mediator->IsMainFrameClosing());
+
+    QWidget other;
+    frame->window.show();
+    other.show();
+    other.activateWindow();
+    QCoreApplication::processEvents();
+    mediator->BringMainFrameToTop();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame->window.isActiveWindow());
 }
 
 TEST_F(AppMediatorFrameTest, TheStatusBarIsReachedDirectlyOnTheMainThreadAndByAPostFromOthers)

@@ -364,3 +364,36 @@ TEST_F(QuoteTableWindowTest, ColumnsShowTheLongestNameAndPriceAndWidenWithTheSty
     ASSERT_TRUE(table->Model().SetColumnWidth(TableFields::kTicker, 50));
     EXPECT_GT(widthOf(TableFields::kTicker), 50 * 14 / 9);
 }
+
+// The context menu's instrument commands go to the application on the selected instrument; the
+// choice of the table's instruments needs none.
+TEST_F(QuoteTableWindowTest, InstrumentCommandsRunInTheApplicationOnTheSelectedInstrument)
+{
+    class CommandsMediator : public TableTestMediator
+    {
+    public:
+        void SetActiveAsset(const std::shared_ptr<Asset>& asset) override { active = asset ? asset->GetShortName() : QString(); }
+        bool RunAssetCommand(std::uint32_t commandId) override
+        {
+            runs.push_back({commandId, active});
+            return true;
+        }
+        QString active;
+        std::vector<std::pair<std::uint32_t, QString>> runs;
+    } mediator;
+    mediator.provider = &m_provider;
+    PluginBase::Init(&mediator);
+    QuoteTableWindow* table = OpenTable();
+    ASSERT_NE(table, nullptr);
+    table->Model().Select(0, 0);
+    EXPECT_FALSE(table->RunInstrumentCommand(104)) << "no row is selected";
+    EXPECT_TRUE(table->RunInstrumentCommand(106));
+    table->Model().Select(table->Model().Rows()[1].id, 0);
+    const QString second = table->Model().Rows()[1].asset.GetShortName();
+    for (const std::uint32_t command : {101u, 102u, 103u, 104u})
+        EXPECT_TRUE(table->RunInstrumentCommand(command));
+    const std::vector<std::pair<std::uint32_t, QString>> expected = {
+        {106, QString()}, {101, second}, {102, second}, {103, second}, {104, second}};
+    EXPECT_EQ(mediator.runs, expected);
+    PluginBase::Init(&m_mediator);
+}

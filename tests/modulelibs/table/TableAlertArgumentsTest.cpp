@@ -175,6 +175,8 @@ TEST_F(TableAlertArgumentsTest, DraggingANumericCellCarriesItsInstrumentsFieldAs
     table->resize(800, 400);
     std::vector<AlertExprArgDesc> dragged;
     table->SetArgumentDragStarter([&](QWidget&, const DDBaseDataObject& object) { dragged.push_back(object.GetAlertArgDescription()); });
+    QStringList instruments;
+    table->SetAssetDragStarter([&](QWidget&, const QString& assetName) { instruments.append(assetName); });
 
     const QuoteTableRow& row = *table->Model().VisibleRows().front();
     const auto pointOf = [&](int field) {
@@ -199,14 +201,17 @@ TEST_F(TableAlertArgumentsTest, DraggingANumericCellCarriesItsInstrumentsFieldAs
     ASSERT_EQ(dragged.size(), 1u);
     EXPECT_EQ(dragged[0], Arguments().Describe(row.asset, TableFields::kPrice));
 
-    // The ticker, the header and a small jitter start no argument drag.
+    // The ticker, the header and a small jitter start no argument drag; the ticker carries its
+    // instrument instead, as an orders sheet takes it.
     drag(pointOf(TableFields::kTicker));
+    EXPECT_EQ(instruments, QStringList{row.asset.GetShortName()});
     drag(QPoint(price.x(), 2));
     QMouseEvent press(QEvent::MouseButtonPress, price, table->mapToGlobal(price), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(table, &press);
     QMouseEvent jitter(QEvent::MouseMove, price + QPoint(1, 0), table->mapToGlobal(price), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(table, &jitter);
     EXPECT_EQ(dragged.size(), 1u);
+    EXPECT_EQ(instruments.size(), 1);
 
     // What the drag carries: module, id, name, description, instrument.
     DDBaseDataObject object;

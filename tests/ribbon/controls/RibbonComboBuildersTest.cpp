@@ -45,7 +45,7 @@ TEST_F(RibbonComboBuildersTest, EachComboHasItsWidthItemsAndGallery)
     const Case cases[] = {
         {AddFontSizeCombo(ribbon.group, 33161), 33161, 48, 18, {"4", "6", "8"}, 23, false},
         {AddLineWidthCombo(ribbon.group, 33108), 33108, 32, 18, {"1", "2", "3"}, 7, true},
-        {AddChartElementWidthCombo(ribbon.group), 33347, 48, 18, {"1", "2", "5"}, 8, true},
+        {AddChartElementWidthCombo(ribbon.group), 33347, 48, 18, {"1", "2", "5"}, 8, false},
         {AddLineTypeCombo(ribbon.group, 33148, false), 33148, 80, 16, {"0", "1", "2"}, 5, true},
         {AddLineTypeCombo(ribbon.group, 33149, true), 33149, 48, 16, {"0", "1", "2"}, 5, true},
     };

@@ -3,8 +3,10 @@
 #include "StatisticsUiFixture.h"
 
 #include "platform/modules/DDBaseDataObject.h"
+#include "platform/modules/PluginBase.h"
 #include "sessionstats/ui/OverallWnd.h"
 #include "sessionstats/ui/StyleSessionStatistics.h"
+#include "tests/support/FakeAppMediator.h"
 
 #include <QApplication>
 #include <QImage>
@@ -93,6 +95,20 @@ TEST_F(OverallWndTest, ASegmentDragsItsArgumentOnlyPastTheThresholdAndOncePerPre
     Mouse(QEvent::MouseButtonPress, start, Qt::LeftButton);
     Mouse(QEvent::MouseMove, start + QPoint(threshold + 9, 0), Qt::LeftButton);
     EXPECT_EQ(dragged.size(), 2u);
+}
+
+TEST_F(OverallWndTest, TheMainWindowComesToTheTopBeforeADrag)
+{
+    FakeAppMediator application;
+    PluginBase::Init(&application);
+    bar.Items()[0]->SetValues(2, 5, 3, 10);
+    Paint();
+    const QPoint start = bar.Items()[0]->SegmentRect(OverallWindowItemBase::eRising).center();
+    Mouse(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, start + QPoint(20, 0), Qt::LeftButton);
+    EXPECT_EQ(dragged.size(), 1u);
+    EXPECT_EQ(application.mainFrameRaises, 1);
+    PluginBase::NullifyAppMediator();
 }
 
 TEST_F(OverallWndTest, WithoutFiguresNoSegmentIsThereToDrag)

@@ -20,6 +20,7 @@
 #include "styles/ui/StyleEditModeHandler.h"
 #include "platform/toolkit/CommandBars.h"
 #include "platform/toolkit/RibbonImageManager.h"
+#include "ribbon/QuorvantaTab.h"
 #include "tests/styles/ui/StyleEditBench.h"
 #include "tests/support/styles/FakeStyleEditHost.h"
 #include "tests/support/ui/TestApplication.h"
@@ -317,7 +318,6 @@ enum class Control
     FontSize,
     Name,
     LineType,
-    Width,
 };
 
 struct ControlCase
@@ -352,7 +352,6 @@ QString Held(const StyleBase& style, const ControlCase& entry)
     case Control::Name:
         return style.GetName();
     case Control::LineType:
-    case Control::Width:
         return QString::number(style.GetValue(entry.parameter));
     }
     return {};
@@ -398,11 +397,7 @@ std::unique_ptr<RibbonControl> MakeControl(StyleBase& style, const ControlCase& 
         return combo;
     }
     case Control::Name:
-    case Control::Width:
-        if (entry.control == Control::Name)
-            style.SetName(QStringLiteral("Przed zmianą"));
-        else
-            style.SetValue(entry.parameter, 3);
+        style.SetName(QStringLiteral("Przed zmianą"));
         return std::make_unique<RibbonEditControl>(entry.id);
     }
     return nullptr;
@@ -435,9 +430,6 @@ QString Choose(RibbonControl& control, const ControlCase& entry)
     case Control::Name:
         edit->SetEditText(QStringLiteral("Po zmianie"));
         return edit->GetEditText();
-    case Control::Width:
-        edit->SetEditText(QStringLiteral("7"));
-        return edit->GetEditText();
     }
     return {};
 }
@@ -462,7 +454,6 @@ QString Shown(RibbonControl& control, const ControlCase& entry)
         return combo->GetCurSel() >= 0 ? QString::number(StyleEditCmdHelper::kFontSizes[std::size_t(combo->GetCurSel())])
                                        : QString();
     case Control::Name:
-    case Control::Width:
         return edit->GetEditText();
     }
     return {};
@@ -479,7 +470,7 @@ std::shared_ptr<CmdTarget> MakeChartTarget(StyleType kind, const std::shared_ptr
 }
 }
 
-// Every pen, font, name, width and line-type command: the control shows the style's value, a
+// Every pen, font, name and line-type command: the control shows the style's value, a
 // choice writes it and shows it, and "Odrzuć" puts the first value back in style and control.
 TEST(ChartStyleCmdTargetsTest, ControlCommandsShowWriteAndUndo)
 {
@@ -496,7 +487,6 @@ TEST(ChartStyleCmdTargetsTest, ControlCommandsShowWriteAndUndo)
         {W::Type, 33328, Control::FontName, W::ParamAxisFont, 33463},
         {W::Type, 33329, Control::FontSize, W::ParamAxisFont, 33339},
         {W::Type, 33337, Control::Name, 0, 33339},
-        {E::Type, 33347, Control::Width, E::ParamWidth, 33358},
         {E::Type, 33350, Control::LineType, E::ParamLineType, 33463},
         {E::Type, 33356, Control::Name, 0, 33358},
         {F::Type, 33640, Control::PenColour, F::ParamBaseLinePen, 33654},
@@ -539,6 +529,52 @@ TEST(ChartStyleCmdTargetsTest, ControlCommandsShowWriteAndUndo)
         target->UpdateCommandUI(shownUndone);
         EXPECT_EQ(Shown(*control, entry), before);
     }
+}
+
+// "Szerokość" on the element tab is a combo box: an update selects a listed width or types any
+// other into its edit part; a chosen or typed width is stored as its absolute value, at least 1.
+TEST(ChartStyleCmdTargetsTest, ElementWidthComboOfTheTabShowsAndTakesTheWidth)
+{
+    StyleEditBench bench;
+    ASSERT_TRUE(bench.factory.CreateStyleEditTabs());
+    auto* tab = dynamic_cast<QuorvantaTab*>(bench.Ribbon().FindTab(33361));
+    ASSERT_TRUE(tab && tab->Prepare());
+    auto* combo = qobject_cast<RibbonComboBoxControl*>(tab->FindControl(33347));
+    ASSERT_NE(combo, nullptr);
+    ASSERT_FALSE(combo->IsDropDownList());
+
+    using E = StyleChartElement;
+    const std::shared_ptr<StyleBase> style = StyleBase::CreateStyleFromType(E::Type);
+    style->SetValue(E::ParamWidth, 7);
+    const auto target = std::make_shared<CmdTargetEditChartElementStyle>(style, bench.handler, nullptr);
+    const auto shown = [&] {
+        CmdUI cmdUI(33347, combo);
+        target->UpdateCommandUI(cmdUI);
+        EXPECT_TRUE(cmdUI.Enabled());
+        return std::make_pair(combo->GetCurSel(), combo->GetEditText());
+    };
+    EXPECT_EQ(shown(), std::make_pair(-1, QStringLiteral("7")));
+    style->SetValue(E::ParamWidth, 10);
+    EXPECT_EQ(shown(), std::make_pair(3, QStringLiteral("10")));
+
+    const auto execute = [&] {
+        NotifyInfo info(33347, NotifyCodes::Execute, combo);
+        EXPECT_TRUE(target->SendNotify(info));
+        return style->GetValue(E::ParamWidth);
+    };
+    combo->ChooseItem(6);
+    EXPECT_EQ(execute(), 75);
+    EXPECT_EQ(shown(), std::make_pair(6, QStringLiteral("75")));
+    const std::pair<QString, int> typed[] = {{"33", 33}, {"-12", 12}, {"0", 1}, {"szeroko", 1}};
+    for (const auto& [text, stored] : typed)
+    {
+        combo->SetEditText(text);
+        EXPECT_EQ(execute(), stored) << text.toStdString();
+    }
+    EXPECT_EQ(shown(), std::make_pair(0, QStringLiteral("1")));
+    ASSERT_TRUE(target->ExecuteCommand(33358));
+    EXPECT_EQ(style->GetValue(E::ParamWidth), 7);
+    EXPECT_EQ(shown(), std::make_pair(-1, QStringLiteral("7")));
 }
 
 TEST(ChartStyleCmdTargetsTest, EachIndicatorColourButtonShowsItsColour)

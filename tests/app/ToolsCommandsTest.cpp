@@ -1,0 +1,100 @@
+// The screenshot, the additional log buffer and the theme export are reached from the "Narzędzia"
+// tab, the screenshot also by F12, and each writes its file.
+
+#include "core/mediator/AppMediator.h"
+#include "platform/base/AppPaths.h"
+#include "platform/toolkit/RibbonControl.h"
+#include "platform/toolkit/RibbonTabBase.h"
+#include "ribbon/QuorvantaRibbonBar.h"
+#include "ribbon/RibbonCommandIds.h"
+#include "tests/app/ClassicAppFixture.h"
+#include "tests/support/ui/ScopedFakeDialogs.h"
+#include "tests/support/ui/TestApplication.h"
+#include "workspace/ui/PulpitFrame.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace
+{
+class ToolsCommandsTest : public ClassicAppFixture
+{
+protected:
+    PulpitFrame& Frame() const { return *dynamic_cast<PulpitFrame*>(App().GetPulpitFrame()); }
+    // The control as the tools tab shows it, brought up to date.
+    RibbonControl* ToolsControl(std::uint32_t id) const
+    {
+        QuorvantaRibbonBar* ribbon = Frame().GetRibbonBar();
+        RibbonTabBase* tools = ribbon ? ribbon->FindTab(34102) : nullptr;
+        if (!tools)
+            return nullptr;
+        ribbon->SetCurrentTab(tools);
+        return tools->FindControl(id);
+    }
+    QStringList Screenshots() const
+    {
+        return QDir(QDir(Mediator().GetUserDocumentsFolder()).filePath(QStringLiteral("Screenshots")))
+            .entryList({QStringLiteral("*.png")}, QDir::Files);
+    }
+
+    ScopedFakeDialogs dialogs;
+};
+}
+
+TEST_F(ToolsCommandsTest, TheScreenshotIsTakenFromTheToolsTabAndByF12)
+{
+    ASSERT_TRUE(Start());
+    RibbonControl* screenshot = ToolsControl(RibbonCommandIds::ID_SCREENSHOT);
+    ASSERT_NE(screenshot, nullptr);
+    EXPECT_TRUE(screenshot->GetEnabled());
+    screenshot->OnExecute();
+    EXPECT_EQ(Screenshots().size(), 1);
+
+    Frame().show();
+    Frame().activateWindow();
+    ASSERT_TRUE(TestApplication::ProcessEventsUntil([this] { return Frame().isActiveWindow(); }));
+    QTest::keyClick(&Frame(), Qt::Key_F12);
+    EXPECT_TRUE(TestApplication::ProcessEventsUntil([this] { return Screenshots().size() == 2; }));
+    Exit();
+}
+
+TEST_F(ToolsCommandsTest, TheLogBufferIsSavedFromTheToolsTab)
+{
+    ASSERT_TRUE(Start());
+    const QString path = QDir(AppPaths::AppDataFolder()).filePath(QStringLiteral("LogAdditionalBuffer.txt"));
+    QFile::remove(path);
+    RibbonControl* save = ToolsControl(RibbonCommandIds::ID_SAVE_ADDITIONAL_LOG_BUFFER);
+    ASSERT_NE(save, nullptr);
+    EXPECT_TRUE(save->GetEnabled());
+    save->OnExecute();
+    ASSERT_EQ(dialogs.MessageBox().Boxes().size(), 1u);
+    EXPECT_EQ(dialogs.MessageBox().Boxes()[0].text, QStringLiteral("Zapisanie zawartości bufora logów dodatkowych"));
+    EXPECT_TRUE(QFile::exists(path));
+    Exit();
+}
+
+// Outside extended mode the export is greyed out; in it the control reaches the export. A fresh
+// start has no module window with a named style, so the export says which modules lack one and
+// asks for no file.
+TEST_F(ToolsCommandsTest, TheThemeExportIsOfferedInExtendedModeOnly)
+{
+    ASSERT_TRUE(Start());
+    RibbonControl* plain = ToolsControl(RibbonCommandIds::ID_EXPORT_THEME);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_FALSE(plain->GetEnabled());
+    Exit();
+
+    ASSERT_TRUE(Start({QStringLiteral("--extended")}));
+    RibbonControl* exportTheme = ToolsControl(RibbonCommandIds::ID_EXPORT_THEME);
+    ASSERT_NE(exportTheme, nullptr);
+    EXPECT_TRUE(exportTheme->GetEnabled());
+    const QString theme = QDir(home.Path()).filePath(QStringLiteral("motyw.q4theme"));
+    dialogs.FileDialog().SetAnswer(theme);
+    exportTheme->OnExecute();
+    ASSERT_EQ(dialogs.MessageBox().Boxes().size(), 1u);
+    EXPECT_TRUE(dialogs.MessageBox().Boxes()[0].text.startsWith(QStringLiteral("Moduły\n")));
+    EXPECT_TRUE(dialogs.FileDialog().Requests().empty());
+    EXPECT_FALSE(QFile::exists(theme));
+    Exit();
+}
