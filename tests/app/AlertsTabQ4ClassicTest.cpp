@@ -1,17 +1,16 @@
-#include "alerts/engine/BLAlert.h"
 #include "alerts/ui/AlertsInfoDlg.h"
 #include "alerts/ui/CmdTargetAlerts.h"
 #include "alerts/ui/RibbonAlertsTabs.h"
 #include "app/AlertModuleEx.h"
 #include "app/CmdTargetGeneral.h"
 #include "core/mediator/AppMediator.h"
-#include "platform/modules/AlertExprArgDesc.h"
-#include "platform/ui/CmdUI.h"
 #include "platform/toolkit/RibbonEditControl.h"
+#include "platform/ui/CmdUI.h"
 #include "ribbon/QuorvantaRibbonBar.h"
 #include "ribbon/QuorvantaTab.h"
 #include "ribbon/RibbonsFactory.h"
 #include "tests/app/ClassicAppFixture.h"
+#include "tests/app/TurnoverAlert.h"
 #include "tests/support/ui/TestApplication.h"
 #include "workspace/ui/PulpitFrame.h"
 
@@ -26,18 +25,7 @@ protected:
 
     void Execute(std::uint32_t id) { Frame().OnCmdMsg(id, CmdTarget::kCommandCode, nullptr); }
 
-    void AddAlert(const QString& name)
-    {
-        const AlertExprArgDesc turnover(QStringLiteral("SessionStatistics"), 11, QStringLiteral("obrót"), QString());
-        auto alert = std::make_shared<BLAlert>(Alerts());
-        alert->Properties().SetName(name);
-        alert->BuySide().SetSideEnabled(true);
-        SimpleExpr& expression = alert->BuySide().InsertExpression(0);
-        expression.SetArgument(SimpleExpr::eLeft, turnover);
-        expression.SetConstant(SimpleExpr::eRight, ConstArgumentValue(-1, 2));
-        expression.SetCompareOperator(eCmpGreater);
-        Alerts().AddAlert(alert);
-    }
+    void AddAlert(const QString& name) { AddTurnoverAlert(Alerts(), name, 1e12); }
 
     // The alerts tab's caption as the ribbon shows it.
     QString TabCaption() const

@@ -4,6 +4,7 @@
 #include "platform/modules/AlertExprArgDesc.h"
 #include "platform/settings/Settings.h"
 #include "tests/app/ClassicAppFixture.h"
+#include "tests/app/TurnoverAlert.h"
 
 #include <QDir>
 
@@ -14,19 +15,7 @@ class DesktopLoadQ4ClassicTest : public ClassicAppFixture
 protected:
     AlertModule& Alerts() const { return dynamic_cast<AlertModuleEx&>(*Mediator().GetAlertModule()).Module(); }
 
-    // A buy side on the session statistics' turnover, a source the program always has.
-    void AddAlert(const QString& name)
-    {
-        const AlertExprArgDesc turnover(QStringLiteral("SessionStatistics"), 11, QStringLiteral("obrót"), QString());
-        auto alert = std::make_shared<BLAlert>(Alerts());
-        alert->Properties().SetName(name);
-        alert->BuySide().SetSideEnabled(true);
-        SimpleExpr& expression = alert->BuySide().InsertExpression(0);
-        expression.SetArgument(SimpleExpr::eLeft, turnover);
-        expression.SetConstant(SimpleExpr::eRight, ConstArgumentValue(1e12, 2));
-        expression.SetCompareOperator(eCmpGreater);
-        Alerts().AddAlert(alert);
-    }
+    void AddAlert(const QString& name) { AddTurnoverAlert(Alerts(), name, 1e12); }
 
     QStringList AlertNames() const
     {
