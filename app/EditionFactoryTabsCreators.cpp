@@ -61,6 +61,11 @@ Creator EditionFactoryTabsCreators::CreateTransactionsMonitorTabs(RibbonsFactory
     return m_factory.CreateTransactionsMonitorTabs(factory, ribbonBar);
 }
 
+Creator EditionFactoryTabsCreators::CreateMultiDataTabs(RibbonsFactory& factory, QuorvantaRibbonBar& ribbonBar)
+{
+    return m_others ? m_others->CreateMultiDataTabs(factory, ribbonBar) : nullptr;
+}
+
 Creator EditionFactoryTabsCreators::CreateSessionStatisticsTabs(RibbonsFactory& factory, QuorvantaRibbonBar& ribbonBar)
 {
     return m_factory.CreateSessionStatisticsTabs(factory, ribbonBar);

@@ -1,7 +1,8 @@
 #pragma once
 // The ribbon's tab creators as the edition factory makes them: the window kinds the factory
-// has a slot for come from that slot, the others (alerts, files generator, formations, formula
-// language) from the edition's own creators. The factory outlives the frame whose ribbon asks.
+// has a slot for come from that slot, the others (alerts, files generator, linked data,
+// formations, formula language) from the edition's own creators. The factory outlives the frame
+// whose ribbon asks.
 
 #include "ribbon/IRibbonTabsCreatorsFactory.h"
 
@@ -22,6 +23,7 @@ public:
     Creator CreateOffersTabs(RibbonsFactory& factory, QuorvantaRibbonBar& ribbonBar) override;
     Creator CreateTransListsTabs(RibbonsFactory& factory, QuorvantaRibbonBar& ribbonBar) override;
     Creator CreateTransactionsMonitorTabs(RibbonsFactory& factory, QuorvantaRibbonBar& ribbonBar) override;
+    Creator CreateMultiDataTabs(RibbonsFactory& factory, QuorvantaRibbonBar& ribbonBar) override;
     Creator CreateSessionStatisticsTabs(RibbonsFactory& factory, QuorvantaRibbonBar& ribbonBar) override;
     Creator CreateFormationsTabs(RibbonsFactory& factory, QuorvantaRibbonBar& ribbonBar) override;
     Creator CreateKFLTabs(RibbonsFactory& factory, QuorvantaRibbonBar& ribbonBar) override;

@@ -68,5 +68,5 @@ TEST(EditionFactoryTabsCreatorsTest, TheRibbonAsksTheFactorysSlotsAndTheEditionF
                                                "transactions monitor"}));
     std::vector<std::string> rest = others->calls;
     std::sort(rest.begin(), rest.end());
-    EXPECT_EQ(rest, (std::vector<std::string>{"alerts", "files generator", "formations", "formula language"}));
+    EXPECT_EQ(rest, (std::vector<std::string>{"alerts", "files generator", "formations", "formula language", "linked data"}));
 }
