@@ -11,15 +11,3 @@ bool MultiDataModuleConsumer::ShowNewMultiDataWindow(QWidget* view)
 {
     return OpenNew(view, nullptr, QStringLiteral("ShowNewMultiDataWindow"), __LINE__);
 }
-
-void MultiDataModuleConsumer::OnThemeChanged()
-{
-    for (MultiDataWindow* window : Windows())
-    {
-        WindowStyleParams& style = window->StyleParams();
-        if (std::shared_ptr<StyleBase> followed =
-                StylesContainer::Instance().FindStyle(style.FollowedStyleId(), MultiDataWindow::kStyleType))
-            style.Follow(followed);
-        window->update();
-    }
-}

@@ -12,8 +12,6 @@ public:
     MultiDataModuleConsumer();
 
     bool ShowNewMultiDataWindow(QWidget* view) override;
-    // The windows show the container's styles as the new theme made them.
-    void OnThemeChanged() override;
 
     void RedrawActiveMultiData() override { RedrawActive(); }
     bool IsActiveMultiDataColumnWidthLocked() const override { return ActiveColumnsLocked(); }

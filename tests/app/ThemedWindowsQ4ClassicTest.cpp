@@ -6,6 +6,7 @@
 #include "core/engine/ConsumerManager.h"
 #include "core/mediator/AppMediator.h"
 #include "modulelibs/details/DetailsModuleConsumer.h"
+#include "modulelibs/multidata/MultiDataModuleConsumer.h"
 #include "modulelibs/filesgen/FilesGenModuleConsumer.h"
 #include "modulelibs/offers/OffersModuleConsumer.h"
 #include "modulelibs/table/QuoteTableWindow.h"
@@ -89,12 +90,14 @@ protected:
         transactions = static_cast<TransListModuleConsumer*>(consumers.GetTransListConsumer());
         monitors = static_cast<TransMonitorModuleConsumer*>(consumers.GetTransactionsMonitorConsumer());
         files = static_cast<FilesGenModuleConsumer*>(consumers.GetFilesGeneratorConsumer());
+        linked = static_cast<MultiDataModuleConsumer*>(consumers.GetMultiDataConsumer());
         ASSERT_TRUE(tables->ShowNewTable(view));
         ASSERT_TRUE(details->ShowDetailsDlg(view, &asset, 0));
         ASSERT_TRUE(offers->ShowNewOffersDlg(view, &asset, 0));
         ASSERT_TRUE(transactions->ShowNewTransList(view, &asset, 0));
         ASSERT_TRUE(monitors->ShowNewTransactionsMonitorWindow(view, 0));
         ASSERT_TRUE(files->ShowFilesGeneratorDlg(view, &asset, 0));
+        ASSERT_TRUE(linked->ShowNewMultiDataWindow(view));
         ASSERT_TRUE(consumers.GetChartConsumer()->OpenNewChart(view, asset, nullptr, nullptr, EChartType{}, ETimeAxisType{}));
     }
 
@@ -109,6 +112,7 @@ protected:
     TransListModuleConsumer* transactions = nullptr;
     TransMonitorModuleConsumer* monitors = nullptr;
     FilesGenModuleConsumer* files = nullptr;
+    MultiDataModuleConsumer* linked = nullptr;
 };
 }
 
@@ -143,6 +147,7 @@ TEST_F(ThemedWindowsQ4ClassicTest, EveryWindowKindTakesTheStyleOfEachThemeThatLo
         EXPECT_EQ(shown(offers->ActiveWindow()), expected(OffersWindow::kStyleType));
         EXPECT_EQ(shown(transactions->ActiveWindow()), expected(TransListWindow::kStyleType));
         EXPECT_EQ(shown(monitors->ActiveWindow()), expected(TransMonitorWindow::kStyleType));
+        EXPECT_EQ(shown(linked->ActiveWindow()), expected(MultiDataWindow::kStyleType));
 
         const std::shared_ptr<StyleBase> chart = ShippedStyle(StyleChartWindow::Type, theme.look);
         ASSERT_NE(chart, nullptr);

@@ -199,6 +199,8 @@ TEST_F(ApplicationStylesContainerTest, ShippedThemesNameDefaultStylesOfTheirModu
         {QStringLiteral("Chart"), StyleChartWindow::Type},
         // The files generator lists its instruments in the table style.
         {QStringLiteral("FilesGenerator"), StyleTable::Type},
+        // Linked data shows the details' figures in the details style.
+        {QStringLiteral("MultiData"), StyleDetails::Type},
     };
 
     ASSERT_TRUE(themes.LoadStyles(TestPaths::Themes()));
