@@ -1,9 +1,9 @@
 #include "tests/workspace/ui/FrameFixture.h"
+#include "tests/workspace/ui/OneModuleDesktop.h"
 
 #include "platform/base/AppPaths.h"
 #include "platform/settings/Settings.h"
 #include "workspace/engine/DesktopSession.h"
-#include "workspace/engine/IDesktopModules.h"
 #include "workspace/ui/FrameDesktopHost.h"
 #include "workspace/ui/PanelFrame.h"
 #include "workspace/ui/PanelView.h"
@@ -56,29 +56,6 @@ public:
     std::map<QString, QRect> placed;
 };
 
-class LibraryModules : public IDesktopModules
-{
-public:
-    explicit LibraryModules(IGenericModule& module) : m_module(module) {}
-    IGenericModule* GetModuleByName(const QString& name) const override
-    {
-        return name == m_module.GetModuleName() ? &m_module : nullptr;
-    }
-    void SerialiseModulesStates(Settings&) override {}
-    void SerialiseModulesStatesToQ5Format(Q5Settings&) override {}
-    void UnserialiseModulesStates(const Settings&, const Settings&) override {}
-    void PostUnserialiseModulesStates(const Settings&, const Settings&, QWidget*) override {}
-    void BeginDesktopLoad(const Settings&) override {}
-    void EndDesktopLoad() override {}
-    void AfterDesktopLoaded() override {}
-    void NotifySessionLoaded(QWidget*) override {}
-    bool CanSavePanelSettingsToQ5Format() const override { return false; }
-    bool SavePanelSettingsToQ5Format(Q5Settings&) override { return false; }
-
-private:
-    IGenericModule& m_module;
-};
-
 class PanelRestorePlacementTest : public FrameFixture
 {
 };
@@ -94,7 +71,7 @@ TEST_F(PanelRestorePlacementTest, WindowsALibraryPlacedKeepTheirRectanglesUnless
     frame->ShowFrame();
     frame->StartSession();
     PlacingLibrary library;
-    LibraryModules modules(library);
+    OneModuleDesktop modules(library);
     FrameDesktopHost host(*frame);
     DesktopSession session(host, modules, AppPaths::AppDataFolder());
     const QString desktop = QDir(home.Path()).filePath(QStringLiteral("Biblioteka.q4s"));
