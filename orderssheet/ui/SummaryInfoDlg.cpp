@@ -104,6 +104,10 @@ void SummaryInfoDlg::ApplyStyle()
     const QColor values = StyleColour(m_side == 0 ? StyleOrdersSheet::ParamChartSummWindowRealSellValColor
                                                   : StyleOrdersSheet::ParamChartSummWindowRealBuyValColor,
                                       Qt::black);
+    if (text == m_textColour && values == m_valuesColour)
+        return;
+    m_textColour = text;
+    m_valuesColour = values;
     for (Group& group : m_groups)
     {
         SetTextColour(*group.box, text);
@@ -130,6 +134,7 @@ bool SummaryInfoDlg::IsGroupShown(int group) const
 
 void SummaryInfoDlg::paintEvent(QPaintEvent*)
 {
+    ApplyStyle();
     QPainter painter(this);
     painter.fillRect(rect(), StyleColour(StyleOrdersSheet::ParamChartSummWindowBkgColor, kNoStyleColour));
     painter.setPen(StyleColour(StyleOrdersSheet::ParamChartSummWindowFrameColor, kNoStyleColour));

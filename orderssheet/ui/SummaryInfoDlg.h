@@ -4,6 +4,7 @@
 // price level. Side 0 is the supply ("Podaż", price level in group A), side 1 the demand
 // ("Popyt", price level in group B). Colours come from the sheet's style. Main thread only.
 
+#include <QColor>
 #include <QWidget>
 
 #include <array>
@@ -30,6 +31,8 @@ public:
                        const QString& average);
     void ShowGroup(int group, bool show);
     void UpdateVisibility();
+    // Gives the texts the style's colours when they differ from those they have: the style can
+    // change under the window (a theme loads, a style is edited), and the window paints from it.
     void ApplyStyle();
     void SetShowPriceLevel(bool show) { m_showPriceLevel = show; }
 
@@ -57,4 +60,6 @@ private:
     bool m_showPriceLevel = true;
     bool m_updated = false;
     std::array<Group, 2> m_groups;
+    QColor m_textColour;
+    QColor m_valuesColour;
 };

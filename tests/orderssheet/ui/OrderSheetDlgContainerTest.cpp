@@ -2,7 +2,12 @@
 #include "orderssheet/ui/OrderSheetDlgContainer.h"
 #include "orderssheet/ui/SummaryInfoDlg.h"
 #include "core/engine/InvalidArgException.h"
+#include "orderssheet/settings/StyleOrdersSheet.h"
+#include "platform/base/ColorRef.h"
 #include "tests/support/ui/TestApplication.h"
+
+#include <QGroupBox>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -101,5 +106,31 @@ TEST_F(OrderSheetDlgContainerTest, HeadingsGroupsAndNumbers)
     OrderSheetDlgContainer demand(1, Pane(0, 0.05));
     EXPECT_EQ(demand.GetSummary()->GroupCaption(SummaryInfoDlg::kGroupA), QStringLiteral("Popyt"));
     EXPECT_EQ(demand.GetSummary()->GroupCaption(SummaryInfoDlg::kGroupB), QStringLiteral("Popyt realny"));
+}
+
+// A theme that loads or a style being edited changes the style under an open summary: its texts
+// take the new colours when it paints, not only those it had when it opened.
+TEST_F(OrderSheetDlgContainerTest, TheSummaryTextsFollowTheStyleTheyPaintFrom)
+{
+    OrderSheetDlgContainer supply(0, Pane(0, 0.05));
+    supply.resize(200, 400);
+    supply.show();
+    SummaryInfoDlg& dialog = *supply.GetSummary();
+    const std::shared_ptr<StyleOrdersSheet> style = StyleOrdersSheet::CreateInstance();
+    const QColor text(10, 20, 30);
+    const QColor sell(200, 10, 10);
+    style->SetValue(StyleOrdersSheet::ParamChartSummWindowTextColor, qint32(ColorRef::FromQColor(text)->Value()));
+    style->SetValue(StyleOrdersSheet::ParamChartSummWindowRealSellValColor, qint32(ColorRef::FromQColor(sell)->Value()));
+    settings.SetShownStyle(style);
+    dialog.grab();
+    for (const QGroupBox* box : dialog.findChildren<QGroupBox*>())
+    {
+        EXPECT_EQ(box->palette().color(QPalette::WindowText), text);
+        const QList<QLabel*> lines = box->findChildren<QLabel*>();
+        ASSERT_EQ(lines.size(), 4);
+        EXPECT_EQ(lines[0]->palette().color(QPalette::WindowText), text) << "the heading";
+        for (int line = 1; line < lines.size(); ++line)
+            EXPECT_EQ(lines[line]->palette().color(QPalette::WindowText), sell) << line;
+    }
 }
 }
