@@ -3,6 +3,7 @@
 #include "modulelibs/chart/ChartLayout.h"
 #include "modulelibs/chart/ChartModuleConsumer.h"
 #include "modulelibs/chart/ChartPainter.h"
+#include "modulelibs/chart/ChartPrint.h"
 #include "modulelibs/chart/FormationPainter.h"
 #include "modulelibs/chart/FormationShapes.h"
 #include "modulelibs/chart/ChartQuickAdd.h"
@@ -59,6 +60,12 @@ CmdTarget* ChartWindow::GetCmdTarger() const
 {
     IAppMediator* mediator = PluginBase::GetAppMediator();
     return mediator ? mediator->GetConsumerById(&m_consumer) : nullptr;
+}
+
+void ChartWindow::PrintPage(QPainter& painter, const QRectF& pageRect, int page) const
+{
+    if (page == 0)
+        ChartPrint::PaintPage(painter, m_document, m_bars, size(), pageRect);
 }
 
 void ChartWindow::UpdateCaption()

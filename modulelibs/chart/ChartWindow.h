@@ -13,6 +13,7 @@
 #include "modulelibs/chart/IChartHost.h"
 #include "platform/modules/Asset.h"
 #include "platform/modules/IInstrumentFollower.h"
+#include "platform/modules/IPrintSource.h"
 #include "platform/modules/ModuleWndBase.h"
 
 #include <optional>
@@ -21,7 +22,7 @@ class ChartLayout;
 class ChartModuleConsumer;
 class ModuleWindowMenu;
 
-class ChartWindow : public ModuleWndBase, public IInstrumentFollower, private IChartHost
+class ChartWindow : public ModuleWndBase, public IInstrumentFollower, public IPrintSource, private IChartHost
 {
     Q_OBJECT
 
@@ -54,6 +55,11 @@ public:
     void AppendTransactions(const std::vector<Transaction>& transactions);
     // Scrolls by bars (positive: towards older bars).
     void ScrollBars(int bars);
+
+    // Printing: the chart scaled to one page.
+    QString GetTitle() const override { return windowTitle(); }
+    int GetPageCount(const QRectF&) const override { return 1; }
+    void PrintPage(QPainter& painter, const QRectF& pageRect, int page) const override;
 
     // IChartHost
     void Redraw() override;

@@ -1,5 +1,6 @@
 #include "modulelibs/table/QuoteTableWindow.h"
 
+#include "modulelibs/table/QuoteTablePrint.h"
 #include "modulelibs/table/TableFields.h"
 #include "modulelibs/table/TableModuleConsumer.h"
 #include "platform/base/SafeAutoLock.h"
@@ -330,6 +331,16 @@ void QuoteTableWindow::InvalidateHeights()
 {
     UpdateScrollRange();
     update();
+}
+
+int QuoteTableWindow::GetPageCount(const QRectF& pageRect) const
+{
+    return QuoteTablePrint::PageCount(m_model, pageRect);
+}
+
+void QuoteTableWindow::PrintPage(QPainter& painter, const QRectF& pageRect, int page) const
+{
+    QuoteTablePrint::PaintPage(painter, m_model, GetTitle(), pageRect, page);
 }
 
 void QuoteTableWindow::UpdateCaption()

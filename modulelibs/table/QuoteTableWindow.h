@@ -11,6 +11,7 @@
 #include "modulelibs/table/QuoteTableFrame.h"
 #include "modulelibs/table/QuoteTableModel.h"
 #include "platform/base/SafeCriticalSection.h"
+#include "platform/modules/IPrintSource.h"
 #include "platform/modules/IQuotesReceiver.h"
 #include "platform/modules/ModuleWndBase.h"
 
@@ -30,7 +31,7 @@ class QScrollBar;
 class ProviderBase;
 class TableModuleConsumer;
 
-class QuoteTableWindow : public ModuleWndBase, public IQuotesReceiver
+class QuoteTableWindow : public ModuleWndBase, public IQuotesReceiver, public IPrintSource
 {
     Q_OBJECT
 
@@ -79,6 +80,11 @@ public:
     // Provider thread.
     void OnQuote(const Asset& asset, const CurrentState& state) override;
     void OnOrderBook(const Asset& asset, const OrderBook& book) override;
+
+    // Printing: every visible row, page after page.
+    QString GetTitle() const override { return windowTitle(); }
+    int GetPageCount(const QRectF& pageRect) const override;
+    void PrintPage(QPainter& painter, const QRectF& pageRect, int page) const override;
 
     void ShowSearch(bool show);
     bool IsSearchVisible() const;

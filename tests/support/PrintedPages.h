@@ -1,0 +1,109 @@
+#pragma once
+// What a print source puts on paper, for tests: its pages printed to a PDF file as the print
+// dialog prints them (the file's page count read back), and the texts a page draws.
+// The test program links Qt6::PrintSupport.
+
+#include "platform/modules/IPrintSource.h"
+
+#include <QFile>
+#include <QPaintEngine>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace PrintedPages
+{
+// The pages in the file; -1 when the file is no PDF.
+inline int PrintToPdf(const IPrintSource& source, const QString& path)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    const QRectF page(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    const int count = source.GetPageCount(page);
+    {
+        QPainter painter(&printer);
+        for (int index = 0; index < count; ++index)
+        {
+            if (index > 0)
+                printer.newPage();
+            source.PrintPage(painter, page, index);
+        }
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = file.readAll();
+    if (!bytes.startsWith("%PDF-"))
+        return -1;
+    return static_cast<int>(QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))));
+}
+
+// A page that keeps the texts drawn on it and nothing else.
+class TextCapture : public QPaintDevice
+{
+public:
+    QStringList texts;
+
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric)
+        {
+        case PdmWidth:
+            return 2000;
+        case PdmHeight:
+            return 2800;
+        case PdmWidthMM:
+            return 210;
+        case PdmHeightMM:
+            return 297;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 240;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return 0x7fffffff;
+        default:
+            return 1;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        explicit Engine(QStringList& texts) : QPaintEngine(QPaintEngine::AllFeatures), m_texts(texts) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { m_texts << item.text(); }
+        Type type() const override { return QPaintEngine::User; }
+
+    private:
+        QStringList& m_texts;
+    };
+    mutable Engine m_engine{texts};
+};
+
+// The texts the page draws.
+inline QStringList PageTexts(const IPrintSource& source, int page)
+{
+    TextCapture capture;
+    {
+        QPainter painter(&capture);
+        source.PrintPage(painter, QRectF(0, 0, capture.width(), capture.height()), page);
+    }
+    return capture.texts;
+}
+}
