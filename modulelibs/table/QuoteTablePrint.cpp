@@ -106,8 +106,8 @@ void PaintPage(QPainter& painter, const QuoteTableModel& model, const QString& t
         for (std::size_t index = 0; index < columns.size(); ++index)
         {
             const QRectF cell(left + cellPadding, top, widths[index] - 2 * cellPadding, lineHeight);
-            const QString text = QFontMetricsF(painter.font(), painter.device()).elidedText(textOf(*columns[index]), Qt::ElideRight,
-                                                                         cell.width());
+            const QFontMetricsF metrics(painter.font(), painter.device());
+            const QString text = metrics.elidedText(textOf(*columns[index]), Qt::ElideRight, cell.width());
             painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, text);
             left += widths[index];
         }

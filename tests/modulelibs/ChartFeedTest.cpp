@@ -1,4 +1,5 @@
 #include "modulelibs/chart/ChartFeed.h"
+#include "tests/support/GuiTestApplication.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -12,14 +13,11 @@
 namespace
 {
 
-// The drains are queued calls, so the test needs an event loop of its own.
+// The drains are queued calls, so the test needs an event loop; a GUI one, as the
+// chart printing suite in this program draws text.
 void EnsureApplication()
 {
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
+    GuiTestApplication::Ensure();
 }
 
 Transaction Numbered(std::uint64_t id)
