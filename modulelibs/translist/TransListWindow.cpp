@@ -4,7 +4,7 @@
 #include <QPainter>
 
 TransListWindow::TransListWindow(ConsumerBase& consumer, const std::shared_ptr<StyleBase>& style, QWidget* parent)
-    : FeedWindow(consumer, style, 6, parent)
+    : PrintableFeedWindow(consumer, style, 6, parent)
     , m_today([] { return QDate::currentDate(); })
     , m_sessionDate(QDate::currentDate())
 {
@@ -57,6 +57,11 @@ void TransListWindow::Absorb(FeedLink::Batch&& batch)
 void TransListWindow::PaintInto(QImage& image)
 {
     render(&image);
+}
+
+QString TransListWindow::GetTitle() const
+{
+    return QStringLiteral("%1, sesja %2").arg(windowTitle(), m_sessionDate.toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 QStringList TransListWindow::Header() const
