@@ -17,6 +17,41 @@ struct Columns
     std::vector<qreal> widths;
 };
 
+// A figure, as the windows write them: digits with a sign, a point, spaces between thousands
+// or a percent sign.
+bool IsFigure(QString text)
+{
+    text.remove(u' ');
+    if (text.endsWith(u'%'))
+        text.chop(1);
+    bool figure = false;
+    text.toDouble(&figure);
+    return figure;
+}
+
+// Columns of figures align right as on screen, so that their digits stand under one another; a
+// missing value ("-" or nothing) does not count against it.
+std::vector<Qt::Alignment> Alignments(qsizetype columns, const std::vector<QStringList>& rows)
+{
+    std::vector<Qt::Alignment> alignments;
+    for (qsizetype column = 0; column < columns; ++column)
+    {
+        bool anyFigure = false;
+        bool onlyFigures = true;
+        for (const QStringList& row : rows)
+        {
+            const QString text = row.value(column).trimmed();
+            if (text.isEmpty() || text == QStringLiteral("-"))
+                continue;
+            const bool figure = IsFigure(text);
+            anyFigure = anyFigure || figure;
+            onlyFigures = onlyFigures && figure;
+        }
+        alignments.push_back((anyFigure && onlyFigures ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
+    return alignments;
+}
+
 // Each column as wide as its widest text (the headers are bold), with a character to spare.
 std::vector<qreal> ColumnWidths(const QStringList& header, const std::vector<QStringList>& rows, const QFont& font,
                                 QPaintDevice* device)
@@ -77,6 +112,7 @@ void PaintPage(QPainter& painter, const PrintedTable& table, const QRectF& pageR
     for (int index = first; index < last; ++index)
         rows.push_back(table.row(index));
     const auto [font, widths] = FitColumns(table.header, rows, rowFont, painter.device(), pageRect.width());
+    const std::vector<Qt::Alignment> alignments = Alignments(table.header.size(), rows);
 
     painter.save();
     painter.setPen(Qt::black);
@@ -98,7 +134,7 @@ void PaintPage(QPainter& painter, const PrintedTable& table, const QRectF& pageR
             const QRectF cell(left + cellPadding, top, widths[column] - 2 * cellPadding, lineHeight);
             const QString text =
                 metrics.elidedText(cells.value(static_cast<qsizetype>(column)), Qt::ElideRight, cell.width());
-            painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, text);
+            painter.drawText(cell, alignments[column], text);
             left += widths[column];
         }
     };

@@ -103,6 +103,16 @@ TEST_F(FeedWindowsPrintTest, DetailsPrintEveryFieldWithItsValueOnOnePage)
     EXPECT_EQ(texts.value(price + 1), Price(window->Value(SeriesIds::kPrice)));
     for (const QString field : {QStringLiteral("Wolumen razem"), QStringLiteral("Widełki dolne")})
         EXPECT_TRUE(texts.contains(field)) << field.toStdString();
+
+    // The names line up on the left, the figures on the right: the price, wider than the
+    // count of transactions, begins left of it.
+    PrintedPages::TextCapture capture;
+    PrintedPages::CapturePage(*window, 0, capture);
+    const qsizetype count = capture.texts.indexOf(QStringLiteral("Liczba transakcji"));
+    ASSERT_GE(count, 0);
+    ASSERT_LT(capture.texts.value(count + 1).size(), capture.texts.value(price + 1).size());
+    EXPECT_DOUBLE_EQ(capture.positions.at(price).x(), capture.positions.at(count).x());
+    EXPECT_LT(capture.positions.at(price + 1).x(), capture.positions.at(count + 1).x());
 }
 
 TEST_F(FeedWindowsPrintTest, OffersPrintBidsAndAsksUnderTheirHeadersInEitherLayout)
