@@ -61,7 +61,14 @@ void TransListWindow::PaintInto(QImage& image)
 
 QString TransListWindow::GetTitle() const
 {
-    return QStringLiteral("%1, sesja %2").arg(windowTitle(), m_sessionDate.toString(QStringLiteral("dd.MM.yyyy")));
+    if (RowCount() == 0)
+        return windowTitle();
+    const auto dayOf = [this](int index) {
+        return Shown(index).time.ToQDateTime().date().toString(QStringLiteral("dd.MM.yyyy"));
+    };
+    const QString newest = dayOf(0);
+    const QString oldest = dayOf(RowCount() - 1);
+    return QStringLiteral("%1, %2").arg(windowTitle(), oldest == newest ? newest : oldest + u'–' + newest);
 }
 
 QStringList TransListWindow::Header() const

@@ -43,7 +43,8 @@ public:
     void AbsorbTransactions(std::vector<Transaction>&& transactions);
     // Paints the visible rows into an image of the window's size (the benchmark's repaint).
     void PaintInto(QImage& image);
-    // The caption and the session the rows belong to: their times alone do not tell the day.
+    // The caption and the day of the shown rows (the first and last day when they span more):
+    // their times alone do not tell it.
     QString GetTitle() const override;
 
 protected:

@@ -62,15 +62,18 @@ TEST_F(FeedWindowsPrintTest, ALongTransactionListPrintsEveryRowPageAfterPageUnde
 
     EXPECT_EQ(PrintToPdf(*window), pages);
 
-    const QString date = window->SessionDate().toString(QStringLiteral("dd.MM.yyyy"));
+    // The steps' session, whatever day the test runs on.
+    const QString date = window->Shown(0).time.ToQDateTime().date().toString(QStringLiteral("dd.MM.yyyy"));
+    ASSERT_EQ(date, window->Shown(rows - 1).time.ToQDateTime().date().toString(QStringLiteral("dd.MM.yyyy")));
     for (int page = 0; page < pages; ++page)
     {
         const QStringList texts = PrintedPages::PageTexts(*window, page);
         ASSERT_FALSE(texts.isEmpty());
-        // The title names the instrument, the session and the page; the headers head every page.
-        EXPECT_TRUE(texts.front().contains(m_asset.GetShortName())) << texts.front().toStdString();
-        EXPECT_TRUE(texts.front().contains(date)) << texts.front().toStdString();
-        EXPECT_TRUE(texts.front().endsWith(QStringLiteral("(%1/%2)").arg(page + 1).arg(pages)));
+        // The title names the instrument, the day and the page; the headers head every page.
+        EXPECT_EQ(texts.front(), QStringLiteral("Transakcje %1, %2 (%3/%4)")
+                                     .arg(m_asset.GetShortName(), date)
+                                     .arg(page + 1)
+                                     .arg(pages));
         for (const QString header : {QStringLiteral("Czas"), QStringLiteral("Kurs"), QStringLiteral("Wolumen")})
             EXPECT_TRUE(texts.contains(header)) << page;
         // The page's first row is the one that follows the last of the page before.
@@ -81,6 +84,13 @@ TEST_F(FeedWindowsPrintTest, ALongTransactionListPrintsEveryRowPageAfterPageUnde
     // The oldest transaction closes the last page.
     const QStringList last = PrintedPages::PageTexts(*window, pages - 1);
     EXPECT_EQ(last.at(last.size() - 3), Price(window->Shown(rows - 1).price)) << last.join(u'|').toStdString();
+
+    // Kept over a night, the list is titled with its first and last day.
+    Transaction nextMorning = window->Shown(0);
+    nextMorning.time = NDateTime(nextMorning.time.ToQDateTime().addDays(1));
+    const QString nextDay = nextMorning.time.ToQDateTime().date().toString(QStringLiteral("dd.MM.yyyy"));
+    window->AbsorbTransactions({nextMorning});
+    EXPECT_TRUE(window->GetTitle().endsWith(date + u'–' + nextDay)) << window->GetTitle().toStdString();
 }
 
 TEST_F(FeedWindowsPrintTest, DetailsPrintEveryFieldWithItsValueOnOnePage)
