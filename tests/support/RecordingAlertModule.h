@@ -4,6 +4,7 @@
 
 #include "platform/modules/IAlertModule.h"
 
+#include <cstdint>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -11,7 +12,11 @@
 class RecordingAlertModule : public IAlertModule
 {
 public:
-    void OnUpdateArgRequestId(const AlertExprArgDesc&, std::uint32_t) override {}
+    void OnUpdateArgRequestId(const AlertExprArgDesc& argument, std::uint32_t requestId) override
+    {
+        const std::lock_guard lock(m_mutex);
+        m_requestIds.emplace_back(argument, requestId);
+    }
     void OnUpdateArgValue(const AlertExprArgDesc& argument, const AlertExprArgValue& value) override
     {
         const std::lock_guard lock(m_mutex);
@@ -36,9 +41,15 @@ public:
         const std::lock_guard lock(m_mutex);
         return m_destroyed;
     }
+    std::vector<std::pair<AlertExprArgDesc, std::uint32_t>> RequestIds()
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_requestIds;
+    }
 
 private:
     std::mutex m_mutex;
     std::vector<std::pair<AlertExprArgDesc, AlertExprArgValue>> m_values;
     std::vector<AlertExprArgDesc> m_destroyed;
+    std::vector<std::pair<AlertExprArgDesc, std::uint32_t>> m_requestIds;
 };

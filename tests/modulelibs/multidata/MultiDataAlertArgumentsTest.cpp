@@ -142,7 +142,7 @@ TEST_F(MultiDataAlertArgumentsTest, AnUsedArgumentGetsItsInstrumentsValuesAlsoAf
     EXPECT_EQ(Formatted(last.at(SeriesIds::kBidPrice1 + 1).Value(), 2),
               window->Row(MultiDataWindow::kFirstBookRow + 1).at(1));
 
-    // The window follows another instrument; the alerts keep theirs.
+    // The window follows another instrument; the alerts keep theirs, so nothing is re-bound.
     MakeActive(m_assets.at(1), window);
     ASSERT_EQ(window->GetAsset(), m_assets.at(1));
     EXPECT_NE(window->ArgumentAt(offered.at(SeriesIds::kPrice).second), price);
@@ -151,6 +151,7 @@ TEST_F(MultiDataAlertArgumentsTest, AnUsedArgumentGetsItsInstrumentsValuesAlsoAf
     EXPECT_FALSE(afterMove.empty());
     for (const auto& [argument, value] : afterMove)
         EXPECT_EQ(argument.GetInstrument(), m_assets.at(0).GetShortName());
+    EXPECT_TRUE(m_alerts.RequestIds().empty());
 
     // The last use of each ends: nothing more comes.
     Source().RemoveArgumentUsage(price);
