@@ -233,7 +233,18 @@ TEST_F(UnreadFilesAtStartTest, EveryFileTheStartCouldNotReadIsToldOnceInOneMessa
              arguments << commandLineDesktop;
              return commandLineDesktop;
          },
-         QStringLiteral("program zaczął od pustego ekranu")},
+         QStringLiteral("pulpitu z wiersza poleceń nie otwarto (nie można go odczytać); program zaczął od pustego ekranu")},
+        {"a desktop named on the command line, with a last session",
+         [&](QStringList& arguments) {
+             if (!Start())
+                 return QString();
+             Exit();
+             WriteFile(commandLineDesktop, "uszkodzony");
+             arguments << commandLineDesktop;
+             return commandLineDesktop;
+         },
+         QStringLiteral("pulpitu z wiersza poleceń nie otwarto (nie można go odczytać); zamiast niego otwarto ostatnią "
+                        "sesję")},
         {"the global settings",
          [&](QStringList&) {
              WriteFile(GlobalsPath(), "uszkodzony");

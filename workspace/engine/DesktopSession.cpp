@@ -290,6 +290,8 @@ bool DesktopSession::LoadLastSession()
     m_modules.NotifySessionLoaded(m_host.GetActiveView());
     // The empty screen is the session: windows follow activation from now on.
     m_host.SetSessionLoaded(true);
+    TellUnread(unread, path);
+    return false;
 }
 
 bool DesktopSession::SaveDesktop(const QString& panelFolder, Settings& node)
