@@ -32,14 +32,15 @@ bool ArgumentParser::OpenCommandLineWindowFile(const QStringList& arguments, App
     // A desktop that did not open is no window file: no module would claim it.
     if (QFileInfo(path).fileName().endsWith(AppMediator::kDesktopExtension))
     {
-        const QString why = QFileInfo::exists(path) ? QStringLiteral("nie można go odczytać") : QStringLiteral("nie ma go");
+        const bool exists = QFileInfo::exists(path);
+        const QString why = exists ? QStringLiteral("nie można go odczytać") : QStringLiteral("nie ma go");
         const QString instead = lastSessionOpened ? QStringLiteral("zamiast niego otwarto ostatnią sesję")
                                                   : QStringLiteral("program zaczął od pustego ekranu");
         Log::WriteWarning(QStringLiteral("Nie otwarto pulpitu \"%1\" podanego w wierszu poleceń: %2; %3.").arg(path, why, instead),
                           QStringLiteral("Quorvanta 4"), QStringLiteral("ArgumentParser::OpenCommandLineWindowFile"),
                           __LINE__);
-        UnreadFiles::Report(path, QStringLiteral("pulpitu z wiersza poleceń nie otwarto (%1); %2; plik zostaje bez zmian")
-                                      .arg(why, instead));
+        UnreadFiles::Report(path, QStringLiteral("pulpitu z wiersza poleceń nie otwarto (%1); %2%3")
+                                      .arg(why, instead, exists ? QStringLiteral("; plik zostaje bez zmian") : QString()));
         return true;
     }
     if (!mediator.OpenFileByExtension(path, false))
