@@ -5,7 +5,6 @@
 
 #include "sessionstats/ui/OverallWnd.h"
 #include "sessionstats/ui/SessionStatisticsWindow.h"
-#include "sessionstats/ui/SessionStatisticsWindowLink.h"
 #include "tests/support/PrintedPages.h"
 #include "tests/support/TempHome.h"
 
@@ -20,10 +19,8 @@ class SessionStatisticsPrintTest : public testing::Test, public StatisticsUiFixt
 protected:
     void SetUp() override
     {
-        module->SetWindowFactory(
-            [](SessionStatisticsModule& owner) { return std::make_shared<SessionStatisticsWindowLink>(owner); });
-        ASSERT_TRUE(module->EnsureWindow(nullptr));
-        window = static_cast<SessionStatisticsWindow*>(module->GetWindow());
+        window = OpenWindow();
+        ASSERT_NE(window, nullptr);
 
         SessionStatistics statistics;
         for (int kind = 0; kind < kAssetStatisticTypes; ++kind)
