@@ -7,6 +7,7 @@
 #include "orderssheet/ui/OSAssetDrop.h"
 #include "orderssheet/ui/OSContextMenu.h"
 #include "orderssheet/ui/OrdersSheetPaneManager.h"
+#include "orderssheet/ui/OrdersSheetPrint.h"
 #include "platform/base/Log.h"
 #include "platform/base/Rect.h"
 #include "platform/modules/IAppMediator.h"
@@ -256,6 +257,19 @@ void OrderSheetMainDlg::PruneRowStyles()
         return;
     OrdersSheetTableSettings& table = m_settings.GetTableSettings();
     table.GetRowsStyleSet().KeepOnlyKeys(OrdersSheetSettings::RowStyleAction(table.GetMode()), keys);
+}
+
+int OrderSheetMainDlg::GetPageCount(const QRectF& pageRect) const
+{
+    m_printed = OrdersSheetPrint::Make(GetTitle(), m_settings, *m_panes);
+    return m_printed->PageCount(pageRect);
+}
+
+void OrderSheetMainDlg::PrintPage(QPainter& painter, const QRectF& pageRect, int page) const
+{
+    if (!m_printed)
+        m_printed = OrdersSheetPrint::Make(GetTitle(), m_settings, *m_panes);
+    m_printed->PaintPage(painter, pageRect, page);
 }
 
 void OrderSheetMainDlg::OnTimer()
