@@ -26,7 +26,7 @@ void PaintPage(QPainter& painter, const QuoteTableModel& model, const QString& t
 {
     const std::vector<const QuoteTableColumn*> columns = model.VisibleColumns();
     const std::vector<const QuoteTableRow*> rows = model.VisibleRows();
-    PrintedTable table{title, {}, static_cast<int>(rows.size()), [&](int index) {
+    TextTablePrint::Table table{title, {}, static_cast<int>(rows.size()), [&](int index) {
                            QStringList cells;
                            for (const QuoteTableColumn* column : columns)
                                cells << CellText(model, *rows[index], column->fieldId);

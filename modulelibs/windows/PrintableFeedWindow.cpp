@@ -7,6 +7,6 @@ int PrintableFeedWindow::GetPageCount(const QRectF&) const
 
 void PrintableFeedWindow::PrintPage(QPainter& painter, const QRectF& pageRect, int page) const
 {
-    const PrintedTable table{GetTitle(), Header(), RowCount(), [this](int index) { return Row(index); }};
+    const TextTablePrint::Table table{GetTitle(), Header(), RowCount(), [this](int index) { return Row(index); }};
     TextTablePrint::PaintPage(painter, table, pageRect, page);
 }

@@ -101,7 +101,7 @@ int PageCount(int rowCount)
     return std::max(1, (rowCount + kRowsPerPage - 1) / kRowsPerPage);
 }
 
-void PaintPage(QPainter& painter, const PrintedTable& table, const QRectF& pageRect, int page)
+void PaintPage(QPainter& painter, const Table& table, const QRectF& pageRect, int page)
 {
     const qreal lineHeight = pageRect.height() / (kRowsPerPage + kLinesAbovePage);
     QFont rowFont = painter.font();
