@@ -111,6 +111,10 @@ void FilesGenWindow::ApplyStyle(const StyleBase& table)
     QFont headerFont = font;
     headerFont.setBold(true);
     m_table->horizontalHeader()->setFont(headerFont);
+    // The captions carry the font too: the header paints a caption in its item's font.
+    for (int column = 0; column < m_table->columnCount(); ++column)
+        if (QTableWidgetItem* caption = m_table->horizontalHeaderItem(column))
+            caption->setFont(headerFont);
     m_table->setAlternatingRowColors(true);
     m_table->setShowGrid(table.GetValue(StyleTable::ParamHorizontalGrid) != 0 || table.GetValue(StyleTable::ParamVerticalGrid) != 0);
     QPalette error = palette;

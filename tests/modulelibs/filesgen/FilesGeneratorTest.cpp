@@ -269,6 +269,13 @@ TEST_F(FilesGeneratorTest, TheColumnHeadersTakeTheThemesHeaderColoursAndTheStyle
     const QHeaderView* header = window->findChild<QTableWidget*>()->horizontalHeader();
     EXPECT_TRUE(header->font().bold());
     EXPECT_EQ(header->font().pixelSize(), 17);
+    // The captions are painted in their items' fonts.
+    const QTableWidget* list = window->findChild<QTableWidget*>();
+    for (int column = 0; column < list->columnCount(); ++column)
+    {
+        ASSERT_NE(list->horizontalHeaderItem(column), nullptr);
+        EXPECT_EQ(list->horizontalHeaderItem(column)->font(), header->font()) << column;
+    }
     EXPECT_EQ(window->findChild<QTableWidget*>()->font().pixelSize(), 17);
     const QPalette original = QApplication::palette();
     EXPECT_EQ(header->palette().color(QPalette::Button), original.color(QPalette::Button));
