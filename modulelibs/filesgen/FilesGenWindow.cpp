@@ -101,7 +101,8 @@ void FilesGenWindow::ApplyStyle(const StyleBase& table)
         palette.setColor(group, QPalette::Mid, lines);
     setPalette(palette);
     // The list's inner parts are set as well: a palette set once does not reach them again.
-    for (QWidget* part : {static_cast<QWidget*>(m_table), m_table->viewport(), static_cast<QWidget*>(m_table->horizontalHeader())})
+    for (QWidget* part : {static_cast<QWidget*>(m_table), m_table->viewport(), static_cast<QWidget*>(m_table->horizontalHeader()),
+                          static_cast<QWidget*>(m_folder)})
         part->setPalette(palette);
     // Rows in the style's font, the headers in it too, bold, as the other module windows show them.
     const GdiObject rowsFont = odd->GetGdiObject(StyleTextField::ParamFont);
