@@ -296,9 +296,14 @@ void OrderSheetMainDlg::ShowEditedStyle(const std::shared_ptr<StyleBase>& style)
 
 void OrderSheetMainDlg::LeaveEditStyleMode()
 {
-    if (!m_settings.GetShownStyle())
+    const std::shared_ptr<StyleOrdersSheet> edited = m_settings.GetShownStyle();
+    if (!edited)
         return;
     m_settings.SetShownStyle(nullptr);
+    // A sheet drawn in the stored style just edited shows it as saved (or as it was again after
+    // a discard), unless the user changed the sheet's own copy.
+    if (edited->GetId() > 0 && edited->GetId() == m_settings.GetOriginStyleId() && !m_settings.HasOwnStyleEdits())
+        m_settings.FollowNamedStyle(edited->GetId());
     RedrawAfterLayoutMayChanged();
 }
 
