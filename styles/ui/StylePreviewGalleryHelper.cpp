@@ -37,9 +37,23 @@ const SpecialStylesInfo* AskSpecialStyles(DynamicGallery& gallery)
     return reinterpret_cast<const SpecialStylesInfo*>(info.result);
 }
 
+// Items are known by their style's id: the window's current style is often a kept one too.
+bool Shows(const DynamicGallery& gallery, const std::shared_ptr<StyleBase>& style)
+{
+    const auto id = static_cast<std::uint32_t>(StyleBase::SafeGetId(style));
+    for (int index = 0; index < gallery.GetItemCount(); ++index)
+    {
+        const auto* shown = dynamic_cast<const StylePreviewGalleryItem*>(gallery.GetItem(index));
+        if (shown && (shown->GetStyle() == style || (id != 0 && shown->GetID() == id)))
+            return true;
+    }
+    return false;
+}
+
+// Each style once.
 void AddStyle(DynamicGallery& gallery, const std::shared_ptr<StyleBase>& style)
 {
-    if (style)
+    if (style && !Shows(gallery, style))
         gallery.AddItem(std::make_unique<StylePreviewGalleryItem>(style));
 }
 }
@@ -58,7 +72,10 @@ void StylePreviewGalleryHelper::Fill(DynamicGallery& gallery)
     if (special)
     {
         AddStyle(gallery, special->firstStyle);
-        if (!special->styles.empty())
+        const bool anyNew = std::any_of(special->styles.begin(), special->styles.end(), [&gallery](const auto& style) {
+            return style && !Shows(gallery, style);
+        });
+        if (anyNew)
         {
             gallery.AddItem(0, special->groupCaption)->SetLabel(true);
             for (const std::shared_ptr<StyleBase>& style : special->styles)

@@ -68,6 +68,29 @@ TEST(StylePreviewGalleryHelperTest, TheWindowsSpecialStylesComeBeforeTheKeptStyl
     bench.owner.GetCommandBars()->SetCommandTarget(&bench.owner.Target());
 }
 
+TEST(StylePreviewGalleryHelperTest, TheWindowsCurrentStyleIsListedOnceThoughTheContainerKeepsItToo)
+{
+    StyleEditBench bench;
+    SpecialStylesTarget target;
+    bench.owner.GetCommandBars()->SetCommandTarget(&target);
+    target.special.firstStyle = bench.style;
+    target.special.styles = {bench.style};
+    target.special.checkedStyleId = bench.style->GetId();
+
+    auto helper = std::make_shared<StylePreviewGalleryHelper>(StyleTextField::Type);
+    DynamicGallery gallery(helper, ID_STYLES);
+    gallery.AttachRibbon(&bench.Ribbon());
+    gallery.OnCalcDynamicSize();
+
+    const std::vector<QString> captions = Captions(gallery);
+    ASSERT_FALSE(captions.empty());
+    EXPECT_EQ(captions[0], QStringLiteral("Pole testowe"));
+    EXPECT_EQ(std::count(captions.begin(), captions.end(), QStringLiteral("Pole testowe")), 1);
+    EXPECT_EQ(std::count(captions.begin(), captions.end(), QStringLiteral("Używane style własne")), 0) << "no empty group";
+    EXPECT_EQ(gallery.GetCheckedItem(), static_cast<std::uint32_t>(bench.style->GetId()));
+    bench.owner.GetCommandBars()->SetCommandTarget(&bench.owner.Target());
+}
+
 TEST(StylePreviewGalleryHelperTest, CopyingFromAStyleTheContainerDoesNotKeepTakesTheItemsStyle)
 {
     StyleEditBench bench;
