@@ -20,6 +20,11 @@ int ChartActiveObjects::GetActiveElementStyleId(int context) const
         return 0;
     if (context == ChartDocument::kFormationContext && ActiveFormation())
         return m_document.FormationStyleId(static_cast<std::size_t>(m_document.activeFormation));
+    if (context == ChartDocument::kElementContext)
+    {
+        const ChartSeries* element = m_document.ActiveElement();
+        return element ? m_document.ElementStyleId(*element) : 0;
+    }
     if (m_document.previewStyle && m_document.previewStyle->first == context)
         return m_document.previewStyle->second;
     return m_document.styleIds[context];
@@ -33,10 +38,7 @@ std::shared_ptr<StyleBase> ChartActiveObjects::GetAutoStyle(int context) const
     case 1:
         return ChartStyles::WindowStyle(m_document, context);
     case 2:
-    {
-        const ChartSeries* series = SelectedSeries();
-        return ChartStyles::ElementStyle(m_document, series ? series->kind : ChartSeries::Price);
-    }
+        return ChartStyles::ElementStyle(m_document, m_document.ActiveElement());
     case 3:
     {
         const ChartFormation* formation = ActiveFormation();
@@ -85,9 +87,15 @@ void ChartActiveObjects::OnApplyStyle()
     if (m_document.previewStyle)
     {
         const auto [context, styleId] = *m_document.previewStyle;
-        // A formation style chosen goes to the formation it was previewed on.
+        // A formation style chosen goes to the formation it was previewed on, an element style
+        // to the series.
         if (ChartFormation* formation = ActiveFormation(); formation && context == ChartDocument::kFormationContext)
             formation->styleId = styleId;
+        else if (context == ChartDocument::kElementContext)
+        {
+            if (const ChartSeries* element = m_document.ActiveElement())
+                m_document.Series(element->id)->styleId = styleId;
+        }
         else
             m_document.styleIds[context] = styleId;
     }

@@ -75,6 +75,12 @@ const ChartSeries* ChartDocument::MainSeries() const
     return nullptr;
 }
 
+const ChartSeries* ChartDocument::ActiveElement() const
+{
+    const ChartSeries* selected = Series(selectedSeries);
+    return selected && !selected->hidden ? selected : MainSeries();
+}
+
 std::vector<const ChartSeries*> ChartDocument::SeriesOfView(int viewId) const
 {
     std::vector<const ChartSeries*> result;
@@ -179,6 +185,13 @@ int ChartDocument::FormationStyleId(std::size_t index) const
     return formations[index].styleId;
 }
 
+int ChartDocument::ElementStyleId(const ChartSeries& one) const
+{
+    if (previewStyle && previewStyle->first == kElementContext && ActiveElement() == &one)
+        return previewStyle->second;
+    return one.styleId;
+}
+
 void ChartDocument::Save(Settings& node) const
 {
     node.Version(kFileVersion);
@@ -230,6 +243,7 @@ void ChartDocument::Save(Settings& node) const
         entry["RightAxis"] = one.rightAxis;
         entry["BaseLevel"] = one.baseLevel;
         entry["Period"] = one.averagePeriod;
+        entry["StyleId"] = one.styleId;
     }
     Settings& formationsNode = node["Formations"];
     for (const ChartFormation& formation : formations)
@@ -314,6 +328,7 @@ bool ChartDocument::Load(const Settings& node)
         one.rightAxis = entry["RightAxis"].ToBool();
         one.baseLevel = entry["BaseLevel"].ToDouble();
         one.averagePeriod = std::clamp(entry["Period"].ToInt(), 1, 1000);
+        one.styleId = std::max(0, entry["StyleId"].ToInt());
         if (one.id <= 0 || loaded.Series(one.id) || (!one.hidden && !loaded.View(one.viewId)))
             return false;
         loaded.series.push_back(one);
@@ -332,6 +347,12 @@ bool ChartDocument::Load(const Settings& node)
     const Settings& style = node["Style"];
     for (int context = 0; context < kContexts; ++context)
         loaded.styleIds[context] = style[QStringLiteral("StyleId%1").arg(context)].ToInt();
+    // Files that kept one element style for the chart give it to the main series.
+    const auto main = std::find_if(loaded.series.begin(), loaded.series.end(),
+                                   [](const ChartSeries& one) { return one.kind == ChartSeries::Price; });
+    if (main != loaded.series.end() && main->styleId == 0)
+        main->styleId = std::max(0, loaded.styleIds[kElementContext]);
+    loaded.styleIds[kElementContext] = 0;
     ConstSettingsIterator params = style["Params"].IteratorUnnamed(1);
     while (params.Iterate())
     {

@@ -37,6 +37,8 @@ struct ChartSeries
     bool rightAxis = true;
     double baseLevel = 0.0;
     int averagePeriod = 20;
+    // The element style chosen for it; 0 for the one its chart's window style relates to its kind.
+    int styleId = 0;
 };
 
 struct ChartView
@@ -54,6 +56,8 @@ class ChartDocument
 {
 public:
     static constexpr int kContexts = 4;
+    // The display context of series (elements), each of which keeps its own element style.
+    static constexpr int kElementContext = 2;
     // The display context of drawn objects (formations).
     static constexpr int kFormationContext = 3;
     static constexpr int kRoot = 0;
@@ -100,6 +104,8 @@ public:
     ChartSeries* Series(int id);
     const ChartSeries* Series(int id) const;
     const ChartSeries* MainSeries() const;
+    // The element the element style commands work on: the selected series, else the main one.
+    const ChartSeries* ActiveElement() const;
     // The visible series of a view, in drawing order.
     std::vector<const ChartSeries*> SeriesOfView(int viewId) const;
     int ViewIndex(int viewId) const;
@@ -117,6 +123,9 @@ public:
     // The formation style a formation is drawn with: the one previewed on it while it is the
     // active formation, else its own.
     int FormationStyleId(std::size_t index) const;
+    // The element style a series is drawn with: the one previewed on it while it is the active
+    // element, else its own; 0 for none.
+    int ElementStyleId(const ChartSeries& one) const;
 
     void Save(Settings& node) const;
     // False, and this document untouched, when the node holds no readable chart.

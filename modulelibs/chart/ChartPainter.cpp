@@ -36,7 +36,7 @@ int SeriesParam(const ChartDocument& document, const ChartSeries& series, int pa
 {
     if (const std::optional<int> value = document.Override(2, parameter))
         return *value;
-    if (const std::optional<int> value = ChartStyles::SeriesValue(document, series.kind, parameter))
+    if (const std::optional<int> value = ChartStyles::SeriesValue(document, &series, parameter))
         return *value;
     return ChartDocument::DefaultParam(2, parameter);
 }

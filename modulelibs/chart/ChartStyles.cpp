@@ -102,10 +102,15 @@ std::shared_ptr<StyleBase> ChartStyles::WindowStyle(const ChartDocument& documen
     return WindowStyle();
 }
 
-std::shared_ptr<StyleBase> ChartStyles::ElementStyle(const ChartDocument& document, ChartSeries::Kind kind)
+std::shared_ptr<StyleBase> ChartStyles::ElementStyle(const ChartDocument& document, const ChartSeries* series)
 {
+    if (const int styleId = series ? document.ElementStyleId(*series) : 0; styleId > 0)
+    {
+        if (std::shared_ptr<StyleBase> own = StylesContainer::Instance().FindStyle(styleId, StyleChartElement::Type))
+            return own;
+    }
     const std::shared_ptr<StyleBase> window = WindowStyle(document);
-    return window ? window->GetRelatedStyle(RelationOf(kind)) : nullptr;
+    return window ? window->GetRelatedStyle(RelationOf(series ? series->kind : ChartSeries::Price)) : nullptr;
 }
 
 std::shared_ptr<StyleBase> ChartStyles::FormationStyle(const ChartDocument& document, int styleId)
@@ -129,7 +134,7 @@ std::optional<int> ChartStyles::Value(const ChartDocument& document, int context
             return style->GetValue(parameter);
         break;
     case 2:
-        return SeriesValue(document, ChartSeries::Price, parameter);
+        return SeriesValue(document, document.ActiveElement(), parameter);
     case 3:
         if (const std::shared_ptr<StyleBase> style = FormationStyle(document, 0); style && IsFormationValue(parameter))
             return style->GetValue(parameter);
@@ -140,9 +145,9 @@ std::optional<int> ChartStyles::Value(const ChartDocument& document, int context
     return std::nullopt;
 }
 
-std::optional<int> ChartStyles::SeriesValue(const ChartDocument& document, ChartSeries::Kind kind, int parameter)
+std::optional<int> ChartStyles::SeriesValue(const ChartDocument& document, const ChartSeries* series, int parameter)
 {
-    const std::shared_ptr<StyleBase> style = ElementStyle(document, kind);
+    const std::shared_ptr<StyleBase> style = ElementStyle(document, series);
     if (!style || !IsElementValue(parameter))
         return std::nullopt;
     return style->GetValue(parameter);

@@ -28,17 +28,19 @@ void FollowThemeStyle(int styleId);
 // on it, else the one it names while the container holds it, else (a view) the window's, else
 // the theme's. A chart that names no style follows the theme.
 std::shared_ptr<StyleBase> WindowStyle(const ChartDocument& document, int context = 0);
-// The chart's window style's related element style for the series kind.
-std::shared_ptr<StyleBase> ElementStyle(const ChartDocument& document, ChartSeries::Kind kind);
+// The element style a series is drawn in: the one previewed on it or chosen for it while the
+// container holds it, else the one the chart's window style relates to its kind (null series:
+// the price series').
+std::shared_ptr<StyleBase> ElementStyle(const ChartDocument& document, const ChartSeries* series);
 // The container's formation style of the id, else the chart's window style's related formation style.
 std::shared_ptr<StyleBase> FormationStyle(const ChartDocument& document, int styleId);
 
 // The value a style gives the display parameter of the context (0 window, 1 view: the chart's
-// window or view style; 2 element: the price series' style; 3 formations: the chart's formation
+// window or view style; 2 element: the active element's style; 3 formations: the chart's formation
 // style); none for a parameter the styles do not hold.
 std::optional<int> Value(const ChartDocument& document, int context, int parameter);
 // The element style's value for a series; none for a parameter elements do not hold.
-std::optional<int> SeriesValue(const ChartDocument& document, ChartSeries::Kind kind, int parameter);
+std::optional<int> SeriesValue(const ChartDocument& document, const ChartSeries* series, int parameter);
 
 // The chart's window style's grid pen, axis font, and whether the horizontal / vertical grid is shown.
 QPen GridPen(const ChartDocument& document);

@@ -40,11 +40,11 @@ const SpecialStylesInfo* AskSpecialStyles(DynamicGallery& gallery)
 // Items are known by their style's id: the window's current style is often a kept one too.
 bool Shows(const DynamicGallery& gallery, const std::shared_ptr<StyleBase>& style)
 {
-    const auto id = static_cast<std::uint32_t>(StyleBase::SafeGetId(style));
+    const int id = StyleBase::SafeGetId(style);
     for (int index = 0; index < gallery.GetItemCount(); ++index)
     {
         const auto* shown = dynamic_cast<const StylePreviewGalleryItem*>(gallery.GetItem(index));
-        if (shown && (shown->GetStyle() == style || (id != 0 && shown->GetID() == id)))
+        if (shown && (shown->GetStyle() == style || (id > 0 && shown->GetID() == static_cast<std::uint32_t>(id))))
             return true;
     }
     return false;
