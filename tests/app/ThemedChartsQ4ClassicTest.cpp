@@ -8,6 +8,7 @@
 #include "platform/modules/ChartConsumer.h"
 #include "platform/modules/ProviderBase.h"
 #include "styles/engine/DefaultStyles.h"
+#include "styles/engine/StyleChartElement.h"
 #include "styles/engine/StyleChartWindow.h"
 #include "styles/engine/StylesContainer.h"
 #include "tests/app/ClassicAppFixture.h"
@@ -56,6 +57,14 @@ TEST_F(ThemedChartsQ4ClassicTest, AChartWhoseStyleTheUserChoseKeepsItAndAnotherT
     chosen.ActiveObjects().OnChangeStyle(0, silver->GetId());
     chosen.ActiveObjects().OnApplyStyle();
     EXPECT_EQ(chosen.Document().Param(0, StyleChartWindow::ParamBkColor), Background(*silver));
+    // An element style chosen in the element style gallery, for the main series of the other.
+    StylesContainer& styles = StylesContainer::Instance();
+    const std::shared_ptr<StyleBase> element = styles.FindStyle(
+        styles.FindStyle(DefaultStyles::Guid(StyleChartElement::Type, DefaultStyles::Look::Silver)), StyleChartElement::Type);
+    ASSERT_NE(element, nullptr);
+    following.ActiveObjects().OnChangeStyle(2, element->GetId());
+    following.ActiveObjects().OnApplyStyle();
+    EXPECT_EQ(following.ActiveObjects().GetActiveElementStyleId(2), element->GetId());
 
     for (const auto& [theme, look] : {std::pair{"Czarny", DefaultStyles::Look::Dark}, std::pair{"Jasny", DefaultStyles::Look::Light}})
     {
@@ -68,6 +77,9 @@ TEST_F(ThemedChartsQ4ClassicTest, AChartWhoseStyleTheUserChoseKeepsItAndAnotherT
         EXPECT_EQ(chosen.ActiveObjects().GetAutoStyle(0), silver);
         EXPECT_EQ(following.Document().Param(0, StyleChartWindow::ParamBkColor), Background(*themes));
         EXPECT_EQ(following.ActiveObjects().GetAutoStyle(0), themes);
+        EXPECT_EQ(following.ActiveObjects().GetAutoStyle(2), element);
+        EXPECT_EQ(following.Document().Param(2, StyleChartElement::ParamLineColor),
+                  element->GetValue(StyleChartElement::ParamLineColor));
     }
     Exit();
 }

@@ -103,7 +103,7 @@ TEST(ChartDocumentTest, AWindowFileKeepsSeriesIntervalRangeFormationsAndStyle)
     line.seriesId = 1;
     document.formations.push_back(line);
     document.appliedParams[{1, 6}] = 0x00112233;
-    document.styleIds[2] = 17;
+    document.series[1].styleId = 17;
 
     Settings node;
     document.Save(node);
@@ -126,7 +126,7 @@ TEST(ChartDocumentTest, AWindowFileKeepsSeriesIntervalRangeFormationsAndStyle)
     EXPECT_TRUE(loaded.formations[0].Flag(FormationParam::ExtendToEnd));
     EXPECT_EQ(loaded.formations[0].seriesId, 1);
     EXPECT_EQ(loaded.Param(1, 6), 0x00112233);
-    EXPECT_EQ(loaded.styleIds[2], 17);
+    EXPECT_EQ(loaded.series[1].styleId, 17);
 }
 
 TEST(ChartDocumentTest, AnUnreadableChartLeavesTheDocumentAsItWas)
