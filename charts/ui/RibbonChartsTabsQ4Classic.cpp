@@ -174,10 +174,12 @@ bool RibbonChartsTabsQ4Classic::CreateMainTabGroups(QuorvantaTab& tab)
     RibbonControl* records = AddButton(data, ID_RECORDS, ID_RECORDS_CAPTION);
     RibbonControl* columns =
         AddGalleryPopup(data, ID_RECORDS_SERIES, std::make_shared<ChartTransactionSeriesGaleryHelper>(), ID_RECORDS_SERIES_CAPTION);
-    // The stored chart window styles, one of which the chart can take as its own.
+    // The stored chart window styles, one of which the chart can take as its own, and the element
+    // styles for its selected (else main) series.
     added = added && AddWindowPopup<ChangeMarginsWindowsManager>(view, ID_MARGINS, ID_MARGINS, nullptr)
             && AddButton(view, ID_WINDOW_STYLE)
             && AddStylePopupButtonSmall(view, ID_WINDOW_STYLE_GALLERY, StyleTypes::ChartWindow, QStringLiteral("okna wykresu"))
+            && AddStylePopupButtonSmall(view, ID_ELEMENT_STYLE_GALLERY, StyleTypes::ChartElement, QStringLiteral("elementu wykresu"))
             && AddTimeAxisGallery(timeAxis)
             && AddWindowPopup<ChartDayBeginEndManager>(timeAxis, ID_LINEAR_DAY_RANGE, ID_LINEAR_DAY_RANGE, nullptr);
     if (!added || !interval || !synchronize || !records || !columns)

@@ -163,10 +163,13 @@ TEST_F(ChartPopupsTest, TheTabsPlaceEveryPopupInTheGroupItsCommandIsLookedUpIn)
     for (const auto& [group, id] : popups)
         EXPECT_NE(dynamic_cast<RibbonControlPopupEx*>(Find(group, id)), nullptr) << id;
     EXPECT_NE(Find(GROUP_CONTENTS, ID_CONNECT_TABLE), nullptr);
-    // The stored chart window styles beside the style editing.
-    RibbonControl* styles = Find(GROUP_MARGINS, ID_WINDOW_STYLE_GALLERY);
-    ASSERT_NE(styles, nullptr);
-    EXPECT_NE(styles->GetCommandBar(), nullptr);
+    // The stored chart window and element styles beside the style editing.
+    for (const std::uint32_t id : {ID_WINDOW_STYLE_GALLERY, ID_ELEMENT_STYLE_GALLERY})
+    {
+        RibbonControl* styles = Find(GROUP_MARGINS, id);
+        ASSERT_NE(styles, nullptr) << id;
+        EXPECT_NE(styles->GetCommandBar(), nullptr) << id;
+    }
 }
 
 TEST_F(ChartPopupsTest, TheMarginsPopupShowsTheChartsMarginsAndAppliesTheEnteredOnes)
