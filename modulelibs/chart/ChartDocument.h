@@ -96,6 +96,8 @@ public:
     // Display parameters by (context, parameter); the preview layer lies over the applied one.
     std::map<std::pair<int, int>, int> appliedParams;
     std::map<std::pair<int, int>, int> previewParams;
+    // The styles chosen by context; each series keeps its element style itself, so the element
+    // context's stays 0.
     int styleIds[kContexts] = {0, 0, 0, 0};
     std::optional<std::pair<int, int>> previewStyle;
 
