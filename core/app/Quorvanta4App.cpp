@@ -79,6 +79,10 @@ Quorvanta4App::Quorvanta4App(Quorvanta4AppSetup setup, QStringList arguments)
     SetupCrashReporting(QString(), QString());
     m_updateHandler = m_mediator->GetFactory()->CreateUpdateHandler();
     Log::Init(QDir(dataFolder).filePath(Log::LogFileName()));
+    // A write may fail on any thread; the user is told on the main thread.
+    Log::SetLogFileLostHandler([this](const QString& path) {
+        QMetaObject::invokeMethod(&m_logNotices, [this, path] { TellLogFileLost(path); }, Qt::QueuedConnection);
+    });
     LogBuffer::Init(QDir(dataFolder).filePath(LogBuffer::FileName()));
     Log::WriteInfo(QStringLiteral("START QUORVANTA"), ProductName(), QStringLiteral("Quorvanta4App::Quorvanta4App"), kStartLogCode);
 
@@ -179,14 +183,9 @@ bool Quorvanta4App::StartUp()
         return StartStopped(QStringLiteral("nie otwarto pliku z wiersza poleceń."), __LINE__);
     m_mainFrame->StartSession();
     parser->OpenCommandLineWindowFile(m_arguments, *m_mediator);
-    // Told once, where it does not stop the start: the log itself is on standard error now.
+    // Told where it does not stop the start: the log itself is on standard error now.
     if (!Log::IsOpen())
-    {
-        const QString logPath = QDir(AppPaths::AppDataFolder()).filePath(Log::LogFileName());
-        m_mediator->ShowError(QString(), QStringLiteral("Nie można zapisywać dziennika programu w pliku %1. "
-                                                        "Wpisy dziennika trafiają na standardowe wyjście błędów.")
-                                             .arg(QDir::toNativeSeparators(logPath)));
-    }
+        TellLogFileLost(QDir(AppPaths::AppDataFolder()).filePath(Log::LogFileName()));
     if (m_updateHandler)
         m_updateHandler->UpdateHidden();
     return true;
@@ -248,6 +247,7 @@ void Quorvanta4App::ExitCleanup()
     if (m_cleanedUp)
         return;
     m_cleanedUp = true;
+    Log::SetLogFileLostHandler(nullptr);
     QuickAddInstrumentDlg::DestroyInstance();
     AppMediator::DestroyInstance();
     m_mediator = nullptr;
@@ -257,6 +257,16 @@ void Quorvanta4App::ExitCleanup()
     LogBuffer::Close();
     if (m_styles)
         m_styles->Release();
+}
+
+void Quorvanta4App::TellLogFileLost(const QString& logPath)
+{
+    if (m_logFileLostTold || !m_mediator)
+        return;
+    m_logFileLostTold = true;
+    m_mediator->ShowError(QString(), QStringLiteral("Nie można zapisywać dziennika programu w pliku %1. "
+                                                    "Wpisy dziennika trafiają na standardowe wyjście błędów.")
+                                         .arg(QDir::toNativeSeparators(logPath)));
 }
 
 IMainFrame* Quorvanta4App::GetPulpitFrame() const

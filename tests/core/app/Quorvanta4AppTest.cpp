@@ -4,6 +4,7 @@
 #include "core/app/Quorvanta4App.h"
 #include "core/mediator/AppMediator.h"
 #include "platform/base/AppPaths.h"
+#include "platform/base/Log.h"
 #include "platform/base/LogBuffer.h"
 #include "platform/modules/PluginBase.h"
 #include "platform/ui/RegisteredMessages.h"
@@ -337,6 +338,35 @@ TEST_F(Quorvanta4AppTest, ALogThatCannotBeWrittenIsToldOnceWithoutStoppingTheSta
     ASSERT_EQ(popups->shown.size(), 1u);
     EXPECT_TRUE(popups->shown.front().text.contains(logPath));
     EXPECT_TRUE(standardError.contains(QStringLiteral("START QUORVANTA")));
+    app->ExitInstance();
+}
+
+TEST_F(Quorvanta4AppTest, ALogThatStopsTakingEntriesWhileRunningIsToldOnceAndGoesOnToStandardError)
+{
+    MakeApp();
+    ASSERT_TRUE(app->InitInstance());
+    ASSERT_TRUE(popups->shown.empty());
+    // "Log.txt" turns into a device that takes nothing, as a disk that has filled up.
+    const QString fullLog = home.Path() + QStringLiteral("/pelny/Log.txt");
+    ASSERT_TRUE(QDir().mkpath(home.Path() + QStringLiteral("/pelny")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), fullLog));
+    ASSERT_TRUE(Log::Init(fullLog));
+
+    ::testing::internal::CaptureStderr();
+    std::thread worker([] { Log::WriteError(QStringLiteral("wpis z wątku"), QStringLiteral("Test"), QStringLiteral("Test::Watek"), 1); });
+    worker.join();
+    Log::WriteInfo(QStringLiteral("wpis późniejszy"), QStringLiteral("Test"), QStringLiteral("Test::Run"), 2);
+    QCoreApplication::processEvents();
+    // A second loss in the same run is not told again.
+    ASSERT_TRUE(Log::Init(fullLog));
+    Log::WriteInfo(QStringLiteral("po ponownym otwarciu"), QStringLiteral("Test"), QStringLiteral("Test::Run"), 3);
+    QCoreApplication::processEvents();
+    const QString standardError = QString::fromStdString(::testing::internal::GetCapturedStderr());
+
+    ASSERT_EQ(popups->shown.size(), 1u);
+    EXPECT_TRUE(popups->shown.front().text.contains(fullLog));
+    EXPECT_TRUE(standardError.contains(QStringLiteral("| wpis z wątku\n")));
+    EXPECT_TRUE(standardError.contains(QStringLiteral("| wpis późniejszy\n")));
     app->ExitInstance();
 }
 
