@@ -15,6 +15,7 @@
 #include "core/mediator/ICloudModule.h"
 #include "core/mediator/IMainFrame.h"
 #include "platform/base/AppPaths.h"
+#include "platform/base/AtomicFile.h"
 #include "platform/base/Log.h"
 #include "platform/base/LogBuffer.h"
 #include "platform/modules/PluginBase.h"
@@ -54,6 +55,20 @@ void WriteAppInfo(const QString& text, const char* where, int line)
     Log::WriteInfo(text, ProductName(), QString::fromLatin1(where), line);
 }
 
+// The kinds of file the program writes into its data folder: its own ".q4…" files (sessions,
+// screens, styles, module settings), settings, window states, INI files, logs and keys.
+bool IsProgramFileName(const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot < 1)
+        return false;
+    const QStringView extension = QStringView(name).mid(dot + 1);
+    static const QStringList kOtherExtensions = {QStringLiteral("xml"), QStringLiteral("state"), QStringLiteral("ini"),
+                                                 QStringLiteral("txt"), QStringLiteral("key")};
+    return (extension.size() > 2 && extension.startsWith(u"q4", Qt::CaseInsensitive))
+        || kOtherExtensions.contains(extension, Qt::CaseInsensitive);
+}
+
 // The start stops without a word to the user; the log tells why.
 bool StartStopped(const QString& reason, int line)
 {
@@ -73,9 +88,13 @@ Quorvanta4App::Quorvanta4App(Quorvanta4AppSetup setup, QStringList arguments)
     m_mediator->SetApplicationObject(this);
 
     const QString dataFolder = AppPaths::AppDataFolder();
-    // The level files show one run; those of an instance that runs already stay its own.
+    // The level files show one run; those of an instance that runs already stay its own, and so
+    // do the temporary files of its saves.
     if (!m_runningDetector.IsAppAlreadyRunning())
+    {
         Log::DeleteLevelFiles(dataFolder);
+        AtomicFile::RemoveInterruptedWrites(dataFolder, IsProgramFileName);
+    }
     SetupCrashReporting(QString(), QString());
     m_updateHandler = m_mediator->GetFactory()->CreateUpdateHandler();
     Log::Init(QDir(dataFolder).filePath(Log::LogFileName()));

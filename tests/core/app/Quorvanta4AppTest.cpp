@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -368,6 +369,39 @@ TEST_F(Quorvanta4AppTest, ALogThatStopsTakingEntriesWhileRunningIsToldOnceAndGoe
     EXPECT_TRUE(standardError.contains(QStringLiteral("| wpis z wątku\n")));
     EXPECT_TRUE(standardError.contains(QStringLiteral("| wpis późniejszy\n")));
     app->ExitInstance();
+}
+
+// A kill during the style save at exit, or during any other save, leaves the writer's temporary
+// file; the next start removes it and nothing the program did not make.
+TEST_F(Quorvanta4AppTest, TheStartRemovesTemporaryFilesOfSavesThatWereStoppedHalfWay)
+{
+    const QDir data(AppPaths::AppDataFolder());
+    ASSERT_TRUE(data.mkpath(QStringLiteral("Styles")) && data.mkpath(QStringLiteral("Quorvanta 4")));
+    const QString style = QStringLiteral("Styles/0ec1de43-3bdb-5462-b0cc-93dd8286be9e.q4style");
+    const QStringList halfWritten = {style + QStringLiteral(".QwErTy"), QStringLiteral("Quorvanta 4/current_globals.xml.AbCdEf"),
+                                     QStringLiteral("MainWndPosition.state.ZxCvBn")};
+    const QStringList kept = {style, QStringLiteral("Styles/zdjęcie.png.Backup"), QStringLiteral("Quorvanta 4/current_globals.xml")};
+    for (const QString& name : halfWritten + kept)
+    {
+        QFile file(data.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(name.toUtf8());
+    }
+
+    // The removals are logged where the log is open until the application opens its own.
+    const QString logBeforeTheStart = Log::LogFilePath();
+    MakeApp();
+    for (const QString& name : halfWritten)
+        EXPECT_FALSE(QFileInfo::exists(data.filePath(name))) << name.toStdString();
+    for (const QString& name : kept)
+    {
+        QFile file(data.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_EQ(file.readAll(), name.toUtf8());
+    }
+    QFile log(logBeforeTheStart.isEmpty() ? data.filePath(QStringLiteral("Log.txt")) : logBeforeTheStart);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QDir::toNativeSeparators(data.filePath(halfWritten.front()))));
 }
 
 TEST(Quorvanta4AppCommandsTest, TheApplicationsCommandsHaveTheirTexts)
