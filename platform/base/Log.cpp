@@ -57,6 +57,33 @@ struct LogState
     std::function<void(const QString& path)> onLogFileLost;
 };
 
+// Set while this thread holds the log's lock. Qt reports some faults of the log's own files
+// (a device in place of "Log.txt") as messages that come back into the log on the same thread;
+// they must not wait for the lock that thread holds.
+thread_local bool t_holdsLogLock = false;
+
+class LogLock
+{
+public:
+    explicit LogLock(std::mutex& mutex)
+        : m_lock(mutex)
+    {
+        t_holdsLogLock = true;
+    }
+    ~LogLock() { t_holdsLogLock = false; }
+    LogLock(const LogLock&) = delete;
+    LogLock& operator=(const LogLock&) = delete;
+
+    void unlock()
+    {
+        m_lock.unlock();
+        t_holdsLogLock = false;
+    }
+
+private:
+    std::unique_lock<std::mutex> m_lock;
+};
+
 // Never destroyed, so a thread that logs while the process ends never meets a dead lock object.
 LogState& State()
 {
@@ -190,7 +217,7 @@ bool Log::Init(const QString& logFilePath)
     AppPaths::EnsureFolder(QFileInfo(path).absolutePath());
 
     LogState& state = State();
-    std::unique_lock guard(state.lock);
+    LogLock guard(state.lock);
     CloseFiles(state);
     state.logFile = OpenForAppend(path);
     bool opened = state.logFile != nullptr;
@@ -219,21 +246,21 @@ bool Log::Init(const QString& logFilePath)
 void Log::Close()
 {
     LogState& state = State();
-    std::lock_guard guard(state.lock);
+    LogLock guard(state.lock);
     CloseFiles(state);
 }
 
 bool Log::IsOpen()
 {
     LogState& state = State();
-    std::lock_guard guard(state.lock);
+    LogLock guard(state.lock);
     return state.logFile != nullptr;
 }
 
 QString Log::LogFilePath()
 {
     LogState& state = State();
-    std::lock_guard guard(state.lock);
+    LogLock guard(state.lock);
     return state.logFilePath;
 }
 
@@ -265,8 +292,13 @@ void Log::WriteErrorEx(const QString& exceptionText, const QString& module, cons
 
 void Log::AddLog(LogLevel level, const QString& text, const QString& module, const QString& where, int line)
 {
+    if (t_holdsLogLock)
+    {
+        WriteToStandardError(LogEntry::Make(level, text, module, where, line).ToUtf8());
+        return;
+    }
     LogState& state = State();
-    std::unique_lock guard(state.lock);
+    LogLock guard(state.lock);
     const QString path = state.logFilePath;
     // Stamped under the lock so that the files stay in time order.
     if (!WriteLocked(state, level, LogEntry::Make(level, text, module, where, line).ToUtf8()))
@@ -281,7 +313,7 @@ void Log::AddLog(LogLevel level, const QString& text, const QString& module, con
 void Log::SetLogFileLostHandler(std::function<void(const QString& path)> handler)
 {
     LogState& state = State();
-    std::lock_guard guard(state.lock);
+    LogLock guard(state.lock);
     state.onLogFileLost = std::move(handler);
 }
 
@@ -289,7 +321,7 @@ bool Log::DeleteLevelFiles(const QString& folder)
 {
     const QDir dir(FolderOrAppData(folder));
     LogState& state = State();
-    std::lock_guard guard(state.lock);
+    LogLock guard(state.lock);
     const bool openHere = state.logFile && QFileInfo(state.logFilePath).absoluteDir() == dir;
     if (openHere)
         for (auto& file : state.levelFiles)

@@ -1,5 +1,6 @@
 #include "platform/base/AppPaths.h"
 #include "platform/base/Log.h"
+#include "platform/base/QtMessagesToLog.h"
 #include "tests/support/TempHome.h"
 
 #include <QDir>
@@ -264,15 +265,20 @@ TEST_F(LogTest, WhenLogTxtTakesNoMoreEntriesTheyGoWholeToStandardErrorAndTheProg
         ~ClearHandler() { Log::SetLogFileLostHandler(nullptr); }
     } clearHandler;
 
-    ASSERT_TRUE(Log::Init(path));
+    // As in the program: Qt's warnings about the device come back into the log, on the thread
+    // that holds its lock.
+    const QtMessagesToLog qtMessages;
     ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(Log::Init(path));
     Log::WriteWarning(QStringLiteral("pierwszy wpis\ndruga linia"), kModule, QStringLiteral("Test::Pelny"), 1);
     EXPECT_FALSE(Log::IsOpen());
     Log::WriteError(QStringLiteral("drugi wpis"), kModule, QStringLiteral("Test::Pelny"), 2);
     Log::WriteInfo(QStringLiteral("trzeci wpis"), kModule, QStringLiteral("Test::Pelny"), 3);
     const QString standardError = QString::fromStdString(::testing::internal::GetCapturedStderr());
 
-    const std::vector<ParsedEntry> entries = ParseLogText(standardError);
+    std::vector<ParsedEntry> entries = ParseLogText(standardError);
+    // Qt's own warnings about the device are there too; they are not the subject here.
+    std::erase_if(entries, [](const ParsedEntry& entry) { return entry.where.startsWith(QStringLiteral("default")); });
     ASSERT_EQ(entries.size(), 4u) << standardError.toStdString();
     EXPECT_EQ(entries[0].level, QStringLiteral("BŁĄD"));
     EXPECT_TRUE(entries[0].text.contains(path)) << entries[0].text.toStdString();
