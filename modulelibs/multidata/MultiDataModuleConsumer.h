@@ -1,17 +1,22 @@
 #pragma once
-// The multi-data library's consumer: its linked-data windows on the running provider, and the
-// operations the ribbon's linked-data commands run on the active one.
+// The multi-data library's consumer: its linked-data windows on the running provider, the
+// operations the ribbon's linked-data commands run on the active one, and the alert arguments
+// its windows' values stand for.
 
 #include "modulelibs/multidata/MultiDataWindow.h"
+#include "modulelibs/windows/InstrumentAlertArguments.h"
 #include "modulelibs/windows/WindowedConsumer.h"
+#include "platform/modules/IAlertArgumentSource.h"
 #include "platform/modules/MultiDataConsumer.h"
 
-class MultiDataModuleConsumer : public WindowedConsumer<MultiDataConsumer, MultiDataWindow>
+class MultiDataModuleConsumer : public WindowedConsumer<MultiDataConsumer, MultiDataWindow>,
+                                public IAlertArgumentSource
 {
 public:
     MultiDataModuleConsumer();
 
     bool ShowNewMultiDataWindow(QWidget* view) override;
+    void ShutDown() override;
 
     void RedrawActiveMultiData() override { RedrawActive(); }
     bool IsActiveMultiDataColumnWidthLocked() const override { return ActiveColumnsLocked(); }
@@ -25,4 +30,14 @@ public:
     void CancelMultiDataParams() override { CancelActiveParams(); }
     void ApplyMultiDataParams() override { ApplyActiveParams(); }
     void MultiDataRestore() override { RestoreActiveParams(); }
+
+    void PublishArgumentValues(std::shared_ptr<const AlertExprArgList> values) override;
+    void NotifyArgumentDestroyed(const AlertExprArgDesc& argument) override;
+    bool IsArgumentValid(const AlertExprArgDesc& argument) override;
+    bool AddArgumentUsage(const AlertExprArgDesc& argument) override;
+    void RemoveArgumentUsage(const AlertExprArgDesc& argument) override;
+    InstrumentAlertArguments& AlertArguments() { return m_alertArguments; }
+
+private:
+    InstrumentAlertArguments m_alertArguments;
 };

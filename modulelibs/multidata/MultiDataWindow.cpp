@@ -1,7 +1,9 @@
 #include "modulelibs/multidata/MultiDataWindow.h"
 
+#include "modulelibs/multidata/MultiDataArguments.h"
 #include "platform/modules/MultiDataCmdIds.h"
 #include "platform/modules/IAppMediator.h"
+#include "platform/modules/IGenericModule.h"
 #include "platform/modules/PluginBase.h"
 #include "platform/modules/SeriesIds.h"
 #include "platform/ui/CmdTarget.h"
@@ -166,6 +168,33 @@ int MultiDataWindow::RowTrend(int index) const
 std::optional<FeedWindow::GridParams> MultiDataWindow::Grid() const
 {
     return GridParams{StyleDetails::ParamGridPen, StyleDetails::ParamHorizontalGrid, StyleDetails::ParamVerticalGrid};
+}
+
+AlertExprArgDesc MultiDataWindow::CellArgument(int row, int column) const
+{
+    if (row < 0 || row >= RowCount() || Row(row).value(column).isEmpty())
+        return {};
+    ESeriesID series = -1;
+    if (row == kQuoteRow)
+    {
+        const ESeriesID quote[] = {SeriesIds::kPrice, SeriesIds::kChange, SeriesIds::kTotalVolume, -1};
+        series = column >= 0 && column < 4 ? quote[column] : -1;
+    }
+    else if (row >= kFirstBookRow && row < kTransactionsHeaderRow)
+    {
+        const int level = row - kFirstBookRow;
+        const ESeriesID book[] = {SeriesIds::kBidVolume1, SeriesIds::kBidPrice1, SeriesIds::kAskPrice1,
+                                  SeriesIds::kAskVolume1};
+        series = column >= 0 && column < 4 ? book[column] + level : -1;
+    }
+    else if (row >= kFirstTransactionRow)
+    {
+        series = column == 1 ? SeriesIds::kPrice : column == 2 ? SeriesIds::kVolume : -1;
+    }
+    const IGenericModule* module = GetModule();
+    if (series < 0 || !module)
+        return {};
+    return MultiDataArguments::Catalogue().Describe(module->GetModuleName(), GetAsset(), series);
 }
 
 void MultiDataWindow::contextMenuEvent(QContextMenuEvent* event)

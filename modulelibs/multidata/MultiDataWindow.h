@@ -2,7 +2,8 @@
 // The linked-data window: one instrument's quote (price, change, volume, time), its best five
 // bids and asks, and its last transactions, at once. It follows the selection of a quote table
 // it is linked to; while no table holds it, it follows the application's active instrument
-// whenever that changes. Drawn in the details style, as it shows the details' figures.
+// whenever that changes. Drawn in the details style, as it shows the details' figures. Its
+// values are alert arguments about the instrument shown when they were dragged out.
 
 #include "modulelibs/windows/FeedWindow.h"
 #include "platform/modules/CurrentState.h"
@@ -54,6 +55,9 @@ protected:
     QString KindName() const override { return QStringLiteral("Dane wiązane"); }
     int RowTrend(int index) const override;
     std::optional<GridParams> Grid() const override;
+    // The quote's price, change and volume, each offer's price and volume, and a transaction's
+    // price and volume (the last transaction's, as it is what moves).
+    AlertExprArgDesc CellArgument(int row, int column) const override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:

@@ -43,14 +43,7 @@ TableModuleConsumer::TableModuleConsumer()
     : ModuleConsumer({QStringLiteral("Table"), QStringLiteral(".q4t"),
                       QStringLiteral("Pliki tabel notowań (*.q4t)|*.q4t"), QStringLiteral("Tabela"),
                       QStringLiteral(".q5t"), QStringLiteral("tabeli notowań")})
-    , m_alertArguments(GetModuleName(), {[] {
-                                             IAppMediator* mediator = PluginBase::GetAppMediator();
-                                             return mediator ? mediator->GetDefaultProvider() : nullptr;
-                                         },
-                                         [] {
-                                             IAppMediator* mediator = PluginBase::GetAppMediator();
-                                             return mediator ? mediator->GetAlertsInterface() : nullptr;
-                                         }})
+    , m_alertArguments(GetModuleName(), InstrumentAlertArguments::Services::OfApplication())
 {
 }
 

@@ -3,6 +3,7 @@
 #include "modulelibs/windows/AssetRef.h"
 #include "platform/base/ColorRef.h"
 #include "platform/modules/ConsumerBase.h"
+#include "platform/modules/DDBaseDataObjectMime.h"
 #include "platform/modules/IAppMediator.h"
 #include "platform/settings/Settings.h"
 #include "styles/engine/GdiObject.h"
@@ -39,6 +40,7 @@ FeedWindow::FeedWindow(ConsumerBase& consumer, const std::shared_ptr<StyleBase>&
     , m_consumer(consumer)
     , m_style(style, textFieldGroups)
     , m_scroll(new QScrollBar(Qt::Vertical, this))
+    , m_dragStarter(DDBaseDataObjectMime::RunDrag)
 {
     // A closed window is gone: its module forgets it and a saved desktop no longer holds it.
     setAttribute(Qt::WA_DeleteOnClose);
@@ -329,6 +331,8 @@ void FeedWindow::mousePressEvent(QMouseEvent* event)
     if (m_onActivated)
         m_onActivated(this);
     ForceActivate();
+    if (event->button() == Qt::LeftButton)
+        m_dragFrom = event->position().toPoint();
     const int row = static_cast<int>(event->position().y()) / RowHeight() - 1;
     if (row >= 0)
         OnRowClicked(FirstVisibleRow() + row);

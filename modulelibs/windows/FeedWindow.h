@@ -7,6 +7,7 @@
 
 #include "modulelibs/windows/FeedLink.h"
 #include "modulelibs/windows/WindowStyleParams.h"
+#include "platform/modules/AlertExprArgDesc.h"
 #include "platform/modules/IInstrumentFollower.h"
 #include "platform/modules/ModuleWndBase.h"
 
@@ -20,6 +21,7 @@
 #include <vector>
 
 class ConsumerBase;
+class DDBaseDataObject;
 class ModuleWindowMenu;
 class QScrollBar;
 class Settings;
@@ -63,6 +65,13 @@ public:
 
     // Takes what the feed delivered and repaints; the timer runs it, tests call it directly.
     void Pump();
+    // A cell that stands for an alert argument, dragged out, carries the argument to the alert
+    // editor. The default starter brings the main window up and runs the drag; tests give their own.
+    using ArgumentDragStarter = std::function<void(QWidget& source, const DDBaseDataObject& object)>;
+    void SetArgumentDragStarter(ArgumentDragStarter starter) { m_dragStarter = std::move(starter); }
+    // The argument of the cell at the point; invalid where there is none.
+    AlertExprArgDesc ArgumentAt(const QPoint& point) const;
+
     // Called when the user activates the window.
     void SetActivationHandler(std::function<void(FeedWindow*)> handler) { m_onActivated = std::move(handler); }
 
@@ -139,11 +148,14 @@ protected:
     virtual int ValueColumn() const { return -1; }
     // Begins editing the window's style where the kind has no ribbon command for it.
     virtual std::function<void()> EditStyleAction() { return {}; }
+    // The alert argument a cell stands for; kinds that offer none leave it invalid.
+    virtual AlertExprArgDesc CellArgument(int row, int column) const { return {}; }
 
     void paintEvent(QPaintEvent* event) override;
     void PaintGrid(QPainter& painter, const QRect& area, int rows, int columnWidth, int columns) const;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     virtual void OnRowClicked(int row) {}
 
@@ -164,4 +176,7 @@ private:
     bool m_columnsLocked = false;
     bool m_scrollHidden = false;
     std::function<void(FeedWindow*)> m_onActivated;
+    // Where the left button went down, while a drag may still start from there.
+    std::optional<QPoint> m_dragFrom;
+    ArgumentDragStarter m_dragStarter;
 };

@@ -1,87 +1,13 @@
-#include "modulelibs/multidata/MultiDataModule.h"
-#include "modulelibs/multidata/MultiDataModuleConsumer.h"
-#include "modulelibs/table/QuoteTableWindow.h"
 #include "modulelibs/table/TableModuleConsumer.h"
-#include "platform/modules/ConnectWindowEvent.h"
 #include "platform/modules/MultiDataCmdIds.h"
-#include "platform/modules/PluginBase.h"
 #include "platform/modules/SeriesIds.h"
-#include "tests/support/SimFeedProvider.h"
-#include "tests/support/TempHome.h"
-#include "tests/support/ui/TestApplication.h"
+#include "tests/modulelibs/multidata/MultiDataFixture.h"
 #include "workspace/targets/CmdTargetMultiData.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
 
-#include <gtest/gtest.h>
-
-namespace
-{
-auto* MultiData() { return static_cast<MultiDataModuleConsumer*>(GetMultiDataConsumer()); }
-
-// The application's active instrument is what the test makes it.
-class ActiveAssetMediator : public SimFeedMediator
-{
-public:
-    using SimFeedMediator::SimFeedMediator;
-    std::shared_ptr<Asset> GetActiveAsset() override { return active; }
-
-    std::shared_ptr<Asset> active;
-};
-
-class MultiDataWindowTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        TestApplication::Ensure();
-        m_view = std::make_unique<QWidget>();
-        PluginBase::Init(&m_mediator);
-        m_assets = m_provider.GetAllAssets();
-        ASSERT_GE(m_assets.size(), 5u);
-    }
-    void TearDown() override
-    {
-        m_view.reset();  // the windows go before the provider they follow
-        PluginBase::NullifyAppMediator();
-    }
-
-    MultiDataWindow* Open()
-    {
-        EXPECT_TRUE(MultiData()->ShowNewMultiDataWindow(m_view.get()));
-        MultiDataWindow* window = MultiData()->ActiveWindow();
-        EXPECT_NE(window, nullptr);
-        if (window)
-            window->Pump();  // it takes in the active instrument it opened on
-        return window;
-    }
-    void MakeActive(const Asset& asset, MultiDataWindow* window)
-    {
-        m_mediator.active = std::make_shared<Asset>(asset);
-        window->Pump();
-    }
-    // What the "Powiąż" gallery posts to a table.
-    static void Link(QuoteTableWindow* table, MultiDataWindow* window, std::uint32_t message)
-    {
-        ConnectWindowEvent event(message, ConnectWindowEvent::WindowIdOf(window), window);
-        QCoreApplication::sendEvent(table, &event);
-    }
-    static Asset SelectRow(QuoteTableWindow* table, int index)
-    {
-        table->Model().Select(table->Model().Rows().at(index).id, 0);
-        table->Redraw(false);
-        return table->Model().Rows().at(index).asset;
-    }
-
-    TempHome m_home;
-    SimFeedProvider m_provider;
-    ActiveAssetMediator m_mediator{&m_provider};
-    std::unique_ptr<QWidget> m_view;
-    std::vector<Asset> m_assets;
-};
-}
+using MultiDataWindowTest = MultiDataFixture;
 
 TEST_F(MultiDataWindowTest, ShowsTheQuoteTheBestOffersAndTheLastTransactionsAtOnce)
 {

@@ -6,51 +6,17 @@
 #include "platform/modules/DDBaseDataObject.h"
 #include "platform/modules/IAlertModule.h"
 #include "tests/modulelibs/table/TableTestFeed.h"
+#include "tests/support/RecordingAlertModule.h"
 #include "tests/support/TempHome.h"
 
 #include <QApplication>
 #include <QMimeData>
 #include <QMouseEvent>
 
-#include <mutex>
 #include <set>
 
 namespace
 {
-class RecordingAlertModule : public IAlertModule
-{
-public:
-    void OnUpdateArgRequestId(const AlertExprArgDesc&, std::uint32_t) override {}
-    void OnUpdateArgValue(const AlertExprArgDesc& argument, const AlertExprArgValue& value) override
-    {
-        const std::lock_guard lock(m_mutex);
-        m_values.emplace_back(argument, value);
-    }
-    void OnUpdateArgListValues(std::shared_ptr<const AlertExprArgList>) override {}
-    void OnArgDestroyed(const AlertExprArgDesc& argument) override
-    {
-        const std::lock_guard lock(m_mutex);
-        m_destroyed.push_back(argument);
-    }
-    void GatherAssociatedAlertsInfo(const AlertExprArgDesc&, std::vector<BasicAlertInfo>&) override {}
-
-    std::vector<std::pair<AlertExprArgDesc, AlertExprArgValue>> Take()
-    {
-        const std::lock_guard lock(m_mutex);
-        return std::exchange(m_values, {});
-    }
-    std::vector<AlertExprArgDesc> Destroyed()
-    {
-        const std::lock_guard lock(m_mutex);
-        return m_destroyed;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<std::pair<AlertExprArgDesc, AlertExprArgValue>> m_values;
-    std::vector<AlertExprArgDesc> m_destroyed;
-};
-
 class TableAlertArgumentsTest : public TableFeedFixture
 {
 protected:
