@@ -85,8 +85,15 @@ bool ApplicationStylesQ4Classic::LoadApplicationThemes()
 {
     m_themes.LoadStyles();
     const GlobalSettingsQ4Classic* globals = GlobalSettings();
-    m_themes.SelectStyleByName(globals ? globals->GetApplicationStyleName() : QString());
+    const QString stored = globals ? globals->GetApplicationStyleName() : QString();
+    m_themes.SelectStyleByName(stored);
     const std::shared_ptr<ApplicationStyle> selected = m_themes.GetCurrentStyle();
+    if (!stored.isEmpty() && selected && selected->GetName() != stored)
+        Log::WriteWarning(QStringLiteral("Motywu \"%1\" wybranego w ustawieniach nie ma w tym uruchomieniu; użyto motywu "
+                                         "\"%2\", a wybór \"%1\" zostaje w ustawieniach.")
+                              .arg(stored, selected->GetName()),
+                          QString::fromUtf8(AppPaths::kProductName),
+                          QStringLiteral("ApplicationStylesQ4Classic::LoadApplicationThemes"), __LINE__);
     Log::WriteInfo(QStringLiteral("Wczytano style okien (%1) i motywy aplikacji (%2); wybrany motyw \"%3\" (%4).")
                        .arg(StylesContainer::Instance().GetCount())
                        .arg(m_themes.GetCount())

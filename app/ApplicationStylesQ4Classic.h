@@ -29,7 +29,7 @@ public:
     void CopyRelatedStylesToOwn() override;
     QString GetStyleGuid(int styleId) override;
     // Loads the themes and selects the one the global settings name ("Czarny" when they name
-    // none that is there). Without a readable theme file the built-in "Czarny" is there (the
+    // none that is there, for this run only: the settings keep the name). Without a readable theme file the built-in "Czarny" is there (the
     // log says so) and the start goes on: true.
     bool LoadApplicationThemes() override;
     QString GetRibbonThemeName() override;

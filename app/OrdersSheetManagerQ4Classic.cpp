@@ -179,10 +179,10 @@ void OrdersSheetManagerQ4Classic::FindWindowStyle(int styleId)
     if (!named)
         return;
     // Sheets in the module's former style (the theme's) take the new one; a sheet whose style the
-    // user chose keeps it.
+    // user chose or edited keeps it.
     const auto follow = [&](OrdersSheetSettings& settings) {
         const int origin = settings.GetOriginStyleId();
-        return (origin == 0 || origin == previous) && settings.FollowNamedStyle(styleId);
+        return (origin == 0 || origin == previous) && !settings.HasOwnStyleEdits() && settings.FollowNamedStyle(styleId);
     };
     follow(m_template);
     const auto restyle = [&](const OSDlgsCollection& collection) {

@@ -73,10 +73,26 @@ void QuorvantaRibbonBar::OnLButtonDblClk(const QPoint& point)
         RibbonBarBase::OnLButtonDblClk(point);
 }
 
+void QuorvantaRibbonBar::SetLocked(bool locked)
+{
+    if (m_locked == locked)
+        return;
+    m_locked = locked;
+    // The view disables or enables its edits and combo boxes.
+    NotifyChanged();
+}
+
 void QuorvantaRibbonBar::OnMouseMove(const QPoint& point)
 {
     if (!m_locked)
         RibbonBarBase::OnMouseMove(point);
+}
+
+void QuorvantaRibbonBar::OnRButtonUp(const QPoint& point)
+{
+    // The context menu runs commands too.
+    if (TakesClickAt(point))
+        RibbonBarBase::OnRButtonUp(point);
 }
 
 QuorvantaRibbonControlTab& QuorvantaRibbonBar::TabControl() const

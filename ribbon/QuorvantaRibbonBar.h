@@ -42,11 +42,13 @@ public:
     QuorvantaTab* GetRememberedTab() const { return m_rememberedTab; }
 
     bool IsLocked() const { return m_locked; }
-    void SetLocked(bool locked) { m_locked = locked; }
+    void SetLocked(bool locked);
+    bool IsInputLocked() const override { return m_locked; }
 
     void OnLButtonDown(const QPoint& point) override;
     void OnLButtonDblClk(const QPoint& point) override;
     void OnMouseMove(const QPoint& point) override;
+    void OnRButtonUp(const QPoint& point) override;
 
 private:
     QuorvantaRibbonControlTab& TabControl() const;

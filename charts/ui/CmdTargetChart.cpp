@@ -465,13 +465,12 @@ void CmdTargetChart::StyleGallery(std::uint32_t id, int context)
             active->ReCreateActiveChart();
         }
     });
-    OnNotify(id, NotifyCodes::GalleryPreviewApply, [this, context](NotifyInfo&) {
+    OnNotify(id, NotifyCodes::GalleryPreviewApply, [this](NotifyInfo&) {
         ActiveObjectsContainer* active = Active();
         if (!active)
             return;
         active->OnApplyStyle();
-        if (context != 0)
-            active->ReCreateActiveChart();
+        active->ReCreateActiveChart();
     });
 }
 
@@ -483,9 +482,10 @@ void CmdTargetChart::EditChartStyle(bool element)
         return;
     const QString title =
         QStringLiteral("Podgląd i edycja stylu %1").arg(element ? QStringLiteral("elementu wykresu") : QStringLiteral("okna wykresu"));
-    if (!element)
-        return handler->BeginEditStyle(m_consumer->DefaultStyle(), title);
+    // The active chart's own window style when it names one, else the theme's that it is drawn in.
     ActiveObjectsContainer* active = Active();
+    if (!element)
+        return handler->BeginEditStyle(active ? active->GetAutoStyle(0) : m_consumer->DefaultStyle(), title);
     const std::shared_ptr<StyleBase> style = active ? active->GetAutoStyle(2) : nullptr;
     if (style)
         handler->BeginEditStyle(style, title);

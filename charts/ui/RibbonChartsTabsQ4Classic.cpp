@@ -14,6 +14,7 @@
 #include "core/engine/ConsumerManager.h"
 #include "core/mediator/AppMediator.h"
 #include "platform/modules/ChartConsumer.h"
+#include "platform/modules/StyleType.h"
 #include "platform/toolkit/GalleryControl.h"
 #include "platform/toolkit/GalleryItem.h"
 #include "platform/toolkit/RibbonGroupBase.h"
@@ -173,8 +174,11 @@ bool RibbonChartsTabsQ4Classic::CreateMainTabGroups(QuorvantaTab& tab)
     RibbonControl* records = AddButton(data, ID_RECORDS, ID_RECORDS_CAPTION);
     RibbonControl* columns =
         AddGalleryPopup(data, ID_RECORDS_SERIES, std::make_shared<ChartTransactionSeriesGaleryHelper>(), ID_RECORDS_SERIES_CAPTION);
+    // The stored chart window styles, one of which the chart can take as its own.
     added = added && AddWindowPopup<ChangeMarginsWindowsManager>(view, ID_MARGINS, ID_MARGINS, nullptr)
-            && AddButton(view, ID_WINDOW_STYLE) && AddTimeAxisGallery(timeAxis)
+            && AddButton(view, ID_WINDOW_STYLE)
+            && AddStylePopupButtonSmall(view, ID_WINDOW_STYLE_GALLERY, StyleTypes::ChartWindow, QStringLiteral("okna wykresu"))
+            && AddTimeAxisGallery(timeAxis)
             && AddWindowPopup<ChartDayBeginEndManager>(timeAxis, ID_LINEAR_DAY_RANGE, ID_LINEAR_DAY_RANGE, nullptr);
     if (!added || !interval || !synchronize || !records || !columns)
         return false;

@@ -18,6 +18,7 @@
 #include "platform/base/AtomicFile.h"
 #include "platform/base/Log.h"
 #include "platform/base/LogBuffer.h"
+#include "platform/base/UnreadFiles.h"
 #include "platform/modules/PluginBase.h"
 #include "platform/ui/DialogServices.h"
 #include "platform/ui/Images.h"
@@ -30,6 +31,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QTimer>
 
 #include <clocale>
 #include <utility>
@@ -152,8 +154,24 @@ bool Quorvanta4App::InitInstance()
     return false;
 }
 
+void Quorvanta4App::TellUnreadAtStart(const QStringList& lines)
+{
+    if (lines.isEmpty())
+        return;
+    const QString text =
+        QStringLiteral("Przy uruchomieniu programu nie udało się odczytać tych plików:\n%1\nProgram działa dalej bez nich.")
+            .arg(lines.join(QLatin1Char('\n')));
+    // Once the loop runs: the window and its screens are on view then.
+    QTimer::singleShot(0, m_mainFrame->GetWindow(), [text] {
+        if (AppMediator* mediator = AppMediator::Instance())
+            mediator->ShowMessageBox(QString(), text, MB_OK | MB_ICONWARNING);
+    });
+}
+
 bool Quorvanta4App::StartUp()
 {
+    // What cannot be read while the program starts is told once, together, when the window shows.
+    UnreadFiles::Scope unread;
     LoadAppIcon();
     if (m_styles)
         m_styles->EnableFontConversion(true);
@@ -200,8 +218,9 @@ bool Quorvanta4App::StartUp()
 
     if (!parser->OpenCommandLineFile(m_arguments, *m_mediator))
         return StartStopped(QStringLiteral("nie otwarto pliku z wiersza poleceń."), __LINE__);
-    m_mainFrame->StartSession();
-    parser->OpenCommandLineWindowFile(m_arguments, *m_mediator);
+    const bool sessionOpened = m_mainFrame->StartSession();
+    parser->OpenCommandLineWindowFile(m_arguments, *m_mediator, sessionOpened);
+    TellUnreadAtStart(unread.Take());
     // Told where it does not stop the start: the log itself is on standard error now.
     if (!Log::IsOpen())
         TellLogFileLost(QDir(AppPaths::AppDataFolder()).filePath(Log::LogFileName()));

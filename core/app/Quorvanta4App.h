@@ -92,6 +92,8 @@ public:
 private:
     // The start's steps after the single-instance check; false stops the start.
     bool StartUp();
+    // Shows the message once the loop runs; nothing when every file was read.
+    void TellUnreadAtStart(const QStringList& lines);
     void LoadAppIcon();
     void StopPluginsAfterFailedStart();
     // Ends the main frame; after a full start its closing runs when its window is still open.

@@ -20,8 +20,10 @@ public:
     virtual bool OpenCommandLineFile(const QStringList& arguments, AppMediator& mediator);
     // Once the session gave the program its panels: the one argument that did not open as a
     // desktop opens as a module's window file in the active panel. Always true; a file that
-    // does not open is named in the log.
-    virtual bool OpenCommandLineWindowFile(const QStringList& arguments, AppMediator& mediator);
+    // does not open is named in the log. A desktop (".q4s") that did not open is logged and told
+    // as such, with what opened instead: the last session when lastSessionOpened, else an empty
+    // screen.
+    virtual bool OpenCommandLineWindowFile(const QStringList& arguments, AppMediator& mediator, bool lastSessionOpened);
 
 private:
     bool m_desktopOpened = false;

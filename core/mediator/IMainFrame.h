@@ -32,8 +32,9 @@ public:
     virtual bool LoadFrame() = 0;
     // Applies the saved window position and shows the window.
     virtual void ShowFrame() = 0;
-    // Hands the frame to the module libraries and restores the last session.
-    virtual void StartSession() = 0;
+    // Hands the frame to the module libraries and restores the last session; true when a session
+    // or desktop is on view after, false when the program begins with an empty screen.
+    virtual bool StartSession() = 0;
     // Brings the frame to the front.
     virtual void ActivateFrame() = 0;
     // Loads a desktop file; 1 when it was loaded.

@@ -5,6 +5,7 @@
 #include "platform/base/AtomicFile.h"
 #include "platform/base/FileBackup.h"
 #include "platform/base/Log.h"
+#include "platform/base/UnreadFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -53,5 +54,7 @@ bool ActualizeWndsTemplates::RepairModuleTemplate(int moduleId)
     Report(QStringLiteral("Niepoprawny szablon %1 zastąpiono kopią fabryczną; poprzedni zachowano jako %2.")
                .arg(currentPath, backupPath),
            __LINE__);
+    UnreadFiles::Report(currentPath, QStringLiteral("szablon zastąpiono kopią fabryczną; poprzedni zachowano jako %1")
+                                         .arg(UnreadFiles::Quoted(backupPath)));
     return true;
 }

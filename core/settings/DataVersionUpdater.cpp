@@ -2,7 +2,9 @@
 
 #include "core/settings/ActualizeWndsTemplates.h"
 #include "core/settings/GeneralSettingsGroupManagerBase.h"
+#include "platform/base/AppPaths.h"
 #include "platform/base/AppVersionNumber.h"
+#include "platform/base/Log.h"
 #include "platform/settings/Settings.h"
 
 #include <utility>
@@ -13,6 +15,16 @@ DataVersionUpdater::~DataVersionUpdater() = default;
 
 void DataVersionUpdater::Run(const GeneralSettingsGroupManagerBase& globalSettings)
 {
+    // A damaged globals file hides the data version: judging the templates by a version that is
+    // not known would replace the user's good files, and storing one would write over the file.
+    if (globalSettings.IsCurrentFileUnreadable())
+    {
+        Log::WriteWarning(QStringLiteral("Nie odczytano wersji danych z pliku %1: szablonów okien nie sprawdzano, a wersji "
+                                         "nie zapisano.")
+                              .arg(globalSettings.GetSettingsFilePath(true)),
+                          QString::fromUtf8(AppPaths::kProductName), QStringLiteral("DataVersionUpdater::Run"), __LINE__);
+        return;
+    }
     std::shared_ptr<Settings> node = globalSettings.LoadCurrentSettingsNode();
     const QString key = QString::fromUtf8(kDataVersionKey);
     const QString unversioned = NormalizeVersionString(QString::fromUtf8(kUnversionedDataVersion));

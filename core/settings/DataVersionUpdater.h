@@ -31,7 +31,8 @@ public:
     DataVersionUpdater& operator=(const DataVersionUpdater&) = delete;
 
     // Once per run, from the global settings' constructor, before they read their node. The
-    // data version is compared with the program's ("4.2.210.1") as normalised texts.
+    // data version is compared with the program's ("4.2.210.1") as normalised texts. With a
+    // globals file that cannot be read nothing is repaired or stored.
     void Run(const GeneralSettingsGroupManagerBase& globalSettings);
     bool IsVersionChanged() const { return m_versionChanged; }
 

@@ -5,6 +5,7 @@
 #include "platform/base/AppPaths.h"
 #include "platform/base/FileBackup.h"
 #include "platform/base/Log.h"
+#include "platform/base/UnreadFiles.h"
 #include "platform/settings/Settings.h"
 
 #include <QFileInfo>
@@ -33,16 +34,26 @@ std::shared_ptr<Settings> GeneralSettingsGroupManagerBase::LoadCurrentSettingsNo
     const QString path = GetSettingsFilePath(true);
     std::shared_ptr<Settings> node = ReadNode(path);
     if (!node && QFileInfo::exists(path))
+    {
         Log::WriteWarning(QStringLiteral("Nie można odczytać pliku ustawień %1 grupy \"%2\"; użyto ustawień domyślnych.")
                               .arg(path, GetGroupName()),
                           ModuleName(), QStringLiteral("GeneralSettingsGroupManagerBase::LoadCurrentSettingsNode"),
                           __LINE__);
+        UnreadFiles::Report(path, QStringLiteral("użyto ustawień domyślnych; plik zostaje bez zmian, a gdy ustawienia "
+                                                 "zostaną zmienione, zostanie zachowany jako kopia z końcówką \".bak\""));
+    }
     if (!node)
         node = LoadFabricSettingsNode();
     if (!node)
         node = std::make_shared<Settings>();
     Validate(*node);
     return node;
+}
+
+bool GeneralSettingsGroupManagerBase::IsCurrentFileUnreadable() const
+{
+    const QString path = GetSettingsFilePath(true);
+    return QFileInfo::exists(path) && !ReadNode(path);
 }
 
 bool GeneralSettingsGroupManagerBase::SaveCurrentSettingsNode(const Settings& node) const

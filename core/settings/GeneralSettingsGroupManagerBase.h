@@ -48,9 +48,12 @@ public:
     virtual QString GetGroupName() const = 0;
 
     // The current file's node, or the factory node when the current file is missing or cannot
-    // be read (logged), or an empty node when neither can be had; always passed through the
-    // validators. Never null.
+    // be read (logged, and told at start-up), or an empty node when neither can be had; always
+    // passed through the validators. Never null.
     std::shared_ptr<Settings> LoadCurrentSettingsNode() const;
+    // The current file is there but cannot be read: it is kept as it is until the user changes
+    // the group's settings.
+    bool IsCurrentFileUnreadable() const;
     // Writes the node as the current file. A current file that exists but cannot be read is
     // first kept as a copy (FileBackup), and nothing is written when that fails.
     bool SaveCurrentSettingsNode(const Settings& node) const;

@@ -129,6 +129,7 @@ GlobalSettingsQ4Classic::GlobalSettingsQ4Classic(IGlobalSettingsHost& host) : m_
 {
     if (std::shared_ptr<DataVersionUpdater> updater = m_host.GetDataVersionUpdater())
         updater->Run(*this);
+    m_keepUnreadFile = IsCurrentFileUnreadable();
     ReadValues(std::as_const(*LoadCurrentSettingsNode()));
     m_globalInteger = 32;
 }
@@ -200,6 +201,8 @@ bool GlobalSettingsQ4Classic::SaveGroup(std::shared_ptr<Settings> node)
     if (!node)
         return false;
     const bool saved = GeneralSettingsGroupManagerBase::SaveGroup(node);
+    if (saved)
+        m_keepUnreadFile = false;
     // The user's choice applies to this run even when the file could not be written.
     ReadValues(std::as_const(*node));
     ApplyAfterSave();
@@ -219,7 +222,7 @@ void GlobalSettingsQ4Classic::ReadValues(const Settings& node)
         ++spaces;
     m_applicationStyleName = style.mid(spaces);
     if (spaces > 0)
-        SetApplicationStyle(m_applicationStyleName);
+        StoreAtOnce(kApplicationStyle, m_applicationStyleName, false);
 
     // Seconds in the file; a value too great for milliseconds is held at the greatest.
     const std::int64_t milliseconds = static_cast<std::int64_t>(node[kCellValueChangHighlightTime].ToUInt()) * 1000;
@@ -294,24 +297,35 @@ void GlobalSettingsQ4Classic::ApplyTimeSourceProvider()
 bool GlobalSettingsQ4Classic::SetDefaultProviderName(const QString& name)
 {
     m_defaultProviderName = name;
-    return StoreAtOnce(kDefaultProviderName, name);
+    return StoreAtOnce(kDefaultProviderName, name, false);
 }
 
 bool GlobalSettingsQ4Classic::SetApplicationStyle(const QString& name)
 {
     m_applicationStyleName = name;
-    return StoreAtOnce(kApplicationStyle, name);
+    return StoreAtOnce(kApplicationStyle, name, true);
 }
 
-bool GlobalSettingsQ4Classic::StoreAtOnce(const QString& key, const QString& value)
+bool GlobalSettingsQ4Classic::StoreAtOnce(const QString& key, const QString& value, bool usersChoice)
 {
+    if (m_keepUnreadFile && !usersChoice)
+    {
+        Log::WriteInfo(QStringLiteral("Ustawienie \"%1\" = \"%2\" obowiązuje w tym uruchomieniu; nieczytelnego pliku %3 nie "
+                                      "zapisano.")
+                           .arg(key, value, GetSettingsFilePath(true)),
+                       ModuleName(), QStringLiteral("GlobalSettingsQ4Classic::StoreAtOnce"), __LINE__);
+        return true;
+    }
     std::shared_ptr<Settings> node = LoadCurrentSettingsNode();
     // The program sets its provider and style on every start: a value the file holds already is not
     // written again.
     if (node->Exists(key) && (*node)[key].ToString() == value && QFileInfo::exists(GetSettingsFilePath(true)))
         return true;
     (*node)[key] = value;
-    return SaveCurrentSettingsNode(*node);
+    if (!SaveCurrentSettingsNode(*node))
+        return false;
+    m_keepUnreadFile = false;
+    return true;
 }
 
 QString GlobalSettingsQ4Classic::UpdaterProxyIniPath()

@@ -70,6 +70,9 @@ public:
     void ApplyTimeSourceProvider();
 
     // Each stores the text and saves it in the current file at once; false when the save failed.
+    // A current file that could not be read is kept as it is until the user changes a setting:
+    // the provider the program picks then holds for the run only, while the application style
+    // is the user's choice and is saved (the unreadable file kept as a copy first).
     bool SetDefaultProviderName(const QString& name);
     bool SetApplicationStyle(const QString& name);
 
@@ -91,9 +94,11 @@ private:
     // False (logged) when a file too large could not be moved aside.
     static bool RefuseOversizedUpdaterProxyIni();
 
-    bool StoreAtOnce(const QString& key, const QString& value);
+    bool StoreAtOnce(const QString& key, const QString& value, bool usersChoice);
 
     IGlobalSettingsHost& m_host;
+    // The current file could not be read at start and the user has not changed a setting since.
+    bool m_keepUnreadFile = false;
     QString m_defaultProviderName;
     std::atomic<int> m_globalInteger = 0;
     unsigned m_pulpitTabPosition = 1;

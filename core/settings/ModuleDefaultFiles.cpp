@@ -62,5 +62,8 @@ bool CheckModuleDefaultFile(int moduleId)
     Settings templateTree;
     if (!templateTree.LoadFromFile(path, GetModuleDefaultRootName(moduleId)))
         return false;
-    return !std::as_const(templateTree)["TemplateObjectNodePath"].ToString().isEmpty();
+    // A template either names the window file it is taken from or holds the template itself, as
+    // the factory copy does with an empty name.
+    const Settings& loaded = templateTree;
+    return !loaded["TemplateObjectNodePath"].ToString().isEmpty() || loaded.Exists(QStringLiteral("DefaultObject"));
 }

@@ -15,6 +15,6 @@ enum class ModuleDefaultFileKind
 QString GetModuleDefaultFilePath(int moduleId, ModuleDefaultFileKind kind);
 // The root element of the module's template files; empty for a module without a template.
 QString GetModuleDefaultRootName(int moduleId);
-// True when the current template loads under the module's root and names a non-empty
-// "TemplateObjectNodePath", the sign of a usable template.
+// True when the current template loads under the module's root and either names a window file
+// in "TemplateObjectNodePath" or holds the template in "DefaultObject": a usable template.
 bool CheckModuleDefaultFile(int moduleId);

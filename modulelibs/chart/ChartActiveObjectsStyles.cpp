@@ -31,16 +31,16 @@ std::shared_ptr<StyleBase> ChartActiveObjects::GetAutoStyle(int context) const
     {
     case 0:
     case 1:
-        return ChartStyles::WindowStyle();
+        return ChartStyles::WindowStyle(m_document, context);
     case 2:
     {
         const ChartSeries* series = SelectedSeries();
-        return ChartStyles::ElementStyle(series ? series->kind : ChartSeries::Price);
+        return ChartStyles::ElementStyle(m_document, series ? series->kind : ChartSeries::Price);
     }
     case 3:
     {
         const ChartFormation* formation = ActiveFormation();
-        return ChartStyles::FormationStyle(formation ? formation->styleId : 0);
+        return ChartStyles::FormationStyle(m_document, formation ? formation->styleId : 0);
     }
     default:
         return nullptr;
@@ -60,7 +60,7 @@ std::shared_ptr<StyleBase> ChartActiveObjects::GetStyle(int context) const
         if (const std::optional<int> value = m_document.FormationDisplay(index, parameter))
             own[parameter] = *value;
     }
-    return ChartStyles::FormationStyleWith(m_document.FormationStyleId(index), own);
+    return ChartStyles::FormationStyleWith(m_document, m_document.FormationStyleId(index), own);
 }
 
 ColorRef ChartActiveObjects::GetActiveViewBackgroundColor() const
@@ -138,7 +138,7 @@ int ChartActiveObjects::GetCbsParams(int context, int parameter) const
         const auto index = static_cast<std::size_t>(m_document.activeFormation);
         if (const std::optional<int> value = m_document.FormationDisplay(index, parameter))
             return *value;
-        if (const std::optional<int> value = ChartStyles::FormationValue(m_document.FormationStyleId(index), parameter))
+        if (const std::optional<int> value = ChartStyles::FormationValue(m_document, m_document.FormationStyleId(index), parameter))
             return *value;
     }
     return m_document.Param(context, parameter);

@@ -130,7 +130,7 @@ int ChartDocument::Param(int context, int parameter) const
 {
     if (const std::optional<int> value = Override(context, parameter))
         return *value;
-    if (const std::optional<int> value = ChartStyles::Value(context, parameter))
+    if (const std::optional<int> value = ChartStyles::Value(*this, context, parameter))
         return *value;
     return DefaultParam(context, parameter);
 }

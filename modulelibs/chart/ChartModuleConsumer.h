@@ -31,7 +31,7 @@ public:
     ActiveObjectsContainer* GetActiveObjects() override;
     void CollectWindowsData(std::vector<ConnectedWindowData>& windows) const override {}
     void ListAllRunningCharts(const std::function<void(QWidget* chart)>& callback) const override;
-    // The chart window style every chart window is drawn with.
+    // The theme's chart window style, which every chart that names no style of its own is drawn in.
     std::shared_ptr<StyleBase> DefaultStyle() const override;
     bool EditPtrParams(const std::shared_ptr<EditPtrCommand>& command) override { return false; }
     std::shared_ptr<KFLInvestStrategyDataProvidersIterator>
@@ -44,7 +44,7 @@ public:
     bool SaveWindowToQ5Format(QWidget* window, const QString& path, int flags, int reserved) override;
     bool OpenWindowFromFile(QWidget* parent, const QString& path, bool fromPanel) override;
     void Refresh() override;
-    // The theme's chart window style is the one every chart is drawn with.
+    // The theme's chart window style; charts that name a style of their own keep it.
     void FindWindowStyle(int styleId) override;
     void OnThemeChanged() override;
     void ShutDown() override;

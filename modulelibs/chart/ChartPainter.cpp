@@ -36,7 +36,7 @@ int SeriesParam(const ChartDocument& document, const ChartSeries& series, int pa
 {
     if (const std::optional<int> value = document.Override(2, parameter))
         return *value;
-    if (const std::optional<int> value = ChartStyles::SeriesValue(series.kind, parameter))
+    if (const std::optional<int> value = ChartStyles::SeriesValue(document, series.kind, parameter))
         return *value;
     return ChartDocument::DefaultParam(2, parameter);
 }
@@ -65,7 +65,7 @@ ChartPainter::ChartPainter(const ChartDocument& document, const ChartBars& bars,
 void ChartPainter::Paint(QPainter& painter, const QRect& client, const ChartOverlay& overlay) const
 {
     painter.fillRect(client, Color(m_document.Param(0, 6)));
-    QFont font = ChartStyles::AxisFont();
+    QFont font = ChartStyles::AxisFont(m_document);
     if (m_document.Override(0, 32))
         font.setPointSize(m_document.FontSize(0));
     painter.setFont(font);
@@ -113,9 +113,9 @@ void ChartPainter::PaintValueAxis(QPainter& painter, const ChartLayout::ViewArea
     for (double value = std::ceil(scale.minimum / step) * step; value <= scale.maximum; value += step)
     {
         const double y = view.rect.bottom() - (value - scale.minimum) / (scale.maximum - scale.minimum) * view.rect.height();
-        if (right && ChartStyles::HorizontalGrid())
+        if (right && ChartStyles::HorizontalGrid(m_document))
         {
-            painter.setPen(ChartStyles::GridPen());
+            painter.setPen(ChartStyles::GridPen(m_document));
             painter.drawLine(QPointF(view.rect.left(), y), QPointF(view.rect.right(), y));
         }
         painter.setPen(labels);
@@ -142,9 +142,9 @@ void ChartPainter::PaintTimeAxis(QPainter& painter, const ChartLayout::ViewArea&
         const double x = m_layout.BarX(label.bar);
         if (x - half < lastRight)
             continue;
-        if (ChartStyles::VerticalGrid())
+        if (ChartStyles::VerticalGrid(m_document))
         {
-            painter.setPen(ChartStyles::GridPen());
+            painter.setPen(ChartStyles::GridPen(m_document));
             painter.drawLine(QPointF(x, view.rect.top()), QPointF(x, view.rect.bottom()));
             painter.setPen(Color(m_document.Param(1, 11)));
         }

@@ -78,36 +78,60 @@ std::shared_ptr<StyleBase> ChartStyles::WindowStyle()
     return style;
 }
 
-std::shared_ptr<StyleBase> ChartStyles::ElementStyle(ChartSeries::Kind kind)
+namespace
 {
-    const std::shared_ptr<StyleBase> window = WindowStyle();
+// The chart window style the chart names for the context, previewed or kept; null for none the
+// container holds.
+std::shared_ptr<StyleBase> NamedWindowStyle(const ChartDocument& document, int context)
+{
+    const int styleId = document.previewStyle && document.previewStyle->first == context ? document.previewStyle->second
+                                                                                          : document.styleIds[context];
+    return styleId > 0 ? StylesContainer::Instance().FindStyle(styleId, StyleChartWindow::Type) : nullptr;
+}
+}
+
+std::shared_ptr<StyleBase> ChartStyles::WindowStyle(const ChartDocument& document, int context)
+{
+    if (context == 1)
+    {
+        if (std::shared_ptr<StyleBase> view = NamedWindowStyle(document, 1))
+            return view;
+    }
+    if (std::shared_ptr<StyleBase> own = NamedWindowStyle(document, 0))
+        return own;
+    return WindowStyle();
+}
+
+std::shared_ptr<StyleBase> ChartStyles::ElementStyle(const ChartDocument& document, ChartSeries::Kind kind)
+{
+    const std::shared_ptr<StyleBase> window = WindowStyle(document);
     return window ? window->GetRelatedStyle(RelationOf(kind)) : nullptr;
 }
 
-std::shared_ptr<StyleBase> ChartStyles::FormationStyle(int styleId)
+std::shared_ptr<StyleBase> ChartStyles::FormationStyle(const ChartDocument& document, int styleId)
 {
     if (styleId > 0)
     {
         if (std::shared_ptr<StyleBase> kept = StylesContainer::Instance().FindStyle(styleId, StyleFormation::Type))
             return kept;
     }
-    const std::shared_ptr<StyleBase> window = WindowStyle();
+    const std::shared_ptr<StyleBase> window = WindowStyle(document);
     return window ? window->GetRelatedStyle(StyleChartWindow::RelationFormation) : nullptr;
 }
 
-std::optional<int> ChartStyles::Value(int context, int parameter)
+std::optional<int> ChartStyles::Value(const ChartDocument& document, int context, int parameter)
 {
     switch (context)
     {
     case 0:
     case 1:
-        if (const std::shared_ptr<StyleBase> style = WindowStyle(); style && IsWindowValue(parameter))
+        if (const std::shared_ptr<StyleBase> style = WindowStyle(document, context); style && IsWindowValue(parameter))
             return style->GetValue(parameter);
         break;
     case 2:
-        return SeriesValue(ChartSeries::Price, parameter);
+        return SeriesValue(document, ChartSeries::Price, parameter);
     case 3:
-        if (const std::shared_ptr<StyleBase> style = FormationStyle(0); style && IsFormationValue(parameter))
+        if (const std::shared_ptr<StyleBase> style = FormationStyle(document, 0); style && IsFormationValue(parameter))
             return style->GetValue(parameter);
         break;
     default:
@@ -116,42 +140,42 @@ std::optional<int> ChartStyles::Value(int context, int parameter)
     return std::nullopt;
 }
 
-std::optional<int> ChartStyles::SeriesValue(ChartSeries::Kind kind, int parameter)
+std::optional<int> ChartStyles::SeriesValue(const ChartDocument& document, ChartSeries::Kind kind, int parameter)
 {
-    const std::shared_ptr<StyleBase> style = ElementStyle(kind);
+    const std::shared_ptr<StyleBase> style = ElementStyle(document, kind);
     if (!style || !IsElementValue(parameter))
         return std::nullopt;
     return style->GetValue(parameter);
 }
 
-QPen ChartStyles::GridPen()
+QPen ChartStyles::GridPen(const ChartDocument& document)
 {
-    const std::shared_ptr<StyleBase> style = WindowStyle();
+    const std::shared_ptr<StyleBase> style = WindowStyle(document);
     return style ? StylePreviewPainter::Pen(style->GetGdiObject(StyleChartWindow::ParamGridPen))
                  : QPen(QColor(200, 200, 200), 1, Qt::DotLine);
 }
 
-QFont ChartStyles::AxisFont()
+QFont ChartStyles::AxisFont(const ChartDocument& document)
 {
-    const std::shared_ptr<StyleBase> style = WindowStyle();
+    const std::shared_ptr<StyleBase> style = WindowStyle(document);
     return style ? StylePreviewPainter::Font(style->GetGdiObject(StyleChartWindow::ParamAxisFont)) : QFont();
 }
 
-bool ChartStyles::HorizontalGrid()
+bool ChartStyles::HorizontalGrid(const ChartDocument& document)
 {
-    const std::shared_ptr<StyleBase> style = WindowStyle();
+    const std::shared_ptr<StyleBase> style = WindowStyle(document);
     return !style || style->GetValue(StyleChartWindow::ParamHorizontalGrid) != 0;
 }
 
-bool ChartStyles::VerticalGrid()
+bool ChartStyles::VerticalGrid(const ChartDocument& document)
 {
-    const std::shared_ptr<StyleBase> style = WindowStyle();
+    const std::shared_ptr<StyleBase> style = WindowStyle(document);
     return style && style->GetValue(StyleChartWindow::ParamVerticalGrid) != 0;
 }
 
-QPen ChartStyles::FormationPen(int styleId, bool extension, bool active)
+QPen ChartStyles::FormationPen(const ChartDocument& document, int styleId, bool extension, bool active)
 {
-    const std::shared_ptr<StyleBase> style = FormationStyle(styleId);
+    const std::shared_ptr<StyleBase> style = FormationStyle(document, styleId);
     QPen pen = style ? StylePreviewPainter::Pen(style->GetGdiObject(extension ? StyleFormation::ParamExtensionPen
                                                                              : StyleFormation::ParamBaseLinePen))
                      : QPen(QColor(0x00, 0x60, 0xC0), 1.5);
@@ -160,29 +184,29 @@ QPen ChartStyles::FormationPen(int styleId, bool extension, bool active)
     return pen;
 }
 
-QColor ChartStyles::FormationColour(int styleId, int parameter)
+QColor ChartStyles::FormationColour(const ChartDocument& document, int styleId, int parameter)
 {
-    const std::shared_ptr<StyleBase> style = FormationStyle(styleId);
+    const std::shared_ptr<StyleBase> style = FormationStyle(document, styleId);
     const QColor fallback(0x00, 0x60, 0xC0);
     return style && IsFormationValue(parameter)
                ? ColorRef(static_cast<quint32>(style->GetValue(parameter))).ToQColor(fallback)
                : fallback;
 }
 
-QFont ChartStyles::FormationFont(int styleId)
+QFont ChartStyles::FormationFont(const ChartDocument& document, int styleId)
 {
-    const std::shared_ptr<StyleBase> style = FormationStyle(styleId);
+    const std::shared_ptr<StyleBase> style = FormationStyle(document, styleId);
     return style ? StylePreviewPainter::Font(style->GetGdiObject(StyleFormation::ParamFont)) : QFont();
 }
 
-std::optional<int> ChartStyles::FormationValue(int styleId, int parameter)
+std::optional<int> ChartStyles::FormationValue(const ChartDocument& document, int styleId, int parameter)
 {
-    const std::shared_ptr<StyleBase> style = FormationStyle(styleId);
+    const std::shared_ptr<StyleBase> style = FormationStyle(document, styleId);
     if (!style)
         return std::nullopt;
     if (parameter >= kBaseLineColour && parameter <= kExtensionStyle)
     {
-        const QPen pen = FormationPen(styleId, parameter >= kExtensionColour, false);
+        const QPen pen = FormationPen(document, styleId, parameter >= kExtensionColour, false);
         switch (parameter - (parameter >= kExtensionColour ? kExtensionColour : kBaseLineColour))
         {
         case 0:
@@ -198,7 +222,7 @@ std::optional<int> ChartStyles::FormationValue(int styleId, int parameter)
     }
     if (parameter == kFontSize)
     {
-        const QFont font = FormationFont(styleId);
+        const QFont font = FormationFont(document, styleId);
         return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
     }
     if (IsFormationValue(parameter))
@@ -206,9 +230,9 @@ std::optional<int> ChartStyles::FormationValue(int styleId, int parameter)
     return std::nullopt;
 }
 
-std::shared_ptr<StyleBase> ChartStyles::FormationStyleWith(int styleId, const std::map<int, int>& own)
+std::shared_ptr<StyleBase> ChartStyles::FormationStyleWith(const ChartDocument& document, int styleId, const std::map<int, int>& own)
 {
-    const std::shared_ptr<StyleBase> style = FormationStyle(styleId);
+    const std::shared_ptr<StyleBase> style = FormationStyle(document, styleId);
     std::shared_ptr<StyleBase> copy = style ? style->Copy() : nullptr;
     if (!copy)
         return nullptr;
@@ -219,7 +243,7 @@ std::shared_ptr<StyleBase> ChartStyles::FormationStyleWith(int styleId, const st
         else if (parameter == kFontSize)
         {
             const GdiObject kept = copy->GetGdiObject(StyleFormation::ParamFont);
-            LogFont font = kept.Font() ? *kept.Font() : LogFont::FromQFont(FormationFont(styleId));
+            LogFont font = kept.Font() ? *kept.Font() : LogFont::FromQFont(FormationFont(document, styleId));
             font.lfHeight = -value;
             copy->SetGdiObject(StyleFormation::ParamFont, font);
         }

@@ -1,7 +1,7 @@
 #pragma once
-// The chart library's current styles: the chart window style that every chart window is drawn
-// with (what the library gives as its default style, and what the style edit mode edits), the
-// element styles it relates for price, volume and indicator series, and the formation styles.
+// The styles a chart is drawn in: the theme's chart window style (the library's default style),
+// or the one the chart names (chosen by the user or kept in its window file), the element styles
+// that window style relates for price, volume and indicator series, and the formation styles.
 // The painter reads them at every paint, so a change of a style shows at the next repaint and
 // the window needs no copy of its own. Main thread only.
 
@@ -24,28 +24,32 @@ namespace ChartStyles
 std::shared_ptr<StyleBase> WindowStyle();
 // The theme's chart window style by id; 0 for none.
 void FollowThemeStyle(int styleId);
-// The window style's related element style for the series kind.
-std::shared_ptr<StyleBase> ElementStyle(ChartSeries::Kind kind);
-// The container's formation style of the id, else the window style's related formation style.
-std::shared_ptr<StyleBase> FormationStyle(int styleId);
+// The style the chart's window (context 0) or views (context 1) are drawn in: the one previewed
+// on it, else the one it names while the container holds it, else (a view) the window's, else
+// the theme's. A chart that names no style follows the theme.
+std::shared_ptr<StyleBase> WindowStyle(const ChartDocument& document, int context = 0);
+// The chart's window style's related element style for the series kind.
+std::shared_ptr<StyleBase> ElementStyle(const ChartDocument& document, ChartSeries::Kind kind);
+// The container's formation style of the id, else the chart's window style's related formation style.
+std::shared_ptr<StyleBase> FormationStyle(const ChartDocument& document, int styleId);
 
-// The value a style gives the display parameter of the context (0 window, 1 view: the window
-// style; 2 element: the price series' style; 3 formations: the chart's formation style); none
-// for a parameter the styles do not hold.
-std::optional<int> Value(int context, int parameter);
+// The value a style gives the display parameter of the context (0 window, 1 view: the chart's
+// window or view style; 2 element: the price series' style; 3 formations: the chart's formation
+// style); none for a parameter the styles do not hold.
+std::optional<int> Value(const ChartDocument& document, int context, int parameter);
 // The element style's value for a series; none for a parameter elements do not hold.
-std::optional<int> SeriesValue(ChartSeries::Kind kind, int parameter);
+std::optional<int> SeriesValue(const ChartDocument& document, ChartSeries::Kind kind, int parameter);
 
-// The window style's grid pen, axis font, and whether the horizontal / vertical grid is shown.
-QPen GridPen();
-QFont AxisFont();
-bool HorizontalGrid();
-bool VerticalGrid();
+// The chart's window style's grid pen, axis font, and whether the horizontal / vertical grid is shown.
+QPen GridPen(const ChartDocument& document);
+QFont AxisFont(const ChartDocument& document);
+bool HorizontalGrid(const ChartDocument& document);
+bool VerticalGrid(const ChartDocument& document);
 // The formation style's base line (or extension) pen; wider while the formation is active.
-QPen FormationPen(int styleId, bool extension, bool active);
+QPen FormationPen(const ChartDocument& document, int styleId, bool extension, bool active);
 // A colour of the formation style (text, label, connector or fill).
-QColor FormationColour(int styleId, int parameter);
-QFont FormationFont(int styleId);
+QColor FormationColour(const ChartDocument& document, int styleId, int parameter);
+QFont FormationFont(const ChartDocument& document, int styleId);
 // Display parameters of formations beyond the style's own values: its pens' colours, widths and
 // line styles.
 inline constexpr int kBaseLineColour = 11;
@@ -61,10 +65,10 @@ inline constexpr int kFormationDisplayParameters[] = {3, 4, 5, 6, 7, 8, kFontSiz
                                                       kBaseLineStyle, kExtensionColour, kExtensionWidth, kExtensionStyle};
 // A copy of the formation style with the values of the display parameters in own put into it;
 // null when there is no style.
-std::shared_ptr<StyleBase> FormationStyleWith(int styleId, const std::map<int, int>& own);
+std::shared_ptr<StyleBase> FormationStyleWith(const ChartDocument& document, int styleId, const std::map<int, int>& own);
 // The formation style's value of a display parameter of formations; none for a parameter
 // formation styles do not hold.
-std::optional<int> FormationValue(int styleId, int parameter);
+std::optional<int> FormationValue(const ChartDocument& document, int styleId, int parameter);
 // Line styles 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot; any other is solid.
 Qt::PenStyle PenStyleOf(int lineStyle);
 int LineStyleOf(Qt::PenStyle style);

@@ -44,7 +44,7 @@ struct LabelColours
 LabelColours LabelColoursOf(const ChartDocument& document, std::size_t index, int styleId)
 {
     const auto colour = [&](int parameter) {
-        return OwnColour(document, index, parameter, ChartStyles::FormationColour(styleId, parameter));
+        return OwnColour(document, index, parameter, ChartStyles::FormationColour(document, styleId, parameter));
     };
     return {colour(StyleFormation::ParamLabelTextColor), colour(StyleFormation::ParamLabelBkColor),
             colour(StyleFormation::ParamLabelFrameColor), colour(StyleFormation::ParamConnectorColor)};
@@ -96,23 +96,23 @@ void FormationPainter::Paint(QPainter& painter, const ChartDocument& document, c
         const bool active = static_cast<int>(i) == document.activeFormation;
         // Read at every paint, so an edited style shows at the next repaint.
         const int styleId = document.FormationStyleId(i);
-        QPen basePen = ChartStyles::FormationPen(styleId, false, active);
-        QPen extensionPen = ChartStyles::FormationPen(styleId, true, active);
+        QPen basePen = ChartStyles::FormationPen(document, styleId, false, active);
+        QPen extensionPen = ChartStyles::FormationPen(document, styleId, true, active);
         // Cosmetic pens are drawn as lines, not stroked as outlines: far cheaper per frame.
         basePen.setCosmetic(true);
         extensionPen.setCosmetic(true);
         OwnPen(basePen, document, i, ChartStyles::kBaseLineColour, active);
         OwnPen(extensionPen, document, i, ChartStyles::kExtensionColour, active);
         QColor fill = OwnColour(document, i, StyleFormation::ParamFillColor,
-                                ChartStyles::FormationColour(styleId, StyleFormation::ParamFillColor));
+                                ChartStyles::FormationColour(document, styleId, StyleFormation::ParamFillColor));
         fill.setAlpha(0x40);
         const QColor text = OwnColour(document, i, StyleFormation::ParamTextColor,
-                                      ChartStyles::FormationColour(styleId, StyleFormation::ParamTextColor));
+                                      ChartStyles::FormationColour(document, styleId, StyleFormation::ParamTextColor));
         const LabelColours label = LabelColoursOf(document, i, styleId);
         painter.save();
         painter.setClipRect(view->rect);
         painter.setRenderHint(QPainter::Antialiasing);
-        QFont font = ChartStyles::FormationFont(styleId);
+        QFont font = ChartStyles::FormationFont(document, styleId);
         if (const std::optional<int> size = document.FormationDisplay(i, ChartStyles::kFontSize))
             font.setPixelSize(*size);
         painter.setFont(font);

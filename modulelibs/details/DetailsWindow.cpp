@@ -46,7 +46,7 @@ const Field* FindField(ESeriesID series)
 }
 
 DetailsWindow::DetailsWindow(ConsumerBase& consumer, const std::shared_ptr<StyleBase>& style, QWidget* parent)
-    : FeedWindow(consumer, style, 2, parent)
+    : PrintableFeedWindow(consumer, style, 2, parent)
 {
     for (const Field& field : kFields)
         m_order.push_back(field.series);

@@ -3,14 +3,14 @@
 // order the user changes by moving the selected row. A value that rose or fell at the last
 // change is painted with the rise or fall colours.
 
-#include "modulelibs/windows/FeedWindow.h"
+#include "modulelibs/windows/PrintableFeedWindow.h"
 #include "platform/modules/CurrentState.h"
 #include "styles/engine/StyleDetails.h"
 
 #include <map>
 #include <vector>
 
-class DetailsWindow : public FeedWindow
+class DetailsWindow : public PrintableFeedWindow
 {
     Q_OBJECT
 

@@ -13,7 +13,9 @@
 #include "styles/engine/StyleTable.h"
 #include "styles/engine/StyleTextField.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPalette>
@@ -76,16 +78,16 @@ void FilesGenWindow::ApplyStyle(const StyleBase& table)
     };
     const QColor background = colour(*odd, StyleTextField::ParamBkColor);
     const QColor text = colour(*odd, StyleTextField::ParamFontColor);
-    QPalette palette = this->palette();
+    // The column headers keep the theme's header colours (the application's button colours, which
+    // a theme that loads changes), as the other module windows' headers do: the palette leaves
+    // them unset, so the headers inherit them.
+    QPalette palette;
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
     {
         palette.setColor(group, QPalette::Window, background);
         palette.setColor(group, QPalette::WindowText, text);
         palette.setColor(group, QPalette::Base, background);
         palette.setColor(group, QPalette::AlternateBase, colour(*even, StyleTextField::ParamBkColor));
-        // The column headers.
-        palette.setColor(group, QPalette::Button, colour(*even, StyleTextField::ParamBkColor));
-        palette.setColor(group, QPalette::ButtonText, colour(*even, StyleTextField::ParamFontColor));
         palette.setColor(group, QPalette::Text, text);
         palette.setColor(group, QPalette::Highlight,
                          ColorRef(quint32(table.GetValue(StyleTable::ParamRowHighlightColor))).ToQColor(Qt::yellow));
@@ -99,8 +101,21 @@ void FilesGenWindow::ApplyStyle(const StyleBase& table)
         palette.setColor(group, QPalette::Mid, lines);
     setPalette(palette);
     // The list's inner parts are set as well: a palette set once does not reach them again.
-    for (QWidget* part : {static_cast<QWidget*>(m_table), m_table->viewport(), static_cast<QWidget*>(m_table->horizontalHeader())})
+    for (QWidget* part : {static_cast<QWidget*>(m_table), m_table->viewport(), static_cast<QWidget*>(m_table->horizontalHeader()),
+                          static_cast<QWidget*>(m_folder)})
         part->setPalette(palette);
+    // Rows in the style's font, the headers in it too, bold, as the other module windows show them.
+    const GdiObject rowsFont = odd->GetGdiObject(StyleTextField::ParamFont);
+    const QFont font = rowsFont.Font() ? rowsFont.Font()->ToQFont() : QApplication::font();
+    m_table->setFont(font);
+    m_table->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 6);
+    QFont headerFont = font;
+    headerFont.setBold(true);
+    m_table->horizontalHeader()->setFont(headerFont);
+    // The captions carry the font too: the header paints a caption in its item's font.
+    for (int column = 0; column < m_table->columnCount(); ++column)
+        if (QTableWidgetItem* caption = m_table->horizontalHeaderItem(column))
+            caption->setFont(headerFont);
     m_table->setAlternatingRowColors(true);
     m_table->setShowGrid(table.GetValue(StyleTable::ParamHorizontalGrid) != 0 || table.GetValue(StyleTable::ParamVerticalGrid) != 0);
     QPalette error = palette;

@@ -16,7 +16,7 @@ QStringList Level(const std::vector<OrderBookLevel>& side, int index)
 }
 
 OffersWindow::OffersWindow(ConsumerBase& consumer, const std::shared_ptr<StyleBase>& style, QWidget* parent)
-    : FeedWindow(consumer, style, 2, parent)
+    : PrintableFeedWindow(consumer, style, 2, parent)
 {
 }
 

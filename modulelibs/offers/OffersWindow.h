@@ -3,11 +3,11 @@
 // vertical layout) each row holds a bid level and the ask level of the same depth; stacked
 // (the horizontal layout) the asks run above the bids, the best prices meeting in the middle.
 
-#include "modulelibs/windows/FeedWindow.h"
+#include "modulelibs/windows/PrintableFeedWindow.h"
 #include "platform/modules/OrderBook.h"
 #include "styles/engine/StyleOffers.h"
 
-class OffersWindow : public FeedWindow
+class OffersWindow : public PrintableFeedWindow
 {
     Q_OBJECT
 

@@ -100,6 +100,19 @@ QString QuoteTableColumnWidths::KeyOf(const QuoteTableModel& model, const QFont&
     return key;
 }
 
+int QuoteTableColumnWidths::Fitted(const QuoteTableModel& model, const QuoteTableColumn& column, const QFontMetrics& metrics)
+{
+    // The header leaves room for the sort arrow, so that sorting moves nothing.
+    int widest = metrics.horizontalAdvance(model.HeaderOf(column) + QStringLiteral(" \u25B2"));
+    const TableSettings& settings = model.GetSettings();
+    const QString sample = SampleText(column.fieldId, settings.pricePrecision, settings.offerLineIcons);
+    if (!sample.isEmpty())
+        widest = std::max(widest, metrics.horizontalAdvance(sample));
+    else
+        widest = std::max(widest, WidestInstrumentText(model, column.fieldId, metrics));
+    return widest + 2 * QuoteTableFrame::kCellPadding + 2;
+}
+
 const std::vector<int>& QuoteTableColumnWidths::Of(const QuoteTableModel& model, const QFont& font)
 {
     const QString key = KeyOf(model, font);
@@ -109,23 +122,12 @@ const std::vector<int>& QuoteTableColumnWidths::Of(const QuoteTableModel& model,
     m_widths.clear();
     const QFontMetrics metrics(font);
     const double scale = ScaleOf(font);
-    const int padding = 2 * QuoteTableFrame::kCellPadding + 2;
-    const TableSettings& settings = model.GetSettings();
     for (const QuoteTableColumn* column : model.VisibleColumns())
     {
         if (column->width > 0)
-        {
             m_widths.push_back(std::max(16, static_cast<int>(std::lround(column->width * scale))));
-            continue;
-        }
-        // The header leaves room for the sort arrow, so that sorting moves nothing.
-        int widest = metrics.horizontalAdvance(model.HeaderOf(*column) + QStringLiteral(" \u25B2"));
-        const QString sample = SampleText(column->fieldId, settings.pricePrecision, settings.offerLineIcons);
-        if (!sample.isEmpty())
-            widest = std::max(widest, metrics.horizontalAdvance(sample));
         else
-            widest = std::max(widest, WidestInstrumentText(model, column->fieldId, metrics));
-        m_widths.push_back(widest + padding);
+            m_widths.push_back(Fitted(model, *column, metrics));
     }
     return m_widths;
 }

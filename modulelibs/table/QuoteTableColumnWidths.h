@@ -10,7 +10,9 @@
 
 #include <vector>
 
+class QFontMetrics;
 class QuoteTableModel;
+struct QuoteTableColumn;
 
 class QuoteTableColumnWidths
 {
@@ -20,6 +22,8 @@ public:
 
     // The widest text of a field that does not depend on the instruments (numbers, times).
     static QString SampleText(int fieldId, int pricePrecision, bool offerArrow);
+    // The width that fits the column's header and texts in the font.
+    static int Fitted(const QuoteTableModel& model, const QuoteTableColumn& column, const QFontMetrics& metrics);
 
 private:
     QString KeyOf(const QuoteTableModel& model, const QFont& font) const;

@@ -196,6 +196,12 @@ public:
     bool Load(const Settings& node, const std::function<std::optional<Asset>(const Asset&)>& resolve,
               QString* error);
     void SaveToQ5Format(Q5Settings& node) const;
+    // Earlier builds stored every column 80 pixels wide unless the user sized it. A column a
+    // file of theirs keeps at that width fits its texts again when fitted (the width its texts
+    // need at the default font, given the column) is wider; any other width stays. Done once,
+    // for the columns the last Load found so.
+    static constexpr int kOldDefaultWidth = 80;
+    void FitOldDefaultWidths(const std::function<int(const QuoteTableColumn&)>& fitted);
 
     // (context, row id, field id, parameter); unused parts are 0.
     using ParamKey = std::tuple<int, std::uint32_t, int, int>;
@@ -224,6 +230,8 @@ private:
     mutable std::unordered_map<Asset, std::size_t, AssetHash> m_placeOfAsset;
     mutable std::map<std::uint32_t, std::size_t> m_placeOfId;
     std::vector<QuoteTableColumn> m_columns;
+    // The fields whose columns a file of an earlier build keeps at kOldDefaultWidth.
+    std::vector<int> m_oldDefaultWidths;
     std::uint32_t m_nextRowId = 1;
     std::uint32_t m_selectedRow = 0;
     int m_selectedField = 0;

@@ -10,7 +10,8 @@
 
 namespace
 {
-constexpr int kFileVersion = 1;
+// 2: a column the user never sized is stored as 0 (earlier builds stored 80).
+constexpr int kFileVersion = 2;
 
 // A column the user never sized is stored as 0 and keeps fitting its texts.
 int LoadedWidth(int stored)
@@ -98,6 +99,7 @@ bool QuoteTableModel::Load(const Settings& node, const std::function<std::option
         return fail(QStringLiteral("plik nie opisuje tabeli notowań"));
     QuoteTableModel table;
     table.m_columns.clear();
+    const bool earlierBuild = node.Version() < 2;
     ConstSettingsIterator columnsWalk = node["Columns"].IteratorUnnamed(1);
     while (columnsWalk.Iterate())
     {
@@ -107,6 +109,8 @@ bool QuoteTableModel::Load(const Settings& node, const std::function<std::option
             continue;
         QuoteTableColumn column{field, item["Header"].ToString(), item["Hidden"].ToBool(),
                                 LoadedWidth(item["Width"].ToInt()), item["Merged"].ToBool()};
+        if (earlierBuild && column.width == kOldDefaultWidth)
+            table.m_oldDefaultWidths.push_back(field);
         table.m_columns.push_back(column);
     }
     if (table.VisibleColumns().empty())
@@ -180,6 +184,17 @@ bool QuoteTableModel::Load(const Settings& node, const std::function<std::option
     table.m_autoSort = sort["Auto"].ToBool();
     *this = std::move(table);
     return true;
+}
+
+void QuoteTableModel::FitOldDefaultWidths(const std::function<int(const QuoteTableColumn&)>& fitted)
+{
+    for (const int field : m_oldDefaultWidths)
+    {
+        const int index = ColumnIndex(field);
+        if (index >= 0 && m_columns[index].width == kOldDefaultWidth && fitted(m_columns[index]) > kOldDefaultWidth)
+            m_columns[index].width = 0;
+    }
+    m_oldDefaultWidths.clear();
 }
 
 void QuoteTableModel::SaveToQ5Format(Q5Settings& node) const

@@ -1,18 +1,15 @@
 #pragma once
 // A quote table on paper: its title, the visible columns' headers, and every visible row's
-// texts, as many rows to a page as fit, on as many pages as the rows need. Sized from the page
-// alone, so that the preview and the printer lay out the same pages.
+// texts, as many rows to a page as fit, on as many pages as the rows need.
 
-#include <QPainter>
-#include <QRectF>
-#include <QString>
+#include "platform/modules/TextTablePrint.h"
 
 class QuoteTableModel;
 
 namespace QuoteTablePrint
 {
 // Rows a page holds below its title and header.
-constexpr int kRowsPerPage = 40;
+constexpr int kRowsPerPage = TextTablePrint::kRowsPerPage;
 
 int PageCount(const QuoteTableModel& model, const QRectF& pageRect);
 // page counts from 0; a page past the last draws only the title and header.

@@ -531,6 +531,15 @@ QFont QuoteTableWindow::TableFont() const
     return tableFont;
 }
 
+void QuoteTableWindow::FitOldDefaultWidths()
+{
+    QFont font = TableFont();
+    font.setPointSize(QuoteTableModel::kDefaultFontSize);
+    const QFontMetrics metrics(font);
+    m_model.FitOldDefaultWidths(
+        [&](const QuoteTableColumn& column) { return QuoteTableColumnWidths::Fitted(m_model, column, metrics); });
+}
+
 const std::vector<int>& QuoteTableWindow::ColumnWidths() const
 {
     return m_columnWidths.Of(m_model, TableFont());

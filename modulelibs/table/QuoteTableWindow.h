@@ -76,6 +76,9 @@ public:
     // The visible columns' widths at that font, and the height of a row of one line.
     const std::vector<int>& ColumnWidths() const;
     int BaseRowHeight() const;
+    // Columns a file of an earlier build kept at its default width fit their texts when that
+    // width is too narrow for them at the default font size of the table's font.
+    void FitOldDefaultWidths();
 
     // Provider thread.
     void OnQuote(const Asset& asset, const CurrentState& state) override;

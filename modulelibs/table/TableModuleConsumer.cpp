@@ -186,6 +186,7 @@ bool TableModuleConsumer::OpenWindowFromFile(QWidget* parent, const QString& pat
     window->Model() = std::move(model);
     const std::shared_ptr<StyleBase> style = SavedTableStyle(tree);
     window->ShowEditedStyle(style ? style : window->GetStyle());
+    window->FitOldDefaultWidths();
     // A file that does not say its table follows the theme keeps the style it names.
     window->SetFollowsTheme(!style || (tree.Exists(QStringLiteral("FollowsTheme")) && tree["FollowsTheme"].ToBool()));
     window->Subscribe();

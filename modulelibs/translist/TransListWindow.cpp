@@ -4,7 +4,7 @@
 #include <QPainter>
 
 TransListWindow::TransListWindow(ConsumerBase& consumer, const std::shared_ptr<StyleBase>& style, QWidget* parent)
-    : FeedWindow(consumer, style, 6, parent)
+    : PrintableFeedWindow(consumer, style, 6, parent)
     , m_today([] { return QDate::currentDate(); })
     , m_sessionDate(QDate::currentDate())
 {
@@ -57,6 +57,18 @@ void TransListWindow::Absorb(FeedLink::Batch&& batch)
 void TransListWindow::PaintInto(QImage& image)
 {
     render(&image);
+}
+
+QString TransListWindow::GetTitle() const
+{
+    if (RowCount() == 0)
+        return windowTitle();
+    const auto dayOf = [this](int index) {
+        return Shown(index).time.ToQDateTime().date().toString(QStringLiteral("dd.MM.yyyy"));
+    };
+    const QString newest = dayOf(0);
+    const QString oldest = dayOf(RowCount() - 1);
+    return QStringLiteral("%1, %2").arg(windowTitle(), oldest == newest ? newest : oldest + u'–' + newest);
 }
 
 QStringList TransListWindow::Header() const

@@ -5,7 +5,7 @@
 // (2) rising transactions take the two rise colours in turn and falling ones the two fall
 // colours; otherwise rows alternate odd and even.
 
-#include "modulelibs/windows/FeedWindow.h"
+#include "modulelibs/windows/PrintableFeedWindow.h"
 #include "platform/modules/Transaction.h"
 #include "styles/engine/StyleTransactionList.h"
 
@@ -15,7 +15,7 @@
 #include <functional>
 #include <vector>
 
-class TransListWindow : public FeedWindow
+class TransListWindow : public PrintableFeedWindow
 {
     Q_OBJECT
 
@@ -43,6 +43,9 @@ public:
     void AbsorbTransactions(std::vector<Transaction>&& transactions);
     // Paints the visible rows into an image of the window's size (the benchmark's repaint).
     void PaintInto(QImage& image);
+    // The caption and the day of the shown rows (the first and last day when they span more):
+    // their times alone do not tell it.
+    QString GetTitle() const override;
 
 protected:
     MenuCommands ContextMenuCommands() const override;

@@ -56,6 +56,9 @@ public:
     // Takes the stored style of the id as the sheet's own, as a theme gives it; false (nothing
     // changed) for an id of no stored sheet style or while the style is edited.
     bool FollowNamedStyle(int styleId);
+    // True when the user changed the sheet's own style (its colours, fonts, grid): a theme that
+    // loads then leaves the sheet's style as it is.
+    bool HasOwnStyleEdits() const { return m_ownStyle && m_ownStyle->HasOwnChoices(); }
 
     std::shared_ptr<StyleBase> GetColumnStyleAt(int pos) const;
     std::shared_ptr<StyleBase> GetColumnOwnStyleAt(int pos) const;

@@ -98,6 +98,15 @@ QString OrdersSheetTableSettings::GetColumnCaption(int mode, int kind)
     return QStringLiteral("Error");
 }
 
+int OrdersSheetTableSettings::GetDefaultWidth(int mode, int kind)
+{
+    if (mode == kOrdersMode && kind >= 0 && kind < kOrdersColumnCount)
+        return kOrdersDefaults[kind].width;
+    if (mode != kOrdersMode && kind >= 0 && kind < kOffersColumnCount)
+        return kOffersDefaults[kind].width;
+    return 0;
+}
+
 int OrdersSheetTableSettings::GetDisplayCount(int mode)
 {
     return mode == kOrdersMode ? kOrdersColumnCount - 1 : kOffersColumnCount;

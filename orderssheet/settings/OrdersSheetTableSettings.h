@@ -59,6 +59,8 @@ public:
     OrdersSheetTableSettings();
 
     static QString GetColumnCaption(int mode, int kind);
+    // The width a column of the kind has until the user sizes it; 0 for a kind the mode lacks.
+    static int GetDefaultWidth(int mode, int kind);
     // 9 in the orders mode, 8 in the offers mode.
     static int GetDisplayCount(int mode);
 

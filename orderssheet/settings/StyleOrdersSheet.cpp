@@ -463,6 +463,20 @@ void StyleOrdersSheet::UpdateChangedParameters(const StyleBase& source)
         UpdateChangedParameter(source, id);
 }
 
+bool StyleOrdersSheet::HasOwnChoices() const
+{
+    if (m_cursorColorCap || m_hGridVisibleCap || m_vGridVisibleCap || m_penCap || m_highLightCap || m_highLightColorCap ||
+        m_colorModeCap || HasChangedParameters())
+        return true;
+    for (int relationId : {RelationOddRow, RelationEvenRow, RelationCurrValueRow})
+    {
+        const std::shared_ptr<StyleBase> row = GetRelatedStyle(relationId);
+        if (row && row->HasChangedParameters())
+            return true;
+    }
+    return false;
+}
+
 void StyleOrdersSheet::CopyTextFieldParameter(const StyleBase& source, StyleBase& target, int parameterId)
 {
     if (parameterId == kFontParameterId)

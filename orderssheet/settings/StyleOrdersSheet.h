@@ -112,6 +112,10 @@ public:
     // and marks it changed. Nothing for another row index or a source of another kind.
     static void CopyRowStyleParameter(int parameterId, int rowIndex, StyleOrdersSheet& target, const StyleBase& source);
 
+    // True when the style holds a window's own choices: an override other than the transient
+    // cursor colour, or a parameter marked changed in it or in a row style.
+    bool HasOwnChoices() const;
+
     // The pen the grid is drawn with: the override pen when set, else the own pen.
     const LogPen& EffectivePen() const { return m_penCap ? *m_penCap : m_pen; }
     // The stored colour mode, without its override (the preview stripes by it).

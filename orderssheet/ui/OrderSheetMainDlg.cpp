@@ -7,6 +7,7 @@
 #include "orderssheet/ui/OSAssetDrop.h"
 #include "orderssheet/ui/OSContextMenu.h"
 #include "orderssheet/ui/OrdersSheetPaneManager.h"
+#include "orderssheet/ui/OrdersSheetPrint.h"
 #include "platform/base/Log.h"
 #include "platform/base/Rect.h"
 #include "platform/modules/IAppMediator.h"
@@ -258,6 +259,19 @@ void OrderSheetMainDlg::PruneRowStyles()
     table.GetRowsStyleSet().KeepOnlyKeys(OrdersSheetSettings::RowStyleAction(table.GetMode()), keys);
 }
 
+int OrderSheetMainDlg::GetPageCount(const QRectF& pageRect) const
+{
+    m_printed = OrdersSheetPrint::Make(GetTitle(), m_settings, *m_panes);
+    return m_printed->PageCount(pageRect);
+}
+
+void OrderSheetMainDlg::PrintPage(QPainter& painter, const QRectF& pageRect, int page) const
+{
+    if (!m_printed)
+        m_printed = OrdersSheetPrint::Make(GetTitle(), m_settings, *m_panes);
+    m_printed->PaintPage(painter, pageRect, page);
+}
+
 void OrderSheetMainDlg::OnTimer()
 {
     if (m_running)
@@ -282,9 +296,14 @@ void OrderSheetMainDlg::ShowEditedStyle(const std::shared_ptr<StyleBase>& style)
 
 void OrderSheetMainDlg::LeaveEditStyleMode()
 {
-    if (!m_settings.GetShownStyle())
+    const std::shared_ptr<StyleOrdersSheet> edited = m_settings.GetShownStyle();
+    if (!edited)
         return;
     m_settings.SetShownStyle(nullptr);
+    // A sheet drawn in the stored style just edited shows it as saved (or as it was again after
+    // a discard), unless the user changed the sheet's own copy.
+    if (edited->GetId() > 0 && edited->GetId() == m_settings.GetOriginStyleId() && !m_settings.HasOwnStyleEdits())
+        m_settings.FollowNamedStyle(edited->GetId());
     RedrawAfterLayoutMayChanged();
 }
 

@@ -12,11 +12,14 @@
 #include "orderssheet/settings/OrdersSheetSettings.h"
 #include "platform/modules/Asset.h"
 #include "platform/modules/IInstrumentFollower.h"
+#include "platform/modules/IPrintSource.h"
 #include "platform/modules/ModuleWndBase.h"
+#include "platform/ui/PrintedTable.h"
 
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class IOrdersSheetModule;
 class OSContextMenu;
@@ -29,7 +32,7 @@ class Settings;
 class TableDataSetOrdersSheet;
 class TableHandlerCommon;
 
-class OrderSheetMainDlg : public ModuleWndBase, public IOrdersSheetWindow, public IInstrumentFollower
+class OrderSheetMainDlg : public ModuleWndBase, public IOrdersSheetWindow, public IInstrumentFollower, public IPrintSource
 {
     Q_OBJECT
 
@@ -60,6 +63,12 @@ public:
     int GetStyleId() const override;
     // The instrument it runs on; empty while it runs on none.
     Asset GetWindowInstrument() const override { return m_running ? m_asset : Asset(); }
+
+    // IPrintSource: the book and the summaries as the window shows them. The page count takes a
+    // snapshot that the pages then print, so a book that changes meanwhile cannot tear them.
+    QString GetTitle() const override { return windowTitle(); }
+    int GetPageCount(const QRectF& pageRect) const override;
+    void PrintPage(QPainter& painter, const QRectF& pageRect, int page) const override;
 
     // Runs on the application's active instrument; false when there is none or this window is
     // the active module window.
@@ -181,4 +190,5 @@ private:
     bool m_subscribed = false;
     bool m_removing = false;
     QTimer m_timer;
+    mutable std::optional<PrintedTable> m_printed;
 };

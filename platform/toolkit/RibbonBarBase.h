@@ -84,6 +84,10 @@ public:
     RibbonTabBase* GetHotTab() const { return m_hotTab; }
     RibbonControl* GetPressedControl() const;
 
+    // A locked ribbon (the program's print lock) takes no input but on its caption and its system
+    // button: the view then opens no group popup and its edits and combo boxes are disabled.
+    virtual bool IsInputLocked() const { return false; }
+
     // The mouse, in the view's coordinates.
     virtual void OnLButtonDown(const QPoint& point);
     virtual void OnLButtonUp(const QPoint& point);

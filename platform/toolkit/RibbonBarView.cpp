@@ -197,7 +197,9 @@ void RibbonBarView::mousePressEvent(QMouseEvent* event)
         return;
     const QPoint point = event->position().toPoint();
     EnsureLayout();
-    if (m_layout.scrollLeft.contains(point))
+    if (m_ribbon->IsInputLocked())
+        m_ribbon->OnLButtonDown(point);
+    else if (m_layout.scrollLeft.contains(point))
         ScrollGroups(-width() / 2);
     else if (m_layout.scrollRight.contains(point))
         ScrollGroups(width() / 2);
@@ -318,6 +320,8 @@ void RibbonBarView::PlaceEditors()
             if (editor == nullptr)
                 continue;
             RibbonControlEditors::Sync(*editor, *item.control);
+            if (m_ribbon && m_ribbon->IsInputLocked())
+                editor->setEnabled(false);
             const int field = item.control->GetWidth() > 0 ? item.control->GetWidth() : 100;
             const int height = std::min(item.rect.height() - 2, editor->sizeHint().height());
             // A painted edit draws its caption itself, so it covers the whole control.

@@ -109,6 +109,11 @@ int SessionStatisticsTabWnd::GetActiveView() const
     return m_tabs->currentIndex();
 }
 
+QString SessionStatisticsTabWnd::GetTabCaption(int index) const
+{
+    return m_tabs->tabText(index);
+}
+
 void SessionStatisticsTabWnd::SetActiveView(int index)
 {
     if (index < 0 || index >= kTabs)

@@ -45,6 +45,7 @@ public:
     void SetContextMenu(ITableContextMenuHandler* menu);
 
     int GetActiveView() const;
+    QString GetTabCaption(int index) const;
     // Shows the tab (0 to 4; others are ignored), then refits the window to it.
     void SetActiveView(int index);
 

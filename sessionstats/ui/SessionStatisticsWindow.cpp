@@ -13,6 +13,7 @@
 #include "sessionstats/ui/OverallWnd.h"
 #include "sessionstats/ui/SessionStatisticsColumnWidths.h"
 #include "sessionstats/ui/SessionStatisticsContextMenu.h"
+#include "sessionstats/ui/SessionStatisticsPrint.h"
 #include "sessionstats/ui/SessionStatisticsTabWnd.h"
 #include "sessionstats/ui/StatisticsTextStyle.h"
 #include "sessionstats/ui/StyleSessionStatistics.h"
@@ -237,6 +238,19 @@ void SessionStatisticsWindow::ArrangePanes()
     }
     if (m_module.IsBottomPaneVisible())
         m_bar->setGeometry(0, top, width(), m_bar->Painter().itemHeight + spare);
+}
+
+int SessionStatisticsWindow::GetPageCount(const QRectF& pageRect) const
+{
+    m_printed = SessionStatisticsPrint::Make(*this);
+    return m_printed->PageCount(pageRect);
+}
+
+void SessionStatisticsWindow::PrintPage(QPainter& painter, const QRectF& pageRect, int page) const
+{
+    if (!m_printed)
+        m_printed = SessionStatisticsPrint::Make(*this);
+    m_printed->PaintPage(painter, pageRect, page);
 }
 
 void SessionStatisticsWindow::RefreshViews()

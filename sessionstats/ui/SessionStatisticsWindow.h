@@ -7,13 +7,16 @@
 // through RefreshViews, which copies the module's display data on this thread.
 // Main thread only.
 
+#include "platform/modules/IPrintSource.h"
 #include "platform/modules/ModuleWndBase.h"
+#include "platform/ui/PrintedTable.h"
 #include "sessionstats/engine/SessionStatisticsDisplayData.h"
 
 #include <QTimer>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class OverallWnd;
 class Q5Settings;
@@ -22,7 +25,7 @@ class SessionStatisticsModule;
 class SessionStatisticsTabWnd;
 class Settings;
 
-class SessionStatisticsWindow : public ModuleWndBase
+class SessionStatisticsWindow : public ModuleWndBase, public IPrintSource
 {
     Q_OBJECT
 
@@ -38,6 +41,11 @@ public:
     CmdTarget* GetCmdTarger() const override { return nullptr; }
     bool ShowHideMechanismOn() const override { return true; }
     void RedrawAfterLayoutMayChanged() override;
+
+    // IPrintSource: the page count takes the snapshot that the pages then print.
+    QString GetTitle() const override { return windowTitle(); }
+    int GetPageCount(const QRectF& pageRect) const override;
+    void PrintPage(QPainter& painter, const QRectF& pageRect, int page) const override;
 
     // The module's show and hide: timers, the feed, visibility.
     void Show();
@@ -84,4 +92,5 @@ private:
     OverallWnd* m_bar = nullptr;
     bool m_layoutPending = true;
     QTimer m_layoutTimer;
+    mutable std::optional<PrintedTable> m_printed;
 };

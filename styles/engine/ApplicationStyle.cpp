@@ -1,6 +1,7 @@
 #include "styles/engine/ApplicationStyle.h"
 
 #include "platform/base/Log.h"
+#include "platform/base/UnreadFiles.h"
 #include "platform/modules/IGenericModule.h"
 #include "platform/settings/Settings.h"
 #include "styles/engine/IApplicationStyleHost.h"
@@ -32,6 +33,8 @@ bool ApplicationStyle::LoadFromFile(const QString& path)
                                          "stylów okien.")
                               .arg(path),
                           QStringLiteral("Style"), QStringLiteral("ApplicationStyle::LoadFromFile"), __LINE__);
+        UnreadFiles::Report(path, QStringLiteral("motyw pominięto w tym uruchomieniu; jego wybór zostaje w ustawieniach, "
+                                                 "a plik bez zmian"));
         return false;
     }
     const Settings& constTree = tree;
@@ -65,14 +68,15 @@ bool ApplicationStyle::LoadFromFile(const QString& path)
     return true;
 }
 
-void ApplicationStyle::Apply(IApplicationStyleHost& host) const
+void ApplicationStyle::Apply(IApplicationStyleHost& host, bool usersChoice) const
 {
     for (const auto& [moduleName, styleId] : m_windowStyles)
     {
         if (IGenericModule* module = host.FindModule(moduleName))
             module->FindWindowStyle(styleId);
     }
-    host.SetApplicationStyle(m_name);
+    if (usersChoice)
+        host.SetApplicationStyle(m_name);
     host.ApplyRibbonTheme(m_themeValue);
 }
 

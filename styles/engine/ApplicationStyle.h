@@ -31,10 +31,10 @@ public:
     // first asked for, since only the themes gallery shows it. The name is the file's base name
     // without leading "_".
     bool LoadFromFile(const QString& path);
-    // Gives each module named in the style its window style, then has the global settings keep
-    // the style's name and the ribbon take its colour theme. Modules the host does not know are
-    // passed over.
-    void Apply(IApplicationStyleHost& host) const;
+    // Gives each module named in the style its window style, then, for the user's choice, has
+    // the global settings keep the style's name, and has the ribbon take its colour theme.
+    // Modules the host does not know are passed over.
+    void Apply(IApplicationStyleHost& host, bool usersChoice) const;
 
     const QString& GetName() const { return m_name; }
     const QString& GetThemeValue() const { return m_themeValue; }

@@ -69,7 +69,7 @@ bool ApplicationStylesContainer::SelectStyle(int index)
 {
     if (index < 0 || index >= int(m_styles.size()) || !m_styles[index])
         return false;
-    Select(m_styles[index]);
+    Select(m_styles[index], true);
     return true;
 }
 
@@ -84,14 +84,14 @@ void ApplicationStylesContainer::SelectStyleByName(const QString& name)
     auto found = named(name);
     if (found == m_styles.end())
         found = named(kDefaultStyleName);
-    Select(found == m_styles.end() ? m_styles.front() : *found);
+    Select(found == m_styles.end() ? m_styles.front() : *found, false);
 }
 
-void ApplicationStylesContainer::Select(const std::shared_ptr<ApplicationStyle>& style)
+void ApplicationStylesContainer::Select(const std::shared_ptr<ApplicationStyle>& style, bool usersChoice)
 {
     m_current = style;
     if (m_host)
-        style->Apply(*m_host);
+        style->Apply(*m_host, usersChoice);
 }
 
 std::shared_ptr<ApplicationStyle> ApplicationStylesContainer::BuiltInStyle()

@@ -37,10 +37,12 @@ public:
     // Appends every style, in order.
     void GetStyles(std::deque<std::shared_ptr<ApplicationStyle>>& styles) const;
     int GetCount() const { return int(m_styles.size()); }
-    // Makes the style at the index current and applies it; false for an index out of range.
+    // The user's choice: makes the style at the index current, applies it and has its name kept;
+    // false for an index out of range.
     bool SelectStyle(int index);
-    // The first style of the name (exact), else the first named "Czarny", else the first;
-    // nothing when there are none.
+    // The stored choice: the first style of the name (exact), else the first named "Czarny", else
+    // the first; nothing when there are none. The stored name is not replaced: a theme missing or
+    // unreadable in this run comes back with its file.
     void SelectStyleByName(const QString& name);
     // Null until a style is selected.
     std::shared_ptr<ApplicationStyle> GetCurrentStyle() const { return m_current; }
@@ -48,7 +50,7 @@ public:
     int GetCurrentIndex() const { return m_current ? m_current->GetIndex() : 0; }
 
 private:
-    void Select(const std::shared_ptr<ApplicationStyle>& style);
+    void Select(const std::shared_ptr<ApplicationStyle>& style, bool usersChoice);
     static std::shared_ptr<ApplicationStyle> BuiltInStyle();
 
     IApplicationStyleHost* m_host;

@@ -4,6 +4,7 @@
 #include "platform/base/FileBackup.h"
 #include "platform/base/FolderNames.h"
 #include "platform/base/Log.h"
+#include "platform/base/UnreadFiles.h"
 #include "platform/settings/Settings.h"
 #include "styles/engine/DefaultStyles.h"
 #include "styles/engine/StyleKinds.h"
@@ -270,6 +271,8 @@ bool StylesContainer::LoadStyles(const QString& folder, bool defaults)
             Log::WriteWarning(QStringLiteral("Pominięto plik stylu \"%1\": nie jest poprawnym plikiem stylu.")
                                   .arg(file.filePath()),
                               kModule, QStringLiteral("StylesContainer::LoadStyles"), __LINE__);
+            UnreadFiles::Report(file.filePath(), QStringLiteral("styl pominięto; plik nie zostanie usunięty ani zastąpiony bez kopii z "
+                                                                   "końcówką \".bak\""));
             continue;
         }
         m_knownFiles.insert(file.absoluteFilePath());

@@ -40,7 +40,7 @@ TEST_F(ApplicationStylesQ4ClassicTest, TheThemeTheGlobalsNameGivesTheFrameItsCol
     } cases[] = {
         {"Jasny", "Jasny", "Office2007;Blue", "Office2007Blue.ini"},
         {"Srebrny", "Srebrny", "Office2010;Silver", "Office2010Silver.ini"},
-        // A theme that is not there: "Czarny".
+        // A theme that is not there: "Czarny" for the run, while the settings keep the choice.
         {"Zielony", "Czarny", "Office2010;Black", "Office2010Black.ini"},
     };
     for (const auto& testCase : cases)
@@ -50,10 +50,12 @@ TEST_F(ApplicationStylesQ4ClassicTest, TheThemeTheGlobalsNameGivesTheFrameItsCol
         ASSERT_TRUE(Start()) << testCase.stored;
         EXPECT_EQ(GetRibbonThemeName(GetCurrentRibbonThemeIndex()), QString::fromLatin1(testCase.ribbonTheme));
         EXPECT_EQ(ThemeManager::Instance().GetIniName(), QString::fromLatin1(testCase.iniName));
-        EXPECT_EQ(Settings().GetGlobalSettings()->GetApplicationStyleName(), QString::fromUtf8(testCase.selected));
+        EXPECT_EQ(ApplicationStylesQ4Classic::Instance()->GetApplicationStyles().GetCurrentStyle()->GetName(),
+                  QString::fromUtf8(testCase.selected));
+        EXPECT_EQ(Settings().GetGlobalSettings()->GetApplicationStyleName(), QString::fromUtf8(testCase.stored));
         Exit();
         EXPECT_EQ(std::as_const(*ReadGlobals())[QStringLiteral("ApplicationStyle")].ToString(),
-                  QString::fromUtf8(testCase.selected));
+                  QString::fromUtf8(testCase.stored));
     }
     EXPECT_FALSE(LogText().contains(QStringLiteral("Program działa bez")));
 }

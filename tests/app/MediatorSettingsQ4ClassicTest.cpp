@@ -65,7 +65,7 @@ TEST_F(MediatorSettingsQ4ClassicTest, TheStoredDefaultProviderChoosesItAndItsOwn
     EXPECT_EQ(Globals(QStringLiteral("DefaultProviderName")), QStringLiteral("Kelvora OnLine"));
 }
 
-TEST_F(MediatorSettingsQ4ClassicTest, ADamagedGlobalsFileFallsBackToTheFactoryValuesAndIsKeptAsACopy)
+TEST_F(MediatorSettingsQ4ClassicTest, ADamagedGlobalsFileFallsBackToTheFactoryValuesAndStaysUntilTheUserChangesASetting)
 {
     const QByteArray damaged = QByteArrayLiteral("<Globals><n k=\"PulpitTab\" v=");
     {
@@ -77,11 +77,19 @@ TEST_F(MediatorSettingsQ4ClassicTest, ADamagedGlobalsFileFallsBackToTheFactoryVa
     // The factory file's time source, not the damaged file's nothing.
     EXPECT_TRUE(Settings().IsTimeSourceProvider(Mediator().GetDefaultProvider()));
     Exit();
+    {
+        QFile file(GlobalsPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), damaged);
+    }
 
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(Settings().GetGlobalSettings()->SetApplicationStyle(QStringLiteral("Jasny")));
+    Exit();
     QFile copy(GlobalsPath() + QStringLiteral(".bak"));
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), damaged);
-    EXPECT_EQ(Globals(QStringLiteral("DataVersion")), QStringLiteral("4.2.210.1"));
+    EXPECT_EQ(Globals(QStringLiteral("ApplicationStyle")), QStringLiteral("Jasny"));
     const QString log = LogText();
     EXPECT_TRUE(log.contains(QStringLiteral("Nie można odczytać pliku ustawień"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("zachowano jako"))) << log.toStdString();

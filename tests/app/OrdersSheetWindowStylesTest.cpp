@@ -117,6 +117,29 @@ TEST_F(OrdersSheetWindowTest, TheStyleCommandEditsTheSheetStyleLiveAndDiscardPut
     EXPECT_EQ(own->EffectivePen().lopnColor.Value(), ownPenColour);
 }
 
+// "Zapisz" keeps the edits in the stored style, and a sheet drawn in that style shows them.
+TEST_F(OrdersSheetWindowTest, ASavedSheetStyleShowsInTheSheetThatFollowsIt)
+{
+    OrderSheetMainDlg* window = OpenOn(asset);
+    ASSERT_NE(window, nullptr);
+    window->ForceActivate();
+    auto* handler = dynamic_cast<StyleEditModeHandler*>(Mediator().GetStyleEditModeHandler());
+    ASSERT_NE(handler, nullptr);
+    const std::shared_ptr<StyleOrdersSheet> moduleStyle = sheets->GetModuleStyle();
+    ASSERT_EQ(window->GetSettings().GetOriginStyleId(), moduleStyle->GetId());
+    const qint32 edited = moduleStyle->GetValue(StyleOrdersSheet::ParamChartSummPanelBkgColor) ^ 0x202020;
+
+    ASSERT_TRUE(sheets->GetSheetCmdTarget()->ExecuteCommand(OrdersSheetCommandIds::ID_EDIT_STYLE));
+    CmdTarget* edit = handler->GetEditedCmdTarget();
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(SendColour(*edit, 162, NotifyCodes::Execute, edited));
+    ASSERT_TRUE(FrameOf(App()).OnCmdMsg(233, CmdTarget::kCommandCode, nullptr));
+    EXPECT_FALSE(handler->IsInEditMode());
+    EXPECT_EQ(moduleStyle->GetValue(StyleOrdersSheet::ParamChartSummPanelBkgColor), edited);
+    EXPECT_NE(window->GetSettings().GetStyle(), moduleStyle);
+    EXPECT_EQ(window->GetSettings().GetStyle()->GetValue(StyleOrdersSheet::ParamChartSummPanelBkgColor), edited);
+}
+
 TEST_F(OrdersSheetWindowTest, TheStyleTabsStandInOrderWithTheirGalleryGroupsHidden)
 {
     OrderSheetMainDlg* window = OpenOn(asset);

@@ -209,3 +209,45 @@ TEST_F(ThemedWindowsQ4ClassicTest, ANewWindowOpensInTheCurrentThemesStyle)
     EXPECT_TRUE(offers->ActiveWindow()->StyleParams().FollowsTheme());
     Exit();
 }
+
+TEST_F(ThemedWindowsQ4ClassicTest, AnOrdersSheetWhoseColoursTheUserChangedKeepsThemWhenAThemeLoads)
+{
+    ASSERT_TRUE(Start());
+    LoadTheme("Jasny");
+    auto* sheets = dynamic_cast<OrdersSheetManagerQ4Classic*>(Mediator().GetModuleByName(QStringLiteral("Arkusz zlecen")));
+    ASSERT_NE(sheets, nullptr);
+    const Asset asset = Mediator().GetDefaultProvider()->GetAllAssets().front();
+    ASSERT_TRUE(sheets->ShowOrdersSheetForAsset(asset, Mediator().GetActivePanelView()));
+    OrderSheetMainDlg* first = sheets->GetCurrentWindow();
+    ASSERT_NE(first, nullptr);
+    // A second sheet made from the first one's settings.
+    auto* second = new OrderSheetMainDlg(*sheets, first->GetSettings(), false, Mediator().GetActivePanelView());
+    sheets->AddOwnWindow(second);
+    OrderSheetMainDlg& edited = *first;
+    OrderSheetMainDlg& following = *second;
+    const auto row = [](const OrderSheetMainDlg& sheet, int relation) {
+        const std::shared_ptr<StyleBase> style = sheet.GetSettings().GetStyle()->GetRelatedStyle(relation);
+        return std::pair{style->GetValue(StyleTextField::ParamBkColor), style->GetValue(StyleTextField::ParamFontColor)};
+    };
+    // The user's own colour for the odd rows, set from the sheet's tab.
+    constexpr qint32 kOwnColour = 0x00C0FFFF;
+    edited.SetStyleValue(0, StyleTextField::ParamBkColor, kOwnColour);
+    const auto evenBefore = row(edited, StyleOrdersSheet::RelationEvenRow);
+    const qint32 highlightBefore = edited.GetSettings().GetStyle()->GetValue(StyleOrdersSheet::ParamHighLightColor);
+
+    LoadTheme("Czarny");
+    const std::shared_ptr<StyleBase> dark = ShippedStyle(StyleOrdersSheet::Type, DefaultStyles::Look::Dark);
+    ASSERT_NE(dark, nullptr);
+    const auto darkRow = [&](int relation) {
+        const std::shared_ptr<StyleBase> style = dark->GetRelatedStyle(relation);
+        return std::pair{style->GetValue(StyleTextField::ParamBkColor), style->GetValue(StyleTextField::ParamFontColor)};
+    };
+    ASSERT_NE(darkRow(StyleOrdersSheet::RelationEvenRow), evenBefore);
+    // The edited sheet keeps its whole style, so its texts stay readable on its own colours.
+    EXPECT_EQ(row(edited, StyleOrdersSheet::RelationOddRow).first, kOwnColour);
+    EXPECT_EQ(row(edited, StyleOrdersSheet::RelationEvenRow), evenBefore);
+    EXPECT_EQ(edited.GetSettings().GetStyle()->GetValue(StyleOrdersSheet::ParamHighLightColor), highlightBefore);
+    EXPECT_EQ(row(following, StyleOrdersSheet::RelationOddRow), darkRow(StyleOrdersSheet::RelationOddRow));
+    EXPECT_EQ(row(following, StyleOrdersSheet::RelationEvenRow), darkRow(StyleOrdersSheet::RelationEvenRow));
+    Exit();
+}

@@ -9,6 +9,7 @@
 #include "ribbon/UpdateRibbonContext.h"
 #include "tests/support/ribbon/FakeRibbonsFactoryOwner.h"
 #include "tests/support/ribbon/TestTabsCreator.h"
+#include "tests/support/ui/ScopedFakeDialogs.h"
 #include "tests/support/ui/TestApplication.h"
 
 #include <QApplication>
@@ -175,4 +176,44 @@ TEST_F(RibbonOnScreenTest, ContextualTabsFollowTheActiveWindowAndTheLevelTheUser
     ribbon.SetLocked(true);
     Click(Center(factory.FindTab(ID_TAB_INSTRUMENT)));
     EXPECT_EQ(ribbon.GetSelectedTab(), factory.FindTab(ID_TAB_MAIN)) << "locked while printing";
+}
+
+TEST_F(RibbonOnScreenTest, WhileLockedNoCollapsedGroupOpensAndNoEditTakesInput)
+{
+    ScopedFakeDialogs dialogs;
+    QuorvantaRibbonBar& ribbon = *factory.GetRibbonBar();
+    // Narrow enough that the main tab's groups collapse into buttons.
+    view->resize(120, view->height());
+    const auto collapsed = std::find_if(view->Layout().groups.begin(), view->Layout().groups.end(),
+                                        [](const RibbonLayout::GroupItem& group) {
+                                            return group.reduction == RibbonLayout::Reduction::Collapsed;
+                                        });
+    ASSERT_NE(collapsed, view->Layout().groups.end());
+    const QPoint onGroup = collapsed->collapsedButton.center();
+
+    ribbon.SetLocked(true);
+    Click(onGroup);
+    EXPECT_EQ(dialogs.MenuTracker().TimesShown(), 0);
+    ribbon.SetLocked(false);
+    Click(onGroup);
+    EXPECT_EQ(dialogs.MenuTracker().TimesShown(), 1);
+
+    // Edits and combo boxes are disabled while locked.
+    RibbonGroupBase* names = factory.FindTab(ID_TAB_MAIN)->AddGroup(QStringLiteral("Nazwa"));
+    names->Add(RibbonControlEdit, 32815, QStringLiteral("Nazwa"));
+    names->Add(RibbonControlComboBox, 32816, QStringLiteral("Czcionka"));
+    view->resize(1600, view->height());
+    const QList<QWidget*> editors = view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    ASSERT_FALSE(editors.isEmpty());
+    std::vector<bool> enabled;
+    for (QWidget* editor : editors)
+        enabled.push_back(editor->isEnabled());
+    ribbon.SetLocked(true);
+    for (QWidget* editor : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        EXPECT_FALSE(editor->isEnabled());
+    ribbon.SetLocked(false);
+    const QList<QWidget*> after = view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(after.size(), editors.size());
+    for (qsizetype index = 0; index < after.size(); ++index)
+        EXPECT_EQ(after[index]->isEnabled(), enabled[std::size_t(index)]);
 }

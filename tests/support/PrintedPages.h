@@ -41,11 +41,13 @@ inline int PrintToPdf(const IPrintSource& source, const QString& path)
     return static_cast<int>(QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))));
 }
 
-// A page that keeps the texts drawn on it and nothing else.
+// A page that keeps the texts drawn on it, with where each begins (the left end of its
+// baseline), and nothing else.
 class TextCapture : public QPaintDevice
 {
 public:
     QStringList texts;
+    QList<QPointF> positions;
 
     QPaintEngine* paintEngine() const override { return &m_engine; }
 
@@ -80,30 +82,42 @@ private:
     class Engine : public QPaintEngine
     {
     public:
-        explicit Engine(QStringList& texts) : QPaintEngine(QPaintEngine::AllFeatures), m_texts(texts) {}
+        Engine(QStringList& texts, QList<QPointF>& positions)
+            : QPaintEngine(QPaintEngine::AllFeatures), m_texts(texts), m_positions(positions)
+        {
+        }
         bool begin(QPaintDevice*) override { return true; }
         bool end() override { return true; }
         void updateState(const QPaintEngineState&) override {}
         void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
         void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
         void drawPath(const QPainterPath&) override {}
-        void drawTextItem(const QPointF&, const QTextItem& item) override { m_texts << item.text(); }
+        void drawTextItem(const QPointF& position, const QTextItem& item) override
+        {
+            m_texts << item.text();
+            m_positions << state->transform().map(position);
+        }
         Type type() const override { return QPaintEngine::User; }
 
     private:
         QStringList& m_texts;
+        QList<QPointF>& m_positions;
     };
-    mutable Engine m_engine{texts};
+    mutable Engine m_engine{texts, positions};
 };
+
+// What the page draws.
+inline void CapturePage(const IPrintSource& source, int page, TextCapture& capture)
+{
+    QPainter painter(&capture);
+    source.PrintPage(painter, QRectF(0, 0, capture.width(), capture.height()), page);
+}
 
 // The texts the page draws.
 inline QStringList PageTexts(const IPrintSource& source, int page)
 {
     TextCapture capture;
-    {
-        QPainter painter(&capture);
-        source.PrintPage(painter, QRectF(0, 0, capture.width(), capture.height()), page);
-    }
+    CapturePage(source, page, capture);
     return capture.texts;
 }
 }

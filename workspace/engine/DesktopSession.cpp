@@ -2,6 +2,7 @@
 
 #include "platform/base/AppPaths.h"
 #include "platform/base/Log.h"
+#include "platform/base/UnreadFiles.h"
 #include "platform/settings/Q5Settings.h"
 #include "platform/settings/Settings.h"
 #include "workspace/engine/DesktopFormat.h"
@@ -107,6 +108,7 @@ QString DesktopSession::WhyNotWritten(const QString& folder)
 
 bool DesktopSession::LoadSession(const QString& path)
 {
+    UnreadFiles::Scope unread;
     const bool wasLoaded = m_host.IsSessionLoaded();
     // While the screens are replaced, module windows do not follow activation; a hand-over
     // loads into a running session and keeps it.
@@ -131,6 +133,7 @@ bool DesktopSession::LoadSession(const QString& path)
     }
     PutInPlace(path, reader.GetConsumersNode(), reader.GetModulesStatesNode(), reader.GetDesktopNode());
     Log::WriteInfo(QStringLiteral("Wczytano pulpit %1").arg(path), ProductName(), kLoadPlace, __LINE__);
+    TellUnread(unread, path);
     return true;
 }
 
@@ -149,14 +152,18 @@ void DesktopSession::PutInPlace(const QString& path, const Settings& consumers, 
     }
     m_host.SetSessionLoaded(true);
     m_modules.AfterDesktopLoaded();
-    if (m_unreadParts.isEmpty())
+}
+
+void DesktopSession::TellUnread(UnreadFiles::Scope& unread, const QString& path)
+{
+    const QStringList lines = unread.Take();
+    if (lines.isEmpty())
         return;
     // Told once, when the desktop opens: the save that follows keeps the damaged files aside.
     m_host.ShowLoadProblem(QStringLiteral("Nie udało się odczytać części pulpitu %1:\n%2\nPrzywrócono okna, które dało się "
-                                      "odczytać. Uszkodzone pliki zostaną zachowane obok jako kopie z końcówką \".bak\", "
-                                      "gdy pulpit będzie zapisany.")
-                           .arg(QDir::toNativeSeparators(path), m_unreadParts.join(QLatin1Char('\n'))));
-    m_unreadParts.clear();
+                                          "odczytać. Uszkodzone pliki zostaną zachowane obok jako kopie z końcówką \".bak\", "
+                                          "gdy pulpit będzie zapisany.")
+                               .arg(QDir::toNativeSeparators(path), lines.join(QLatin1Char('\n'))));
 }
 
 bool DesktopSession::RecoverFromPanelFolder(const QString& path)
@@ -173,8 +180,7 @@ bool DesktopSession::RecoverFromPanelFolder(const QString& path)
         entry[DesktopFormat::kPanelName] = name;
         entry[DesktopFormat::kActive] = name == names.front();
     }
-    m_unreadParts << QStringLiteral("- plik \"%1\" (ekrany otwarto z katalogu \"%2\")")
-                         .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(PanelFolder::Of(path)));
+    UnreadFiles::Report(path, QStringLiteral("ekrany otwarto z katalogu %1").arg(UnreadFiles::Quoted(PanelFolder::Of(path))));
     m_damagedDesktop = true;
     PutInPlace(path, Settings::InvalidVariable(), Settings::InvalidVariable(), desktop);
     m_damagedDesktop = false;
@@ -253,27 +259,39 @@ void DesktopSession::RestoreUnlistedWindows(QWidget* view, const QString& panelF
                         .arg(panelFile)
                         .arg(restored),
                     ProductName(), kOpenPlace, __LINE__);
-    m_unreadParts << QStringLiteral("- plik \"%1\" (okna przywrócone z katalogu panelu: %2)")
-                         .arg(QDir::toNativeSeparators(panelFile))
-                         .arg(restored);
+    UnreadFiles::Report(panelFile, QStringLiteral("okna przywrócone z katalogu panelu: %1").arg(restored));
 }
 
-void DesktopSession::LoadLastSession()
+bool DesktopSession::LoadLastSession()
 {
     if (m_host.IsSessionLoaded())
-        return;
-    StagedDesktopSave::Recover(GetLastSessionPath());
+        return true;
+    UnreadFiles::Scope unread;
+    const QString path = GetLastSessionPath();
+    StagedDesktopSave::Recover(path);
     // The first run has no session yet: nothing to warn about.
-    if (!QFileInfo::exists(GetLastSessionPath()))
+    if (!QFileInfo::exists(path))
         Log::WriteInfo(QStringLiteral("Brak zapisanej sesji: program zaczyna od pustego ekranu."), ProductName(), kLoadPlace,
                        __LINE__);
-    else if (LoadSession(GetLastSessionPath()) || RecoverFromPanelFolder(GetLastSessionPath()))
-        return;
+    else if (LoadSession(path) || RecoverFromPanelFolder(path))
+    {
+        TellUnread(unread, path);
+        return true;
+    }
+    else
+    {
+        Log::WriteError(QStringLiteral("Ostatniej sesji %1 nie odczytano: program zaczyna od pustego ekranu.").arg(path),
+                        ProductName(), kLoadPlace, __LINE__);
+        UnreadFiles::Report(path, QStringLiteral("ostatniej sesji nie odczytano, otwarto pusty ekran; plik zostanie "
+                                                 "zachowany jako kopia z końcówką \".bak\", gdy sesja będzie zapisana"));
+    }
     if (m_host.GetScreens().empty())
         m_host.CreateNewPanel();
     m_modules.NotifySessionLoaded(m_host.GetActiveView());
     // The empty screen is the session: windows follow activation from now on.
     m_host.SetSessionLoaded(true);
+    TellUnread(unread, path);
+    return false;
 }
 
 bool DesktopSession::SaveDesktop(const QString& panelFolder, Settings& node)

@@ -21,6 +21,10 @@
 class IDesktopModules;
 class Q5Settings;
 class Settings;
+namespace UnreadFiles
+{
+class Scope;
+}
 
 class DesktopSession
 {
@@ -49,14 +53,17 @@ public:
     bool OpenDesktop(const QString& path, const Settings& node);
     // At start: the last session, unless a session is loaded already; when its file cannot be
     // read, the screens its panel folder still holds; when there is none and no screen exists,
-    // one empty screen. Either way the session counts as loaded after.
-    void LoadLastSession();
+    // one empty screen. Either way the session counts as loaded after. True when a session or
+    // desktop is on view, false when the program began with an empty screen.
+    bool LoadLastSession();
 
 private:
-    // Replaces the screens and the modules' states by those of a loaded desktop; the user is
-    // told once what of it could not be read.
+    // Replaces the screens and the modules' states by those of a loaded desktop.
     void PutInPlace(const QString& path, const Settings& consumers, const Settings& modulesStates,
                     const Settings& desktop);
+    // The user is told once what of the desktop could not be read, unless an outer scope (the
+    // program's start) tells it with the rest.
+    void TellUnread(UnreadFiles::Scope& unread, const QString& path);
     // A desktop file that cannot be read: its screens from the panel folder, with every window
     // file found there; false when the folder holds none.
     bool RecoverFromPanelFolder(const QString& path);
@@ -79,8 +86,6 @@ private:
     const QString m_appDataFolder;
     // Why the last save failed, as logged; empty when it did not.
     QString m_saveError;
-    // What of the desktop being opened could not be read, for the user.
-    QStringList m_unreadParts;
     // The desktop file being opened was unreadable: a screen without its panel file gets the
     // windows its folder holds.
     bool m_damagedDesktop = false;

@@ -3,6 +3,7 @@
 #include "platform/base/AppPaths.h"
 #include "platform/base/FileBackup.h"
 #include "platform/base/Log.h"
+#include "platform/base/UnreadFiles.h"
 #include "platform/modules/IGenericModule.h"
 #include "workspace/engine/IDesktopModules.h"
 #include "workspace/engine/PanelFolder.h"
@@ -55,10 +56,14 @@ void PanelWindowsRecovery::KeepUnopenedWindowFile(const QString& windowFile)
     if (!file.isFile() || file.isSymLink())
         return;
     QString backup;
-    if (FileBackup::KeepCopy(windowFile, backup))
-        Log::WriteWarning(QStringLiteral("Nie otwarto okna z pliku %1; plik zachowano jako \"%2\".").arg(windowFile, backup),
-                          QString::fromLatin1(AppPaths::kProductName), QStringLiteral("PanelFrame::RestorePanel"),
-                          __LINE__);
+    if (!FileBackup::KeepCopy(windowFile, backup))
+    {
+        UnreadFiles::Report(windowFile, QStringLiteral("okna nie otwarto, a kopii pliku nie udało się zachować"));
+        return;
+    }
+    Log::WriteWarning(QStringLiteral("Nie otwarto okna z pliku %1; plik zachowano jako \"%2\".").arg(windowFile, backup),
+                      QString::fromLatin1(AppPaths::kProductName), QStringLiteral("PanelFrame::RestorePanel"), __LINE__);
+    UnreadFiles::Report(windowFile, QStringLiteral("okna nie otwarto; plik zachowano jako %1").arg(UnreadFiles::Quoted(backup)));
 }
 
 QStringList PanelWindowsRecovery::PanelNames(const QString& panelFolder, const QString& panelExtension)

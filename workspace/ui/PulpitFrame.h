@@ -93,7 +93,7 @@ public:
     bool LoadFrame() override;
     void ShowFrame() override;
     // Hands the frame to the module libraries and restores the last session.
-    void StartSession() override;
+    bool StartSession() override;
     void ActivateFrame() override;
     // Loads a desktop file in place of the screens; 1 when loaded. A file that cannot be
     // loaded changes nothing (logged).
@@ -146,8 +146,9 @@ public:
     // Takes the main menu (its "&File" popup is the ribbon's system menu), once.
     virtual void DetachMainMenu();
 
-    // The session: the last one restored at start (or one empty screen), saved at the end.
-    void LoadLastSession();
+    // The session: the last one restored at start (or one empty screen), saved at the end. True
+    // when a session or desktop is on view, false for the empty screen.
+    bool LoadLastSession();
     // Not while the last session has not been restored in this run: an empty desktop must not
     // take its place.
     virtual bool SaveLastSession();

@@ -14,19 +14,20 @@
 #include "workspace/ui/MediatorDesktopModules.h"
 #include "workspace/ui/PanelFrame.h"
 
-void PulpitFrame::StartSession()
+bool PulpitFrame::StartSession()
 {
     if (AppMediator* mediator = AppMediator::Instance())
         mediator->GetConsumerManager()->NotifyFrameStarted(this);
-    LoadLastSession();
+    return LoadLastSession();
 }
 
-void PulpitFrame::LoadLastSession()
+bool PulpitFrame::LoadLastSession()
 {
     if (m_sessionLoaded)
-        return;
+        return true;
+    bool opened = false;
     if (DesktopSession* desktop = GetDesktopSession())
-        desktop->LoadLastSession();
+        opened = desktop->LoadLastSession();
     else
     {
         OnNewScreen();
@@ -37,11 +38,12 @@ void PulpitFrame::LoadLastSession()
         ribbon->SetCurrentTab(ribbon->GetSelectedTab());
     AppMediator* mediator = AppMediator::Instance();
     if (!mediator || !mediator->IsProgramVersionChanged())
-        return;
+        return opened;
     if (VersionInfoManager::Instance().IsShownInPanel())
         ActivateVersionInfoPanel();
     else
         mediator->ShowVersionInfoPage();
+    return opened;
 }
 
 void PulpitFrame::ActivateVersionInfoPanel()

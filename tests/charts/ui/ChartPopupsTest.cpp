@@ -163,6 +163,10 @@ TEST_F(ChartPopupsTest, TheTabsPlaceEveryPopupInTheGroupItsCommandIsLookedUpIn)
     for (const auto& [group, id] : popups)
         EXPECT_NE(dynamic_cast<RibbonControlPopupEx*>(Find(group, id)), nullptr) << id;
     EXPECT_NE(Find(GROUP_CONTENTS, ID_CONNECT_TABLE), nullptr);
+    // The stored chart window styles beside the style editing.
+    RibbonControl* styles = Find(GROUP_MARGINS, ID_WINDOW_STYLE_GALLERY);
+    ASSERT_NE(styles, nullptr);
+    EXPECT_NE(styles->GetCommandBar(), nullptr);
 }
 
 TEST_F(ChartPopupsTest, TheMarginsPopupShowsTheChartsMarginsAndAppliesTheEnteredOnes)

@@ -1,10 +1,14 @@
 #include "charts/ui/ChartCommandIds.h"
 #include "charts/ui/CmdTargetChart.h"
 #include "modulelibs/chart/ChartModuleConsumer.h"
+#include "modulelibs/chart/ChartStyles.h"
 #include "modulelibs/chart/ChartWindow.h"
 #include "platform/toolkit/GalleryControl.h"
 #include "platform/ui/DialogServices.h"
 #include "platform/ui/NotifyCodes.h"
+#include "styles/engine/DefaultStyles.h"
+#include "styles/engine/StyleChartWindow.h"
+#include "styles/engine/StylesContainer.h"
 #include "tests/support/ui/TestApplication.h"
 
 #include <QApplication>
@@ -166,4 +170,38 @@ TEST_F(CmdTargetChartTest, TheTimeAxisGalleryFollowsTheTickInterval)
             EXPECT_EQ(gallery.GetItem(i)->IsEnabled(), c.enabled[i]) << c.interval << " " << c.type << " " << i;
         EXPECT_EQ(gallery.GetCheckedItem(), static_cast<std::uint32_t>(c.type));
     }
+}
+
+// The chart window style gallery: a hovered stored style shows on the chart, leaving the gallery
+// gives the chart its theme's style back, and a chosen one stays the chart's.
+TEST_F(CmdTargetChartTest, TheWindowStyleGalleryPreviewsAndKeepsAStoredChartStyle)
+{
+    StylesContainer& styles = StylesContainer::Instance();
+    styles.LoadStyles(QString(), true);
+    const auto shipped = [&](DefaultStyles::Look look) {
+        return styles.FindStyle(styles.FindStyle(DefaultStyles::Guid(StyleChartWindow::Type, look)), StyleChartWindow::Type);
+    };
+    const std::shared_ptr<StyleBase> theme = shipped(DefaultStyles::Look::Dark);
+    const std::shared_ptr<StyleBase> silver = shipped(DefaultStyles::Look::Silver);
+    ASSERT_NE(theme, nullptr);
+    ASSERT_NE(silver, nullptr);
+    ChartStyles::FollowThemeStyle(theme->GetId());
+    const ChartDocument& document = m_chart->Document();
+    const auto background = [](const StyleBase& style) { return style.GetValue(StyleChartWindow::ParamBkColor); };
+    ASSERT_EQ(document.Param(0, StyleChartWindow::ParamBkColor), background(*theme));
+    GalleryControl gallery(ID_WINDOW_STYLE_GALLERY);
+    gallery.AddItem(static_cast<std::uint32_t>(silver->GetId()), silver->GetName());
+
+    Notify(gallery, NotifyCodes::GalleryPreviewChange, 0);
+    EXPECT_EQ(document.Param(0, StyleChartWindow::ParamBkColor), background(*silver));
+    Notify(gallery, NotifyCodes::GalleryPreviewCancel, 0);
+    EXPECT_EQ(document.Param(0, StyleChartWindow::ParamBkColor), background(*theme));
+
+    Notify(gallery, NotifyCodes::GalleryPreviewChange, 0);
+    Notify(gallery, NotifyCodes::GalleryPreviewApply, 0);
+    EXPECT_EQ(document.Param(0, StyleChartWindow::ParamBkColor), background(*silver));
+    // The gallery checks the chart's own style.
+    EXPECT_EQ(m_chart->ActiveObjects().GetActiveElementStyleId(0), silver->GetId());
+    ChartStyles::FollowThemeStyle(0);
+    StylesContainer::Release();
 }

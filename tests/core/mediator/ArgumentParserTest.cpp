@@ -48,7 +48,7 @@ TEST_F(ArgumentParserTest, TheOneArgumentOpensAsADesktopAndOtherwiseAsAWindowFil
         const std::string name = testCase.arguments.join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(parser.OpenCommandLineFile(testCase.arguments, *mediator));
         EXPECT_EQ(TakePluginEvents(), testCase.beforeSession) << name;
-        EXPECT_TRUE(parser.OpenCommandLineWindowFile(testCase.arguments, *mediator));
+        EXPECT_TRUE(parser.OpenCommandLineWindowFile(testCase.arguments, *mediator, true));
         EXPECT_EQ(TakePluginEvents(), testCase.afterSession) << name;
     }
 }
@@ -59,6 +59,6 @@ TEST_F(ArgumentParserTest, AWindowFileThatDoesNotOpenIsNamedInTheLog)
     ArgumentParser parser;
     const QStringList arguments{QStringLiteral("/d/nieznany.xyz")};
     EXPECT_TRUE(parser.OpenCommandLineFile(arguments, *mediator));
-    EXPECT_TRUE(parser.OpenCommandLineWindowFile(arguments, *mediator));
+    EXPECT_TRUE(parser.OpenCommandLineWindowFile(arguments, *mediator, true));
     EXPECT_TRUE(folder.LogText().contains(QStringLiteral("Nie otwarto pliku \"/d/nieznany.xyz\" podanego w wierszu poleceń.")));
 }

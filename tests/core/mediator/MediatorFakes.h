@@ -56,7 +56,11 @@ public:
         return loadFrameAnswer;
     }
     void ShowFrame() override { Tell(QStringLiteral("Frame"), QStringLiteral("ShowFrame")); }
-    void StartSession() override { Tell(QStringLiteral("Frame"), QStringLiteral("StartSession")); }
+    bool StartSession() override
+    {
+        Tell(QStringLiteral("Frame"), QStringLiteral("StartSession"));
+        return true;
+    }
     void ActivateFrame() override { Tell(QStringLiteral("Frame"), QStringLiteral("ActivateFrame")); }
     int LoadSession(const QString& path) override
     {

@@ -24,10 +24,13 @@ protected:
     QString CurrentTemplate(int id) const { return GetModuleDefaultFilePath(id, ModuleDefaultFileKind::Current); }
     QString BaseTemplate(int id) const { return GetModuleDefaultFilePath(id, ModuleDefaultFileKind::Base); }
 
-    void WriteTemplate(const QString& path, int id, const QString& objectPath, const QString& root = QString())
+    void WriteTemplate(const QString& path, int id, const QString& objectPath, const QString& root = QString(),
+                       bool holdsTemplate = false)
     {
         Settings node;
         node["TemplateObjectNodePath"] = objectPath;
+        if (holdsTemplate)
+            node["DefaultObject"]["General"]["BorderVal"] = 30u;
         WriteNode(path, node, root.isEmpty() ? GetModuleDefaultRootName(id) : root);
     }
     // A user's template of the tables that needs repair, and its factory copy.
@@ -92,24 +95,35 @@ TEST_F(DataVersionUpdaterTest, StoredVersionDecidesWhatHappens)
     }
 }
 
-TEST_F(DataVersionUpdaterTest, UnreadableGlobalsFileIsKeptWhenTheVersionIsStored)
+TEST_F(DataVersionUpdaterTest, AnUnreadableGlobalsFileReplacesNoTemplateAndIsNotWritten)
 {
-    WriteBytes(Globals(), "not a settings file");
     Settings factory;
     factory["DDEConsumerFormat"] = 1u;
     WriteNode(FactoryFile(QStringLiteral("Quorvanta 4"), QStringLiteral("base_globals.xml")), factory,
               QStringLiteral("Globals"));
+    const QByteArray damages[] = {
+        QByteArray("not a settings file"),
+        QByteArray("\xff\xfe<\x00?\x00x\x00", 8),  // cut off
+        QByteArray("<?xml version=\"1.0\"?>\r\n<Desktop/>"),
+    };
+    for (const QByteArray& damage : damages)
+    {
+        SCOPED_TRACE(damage.toStdString());
+        BreakTablesTemplate();
+        const QByteArray userTemplate = ReadBytes(CurrentTemplate(6));
+        WriteBytes(Globals(), damage);
 
-    GlobalSettingsQ4Classic settings(host);
-    EXPECT_FALSE(host.updater->IsVersionChanged());
-    EXPECT_EQ(settings.GetDDEConsumerFormat(), 1) << "the factory settings are used";
-    EXPECT_EQ(ReadBytes(Globals() + QStringLiteral(".bak")), QByteArray("not a settings file"));
-    EXPECT_TRUE(LogText().contains(Globals() + QStringLiteral(".bak")));
-    const Settings written = ReadNode(Globals(), QStringLiteral("Globals")).value_or(Settings());
-    EXPECT_EQ(written["DataVersion"].ToString(), QStringLiteral("4.2.210.1"));
-    // Read at start and checked again before the copy: the damage is reported once.
-    const QStringList errors = LogText().split(QLatin1Char('\n')).filter(QStringLiteral("| BŁĄD |"));
-    EXPECT_EQ(errors.filter(Globals()).size(), 1) << errors.join(QLatin1Char('\n')).toStdString();
+        host.updater = std::make_shared<DataVersionUpdater>();
+        GlobalSettingsQ4Classic settings(host);
+        EXPECT_FALSE(host.updater->IsVersionChanged());
+        EXPECT_EQ(settings.GetDDEConsumerFormat(), 1) << "the factory settings are used";
+        EXPECT_EQ(ReadBytes(CurrentTemplate(6)), userTemplate) << "the data version is not known";
+        EXPECT_EQ(ReadBytes(Globals()), damage);
+        EXPECT_FALSE(QFileInfo::exists(Globals() + QStringLiteral(".bak")));
+        // The program's own choice of a provider holds for the run and is not written either.
+        EXPECT_TRUE(settings.SetDefaultProviderName(QStringLiteral("Inny")));
+        EXPECT_EQ(ReadBytes(Globals()), damage);
+    }
 }
 
 TEST_F(DataVersionUpdaterTest, TemplatesAreKeptOrReplaced)
@@ -119,18 +133,20 @@ TEST_F(DataVersionUpdaterTest, TemplatesAreKeptOrReplaced)
         const char* name;
         QString objectPath;
         QString root;  // empty: the module's own
+        bool holdsTemplate;
         bool replaced;
     };
     const Case cases[] = {
-        {"good template", QStringLiteral("Arkusz"), QString(), false},
-        {"no template object", QString(), QString(), true},
-        {"another root", QStringLiteral("Arkusz"), QStringLiteral("Settings"), true},
+        {"good template", QStringLiteral("Arkusz"), QString(), false, false},
+        {"a template held in the file, as the factory copy has it", QString(), QString(), true, false},
+        {"no template object", QString(), QString(), false, true},
+        {"another root", QStringLiteral("Arkusz"), QStringLiteral("Settings"), true, true},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         QFile::remove(CurrentTemplate(1) + QStringLiteral(".bak"));
-        WriteTemplate(CurrentTemplate(1), 1, c.objectPath, c.root);
+        WriteTemplate(CurrentTemplate(1), 1, c.objectPath, c.root, c.holdsTemplate);
         WriteTemplate(BaseTemplate(1), 1, QStringLiteral("Factory"));
         const QByteArray before = ReadBytes(CurrentTemplate(1));
 

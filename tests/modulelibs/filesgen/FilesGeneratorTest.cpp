@@ -1,13 +1,20 @@
 #include "modulelibs/filesgen/FilesGenModule.h"
 #include "modulelibs/filesgen/FilesGenModuleConsumer.h"
+#include "platform/base/ColorRef.h"
 #include "platform/modules/PluginBase.h"
+#include "styles/engine/StyleKinds.h"
+#include "styles/engine/StyleTable.h"
+#include "styles/engine/StyleTextField.h"
 #include "tests/support/SimFeedProvider.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/ui/TestApplication.h"
 #include "tests/support/TestPaths.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -241,4 +248,48 @@ TEST_F(FilesGeneratorTest, WindowFilesKeepInstrumentsFolderAndLock)
     broken.close();
     EXPECT_FALSE(Consumer()->OpenWindowFromFile(m_view.get(), broken.fileName(), false));
     EXPECT_EQ(Consumer()->Window()->Generator().Assets(), assets) << "a bad file leaves the window as it was";
+}
+
+TEST_F(FilesGeneratorTest, TheColumnHeadersTakeTheThemesHeaderColoursAndTheStylesFont)
+{
+    FilesGenWindow* window = Open({m_provider.GetAllAssets().at(0)});
+    // Colours reach a window's parts once it shows.
+    m_view->show();
+    const std::shared_ptr<StyleBase> style = StyleKinds::Create(StyleTable::Type);
+    ASSERT_NE(style, nullptr);
+    const std::shared_ptr<StyleBase> odd = style->GetRelatedStyle(StyleTable::RelationOdd);
+    ASSERT_NE(odd, nullptr);
+    LogFont font = *odd->GetGdiObject(StyleTextField::ParamFont).Font();
+    font.lfHeight = -17;
+    odd->SetGdiObject(StyleTextField::ParamFont, GdiObject(font));
+    // Rows far from any theme's header colours.
+    odd->SetValue(StyleTextField::ParamBkColor, ColorRef::FromRgb(0x10, 0x20, 0x30).Value());
+    window->ApplyStyle(*style);
+
+    const QHeaderView* header = window->findChild<QTableWidget*>()->horizontalHeader();
+    EXPECT_TRUE(header->font().bold());
+    EXPECT_EQ(header->font().pixelSize(), 17);
+    // The captions are painted in their items' fonts.
+    const QTableWidget* list = window->findChild<QTableWidget*>();
+    for (int column = 0; column < list->columnCount(); ++column)
+    {
+        ASSERT_NE(list->horizontalHeaderItem(column), nullptr);
+        EXPECT_EQ(list->horizontalHeaderItem(column)->font(), header->font()) << column;
+    }
+    EXPECT_EQ(window->findChild<QTableWidget*>()->font().pixelSize(), 17);
+    const QPalette original = QApplication::palette();
+    EXPECT_EQ(header->palette().color(QPalette::Button), original.color(QPalette::Button));
+    EXPECT_EQ(header->palette().color(QPalette::ButtonText), original.color(QPalette::ButtonText));
+
+    // A theme that loads sets the application's colours: the headers follow.
+    QPalette theme = original;
+    theme.setColor(QPalette::Button, QColor(0x44, 0x55, 0x66));
+    theme.setColor(QPalette::ButtonText, QColor(0xEE, 0xDD, 0xCC));
+    QApplication::setPalette(theme);
+    QApplication::processEvents();
+    EXPECT_EQ(header->palette().color(QPalette::Button), QColor(0x44, 0x55, 0x66));
+    EXPECT_EQ(header->palette().color(QPalette::ButtonText), QColor(0xEE, 0xDD, 0xCC));
+    // The rows keep the table style's colours.
+    EXPECT_EQ(window->findChild<QTableWidget*>()->viewport()->palette().color(QPalette::Base), QColor(0x10, 0x20, 0x30));
+    QApplication::setPalette(original);
 }

@@ -1,7 +1,9 @@
+#include "modulelibs/table/QuoteTableColumnWidths.h"
 #include "modulelibs/table/QuoteTableWindow.h"
 #include "modulelibs/table/TableFields.h"
 #include "modulelibs/table/TableModuleConsumer.h"
 #include "platform/modules/SeriesIds.h"
+#include "platform/settings/Settings.h"
 #include "styles/engine/StyleKinds.h"
 #include "styles/engine/GdiObject.h"
 #include "styles/engine/StyleTable.h"
@@ -363,6 +365,55 @@ TEST_F(QuoteTableWindowTest, ColumnsShowTheLongestNameAndPriceAndWidenWithTheSty
     // A column the user sized keeps that width at the default font and grows with the font.
     ASSERT_TRUE(table->Model().SetColumnWidth(TableFields::kTicker, 50));
     EXPECT_GT(widthOf(TableFields::kTicker), 50 * 14 / 9);
+}
+
+// Earlier builds stored every column 80 pixels wide unless the user sized it: such a column fits
+// its texts again when they need more, and every other width stays as it was.
+TEST_F(QuoteTableWindowTest, AColumnAtTheEarlierDefaultWidthFitsItsTextsWhenTheyNeedMore)
+{
+    QuoteTableWindow* table = OpenTable();
+    ASSERT_NE(table, nullptr);
+    QuoteTableModel& model = table->Model();
+    const std::map<int, int> stored = {{TableFields::kName, QuoteTableModel::kOldDefaultWidth},
+                                       {TableFields::kTime, QuoteTableModel::kOldDefaultWidth},
+                                       {TableFields::kPrice, QuoteTableModel::kOldDefaultWidth + 1}};
+    for (const auto& [field, width] : stored)
+        ASSERT_TRUE(model.SetColumnWidth(field, width));
+    QFont defaultFont = table->TableFont();
+    defaultFont.setPointSize(QuoteTableModel::kDefaultFontSize);
+    const auto fitted = [&](const QuoteTableModel& of, int field) {
+        for (const QuoteTableColumn& column : of.Columns())
+        {
+            if (column.fieldId == field)
+                return QuoteTableColumnWidths::Fitted(of, column, QFontMetrics(defaultFont));
+        }
+        return 0;
+    };
+    // The premises: the names need more than the old default, the times less.
+    ASSERT_GT(fitted(model, TableFields::kName), QuoteTableModel::kOldDefaultWidth);
+    ASSERT_LE(fitted(model, TableFields::kTime), QuoteTableModel::kOldDefaultWidth);
+    const QString path = QDir(m_home.Path()).filePath(QStringLiteral("tabela.q4t"));
+    ASSERT_TRUE(m_consumer.SaveWindowToFile(table, path, 1, false));
+    delete table;
+    const auto widthsOpened = [&](unsigned version) {
+        Settings tree;
+        EXPECT_TRUE(tree.LoadFromFile(path, QStringLiteral("Settings")));
+        tree.Version(version);
+        const QString copy = QDir(m_home.Path()).filePath(QStringLiteral("tabela-%1.q4t").arg(version));
+        EXPECT_TRUE(tree.SaveToFile(copy, QStringLiteral("Settings")));
+        EXPECT_TRUE(m_consumer.OpenWindowFromFile(nullptr, copy, false));
+        std::map<int, int> widths;
+        for (const QuoteTableColumn& column : m_consumer.CurrentTable()->Model().Columns())
+            if (stored.count(column.fieldId) != 0)
+                widths[column.fieldId] = column.width;
+        return widths;
+    };
+    // A file of an earlier build: the names fit (0: as wide as the texts), the rest stays.
+    EXPECT_EQ(widthsOpened(1), (std::map<int, int>{{TableFields::kName, 0},
+                                                   {TableFields::kTime, QuoteTableModel::kOldDefaultWidth},
+                                                   {TableFields::kPrice, QuoteTableModel::kOldDefaultWidth + 1}}));
+    // This build's files keep every width the user set, the old default's too.
+    EXPECT_EQ(widthsOpened(2), stored);
 }
 
 // The context menu's instrument commands go to the application on the selected instrument; the

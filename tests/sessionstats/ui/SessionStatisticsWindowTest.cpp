@@ -25,10 +25,8 @@ class SessionStatisticsWindowTest : public testing::Test, public StatisticsUiFix
 protected:
     void SetUp() override
     {
-        module->SetWindowFactory(
-            [](SessionStatisticsModule& owner) { return std::make_shared<SessionStatisticsWindowLink>(owner); });
-        ASSERT_TRUE(module->EnsureWindow(nullptr));
-        window = static_cast<SessionStatisticsWindow*>(module->GetWindow());
+        window = OpenWindow();
+        ASSERT_NE(window, nullptr);
     }
 
     void TearDown() override { module->Shutdown(); }

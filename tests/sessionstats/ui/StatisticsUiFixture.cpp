@@ -1,5 +1,7 @@
 #include "StatisticsUiFixture.h"
 
+#include "sessionstats/ui/SessionStatisticsWindow.h"
+#include "sessionstats/ui/SessionStatisticsWindowLink.h"
 #include "sessionstats/ui/StyleSessionStatistics.h"
 #include "tests/support/ui/TestApplication.h"
 
@@ -17,4 +19,13 @@ StatisticsUiFixture::StatisticsUiFixture()
     TestApplication::Ensure();
     StyleSessionStatistics::RegisterKind();
     module = std::make_unique<SessionStatisticsModule>(mediator, clock);
+}
+
+SessionStatisticsWindow* StatisticsUiFixture::OpenWindow()
+{
+    module->SetWindowFactory(
+        [](SessionStatisticsModule& owner) { return std::make_shared<SessionStatisticsWindowLink>(owner); });
+    if (!module->EnsureWindow(nullptr))
+        return nullptr;
+    return static_cast<SessionStatisticsWindow*>(module->GetWindow());
 }

@@ -35,9 +35,14 @@ public:
 // turnover 1000 * (i + 1), volume 10 * i and 50 + i transactions.
 SessionStatistics::AssetsList MakeList(const QStringList& names);
 
+class SessionStatisticsWindow;
+
 struct StatisticsUiFixture
 {
     StatisticsUiFixture();
+
+    // The module's window, made as the program makes it; null when the module could not.
+    SessionStatisticsWindow* OpenWindow();
 
     QuietMediator mediator;
     SetClock clock;

@@ -100,7 +100,7 @@ TEST_F(ApplicationStylesContainerTest, WithoutThemeFilesTheBuiltInStyleStillSele
     EXPECT_EQ(Names(themes), QStringList{QStringLiteral("Czarny")});
     themes.SelectStyleByName(QStringLiteral("Niebieski"));
     ASSERT_NE(themes.GetCurrentStyle(), nullptr);
-    EXPECT_EQ(host.storedName, QStringLiteral("Czarny"));
+    EXPECT_EQ(host.storedName, QString()) << "the stored choice stays for the theme's return";
     EXPECT_EQ(host.theme, QStringLiteral("Office2007;Black"));
     const auto darkTable = DefaultStyles::Guid(StyleTable::Type, DefaultStyles::Look::Dark);
     EXPECT_EQ(table.windowStyleId, StylesContainer::Instance().FindStyle(darkTable));
@@ -121,10 +121,12 @@ TEST_F(ApplicationStylesContainerTest, ThemeAppliesItsWindowStylesByGuidAndByNam
 
     EXPECT_EQ(table.windowStyleId, tableStyle);
     EXPECT_EQ(chart.windowStyleId, chartStyle);
-    EXPECT_EQ(host.storedName, QStringLiteral("Nocny"));
+    EXPECT_EQ(host.storedName, QString()) << "the stored name was selected, not chosen anew";
     EXPECT_EQ(host.theme, QStringLiteral("Office2010;Black"));
     const auto& windowStyles = themes.GetCurrentStyle()->GetWindowStyles();
     EXPECT_EQ(windowStyles.at(QStringLiteral("Details")), 0);
+    EXPECT_TRUE(themes.SelectStyle(0));
+    EXPECT_EQ(host.storedName, QStringLiteral("Nocny")) << "the user's choice is kept";
 }
 
 TEST_F(ApplicationStylesContainerTest, BadFilesAndFilesWithoutWindowStylesAreSkipped)

@@ -1,0 +1,76 @@
+#include "platform/base/UnreadFiles.h"
+
+#include "platform/base/SafeAutoLock.h"
+#include "platform/base/SafeCriticalSection.h"
+
+#include <QDir>
+#include <QSet>
+
+namespace
+{
+// Reports may come from a module's thread while the main thread opens or closes a scope.
+struct Collected
+{
+    SafeCriticalSection lock{QStringLiteral("UnreadFiles")};
+    int depth = 0;
+    QStringList lines;
+    QSet<QString> files;
+};
+
+Collected& State()
+{
+    static Collected state;
+    return state;
+}
+}
+
+UnreadFiles::Scope::Scope()
+{
+    Collected& state = State();
+    SafeAutoLock lock(state.lock, "UnreadFiles::Scope::Scope", "UnreadFiles");
+    m_outermost = state.depth++ == 0;
+    if (m_outermost)
+    {
+        state.lines.clear();
+        state.files.clear();
+    }
+}
+
+UnreadFiles::Scope::~Scope()
+{
+    Collected& state = State();
+    SafeAutoLock lock(state.lock, "UnreadFiles::Scope::~Scope", "UnreadFiles");
+    --state.depth;
+    if (m_outermost)
+    {
+        state.lines.clear();
+        state.files.clear();
+    }
+}
+
+QStringList UnreadFiles::Scope::Take()
+{
+    if (!m_outermost)
+        return {};
+    Collected& state = State();
+    SafeAutoLock lock(state.lock, "UnreadFiles::Scope::Take", "UnreadFiles");
+    QStringList lines;
+    lines.swap(state.lines);
+    return lines;
+}
+
+void UnreadFiles::Report(const QString& file, const QString& outcome)
+{
+    Collected& state = State();
+    SafeAutoLock lock(state.lock, "UnreadFiles::Report", "UnreadFiles");
+    const QString key = QDir::cleanPath(file);
+    if (state.depth == 0 || state.files.contains(key))
+        return;
+    state.files.insert(key);
+    state.lines << QStringLiteral("- %1: %2").arg(Quoted(file), outcome);
+}
+
+QString UnreadFiles::Quoted(const QString& file)
+{
+    return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(file));
+}

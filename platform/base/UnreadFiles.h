@@ -1,0 +1,41 @@
+#pragma once
+// The files the program could not read while it opened something for the user (at start-up:
+// window files, a desktop named on the command line, settings, styles, themes, templates), each
+// with what became of it, so the user is told once, in one message, instead of finding a window
+// or a choice gone with only a line in the log.
+//
+// What is opened for the user runs inside a Scope. Reports go to the outermost scope open; one
+// made outside any scope is only in the log of its reporter. The scope's owner takes the lines
+// and shows them. A file reported twice is listed once, with its first outcome.
+
+#include <QString>
+#include <QStringList>
+
+namespace UnreadFiles
+{
+class Scope
+{
+public:
+    Scope();
+    ~Scope();
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+    // Whether this scope collects, being the outermost one; an inner scope leaves its reports to
+    // the outer one.
+    bool IsOutermost() const { return m_outermost; }
+    // The lines collected so far, each "- <file>: <outcome>", and forgets them; nothing for an
+    // inner scope.
+    QStringList Take();
+
+private:
+    bool m_outermost;
+};
+
+// outcome says what the program did instead and what it kept, e.g. "okna nie otwarto; plik
+// zachowano jako „okno.q4sTab.bak”".
+void Report(const QString& file, const QString& outcome);
+
+// A file name as the messages show it: in quotes, with the system's separators.
+QString Quoted(const QString& file);
+}

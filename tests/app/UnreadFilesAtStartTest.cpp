@@ -1,0 +1,293 @@
+#include "app/ApplicationStylesQ4Classic.h"
+#include "app/MediatorSettingsQ4Classic.h"
+#include "core/mediator/AppMediator.h"
+#include "core/engine/ConsumerManager.h"
+#include "core/settings/GlobalSettingsQ4Classic.h"
+#include "platform/modules/DetailsCons.h"
+#include "platform/base/AppPaths.h"
+#include "platform/modules/ProviderBase.h"
+#include "platform/settings/Settings.h"
+#include "styles/engine/StylesContainer.h"
+#include "tests/app/ClassicAppFixture.h"
+#include "tests/support/TestPaths.h"
+#include "tests/support/ui/ScopedFakeDialogs.h"
+#include "tests/support/ui/TestApplication.h"
+#include "workspace/ui/PanelView.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+namespace
+{
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(bytes);
+}
+
+QByteArray Utf16(const QString& text)
+{
+    return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+}
+
+// The five ways the settings files were found damaged.
+struct Damage
+{
+    const char* name;
+    std::function<QByteArray(const QByteArray& good)> make;
+};
+const Damage kDamages[] = {
+    {"cut off", [](const QByteArray& good) { return good.left(good.size() / 2); }},
+    {"random bytes",
+     [](const QByteArray&) {
+         QByteArray bytes(4096, '\0');
+         quint32 state = 79;
+         for (char& byte : bytes)
+         {
+             state = state * 1664525u + 1013904223u;
+             byte = char(state >> 24);
+         }
+         return bytes;
+     }},
+    {"another root", [](const QByteArray&) { return Utf16(QStringLiteral("<?xml version=\"1.0\"?>\r\n<Desktop/>")); }},
+    {"50 MB", [](const QByteArray& good) { return good + QByteArray(50 * 1024 * 1024, 'x'); }},
+    {"deep nesting",
+     [](const QByteArray&) {
+         return Utf16(QStringLiteral("<?xml version=\"1.0\"?>\r\n<Globals>") + QStringLiteral("<n k=\"a\">").repeated(200000));
+     }},
+};
+
+// The program started from a folder of its own with a copy of the build's themes, which a test
+// may damage; the feed and the install settings are the build's.
+class UnreadFilesAtStartTest : public ClassicAppFixture
+{
+protected:
+    UnreadFilesAtStartTest()
+    {
+        const QDir bin(TestPaths::BinFolder());
+        const QDir exe(exeFolder.path());
+        for (const QString& name : {QStringLiteral("Providers"), QStringLiteral("InstallSettings")})
+            QFile::link(bin.filePath(name), exe.filePath(name));
+        exe.mkpath(QStringLiteral("Style"));
+        for (const QString& name : QDir(bin.filePath(QStringLiteral("Style"))).entryList(QDir::Files))
+            QFile::copy(bin.filePath(QStringLiteral("Style/") + name), exe.filePath(QStringLiteral("Style/") + name));
+        AppPaths::SetExecutableFolder(exeFolder.path());
+        czarny = ReadFile(CzarnyTheme());
+    }
+    ~UnreadFilesAtStartTest() override { StylesContainer::Release(); }
+
+    QString CzarnyTheme() const { return QDir(exeFolder.path()).filePath(QStringLiteral("Style/_Czarny.q4theme")); }
+    void DamageCzarny() { WriteFile(CzarnyTheme(), czarny.left(czarny.size() / 3)); }
+    void RestoreCzarny() { WriteFile(CzarnyTheme(), czarny); }
+
+    static QString AppData(const QString& file) { return QDir(AppPaths::AppDataFolder()).filePath(file); }
+    static QString OrdersSheetTemplate() { return AppData(QStringLiteral("Arkusz zlecen/current_Default.q4sOS")); }
+
+    QString CurrentThemeName() const
+    {
+        const std::shared_ptr<ApplicationStyle> style =
+            ApplicationStylesQ4Classic::Instance()->GetApplicationStyles().GetCurrentStyle();
+        return style ? style->GetName() : QString();
+    }
+
+    // Every file under the folder with its content.
+    static std::map<QString, QByteArray> Contents(const QString& folder)
+    {
+        std::map<QString, QByteArray> files;
+        QDirIterator walk(folder, QDir::Files, QDirIterator::Subdirectories);
+        while (walk.hasNext())
+        {
+            const QString path = walk.next();
+            files[QDir(folder).relativeFilePath(path)] = ReadFile(path);
+        }
+        return files;
+    }
+
+    // The messages shown once the start's loop ran.
+    QStringList MessagesAfterStart()
+    {
+        TestApplication::ProcessEventsUntil([this] { return !dialogs.MessageBox().Boxes().empty(); }, 2000);
+        QCoreApplication::processEvents();
+        QStringList texts;
+        for (const FakeMessageBoxService::Shown& box : dialogs.MessageBox().Boxes())
+            texts << box.text;
+        return texts;
+    }
+
+    QTemporaryDir exeFolder;
+    ScopedFakeDialogs dialogs;
+    QByteArray czarny;
+};
+}
+
+TEST_F(UnreadFilesAtStartTest, DamagedGlobalsLeaveTheTemplateTheStylesAndThemselvesAsTheyAre)
+{
+    WriteGlobals({{QStringLiteral("DataVersion"), QStringLiteral("4.2.210.1")},
+                  {QStringLiteral("ApplicationStyle"), QStringLiteral("Srebrny")}});
+    ASSERT_TRUE(Start());
+    std::deque<std::shared_ptr<StyleBase>> styles;
+    StylesContainer::Instance().GetAllStyles(styles);
+    ASSERT_FALSE(styles.empty());
+    styles.front()->SetName(QStringLiteral("Mój styl"));
+    Exit();
+    const QByteArray goodGlobals = ReadFile(GlobalsPath());
+    QByteArray userTemplate = ReadFile(QDir(exeFolder.path()).filePath(QStringLiteral("InstallSettings/Arkusz zlecen/base_Default.q4sOS")));
+    ASSERT_TRUE(userTemplate.contains("k=\"BorderVal\" v=\"25\""));
+    userTemplate.replace("k=\"BorderVal\" v=\"25\"", "k=\"BorderVal\" v=\"30\"");
+    WriteFile(OrdersSheetTemplate(), userTemplate);
+    const std::map<QString, QByteArray> userStyles = Contents(UserStylesFolder());
+    ASSERT_FALSE(userStyles.empty());
+
+    for (const Damage& damage : kDamages)
+    {
+        SCOPED_TRACE(damage.name);
+        const QByteArray damaged = damage.make(goodGlobals);
+        WriteFile(GlobalsPath(), damaged);
+        ASSERT_TRUE(Start());
+        Exit();
+        EXPECT_EQ(ReadFile(OrdersSheetTemplate()), userTemplate);
+        EXPECT_FALSE(QFileInfo::exists(OrdersSheetTemplate() + QStringLiteral(".bak")));
+        EXPECT_TRUE(Contents(UserStylesFolder()) == userStyles) << "the user's styles are written as they were read";
+        EXPECT_TRUE(ReadFile(GlobalsPath()) == damaged) << "nothing the user changed: the damaged file stays";
+        EXPECT_FALSE(LogText().contains(QStringLiteral("Niepoprawny szablon")));
+    }
+}
+
+TEST_F(UnreadFilesAtStartTest, AThemeThatCannotBeReadIsLeftOutForTheRunAndComesBackWithItsFile)
+{
+    WriteGlobals({{QStringLiteral("DataVersion"), QStringLiteral("4.2.210.1")},
+                  {QStringLiteral("ApplicationStyle"), QStringLiteral("Czarny")}});
+    DamageCzarny();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(CurrentThemeName(), QStringLiteral("Jasny"));
+    EXPECT_EQ(Settings().GetGlobalSettings()->GetApplicationStyleName(), QStringLiteral("Czarny"));
+    Exit();
+    EXPECT_EQ(std::as_const(*ReadGlobals())[QStringLiteral("ApplicationStyle")].ToString(), QStringLiteral("Czarny"));
+
+    RestoreCzarny();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(CurrentThemeName(), QStringLiteral("Czarny"));
+    Exit();
+
+    // A choice the user makes in a run without the theme is kept.
+    DamageCzarny();
+    ASSERT_TRUE(Start());
+    ApplicationStylesContainer& themes = ApplicationStylesQ4Classic::Instance()->GetApplicationStyles();
+    std::deque<std::shared_ptr<ApplicationStyle>> all;
+    themes.GetStyles(all);
+    ASSERT_EQ(all.back()->GetName(), QStringLiteral("Srebrny"));
+    ASSERT_TRUE(themes.SelectStyle(all.back()->GetIndex()));
+    Exit();
+    EXPECT_EQ(std::as_const(*ReadGlobals())[QStringLiteral("ApplicationStyle")].ToString(), QStringLiteral("Srebrny"));
+}
+
+TEST_F(UnreadFilesAtStartTest, EveryFileTheStartCouldNotReadIsToldOnceInOneMessage)
+{
+    const QString commandLineDesktop = QDir(home.Path()).filePath(QStringLiteral("Mój pulpit.q4s"));
+    const QString damagedStyle = QDir(UserStylesFolder()).filePath(QStringLiteral("{0badf11e-0000-4000-8000-000000000079}.q4style"));
+    struct Case
+    {
+        const char* name;
+        // Damages a file and gives it, with the arguments of the start.
+        std::function<QString(QStringList& arguments)> damage;
+        // What the message says of it.
+        QString told;
+    };
+    const Case cases[] = {
+        {"a window file of the session",
+         [&](QStringList&) {
+             if (!Start())
+                 return QString();
+             auto* view = qobject_cast<PanelView*>(Mediator().GetActivePanelView());
+             const std::vector<Asset> assets = Mediator().GetDefaultProvider()->GetAllAssets();
+             Mediator().GetConsumerManager()->GetDetailsConsumer()->ShowDetailsDlg(view, &assets.front(), 0);
+             EXPECT_TRUE(TestApplication::ProcessEventsUntil([view] { return !view->GetModuleWindows().empty(); }));
+             Exit();
+             QString windowFile;
+             for (const auto& [file, content] : Contents(AppData(QStringLiteral("LastSession"))))
+                 if (file.contains(QLatin1Char('/')) && !file.endsWith(QStringLiteral(".q4s")))
+                     windowFile = AppData(QStringLiteral("LastSession/") + file);
+             WriteFile(windowFile, "uszkodzony");
+             return windowFile;
+         },
+         QStringLiteral("okna nie otwarto; plik zachowano jako")},
+        {"a desktop named on the command line",
+         [&](QStringList& arguments) {
+             WriteFile(commandLineDesktop, Utf16(QStringLiteral("<?xml version=\"1.0\"?>\r\n<LastSess")));
+             arguments << commandLineDesktop;
+             return commandLineDesktop;
+         },
+         QStringLiteral("pulpitu z wiersza poleceń nie otwarto (nie można go odczytać); program zaczął od pustego ekranu")},
+        {"a desktop named on the command line, with a last session",
+         [&](QStringList& arguments) {
+             if (!Start())
+                 return QString();
+             Exit();
+             WriteFile(commandLineDesktop, "uszkodzony");
+             arguments << commandLineDesktop;
+             return commandLineDesktop;
+         },
+         QStringLiteral("pulpitu z wiersza poleceń nie otwarto (nie można go odczytać); zamiast niego otwarto ostatnią "
+                        "sesję")},
+        {"the global settings",
+         [&](QStringList&) {
+             WriteFile(GlobalsPath(), "uszkodzony");
+             return GlobalsPath();
+         },
+         QStringLiteral("użyto ustawień domyślnych")},
+        {"a style",
+         [&](QStringList&) {
+             WriteFile(damagedStyle, "uszkodzony");
+             return damagedStyle;
+         },
+         QStringLiteral("styl pominięto")},
+        {"a theme",
+         [&](QStringList&) {
+             DamageCzarny();
+             return CzarnyTheme();
+         },
+         QStringLiteral("motyw pominięto w tym uruchomieniu")},
+        {"a template found damaged after an update",
+         [&](QStringList&) {
+             WriteGlobals({{QStringLiteral("DataVersion"), QStringLiteral("4.1.0.0")}});
+             WriteFile(OrdersSheetTemplate(), "uszkodzony");
+             return OrdersSheetTemplate();
+         },
+         QStringLiteral("szablon zastąpiono kopią fabryczną; poprzedni zachowano jako")},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        QDir(AppPaths::AppDataFolder()).removeRecursively();
+        QFile::remove(commandLineDesktop);
+        RestoreCzarny();
+        QStringList arguments;
+        const QString file = c.damage(arguments);
+        ASSERT_FALSE(file.isEmpty());
+        const std::size_t before = dialogs.MessageBox().Boxes().size();
+        ASSERT_TRUE(Start(arguments));
+        const QStringList messages = MessagesAfterStart().mid(int(before));
+        Exit();
+        ASSERT_EQ(messages.size(), 1) << messages.join(QStringLiteral("\n---\n")).toStdString();
+        const QString line = QStringLiteral("\"%1\": ").arg(QDir::toNativeSeparators(file));
+        EXPECT_EQ(messages.front().count(line), 1) << messages.front().toStdString();
+        EXPECT_TRUE(messages.front().contains(line + c.told)) << messages.front().toStdString();
+        EXPECT_FALSE(LogText().contains(QStringLiteral("żaden moduł nie otwiera")));
+    }
+}
