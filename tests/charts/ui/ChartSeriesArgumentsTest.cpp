@@ -8,6 +8,7 @@
 #include "tests/support/SimFeedProvider.h"
 #include "tests/support/ui/TestApplication.h"
 
+#include <QApplication>
 #include <QMimeData>
 #include <QMouseEvent>
 
