@@ -4,6 +4,8 @@
 #include "platform/modules/AlertExprArgValue.h"
 #include "platform/modules/IAlertModule.h"
 
+#include <QRandomGenerator>
+
 #include <utility>
 
 namespace
@@ -15,6 +17,9 @@ ChartAlertArguments::ChartAlertArguments(QString moduleName, std::function<IAler
     : m_moduleName(std::move(moduleName))
     , m_alerts(std::move(alerts))
     , m_lock(QStringLiteral("ChartAlertArguments::used"))
+    // Each run counts from elsewhere, so that an alert saved on a request of an earlier run does not
+    // meet a chart of this one under the same id.
+    , m_lastRequestId(QRandomGenerator::global()->bounded(1u << 30))
 {
 }
 

@@ -83,5 +83,5 @@ private:
     std::map<std::uint32_t, SeriesValues> m_requests;
     // The arguments alerts use, as the alert module gave them.
     std::map<AlertExprArgDesc, Usage> m_used;
-    std::uint32_t m_lastRequestId = 0;
+    std::uint32_t m_lastRequestId;
 };
