@@ -88,13 +88,21 @@ void CloudAlertManager::AddNewCloudAlertEvent(const AlertEventGenerate& event)
 
 void CloudAlertManager::ReorderNewCloudAlertsEvents()
 {
-    const SafeAutoLock lock(m_lock, "CloudAlertManager::ReorderNewCloudAlertsEvents", kFile);
     AlertModule* module = m_links.alertModule ? m_links.alertModule() : nullptr;
     if (!module)
         return;
+    // The records are taken out under the lock and announced outside it, so that the provider's
+    // thread adds its records meanwhile instead of waiting for every announcement.
+    std::vector<AlertEventGenerate> pending;
+    {
+        const SafeAutoLock lock(m_lock, "CloudAlertManager::ReorderNewCloudAlertsEvents", kFile);
+        pending.swap(m_pendingEvents);
+    }
+    if (pending.empty())
+        return;
     std::vector<AlertEventGenerate> kept;
     std::vector<std::shared_ptr<CloudAlertEventData>> announced;
-    for (const AlertEventGenerate& record : m_pendingEvents)
+    for (const AlertEventGenerate& record : pending)
     {
         auto event = std::make_shared<CloudAlertEventData>(CloudAlertEventData::FromGeneratedEvent(record));
         event->isNew = true;
@@ -103,8 +111,17 @@ void CloudAlertManager::ReorderNewCloudAlertsEvents()
         else
             kept.push_back(record);
     }
+    const SafeAutoLock lock(m_lock, "CloudAlertManager::ReorderNewCloudAlertsEvents", kFile);
+    // The kept records are older than those added meanwhile; beyond the limit the oldest go.
+    m_pendingEvents.insert(m_pendingEvents.begin(), kept.begin(), kept.end());
+    if (m_pendingEvents.size() > kMaxPendingEvents)
+    {
+        const std::size_t dropped = m_pendingEvents.size() - kMaxPendingEvents;
+        Log::WriteWarning(QStringLiteral("%1 zdarzeń alertów w Chmurze czekało zbyt długo na swój alert; pominięte").arg(dropped),
+                          kModule, QStringLiteral("CloudAlertManager::ReorderNewCloudAlertsEvents"), __LINE__);
+        m_pendingEvents.erase(m_pendingEvents.begin(), m_pendingEvents.begin() + static_cast<std::ptrdiff_t>(dropped));
+    }
     m_events.insert(m_events.begin(), announced.begin(), announced.end());
-    m_pendingEvents = std::move(kept);
     RefreshHistory();
 }
 

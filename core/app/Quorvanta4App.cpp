@@ -15,6 +15,7 @@
 #include "core/mediator/ICloudModule.h"
 #include "core/mediator/IMainFrame.h"
 #include "platform/base/AppPaths.h"
+#include "platform/base/AtomicFile.h"
 #include "platform/base/Log.h"
 #include "platform/base/LogBuffer.h"
 #include "platform/base/UnreadFiles.h"
@@ -56,6 +57,20 @@ void WriteAppInfo(const QString& text, const char* where, int line)
     Log::WriteInfo(text, ProductName(), QString::fromLatin1(where), line);
 }
 
+// The kinds of file the program writes into its data folder: its own ".q4…" files (sessions,
+// screens, styles, module settings), settings, window states, INI files, logs and keys.
+bool IsProgramFileName(const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot < 1)
+        return false;
+    const QStringView extension = QStringView(name).mid(dot + 1);
+    static const QStringList kOtherExtensions = {QStringLiteral("xml"), QStringLiteral("state"), QStringLiteral("ini"),
+                                                 QStringLiteral("txt"), QStringLiteral("key")};
+    return (extension.size() > 2 && extension.startsWith(u"q4", Qt::CaseInsensitive))
+        || kOtherExtensions.contains(extension, Qt::CaseInsensitive);
+}
+
 // The start stops without a word to the user; the log tells why.
 bool StartStopped(const QString& reason, int line)
 {
@@ -75,12 +90,20 @@ Quorvanta4App::Quorvanta4App(Quorvanta4AppSetup setup, QStringList arguments)
     m_mediator->SetApplicationObject(this);
 
     const QString dataFolder = AppPaths::AppDataFolder();
-    // The level files show one run; those of an instance that runs already stay its own.
+    // The level files show one run; those of an instance that runs already stay its own, and so
+    // do the temporary files of its saves.
     if (!m_runningDetector.IsAppAlreadyRunning())
+    {
         Log::DeleteLevelFiles(dataFolder);
+        AtomicFile::RemoveInterruptedWrites(dataFolder, IsProgramFileName);
+    }
     SetupCrashReporting(QString(), QString());
     m_updateHandler = m_mediator->GetFactory()->CreateUpdateHandler();
     Log::Init(QDir(dataFolder).filePath(Log::LogFileName()));
+    // A write may fail on any thread; the user is told on the main thread.
+    Log::SetLogFileLostHandler([this](const QString& path) {
+        QMetaObject::invokeMethod(&m_logNotices, [this, path] { TellLogFileLost(path); }, Qt::QueuedConnection);
+    });
     LogBuffer::Init(QDir(dataFolder).filePath(LogBuffer::FileName()));
     Log::WriteInfo(QStringLiteral("START QUORVANTA"), ProductName(), QStringLiteral("Quorvanta4App::Quorvanta4App"), kStartLogCode);
 
@@ -198,14 +221,9 @@ bool Quorvanta4App::StartUp()
     const bool sessionOpened = m_mainFrame->StartSession();
     parser->OpenCommandLineWindowFile(m_arguments, *m_mediator, sessionOpened);
     TellUnreadAtStart(unread.Take());
-    // Told once, where it does not stop the start: the log itself is on standard error now.
+    // Told where it does not stop the start: the log itself is on standard error now.
     if (!Log::IsOpen())
-    {
-        const QString logPath = QDir(AppPaths::AppDataFolder()).filePath(Log::LogFileName());
-        m_mediator->ShowError(QString(), QStringLiteral("Nie można zapisywać dziennika programu w pliku %1. "
-                                                        "Wpisy dziennika trafiają na standardowe wyjście błędów.")
-                                             .arg(QDir::toNativeSeparators(logPath)));
-    }
+        TellLogFileLost(QDir(AppPaths::AppDataFolder()).filePath(Log::LogFileName()));
     if (m_updateHandler)
         m_updateHandler->UpdateHidden();
     return true;
@@ -267,6 +285,7 @@ void Quorvanta4App::ExitCleanup()
     if (m_cleanedUp)
         return;
     m_cleanedUp = true;
+    Log::SetLogFileLostHandler(nullptr);
     QuickAddInstrumentDlg::DestroyInstance();
     AppMediator::DestroyInstance();
     m_mediator = nullptr;
@@ -276,6 +295,16 @@ void Quorvanta4App::ExitCleanup()
     LogBuffer::Close();
     if (m_styles)
         m_styles->Release();
+}
+
+void Quorvanta4App::TellLogFileLost(const QString& logPath)
+{
+    if (m_logFileLostTold || !m_mediator)
+        return;
+    m_logFileLostTold = true;
+    m_mediator->ShowError(QString(), QStringLiteral("Nie można zapisywać dziennika programu w pliku %1. "
+                                                    "Wpisy dziennika trafiają na standardowe wyjście błędów.")
+                                         .arg(QDir::toNativeSeparators(logPath)));
 }
 
 IMainFrame* Quorvanta4App::GetPulpitFrame() const

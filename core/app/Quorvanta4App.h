@@ -18,6 +18,7 @@
 
 #include <QByteArray>
 #include <QIcon>
+#include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -98,6 +99,8 @@ private:
     // Ends the main frame; after a full start its closing runs when its window is still open.
     void DestroyMainFrame();
     void ExitCleanup();
+    // Once a run, on the main thread: "Log.txt" could not be opened or took no more entries.
+    void TellLogFileLost(const QString& logPath);
 
     QPointer<QWidget> m_activePanelView;
     QPointer<QWidget> m_currentPanelView;
@@ -117,4 +120,7 @@ private:
     bool m_pluginsLoaded = false;
     bool m_started = false;
     bool m_cleanedUp = false;
+    bool m_logFileLostTold = false;
+    // The receiver of the log's notices from other threads; they are dropped with it.
+    QObject m_logNotices;
 };

@@ -22,6 +22,36 @@ QString SystemError(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// Deep enough for every folder the program makes; a loop of links is not followed anyway.
+constexpr int kMaxFolderDepth = 8;
+
+bool RemoveInterruptedWritesIn(const QDir& folder, const std::function<bool(const QString&)>& isOwnFile, int depth)
+{
+    bool allRemoved = true;
+    for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
+    {
+        if (entry.isSymLink())
+            continue;
+        if (entry.isDir())
+        {
+            if (depth < kMaxFolderDepth)
+                allRemoved = RemoveInterruptedWritesIn(QDir(entry.filePath()), isOwnFile, depth + 1) && allRemoved;
+            continue;
+        }
+        const QString target = TargetOfTemporaryName(entry.fileName());
+        if (target.isEmpty() || !isOwnFile(target))
+            continue;
+        const bool removed = QFile::remove(entry.filePath());
+        allRemoved = removed && allRemoved;
+        const QString text = removed ? QStringLiteral("Usunięto plik tymczasowy przerwanego zapisu %1; plik %2 został taki, jaki był.")
+                                     : QStringLiteral("Nie usunięto pliku tymczasowego przerwanego zapisu %1 (plik %2).");
+        Log::WriteWarning(text.arg(QDir::toNativeSeparators(entry.filePath()), target),
+                          QString::fromUtf8(AppPaths::kProductName), QStringLiteral("AtomicFile::RemoveInterruptedWrites"),
+                          __LINE__);
+    }
+    return allRemoved;
+}
+
 // Makes a new directory entry survive a crash.
 void SyncFolder(const QString& folder)
 {
@@ -103,5 +133,27 @@ CreateResult CreateNew(const QString& path, const QByteArray& content, QFileDevi
     }
     SyncFolder(info.absolutePath());
     return CreateResult::Created;
+}
+
+QString TargetOfTemporaryName(QStringView name)
+{
+    // The unique part that the temporary file's template ".XXXXXX" becomes: Qt fills it with
+    // ASCII letters only, so a user's "notatki.xml.kopia1" is never taken for one.
+    constexpr qsizetype kUniqueLength = 6;
+    const qsizetype dot = name.size() - kUniqueLength - 1;
+    if (dot < 1 || name[dot] != QLatin1Char('.'))
+        return QString();
+    for (const QChar c : name.mid(dot + 1))
+    {
+        const char16_t u = c.unicode();
+        if (!((u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z')))
+            return QString();
+    }
+    return name.left(dot).toString();
+}
+
+bool RemoveInterruptedWrites(const QString& folder, const std::function<bool(const QString& targetName)>& isOwnFile)
+{
+    return RemoveInterruptedWritesIn(QDir(folder), isOwnFile, 0);
 }
 }

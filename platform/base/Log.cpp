@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cxxabi.h>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <typeinfo>
@@ -50,8 +51,37 @@ struct LogState
     std::unique_ptr<QFile> logFile;
     std::array<std::unique_ptr<QFile>, LevelFileCount> levelFiles;
     std::deque<std::pair<LogLevel, QByteArray>> waiting;
-    // "Log.txt" could not be opened: entries go to standard error instead of waiting for it.
+    // "Log.txt" could not be opened or written: entries go to standard error instead.
     bool toStandardError = false;
+    // Told once, outside the lock, when "Log.txt" fails while it is open.
+    std::function<void(const QString& path)> onLogFileLost;
+};
+
+// Set while this thread holds the log's lock. Qt reports some faults of the log's own files
+// (a device in place of "Log.txt") as messages that come back into the log on the same thread;
+// they must not wait for the lock that thread holds.
+thread_local bool t_holdsLogLock = false;
+
+class LogLock
+{
+public:
+    explicit LogLock(std::mutex& mutex)
+        : m_lock(mutex)
+    {
+        t_holdsLogLock = true;
+    }
+    ~LogLock() { t_holdsLogLock = false; }
+    LogLock(const LogLock&) = delete;
+    LogLock& operator=(const LogLock&) = delete;
+
+    void unlock()
+    {
+        m_lock.unlock();
+        t_holdsLogLock = false;
+    }
+
+private:
+    std::unique_lock<std::mutex> m_lock;
 };
 
 // Never destroyed, so a thread that logs while the process ends never meets a dead lock object.
@@ -96,33 +126,68 @@ void CloseFiles(LogState& state)
 }
 
 // A whole entry or none: on a full disk a write stops part way, and a torn entry would run
-// into the next one. What did not fit is cut off again.
-void AppendWhole(QFile& file, const QByteArray& entry)
+// into the next one. What did not fit is cut off again. False when the entry is not in the file.
+bool AppendWhole(QFile& file, const QByteArray& entry)
 {
     const qint64 before = file.size();
-    if (file.write(entry) == entry.size())
-        return;
-    file.resize(before);
+    const qint64 written = file.write(entry);
+    if (written == entry.size() && file.flush())
+        return true;
+    if (written > 0 && !file.isSequential())
+        file.resize(before);
     file.unsetError();
+    return false;
 }
 
-void WriteLocked(LogState& state, LogLevel level, const QByteArray& entry)
+void WriteToStandardError(const QByteArray& entry)
+{
+    std::fwrite(entry.constData(), 1, static_cast<size_t>(entry.size()), stderr);
+    std::fflush(stderr);
+}
+
+QByteArray StandardErrorNotice(const QString& path, const char* where, int line)
+{
+    const QString text =
+        QStringLiteral("Nie można pisać do dziennika %1; wpisy trafiają na standardowe wyjście błędów.").arg(path);
+    return LogEntry::Make(LogLevel::Error, text, QString::fromUtf8(AppPaths::kProductName), QString::fromLatin1(where), line)
+        .ToUtf8();
+}
+
+// "Log.txt" took no more: the files are closed, the notice and the entry that failed go to
+// standard error whole, and so does every later entry.
+void SwitchToStandardError(LogState& state, const QByteArray& failedEntry)
+{
+    const QString path = state.logFilePath;
+    CloseFiles(state);
+    state.toStandardError = true;
+    WriteToStandardError(StandardErrorNotice(path, "Log::AddLog", __LINE__));
+    WriteToStandardError(failedEntry);
+}
+
+// True when "Log.txt" failed with this entry; the caller tells the program once the lock is
+// released.
+bool WriteLocked(LogState& state, LogLevel level, const QByteArray& entry)
 {
     if (!state.logFile && state.toStandardError)
     {
-        std::fwrite(entry.constData(), 1, static_cast<size_t>(entry.size()), stderr);
-        return;
+        WriteToStandardError(entry);
+        return false;
     }
     if (!state.logFile)
     {
         state.waiting.emplace_back(level, entry);
         if (state.waiting.size() > static_cast<size_t>(Log::kMaxWaitingEntries))
             state.waiting.pop_front();
-        return;
+        return false;
     }
-    AppendWhole(*state.logFile, entry);
+    if (!AppendWhole(*state.logFile, entry))
+    {
+        SwitchToStandardError(state, entry);
+        return true;
+    }
     if (const auto& levelFile = state.levelFiles[FileOf(level)])
         AppendWhole(*levelFile, entry);
+    return false;
 }
 
 QString TypeName(const std::exception& error)
@@ -152,7 +217,7 @@ bool Log::Init(const QString& logFilePath)
     AppPaths::EnsureFolder(QFileInfo(path).absolutePath());
 
     LogState& state = State();
-    std::lock_guard guard(state.lock);
+    LogLock guard(state.lock);
     CloseFiles(state);
     state.logFile = OpenForAppend(path);
     bool opened = state.logFile != nullptr;
@@ -164,37 +229,38 @@ bool Log::Init(const QString& logFilePath)
     else
     {
         state.toStandardError = true;
-        const QString text =
-            QStringLiteral("Nie można pisać do dziennika %1; wpisy trafiają na standardowe wyjście błędów.").arg(path);
-        state.waiting.emplace_back(LogLevel::Error, LogEntry::Make(LogLevel::Error, text, QString::fromUtf8(AppPaths::kProductName),
-                                                                   QStringLiteral("Log::Init"), __LINE__)
-                                                        .ToUtf8());
+        state.waiting.emplace_back(LogLevel::Error, StandardErrorNotice(path, "Log::Init", __LINE__));
     }
 
+    bool lost = false;
     auto waiting = std::exchange(state.waiting, {});
     for (const auto& [level, entry] : waiting)
-        WriteLocked(state, level, entry);
-    return opened;
+        lost = WriteLocked(state, level, entry) || lost;
+    const auto onLost = lost ? state.onLogFileLost : nullptr;
+    guard.unlock();
+    if (onLost)
+        onLost(path);
+    return opened && !lost;
 }
 
 void Log::Close()
 {
     LogState& state = State();
-    std::lock_guard guard(state.lock);
+    LogLock guard(state.lock);
     CloseFiles(state);
 }
 
 bool Log::IsOpen()
 {
     LogState& state = State();
-    std::lock_guard guard(state.lock);
+    LogLock guard(state.lock);
     return state.logFile != nullptr;
 }
 
 QString Log::LogFilePath()
 {
     LogState& state = State();
-    std::lock_guard guard(state.lock);
+    LogLock guard(state.lock);
     return state.logFilePath;
 }
 
@@ -226,17 +292,36 @@ void Log::WriteErrorEx(const QString& exceptionText, const QString& module, cons
 
 void Log::AddLog(LogLevel level, const QString& text, const QString& module, const QString& where, int line)
 {
+    if (t_holdsLogLock)
+    {
+        WriteToStandardError(LogEntry::Make(level, text, module, where, line).ToUtf8());
+        return;
+    }
     LogState& state = State();
-    std::lock_guard guard(state.lock);
+    LogLock guard(state.lock);
+    const QString path = state.logFilePath;
     // Stamped under the lock so that the files stay in time order.
-    WriteLocked(state, level, LogEntry::Make(level, text, module, where, line).ToUtf8());
+    if (!WriteLocked(state, level, LogEntry::Make(level, text, module, where, line).ToUtf8()))
+        return;
+    const auto onLost = state.onLogFileLost;
+    guard.unlock();
+    // Outside the lock: what the program does to tell the user may log.
+    if (onLost)
+        onLost(path);
+}
+
+void Log::SetLogFileLostHandler(std::function<void(const QString& path)> handler)
+{
+    LogState& state = State();
+    LogLock guard(state.lock);
+    state.onLogFileLost = std::move(handler);
 }
 
 bool Log::DeleteLevelFiles(const QString& folder)
 {
     const QDir dir(FolderOrAppData(folder));
     LogState& state = State();
-    std::lock_guard guard(state.lock);
+    LogLock guard(state.lock);
     const bool openHere = state.logFile && QFileInfo(state.logFilePath).absoluteDir() == dir;
     if (openHere)
         for (auto& file : state.levelFiles)

@@ -9,14 +9,17 @@
 //
 // While the log is not open (before Init, after Close) entries wait in memory, the last
 // kMaxWaitingEntries of them, and are written by the next Init; so the entries of start-up code
-// that runs before Init are not lost. When Init cannot open "Log.txt", the waiting entries and
-// every later one go to standard error until the log is opened or closed.
+// that runs before Init are not lost. When Init cannot open "Log.txt", or a write to it fails
+// (a full disk), a notice, the entry that did not fit and every later entry go whole to
+// standard error until the log is opened or closed; the program is told once by the handler
+// it set.
 
 #include "platform/base/LogEntry.h"
 
 #include <QString>
 
 #include <exception>
+#include <functional>
 
 class Log
 {
@@ -40,6 +43,10 @@ public:
     static void WriteErrorEx(const std::exception& error, const QString& module, const QString& where, int line);
     static void WriteErrorEx(const QString& exceptionText, const QString& module, const QString& where, int line);
     static void AddLog(LogLevel level, const QString& text, const QString& module, const QString& where, int line);
+
+    // Called with the path of "Log.txt" when a write to the open file fails and the entries turn
+    // to standard error; on the thread that wrote, outside the log's lock. Empty for none.
+    static void SetLogFileLostHandler(std::function<void(const QString& path)> handler);
 
     // Deletes "LogError.txt", "LogWarning.txt" and "LogInfo.txt" of the folder (the application-data
     // folder's when empty), keeping "Log.txt" and the additional log buffer's file, so that the level

@@ -91,8 +91,12 @@ void FakeAlertsMediator::BroadcastGeneratedAlert(const std::shared_ptr<Generated
 void FakeAlertsMediator::ShowAlertNotification(const QString& name, const QString& argumentName,
                                                const QString& valueText, unsigned side, bool cloudEvent)
 {
-    const std::lock_guard lock(m_mutex);
-    m_popups.append(QStringLiteral("%1|%2|%3|%4|%5").arg(name, argumentName, valueText).arg(side).arg(int(cloudEvent)));
+    {
+        const std::lock_guard lock(m_mutex);
+        m_popups.append(QStringLiteral("%1|%2|%3|%4|%5").arg(name, argumentName, valueText).arg(side).arg(int(cloudEvent)));
+    }
+    if (onPopup)
+        onPopup();
 }
 
 AlertsGeneralSettingsValues FakeAlertsMediator::GetNotificationSettings()

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -107,6 +108,8 @@ public:
     QStringList cloudAlertNames;
     AlertPropsDefaults defaults;
     RecordingGenerator* broadcasts = nullptr;
+    // Runs after each popup is recorded, on the thread that showed it.
+    std::function<void()> onPopup;
     const std::shared_ptr<FakeSoundPlayer> soundPlayer = std::make_shared<FakeSoundPlayer>();
 
 private:

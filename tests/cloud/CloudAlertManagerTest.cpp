@@ -12,6 +12,7 @@
 #include <QDateTime>
 
 #include <thread>
+#include <utility>
 
 namespace
 {
@@ -246,6 +247,39 @@ TEST_F(CloudAlertManagerTest, APushedEventWaitsForItsAlertAndIsAnnouncedOnce)
     EXPECT_EQ(cloudAlerts->GetPendingEventsCount(), 0U);
     EXPECT_EQ(HistoryNames().first(), QStringLiteral("Nowy"));
     EXPECT_EQ(module->GetAlertsHistory().GetRow(0)->GetAlertType(), 1);
+}
+
+// The provider's thread may push while the main thread announces: its record is neither lost nor
+// put before the older ones that still wait.
+TEST_F(CloudAlertManagerTest, AnEventPushedWhileOthersAreAnnouncedWaitsBehindTheOlderOnes)
+{
+    StartLink();
+    AlertEventGenerate older = Pushed(20, 7);
+    older.price = 11.25F;
+    AlertEventGenerate later = Pushed(22, 7);
+    later.price = 22.25F;
+    cloudAlerts->AddNewCloudAlertEvent(older);
+    cloudAlerts->AddNewCloudAlertEvent(Pushed(21, 1));
+    bool pushed = false;
+    alertsMediator.onPopup = [&] {
+        if (!std::exchange(pushed, true))
+            cloudAlerts->AddNewCloudAlertEvent(later);
+    };
+    cloudAlerts->ReorderNewCloudAlertsEvents();
+    alertsMediator.onPopup = nullptr;
+    ASSERT_TRUE(pushed);
+    EXPECT_EQ(cloudAlerts->GetPendingEventsCount(), 2U);
+
+    alertElements += AlertElement(7, QStringLiteral("Nowy"));
+    window->PostMessage(CloudMessages::kReloadAlerts, 0, 0);
+    ASSERT_TRUE(PumpUntilSent(5));
+    ASSERT_TRUE(PumpUntilIdle());
+    cloudAlerts->ReorderNewCloudAlertsEvents();
+    const QStringList popups = alertsMediator.Popups();
+    ASSERT_EQ(popups.size(), 3);
+    EXPECT_TRUE(popups[1].startsWith(QStringLiteral("Nowy|KGHM Polska Miedź|11.25|"))) << popups[1].toStdString();
+    EXPECT_TRUE(popups[2].startsWith(QStringLiteral("Nowy|KGHM Polska Miedź|22.25|"))) << popups[2].toStdString();
+    EXPECT_EQ(cloudAlerts->GetPendingEventsCount(), 0U);
 }
 
 TEST_F(CloudAlertManagerTest, PendingEventsAreBoundedByDroppingTheOldest)

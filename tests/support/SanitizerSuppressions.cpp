@@ -1,8 +1,11 @@
-// What the sanitizers must not report in the tests and benchmarks; compiled into each test program
-// and benchmark, where the sanitizers look for it.
+// What the sanitizers must not report in the tests, the benchmarks and the program; compiled into
+// each test program and benchmark, and into the program when it is built with a sanitizer, where
+// the sanitizers look for it.
 //
 // Fontconfig keeps its caches for the whole process and never frees them; LeakSanitizer would
-// report them at the exit of every program that draws text.
+// report them at the exit of every program that draws text. The D-Bus library, which Qt's GUI
+// library asks for the desktop's settings and accessibility bus, keeps a connection record of
+// its own until the process ends in the same way.
 //
 // ThreadSanitizer: glibc guards its time-zone state with a lock of its own that the
 // sanitizer does not see, and Qt calls tzset() for every local time, so two threads that stamp
@@ -44,6 +47,7 @@ extern "C" const char* __tsan_default_suppressions()
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n";
 }
 #endif

@@ -4,6 +4,7 @@
 #include "core/app/Quorvanta4App.h"
 #include "core/mediator/AppMediator.h"
 #include "platform/base/AppPaths.h"
+#include "platform/base/Log.h"
 #include "platform/base/LogBuffer.h"
 #include "platform/modules/PluginBase.h"
 #include "platform/ui/RegisteredMessages.h"
@@ -18,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -338,6 +340,68 @@ TEST_F(Quorvanta4AppTest, ALogThatCannotBeWrittenIsToldOnceWithoutStoppingTheSta
     EXPECT_TRUE(popups->shown.front().text.contains(logPath));
     EXPECT_TRUE(standardError.contains(QStringLiteral("START QUORVANTA")));
     app->ExitInstance();
+}
+
+TEST_F(Quorvanta4AppTest, ALogThatStopsTakingEntriesWhileRunningIsToldOnceAndGoesOnToStandardError)
+{
+    MakeApp();
+    ASSERT_TRUE(app->InitInstance());
+    ASSERT_TRUE(popups->shown.empty());
+    // "Log.txt" turns into a device that takes nothing, as a disk that has filled up.
+    const QString fullLog = home.Path() + QStringLiteral("/pelny/Log.txt");
+    ASSERT_TRUE(QDir().mkpath(home.Path() + QStringLiteral("/pelny")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), fullLog));
+    ASSERT_TRUE(Log::Init(fullLog));
+
+    ::testing::internal::CaptureStderr();
+    std::thread worker([] { Log::WriteError(QStringLiteral("wpis z wątku"), QStringLiteral("Test"), QStringLiteral("Test::Watek"), 1); });
+    worker.join();
+    Log::WriteInfo(QStringLiteral("wpis późniejszy"), QStringLiteral("Test"), QStringLiteral("Test::Run"), 2);
+    QCoreApplication::processEvents();
+    // A second loss in the same run is not told again.
+    ASSERT_TRUE(Log::Init(fullLog));
+    Log::WriteInfo(QStringLiteral("po ponownym otwarciu"), QStringLiteral("Test"), QStringLiteral("Test::Run"), 3);
+    QCoreApplication::processEvents();
+    const QString standardError = QString::fromStdString(::testing::internal::GetCapturedStderr());
+
+    ASSERT_EQ(popups->shown.size(), 1u);
+    EXPECT_TRUE(popups->shown.front().text.contains(fullLog));
+    EXPECT_TRUE(standardError.contains(QStringLiteral("| wpis z wątku\n")));
+    EXPECT_TRUE(standardError.contains(QStringLiteral("| wpis późniejszy\n")));
+    app->ExitInstance();
+}
+
+// A kill during the style save at exit, or during any other save, leaves the writer's temporary
+// file; the next start removes it and nothing the program did not make.
+TEST_F(Quorvanta4AppTest, TheStartRemovesTemporaryFilesOfSavesThatWereStoppedHalfWay)
+{
+    const QDir data(AppPaths::AppDataFolder());
+    ASSERT_TRUE(data.mkpath(QStringLiteral("Styles")) && data.mkpath(QStringLiteral("Quorvanta 4")));
+    const QString style = QStringLiteral("Styles/0ec1de43-3bdb-5462-b0cc-93dd8286be9e.q4style");
+    const QStringList halfWritten = {style + QStringLiteral(".QwErTy"), QStringLiteral("Quorvanta 4/current_globals.xml.AbCdEf"),
+                                     QStringLiteral("MainWndPosition.state.ZxCvBn")};
+    const QStringList kept = {style, QStringLiteral("Styles/zdjęcie.png.Backup"), QStringLiteral("Quorvanta 4/current_globals.xml")};
+    for (const QString& name : halfWritten + kept)
+    {
+        QFile file(data.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(name.toUtf8());
+    }
+
+    // The removals are logged where the log is open until the application opens its own.
+    const QString logBeforeTheStart = Log::LogFilePath();
+    MakeApp();
+    for (const QString& name : halfWritten)
+        EXPECT_FALSE(QFileInfo::exists(data.filePath(name))) << name.toStdString();
+    for (const QString& name : kept)
+    {
+        QFile file(data.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_EQ(file.readAll(), name.toUtf8());
+    }
+    QFile log(logBeforeTheStart.isEmpty() ? data.filePath(QStringLiteral("Log.txt")) : logBeforeTheStart);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QDir::toNativeSeparators(data.filePath(halfWritten.front()))));
 }
 
 TEST(Quorvanta4AppCommandsTest, TheApplicationsCommandsHaveTheirTexts)

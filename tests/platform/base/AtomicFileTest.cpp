@@ -3,7 +3,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 
@@ -193,4 +195,65 @@ TEST(AtomicFileTest, FullFileSystemKeepsTheOldFile)
     EXPECT_EQ(ReadAll(path), QByteArray("old session"));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase),
               (QStringList{QStringLiteral("filler"), QStringLiteral("LastSession.q4s")}));
+}
+
+TEST(AtomicFileTest, TemporaryNamesAreTheTargetsNameAndSixLetters)
+{
+    const struct
+    {
+        const char* name;
+        const char* target;
+    } cases[] = {
+        {"a.xml.XbckQz", "a.xml"},
+        {"0ec1de43-3bdb-5462-b0cc-93dd8286be9e.q4style.AbCdEf", "0ec1de43-3bdb-5462-b0cc-93dd8286be9e.q4style"},
+        {"Ekran 1.q4s.qwerty", "Ekran 1.q4s"},
+        {"a.xml.XbckQ", ""},       // five
+        {"a.xml.XbckQzz", ""},     // seven
+        {"a.xml.Xb3kQz", ""},      // a digit: not Qt's
+        {"a.xml.Xb-kQz", ""},
+        {".AbCdEf", ""},
+        {"AbCdEfgh", ""},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(AtomicFile::TargetOfTemporaryName(QString::fromUtf8(test.name)), QString::fromUtf8(test.target))
+            << test.name;
+}
+
+// What a save killed half-way leaves: its temporary file, made as the writer makes it.
+TEST(AtomicFileTest, InterruptedWritesAreRemovedAndNothingElse)
+{
+    QTemporaryDir folder;
+    const QDir root(folder.path());
+    ASSERT_TRUE(root.mkpath(QStringLiteral("Styles/głębiej")) && root.mkpath(QStringLiteral(".Pulpit.new.AbCdEf")));
+    const auto leaveTemporary = [&root](const QString& target) {
+        QTemporaryFile file(root.filePath(target) + QStringLiteral(".XXXXXX"));
+        file.setAutoRemove(false);
+        EXPECT_TRUE(file.open());
+        file.write("połowa");
+        return file.fileName();
+    };
+    const auto make = [&root](const QString& name) {
+        QFile file(root.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("całość");
+    };
+    const QStringList leftOvers = {leaveTemporary(QStringLiteral("Styles/a.q4style")),
+                                   leaveTemporary(QStringLiteral("Styles/głębiej/b.q4style")),
+                                   leaveTemporary(QStringLiteral("current_globals.xml"))};
+    const QStringList kept = {QStringLiteral("Styles/a.q4style"), QStringLiteral("current_globals.xml"),
+                              QStringLiteral("zdjęcie.jpg.Backup"), QStringLiteral("notatki.q4style.kopia1"),
+                              QStringLiteral(".Pulpit.new.AbCdEf/Ekran 1.q4s.AbCdEf")};
+    for (const QString& name : kept)
+        make(name);
+    ASSERT_TRUE(QFile::link(leftOvers.front(), root.filePath(QStringLiteral("dowiązanie.xml.AbCdEf"))));
+
+    TestLog log(folder.path());
+    const auto isOwnFile = [](const QString& target) { return !target.endsWith(QStringLiteral(".jpg")); };
+    EXPECT_TRUE(AtomicFile::RemoveInterruptedWrites(folder.path(), isOwnFile));
+
+    for (const QString& path : leftOvers)
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    for (const QString& name : kept)
+        EXPECT_EQ(ReadAll(root.filePath(name)), QByteArray("całość")) << name.toStdString();
+    EXPECT_TRUE(QFileInfo(root.filePath(QStringLiteral("dowiązanie.xml.AbCdEf"))).isSymLink());
 }

@@ -1,9 +1,11 @@
 #include "platform/base/AppPaths.h"
 #include "platform/base/Log.h"
+#include "platform/base/QtMessagesToLog.h"
 #include "tests/support/TempHome.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -36,13 +38,12 @@ QString ReadText(const QString& path)
 }
 
 // Every line must be an entry header or a tab-indented continuation of the entry above it.
-std::vector<ParsedEntry> ParseLog(const QString& path)
+std::vector<ParsedEntry> ParseLogText(const QString& content)
 {
     static const QRegularExpression header(QStringLiteral(
         R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} \| (INFO|OSTRZEŻENIE|BŁĄD|WYJĄTEK) \| \d+ \| ([^|]*) \| (.*) \| (.*)$)"));
     std::vector<ParsedEntry> entries;
-    const QString content = ReadText(path);
-    EXPECT_TRUE(content.isEmpty() || content.endsWith(QLatin1Char('\n'))) << path.toStdString();
+    EXPECT_TRUE(content.isEmpty() || content.endsWith(QLatin1Char('\n')));
     const QStringList lines = content.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString& line : lines)
     {
@@ -57,6 +58,12 @@ std::vector<ParsedEntry> ParseLog(const QString& path)
             entries.push_back({match.captured(1), match.captured(3), match.captured(4)});
     }
     return entries;
+}
+
+std::vector<ParsedEntry> ParseLog(const QString& path)
+{
+    SCOPED_TRACE(path.toStdString());
+    return ParseLogText(ReadText(path));
 }
 
 QString FileIn(const QString& name)
@@ -243,8 +250,49 @@ TEST_F(LogTest, WhereLogTxtCannotBeOpenedEntriesGoToStandardErrorUntilItCan)
     EXPECT_EQ(entries[0].text, QStringLiteral("do pliku"));
 }
 
-// On a disk that fills up, each file keeps whole entries only and none is emptied. The disk is
-// a real one: a small file system in memory, which needs the right to mount one.
+// "Log.txt" on a device that takes nothing (as a full disk): the notice once, then the entry that
+// failed and every later one whole on standard error, and the program told once.
+TEST_F(LogTest, WhenLogTxtTakesNoMoreEntriesTheyGoWholeToStandardErrorAndTheProgramIsToldOnce)
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full";
+    const QString path = m_home.Path() + QStringLiteral("/Log.txt");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), path));
+    QStringList told;
+    Log::SetLogFileLostHandler([&told](const QString& lostPath) { told << lostPath; });
+    struct ClearHandler
+    {
+        ~ClearHandler() { Log::SetLogFileLostHandler(nullptr); }
+    } clearHandler;
+
+    // As in the program: Qt's warnings about the device come back into the log, on the thread
+    // that holds its lock.
+    const QtMessagesToLog qtMessages;
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(Log::Init(path));
+    Log::WriteWarning(QStringLiteral("pierwszy wpis\ndruga linia"), kModule, QStringLiteral("Test::Pelny"), 1);
+    EXPECT_FALSE(Log::IsOpen());
+    Log::WriteError(QStringLiteral("drugi wpis"), kModule, QStringLiteral("Test::Pelny"), 2);
+    Log::WriteInfo(QStringLiteral("trzeci wpis"), kModule, QStringLiteral("Test::Pelny"), 3);
+    const QString standardError = QString::fromStdString(::testing::internal::GetCapturedStderr());
+
+    std::vector<ParsedEntry> entries = ParseLogText(standardError);
+    // Qt's own warnings about the device are there too; they are not the subject here.
+    std::erase_if(entries, [](const ParsedEntry& entry) { return entry.where.startsWith(QStringLiteral("default")); });
+    ASSERT_EQ(entries.size(), 4u) << standardError.toStdString();
+    EXPECT_EQ(entries[0].level, QStringLiteral("BŁĄD"));
+    EXPECT_TRUE(entries[0].text.contains(path)) << entries[0].text.toStdString();
+    EXPECT_EQ(entries[1].text, QStringLiteral("pierwszy wpis\ndruga linia"));
+    EXPECT_EQ(entries[2].text, QStringLiteral("drugi wpis"));
+    EXPECT_EQ(entries[3].text, QStringLiteral("trzeci wpis"));
+    EXPECT_EQ(told, QStringList{path});
+    // The level files beside it were closed with it: no entry lands there without "Log.txt".
+    EXPECT_TRUE(ParseLog(m_home.Path() + QStringLiteral("/LogWarning.txt")).empty());
+}
+
+// On a disk that fills up, "Log.txt" keeps whole entries only and none is emptied, and what did
+// not fit goes to standard error. The disk is a real one: a small file system in memory, which
+// needs the right to mount one.
 TEST_F(LogTest, OnAFullDiskEveryFileKeepsWholeEntriesAndNoneIsEmptied)
 {
     QTemporaryDir mountPoint;
@@ -263,10 +311,15 @@ TEST_F(LogTest, OnAFullDiskEveryFileKeepsWholeEntriesAndNoneIsEmptied)
     ASSERT_TRUE(Log::Init(path));
     Log::WriteWarning(QStringLiteral("przed zapełnieniem"), kModule, QStringLiteral("LogTest"), __LINE__);
     const QString padding(300, QLatin1Char('x'));
+    ::testing::internal::CaptureStderr();
     for (int i = 0; i < 200; ++i)
         Log::WriteInfo(QStringLiteral("wpis %1 %2 koniec").arg(i).arg(padding), kModule, QStringLiteral("LogTest"), __LINE__);
     Log::WriteWarning(QStringLiteral("po zapełnieniu"), kModule, QStringLiteral("LogTest"), __LINE__);
+    const std::vector<ParsedEntry> onStandardError =
+        ParseLogText(QString::fromStdString(::testing::internal::GetCapturedStderr()));
     Log::Close();
+    ASSERT_FALSE(onStandardError.empty());
+    EXPECT_EQ(onStandardError.back().text, QStringLiteral("po zapełnieniu"));
 
     const QString warnings = QDir(mountPoint.path()).filePath(Log::LevelFileName(LogLevel::Warning));
     const std::vector<ParsedEntry> entries = ParseLog(path);
