@@ -4,6 +4,8 @@
 #include "modulelibs/chart/ChartStyles.h"
 #include "modulelibs/chart/ChartWindow.h"
 #include "platform/modules/DataRequestParams.h"
+#include "platform/modules/IAppMediator.h"
+#include "platform/modules/PluginBase.h"
 #include "platform/modules/ProviderBase.h"
 #include "platform/modules/ShowedRange.h"
 #include "platform/settings/Q5Settings.h"
@@ -23,6 +25,10 @@ const QString kRootName = QStringLiteral("Settings");
 ChartModuleConsumer::ChartModuleConsumer()
     : ModuleConsumer({QStringLiteral("Chart"), QStringLiteral(".q4c"), QStringLiteral("Pliki wykresów (*.q4c)|*.q4c"),
                       QStringLiteral("Wykres"), QStringLiteral(".q5c"), QStringLiteral("wykresu")})
+    , m_alertArguments(QStringLiteral("Chart"), [] {
+        IAppMediator* mediator = PluginBase::GetAppMediator();
+        return mediator ? mediator->GetAlertsInterface() : nullptr;
+    })
 {
 }
 

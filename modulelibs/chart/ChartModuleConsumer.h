@@ -3,8 +3,10 @@
 // saves them to files and to the next generation's format, answers for the active chart through
 // its container of active objects, and keeps the switches of the chart tools (inspector, its
 // cross, ruler, zoom, the armed drawing tool, default indicator parameters), which travel with
-// the session. Main thread only.
+// the session. Main thread only, but for the alert arguments of the charts' series, which it offers
+// to the alert module from any thread.
 
+#include "modulelibs/chart/ChartAlertArguments.h"
 #include "modulelibs/common/ModuleConsumer.h"
 #include "platform/modules/ChartConsumer.h"
 
@@ -16,7 +18,7 @@
 class ChartWindow;
 class ChartDocument;
 
-class ChartModuleConsumer : public ModuleConsumer<ChartConsumer>
+class ChartModuleConsumer : public ModuleConsumer<ChartConsumer>, public IAlertArgumentSource
 {
 public:
     // Asks the user for a whole number; false when declined.
@@ -92,6 +94,26 @@ public:
     // Tests answer the questions themselves; empty puts the dialog back.
     void SetNumberAsker(NumberAsker asker) { m_numberAsker = std::move(asker); }
 
+    // The charts' series as alert arguments.
+    ChartAlertArguments& AlertArguments() { return m_alertArguments; }
+    void PublishArgumentValues(std::shared_ptr<const AlertExprArgList> values) override
+    {
+        m_alertArguments.PublishArgumentValues(std::move(values));
+    }
+    void NotifyArgumentDestroyed(const AlertExprArgDesc& argument) override
+    {
+        m_alertArguments.NotifyArgumentDestroyed(argument);
+    }
+    bool IsArgumentValid(const AlertExprArgDesc& argument) override { return m_alertArguments.IsArgumentValid(argument); }
+    bool AddArgumentUsage(const AlertExprArgDesc& argument) override
+    {
+        return m_alertArguments.AddArgumentUsage(argument);
+    }
+    void RemoveArgumentUsage(const AlertExprArgDesc& argument) override
+    {
+        m_alertArguments.RemoveArgumentUsage(argument);
+    }
+
 protected:
     void SaveState(Settings& node) const override;
     void LoadState(const Settings& node) override;
@@ -114,4 +136,5 @@ private:
     std::vector<ChartWindow*> m_charts;
     QPointer<ChartWindow> m_activeChart;
     NumberAsker m_numberAsker;
+    ChartAlertArguments m_alertArguments;
 };

@@ -7,10 +7,12 @@
 #include "modulelibs/chart/FormationPainter.h"
 #include "modulelibs/chart/FormationShapes.h"
 #include "modulelibs/chart/ChartQuickAdd.h"
+#include "platform/modules/DDBaseDataObjectMime.h"
 #include "platform/modules/IAppMediator.h"
 #include "platform/modules/PluginBase.h"
 #include "platform/modules/ProviderBase.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineF>
 #include <QMouseEvent>
@@ -35,6 +37,7 @@ ChartWindow::ChartWindow(ChartModuleConsumer& consumer, ChartDocument document, 
     , m_bars(m_document.request)
     , m_activeObjects(m_document, *this)
     , m_feed(this, [this](std::vector<Transaction> transactions) { AppendTransactions(transactions); })
+    , m_argumentDragStarter(DDBaseDataObjectMime::RunDrag)
 {
     // A closed window is gone: its module forgets it and a saved desktop no longer holds it.
     setAttribute(Qt::WA_DeleteOnClose);
@@ -48,6 +51,8 @@ ChartWindow::ChartWindow(ChartModuleConsumer& consumer, ChartDocument document, 
 ChartWindow::~ChartWindow()
 {
     m_feed.Stop();
+    if (m_requestId != 0)
+        m_consumer.AlertArguments().EndRequest(m_requestId);
     m_consumer.OnChartDestroyed(this);
 }
 
@@ -78,6 +83,8 @@ void ChartWindow::UpdateCaption()
 bool ChartWindow::LoadData()
 {
     m_feed.Stop();
+    // The alerts on the chart's series follow it to the data asked for now.
+    m_requestId = m_consumer.AlertArguments().NewRequest(m_requestId);
     m_bars.SetRequest(m_document.request);
     m_overlay.message.clear();
     m_asset = Asset();
@@ -95,6 +102,7 @@ bool ChartWindow::LoadData()
     if (m_asset.IsEmpty())
     {
         m_overlay.message = QStringLiteral("Brak instrumentu %1 u dostawcy \"%2\"").arg(m_document.ticker, m_document.provider);
+        PublishSeries();
         update();
         return false;
     }
@@ -104,6 +112,7 @@ bool ChartWindow::LoadData()
         m_bars.SetHistory(std::move(history));
     // A chart of past sessions only takes no live quotes.
     const bool live = !m_document.request.IsLive() || m_feed.Start(m_asset);
+    PublishSeries();
     update();
     return live;
 }
@@ -116,6 +125,7 @@ void ChartWindow::AppendTransactions(const std::vector<Transaction>& transaction
     // A chart scrolled into the past keeps showing the same bars.
     if (m_document.range.rightOffset > 0)
         m_document.range.rightOffset += m_bars.Count() - before;
+    PublishSeries();
     update();
 }
 
@@ -128,6 +138,8 @@ void ChartWindow::ScrollBars(int bars)
 
 void ChartWindow::Redraw()
 {
+    // A series may have come or gone.
+    PublishSeries();
     update();
 }
 
@@ -260,6 +272,8 @@ void ChartWindow::mousePressEvent(QMouseEvent* event)
     }
     else if ((m_dragPoint = ActiveHandleAt(point)) >= 0)
         m_drag = Drag::MovePoint;
+    else if (ArgumentAt(point).IsValid())
+        m_drag = Drag::Argument;
     else
     {
         SelectAt(point);
@@ -296,6 +310,10 @@ void ChartWindow::mouseMoveEvent(QMouseEvent* event)
         break;
     case Drag::Ruler:
         m_overlay.ruler = QRect(m_pressPoint, point);
+        break;
+    case Drag::Argument:
+        if ((point - m_pressPoint).manhattanLength() >= QApplication::startDragDistance())
+            StartArgumentDrag();
         break;
     case Drag::None:
         break;

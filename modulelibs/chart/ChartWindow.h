@@ -11,14 +11,18 @@
 #include "modulelibs/chart/ChartFeed.h"
 #include "modulelibs/chart/ChartOverlay.h"
 #include "modulelibs/chart/IChartHost.h"
+#include "platform/modules/AlertExprArgDesc.h"
 #include "platform/modules/Asset.h"
 #include "platform/modules/IInstrumentFollower.h"
 #include "platform/modules/IPrintSource.h"
 #include "platform/modules/ModuleWndBase.h"
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 
 class ChartLayout;
+class DDBaseDataObject;
 class ChartModuleConsumer;
 class ModuleWindowMenu;
 
@@ -55,6 +59,17 @@ public:
     void AppendTransactions(const std::vector<Transaction>& transactions);
     // Scrolls by bars (positive: towards older bars).
     void ScrollBars(int bars);
+
+    // The id under which the chart asked its provider for the data it shows; 0 before it asked.
+    std::uint32_t RequestId() const { return m_requestId; }
+    // The series whose value scale lies under the point, as an alert argument: the panel's
+    // selected series when the scale is its own, else the panel's first series on that scale.
+    // Invalid elsewhere.
+    AlertExprArgDesc ArgumentAt(const QPoint& point) const;
+    // A series dragged out of its value scale carries its argument to the alert editor. The
+    // default starter brings the main window up and runs the drag; tests give their own.
+    using ArgumentDragStarter = std::function<void(QWidget& source, const DDBaseDataObject& object)>;
+    void SetArgumentDragStarter(ArgumentDragStarter starter) { m_argumentDragStarter = std::move(starter); }
 
     // Printing: the chart scaled to one page.
     QString GetTitle() const override { return windowTitle(); }
@@ -93,6 +108,7 @@ private:
         Ruler,
         MovePoint,
         MoveFormation,
+        Argument,
     };
 
     ChartLayout Layout() const;
@@ -110,6 +126,9 @@ private:
     FormationPoint PlacedPoint(const QPoint& point) const;
     void FinishZoom(const QPoint& to);
     void UpdateCaption();
+    // Hands the series' newest values to the alert arguments of the chart's request.
+    void PublishSeries();
+    void StartArgumentDrag();
 
     ChartModuleConsumer& m_consumer;
     ChartDocument m_document;
@@ -125,4 +144,6 @@ private:
     int m_dragPoint = -1;
     std::vector<FormationPoint> m_pressPoints;
     bool m_menuSuppressed = false;
+    std::uint32_t m_requestId = 0;
+    ArgumentDragStarter m_argumentDragStarter;
 };

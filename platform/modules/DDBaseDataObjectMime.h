@@ -23,7 +23,7 @@ std::unique_ptr<QMimeData> PackAsset(const QString& sourceName, const QString& a
 void RunAssetDrag(QWidget& source, const QString& sourceName, const QString& assetName);
 
 // The argument's lines: source, id, name, description and instrument (empty for an argument about
-// no instrument); the text is what a plain drop target sees. Null when the object carries no argument.
+// no instrument), and the series of a series-based argument; the text is what a plain drop target sees. Null when the object carries no argument.
 std::unique_ptr<QMimeData> Pack(const DDBaseDataObject& object);
 // Drags the object's argument out of source; nothing when it carries none. The source's main window
 // comes up first, so the drop can land on its windows.

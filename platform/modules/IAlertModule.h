@@ -32,9 +32,10 @@ public:
 
     // The source requested the data of the argument's request anew under requestId: the alerts on
     // series-based arguments of that request are re-bound to the new one. Only series-based
-    // arguments belong to a request; the sources of this program offer none (theirs are about an
-    // instrument and follow it on the provider, whatever a window shows), so only module
-    // libraries with series-based arguments call this.
+    // arguments belong to a request: in this program the charts' series, whose window calls this
+    // each time it asks for its data again (another instrument or interval, a reload). The other
+    // sources' arguments are about an instrument and follow it on the provider, whatever a window
+    // shows.
     virtual void OnUpdateArgRequestId(const AlertExprArgDesc& argument, std::uint32_t requestId) = 0;
     virtual void OnUpdateArgValue(const AlertExprArgDesc& argument, const AlertExprArgValue& value) = 0;
     virtual void OnUpdateArgListValues(std::shared_ptr<const AlertExprArgList> values) = 0;

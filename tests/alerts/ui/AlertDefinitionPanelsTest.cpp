@@ -123,7 +123,7 @@ TEST_F(AlertDefinitionPanelsTest, ADraggedArgumentSurvivesTheTripAndMalformedDat
     EXPECT_EQ(back->GetAlertArgDescription(), object.GetAlertArgDescription());
     EXPECT_EQ(back->GetAlertArgDescription().GetArgumentName(), QStringLiteral("Obrót"));
 
-    for (const char* malformed : {"", "SessionStatistics\nx\na\nb", "\n1\na\nb", "S\n1\na"})
+    for (const char* malformed : {"", "SessionStatistics\nx\na\nb", "\n1\na\nb", "S\n1\na", "Chart\n1\na\nb\nKLV\nx"})
     {
         QMimeData bad;
         bad.setData(DDBaseDataObjectMime::kAlertArgFormat, QByteArray(malformed));

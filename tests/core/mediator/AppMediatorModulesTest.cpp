@@ -1,4 +1,5 @@
 #include "core/engine/ConsumerManager.h"
+#include "platform/modules/IAlertArgumentSource.h"
 #include "platform/modules/KFLFasade.h"
 #include "platform/toolkit/GalleryControl.h"
 #include "platform/settings/Q5Settings.h"
@@ -134,8 +135,10 @@ TEST_F(AppMediatorModulesTest, ModulesAreFoundByNameConsumersInAnyCaseTheOthersE
               reinterpret_cast<IAlertArgumentSource*>(&g_statisticsSource));
     EXPECT_EQ(mediator->GetAlertArgumentSourceByName(QStringLiteral("OrdersSheet")),
               reinterpret_cast<IAlertArgumentSource*>(&g_ordersSource));
-    // The module libraries of this program offer no alert arguments.
-    EXPECT_EQ(mediator->GetAlertArgumentSourceByName(QStringLiteral("Chart")), nullptr);
+    // The chart library offers its series; a name in another case finds nothing.
+    EXPECT_EQ(mediator->GetAlertArgumentSourceByName(QStringLiteral("Chart")),
+              dynamic_cast<IAlertArgumentSource*>(mediator->GetModuleByName(QStringLiteral("Chart"))));
+    EXPECT_NE(mediator->GetAlertArgumentSourceByName(QStringLiteral("Chart")), nullptr);
     EXPECT_EQ(mediator->GetAlertArgumentSourceByName(QStringLiteral("sessionStatistics")), nullptr);
 }
 
