@@ -196,6 +196,12 @@ void GeneratedAlertsAnnouncer::Stop()
     Join();
 }
 
+bool GeneratedAlertsAnnouncer::IsThreadIdle()
+{
+    const SafeAutoLock lock(m_lock, "GeneratedAlertsAnnouncer::IsThreadIdle", kFile);
+    return m_threadIdle;
+}
+
 void GeneratedAlertsAnnouncer::Run()
 {
     for (;;)

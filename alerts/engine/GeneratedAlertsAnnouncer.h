@@ -101,6 +101,8 @@ public:
     void Release();
     // Returns once every record added before the call has been announced.
     void Flush();
+    // True while the thread waits to be woken: Release announces a few records in place only then.
+    bool IsThreadIdle();
     // Announces what waits and ends the thread; the adder has stopped.
     void Stop();
     // Keeps texts that records added so far may point at until those records are announced.

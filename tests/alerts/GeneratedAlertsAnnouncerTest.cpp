@@ -220,8 +220,10 @@ TEST_F(GeneratedAlertsAnnouncerTest, AFewRecordsOfARunAreAnnouncedByTheAdderMore
     std::uint32_t id = 0;
     for (const auto& c : cases)
     {
-        // The announcer has gone idle after the run before.
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // The announcer has gone idle after the run before, however loaded the machine.
+        for (int wait = 0; wait < 10000 && !announcer->IsThreadIdle(); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(announcer->IsThreadIdle()) << c.records;
         const std::uint32_t first = id + 1;
         announcer->BeginRun();
         for (std::uint32_t i = 0; i < c.records; ++i)
