@@ -111,7 +111,10 @@ void PaintPage(QPainter& painter, const Table& table, const QRectF& pageRect, in
     std::vector<QStringList> rows;
     for (int index = first; index < last; ++index)
         rows.push_back(table.row(index));
-    const auto [font, widths] = FitColumns(table.header, rows, rowFont, painter.device(), pageRect.width());
+    // Not a structured binding: the line-drawing lambda below captures the widths.
+    const Columns fitted = FitColumns(table.header, rows, rowFont, painter.device(), pageRect.width());
+    const QFont& font = fitted.font;
+    const std::vector<qreal>& widths = fitted.widths;
     const std::vector<Qt::Alignment> alignments = Alignments(table.header.size(), rows);
 
     painter.save();
