@@ -77,7 +77,8 @@ TEST(OSSummaryChartDataTest, ASideThatLostItsOrdersKeepsItsLastPointsWhileTheOth
     EXPECT_DOUBLE_EQ(realGone.Get(D::SupplyBars).raw[D::CountPoint], 5);
 
     // With nothing drawn before, a side without orders stays at zero.
-    for (double share : D::Compute({}, Summary(2, 50, 1, 20)).Get(D::SupplyBars).shares)
+    const D firstDrawn = D::Compute({}, Summary(2, 50, 1, 20));
+    for (double share : firstDrawn.Get(D::SupplyBars).shares)
         EXPECT_EQ(share, 0.0);
 }
 
