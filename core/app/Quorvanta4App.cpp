@@ -16,6 +16,7 @@
 #include "core/mediator/IMainFrame.h"
 #include "platform/base/AppPaths.h"
 #include "platform/base/AtomicFile.h"
+#include "platform/base/FolderWritability.h"
 #include "platform/base/Log.h"
 #include "platform/base/LogBuffer.h"
 #include "platform/base/UnreadFiles.h"
@@ -154,13 +155,21 @@ bool Quorvanta4App::InitInstance()
     return false;
 }
 
-void Quorvanta4App::TellUnreadAtStart(const QStringList& lines)
+void Quorvanta4App::TellProblemsAtStart(const QStringList& unreadLines, const QString& whyNotWritable)
 {
-    if (lines.isEmpty())
+    QStringList parts;
+    if (!unreadLines.isEmpty())
+        parts << QStringLiteral("Przy uruchomieniu programu nie udało się odczytać tych plików:\n%1\nProgram działa dalej bez nich.")
+                     .arg(unreadLines.join(QLatin1Char('\n')));
+    if (!whyNotWritable.isEmpty())
+        parts << QStringLiteral("Program nie może zapisywać w swoim katalogu danych: %1.\nDopóki tak jest, nie zostanie "
+                                "zachowane nic z tej sesji: ustawienia, style, alerty i ich historia ani okna, które "
+                                "miałyby wrócić przy następnym uruchomieniu; dziennik programu trafia na standardowe "
+                                "wyjście błędów.")
+                     .arg(whyNotWritable);
+    if (parts.isEmpty())
         return;
-    const QString text =
-        QStringLiteral("Przy uruchomieniu programu nie udało się odczytać tych plików:\n%1\nProgram działa dalej bez nich.")
-            .arg(lines.join(QLatin1Char('\n')));
+    const QString text = parts.join(QStringLiteral("\n\n"));
     // Once the loop runs: the window and its screens are on view then.
     QTimer::singleShot(0, m_mainFrame->GetWindow(), [text] {
         if (AppMediator* mediator = AppMediator::Instance())
@@ -220,7 +229,15 @@ bool Quorvanta4App::StartUp()
         return StartStopped(QStringLiteral("nie otwarto pliku z wiersza poleceń."), __LINE__);
     const bool sessionOpened = m_mainFrame->StartSession();
     parser->OpenCommandLineWindowFile(m_arguments, *m_mediator, sessionOpened);
-    TellUnreadAtStart(unread.Take());
+    const QString whyNotWritable = FolderWritability::WhyNotWritable(AppPaths::AppDataFolder());
+    if (!whyNotWritable.isEmpty())
+    {
+        Log::WriteError(QStringLiteral("Katalog danych programu nie przyjmuje zapisu: %1.").arg(whyNotWritable), ProductName(),
+                        QStringLiteral("Quorvanta4App::InitInstance"), __LINE__);
+        // The start's message tells the log's loss with the rest.
+        m_logFileLostTold = true;
+    }
+    TellProblemsAtStart(unread.Take(), whyNotWritable);
     // Told where it does not stop the start: the log itself is on standard error now.
     if (!Log::IsOpen())
         TellLogFileLost(QDir(AppPaths::AppDataFolder()).filePath(Log::LogFileName()));

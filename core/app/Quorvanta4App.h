@@ -92,8 +92,9 @@ public:
 private:
     // The start's steps after the single-instance check; false stops the start.
     bool StartUp();
-    // Shows the message once the loop runs; nothing when every file was read.
-    void TellUnreadAtStart(const QStringList& lines);
+    // Shows one message once the loop runs, with the files the start could not read and why the
+    // data folder takes no writes; nothing when neither happened.
+    void TellProblemsAtStart(const QStringList& unreadLines, const QString& whyNotWritable);
     void LoadAppIcon();
     void StopPluginsAfterFailedStart();
     // Ends the main frame; after a full start its closing runs when its window is still open.

@@ -20,6 +20,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/mount.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -263,6 +265,23 @@ TEST_F(UnreadFilesAtStartTest, EveryFileTheStartCouldNotReadIsToldOnceInOneMessa
              return CzarnyTheme();
          },
          QStringLiteral("motyw pominięto w tym uruchomieniu")},
+        {"the main window's position",
+         [&](QStringList&) {
+             WriteFile(AppData(QStringLiteral("MainWndPosition.state")), "uszkodzony");
+             return AppData(QStringLiteral("MainWndPosition.state"));
+         },
+         QStringLiteral("okno programu otwarto zmaksymalizowane")},
+        {"a session that lists no desktop",
+         [&](QStringList&) {
+             if (!Start())
+                 return QString();
+             Exit();
+             ::Settings noDesktop;
+             noDesktop[QStringLiteral("ModulesStates")][QStringLiteral("Alerts")][QStringLiteral("Value")] = QStringLiteral("alerty");
+             const QString session = AppData(QStringLiteral("LastSession.q4s"));
+             return noDesktop.SaveToFile(session, QStringLiteral("LastSession")) ? session : QString();
+         },
+         QStringLiteral("ekrany otwarto z katalogu")},
         {"a template found damaged after an update",
          [&](QStringList&) {
              WriteGlobals({{QStringLiteral("DataVersion"), QStringLiteral("4.1.0.0")}});
@@ -290,4 +309,51 @@ TEST_F(UnreadFilesAtStartTest, EveryFileTheStartCouldNotReadIsToldOnceInOneMessa
         EXPECT_TRUE(messages.front().contains(line + c.told)) << messages.front().toStdString();
         EXPECT_FALSE(LogText().contains(QStringLiteral("żaden moduł nie otwiera")));
     }
+}
+
+// A small file system in memory stands for the data folder, first full, then read-only; mounting
+// one needs the right to.
+TEST_F(UnreadFilesAtStartTest, ADataFolderThatTakesNoWritesIsToldOnceAtStartWithWhatWillNotBeKept)
+{
+    const QString appData = AppPaths::AppDataFolder();
+    ASSERT_TRUE(QDir().mkpath(appData));
+    const QByteArray target = QFile::encodeName(appData);
+    if (::mount("tmpfs", target.constData(), "tmpfs", 0, "size=256k") != 0)
+        GTEST_SKIP() << "no right to mount a small file system";
+    struct Unmount
+    {
+        ~Unmount() { ::umount(path.constData()); }
+        QByteArray path;
+    } unmount{target};
+    const QString filler = QDir(appData).filePath(QStringLiteral("wypełnienie"));
+    {
+        QFile file(filler);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (file.write(block) == block.size())
+        {
+        }
+    }
+    const auto messagesOfAStart = [this] {
+        const std::size_t before = dialogs.MessageBox().Boxes().size();
+        ::testing::internal::CaptureStderr();
+        const bool started = Start();
+        const QStringList messages = MessagesAfterStart().mid(int(before));
+        Exit();
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(started);
+        return messages;
+    };
+    const QStringList full = messagesOfAStart();
+    ASSERT_EQ(full.size(), 1) << full.join(QStringLiteral("\n---\n")).toStdString();
+    EXPECT_TRUE(full.front().contains(QStringLiteral("brak wolnego miejsca na dysku z katalogiem %1")
+                                          .arg(QDir::toNativeSeparators(appData))))
+        << full.front().toStdString();
+    EXPECT_TRUE(full.front().contains(QStringLiteral("nie zostanie zachowane nic z tej sesji")));
+
+    ASSERT_TRUE(QFile::remove(filler));
+    ASSERT_EQ(::mount("tmpfs", target.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=256k"), 0);
+    const QStringList readOnly = messagesOfAStart();
+    ASSERT_EQ(readOnly.size(), 1) << readOnly.join(QStringLiteral("\n---\n")).toStdString();
+    EXPECT_TRUE(readOnly.front().contains(QStringLiteral("jest tylko do odczytu"))) << readOnly.front().toStdString();
 }

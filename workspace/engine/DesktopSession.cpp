@@ -1,6 +1,7 @@
 #include "workspace/engine/DesktopSession.h"
 
 #include "platform/base/AppPaths.h"
+#include "platform/base/FolderWritability.h"
 #include "platform/base/Log.h"
 #include "platform/base/UnreadFiles.h"
 #include "platform/settings/Q5Settings.h"
@@ -18,7 +19,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStorageInfo>
 
 #include <algorithm>
 #include <utility>
@@ -96,14 +96,9 @@ bool DesktopSession::SaveLastSession()
 
 QString DesktopSession::WhyNotWritten(const QString& folder)
 {
-    const QStorageInfo storage(folder);
-    if (storage.isValid() && storage.isReadOnly())
-        return QStringLiteral("system plików z katalogiem %1 jest tylko do odczytu").arg(QDir::toNativeSeparators(folder));
-    if (storage.isValid() && storage.bytesAvailable() == 0)
-        return QStringLiteral("brak wolnego miejsca na dysku z katalogiem %1").arg(QDir::toNativeSeparators(folder));
-    if (!QFileInfo(folder).isWritable())
-        return QStringLiteral("katalog %1 jest tylko do odczytu").arg(QDir::toNativeSeparators(folder));
-    return QStringLiteral("zapis do katalogu %1 się nie powiódł (szczegóły w dzienniku)").arg(QDir::toNativeSeparators(folder));
+    const QString why = FolderWritability::WhyNotWritable(folder);
+    return why.isEmpty() ? QStringLiteral("zapis do katalogu %1 się nie powiódł (szczegóły w dzienniku)").arg(QDir::toNativeSeparators(folder))
+                         : why;
 }
 
 bool DesktopSession::LoadSession(const QString& path)

@@ -3,6 +3,7 @@
 #include "platform/base/AppPaths.h"
 #include "platform/base/FileBackup.h"
 #include "platform/base/Log.h"
+#include "platform/base/UnreadFiles.h"
 #include "platform/settings/Settings.h"
 #include "workspace/engine/DesktopFormat.h"
 
@@ -50,11 +51,14 @@ void MainWndPosition::LoadWindowPosition(const QString& path, const std::vector<
     Settings file;
     if (!file.LoadFromFile(path, DesktopFormat::kWindowPositionRoot))
     {
-        if (QFileInfo::exists(path))
-            Log::WriteWarning(QStringLiteral("Pominięto plik położenia okna %1: nie jest plikiem położenia okna "
-                                             "albo jest uszkodzony; okno otwiera się zmaksymalizowane.")
-                                  .arg(path),
-                              ProductName(), kLoadPlace, __LINE__);
+        if (!QFileInfo::exists(path))
+            return;
+        Log::WriteWarning(QStringLiteral("Pominięto plik położenia okna %1: nie jest plikiem położenia okna "
+                                         "albo jest uszkodzony; okno otwiera się zmaksymalizowane.")
+                              .arg(path),
+                          ProductName(), kLoadPlace, __LINE__);
+        UnreadFiles::Report(path, QStringLiteral("okno programu otwarto zmaksymalizowane; plik zostanie zachowany jako "
+                                                 "kopia z końcówką \".bak\", gdy położenie okna będzie zapisane"));
         return;
     }
     m_rect = file[DesktopFormat::kRect].ToRect();

@@ -15,7 +15,7 @@ public:
     SessionStateReader();
     ~SessionStateReader();
 
-    // False when the file is missing, unreadable or no desktop file.
+    // False when the file is missing, unreadable, no desktop file or lists no desktop.
     bool Load(const QString& path);
     const Settings& GetDesktopNode() const;
     const Settings& GetConsumersNode() const;

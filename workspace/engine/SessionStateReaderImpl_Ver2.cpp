@@ -8,7 +8,15 @@ bool SessionStateReaderImpl_Ver2::Load(const QString& path)
 {
     QString damage;
     if (LoadRoot(path, DesktopFormat::kSessionRoot, &damage))
-        return true;
+    {
+        // Every save writes the node, empty or not: a file without it lost its screens, and
+        // reading it as an empty desktop would let the next save drop the windows its panel
+        // folder still holds.
+        if (Root()[DesktopFormat::kDesktopNode].IsValid())
+            return true;
+        Forget();
+        damage = QStringLiteral("Plik pulpitu %1 nie zawiera węzła \"%2\" z listą ekranów.").arg(path, DesktopFormat::kDesktopNode);
+    }
     // Only another root is worth a second reading; a damaged file would fail and be reported again.
     if (damage.isEmpty())
         return SessionStateReaderImpl_Ver1::Load(path);

@@ -1,7 +1,8 @@
 #pragma once
 // The reader of the current desktop layout: the root "LastSession" holds "Desktop" and
 // "ModulesStates" (the consumers' states under it). A file of the old layout loads too, and
-// then every node is found at its old place.
+// then every node is found at its old place. A file of the current layout without "Desktop"
+// does not load.
 
 #include "workspace/engine/SessionStateReaderImpl_Ver1.h"
 

@@ -516,11 +516,21 @@ TEST_F(DesktopSessionTest, ADamagedSessionOrPanelFileLosesNoWindowThatCanStillBe
     QByteArray random;
     for (int i = 0; i < 4096; ++i)
         random += static_cast<char>((i * 7919 + 13) % 256);
+    // A session file of the current layout, sound but for the list of its screens.
+    QByteArray noDesktop;
+    {
+        Settings tree;
+        tree[QStringLiteral("ModulesStates")][QStringLiteral("Alerts")][QStringLiteral("Value")] = QStringLiteral("alerty");
+        const QString file = Path(QStringLiteral("BezPulpitu.q4s"));
+        ASSERT_TRUE(tree.SaveToFile(file, QStringLiteral("LastSession")));
+        noDesktop = Read(file);
+    }
     const std::pair<const char*, std::function<QByteArray(const QByteArray&)>> damages[] = {
         {"truncated", [](const QByteArray& whole) { return whole.left(whole.size() / 2); }},
         {"random bytes", [&](const QByteArray&) { return random; }},
         {"wrong root", [](const QByteArray&) { return QByteArray("<?xml version=\"1.0\"?><Inny><a/></Inny>"); }},
         {"deep nesting", [&](const QByteArray&) { return deep; }},
+        {"well formed without a desktop", [&](const QByteArray&) { return noDesktop; }},
     };
     const QStringList windows = {QStringLiteral("Tabela 1=KGHM"), QStringLiteral("Tabela 2=PKO"),
                                  QStringLiteral("Wykres=CDR")};
