@@ -41,11 +41,16 @@ QString FilesGenFormat::HistoryFileName(const Asset& asset)
     return SafeName(asset.GetShortName()) + QStringLiteral("_historia.txt");
 }
 
-QByteArray FilesGenFormat::CurrentData(const Asset& asset, const CurrentState& state)
+QByteArray FilesGenFormat::CurrentData(const Asset& asset, const CurrentState& state, QChar separator)
 {
     const QDateTime time = state.GetTime().ToQDateTime();
-    const QString header = QStringLiteral("Instrument;Data;Czas;Kurs;Zmiana%;Wolumen;Otwarcie;Max;Min;Odniesienie;"
-                                          "Wolumen razem;Obrot;Kupno;Sprzedaz\n");
+    const QString header = QStringList{QStringLiteral("Instrument"), QStringLiteral("Data"), QStringLiteral("Czas"),
+                                       QStringLiteral("Kurs"), QStringLiteral("Zmiana%"), QStringLiteral("Wolumen"),
+                                       QStringLiteral("Otwarcie"), QStringLiteral("Max"), QStringLiteral("Min"),
+                                       QStringLiteral("Odniesienie"), QStringLiteral("Wolumen razem"), QStringLiteral("Obrot"),
+                                       QStringLiteral("Kupno"), QStringLiteral("Sprzedaz")}
+                               .join(separator) +
+                           QLatin1Char('\n');
     QStringList cells{asset.GetShortName(), Date(time), Time(time)};
     for (const ESeriesID series : {SeriesIds::kPrice, SeriesIds::kChangePercent, SeriesIds::kVolume, SeriesIds::kOpen,
                                    SeriesIds::kHigh, SeriesIds::kLow, SeriesIds::kReference, SeriesIds::kTotalVolume,
@@ -56,7 +61,7 @@ QByteArray FilesGenFormat::CurrentData(const Asset& asset, const CurrentState& s
         const bool volume = series == SeriesIds::kVolume || series == SeriesIds::kTotalVolume;
         cells << (value && value->HasValue() ? QString::number(value->GetDouble(), 'f', volume ? 0 : 4) : QString());
     }
-    return (header + cells.join(QLatin1Char(';')) + QLatin1Char('\n')).toUtf8();
+    return (header + cells.join(separator) + QLatin1Char('\n')).toUtf8();
 }
 
 bool FilesGenFormat::HasBarsWithin(const std::vector<PriceBar>& bars, const QDateTime& from, const QDateTime& to)
@@ -68,9 +73,13 @@ bool FilesGenFormat::HasBarsWithin(const std::vector<PriceBar>& bars, const QDat
 }
 
 QByteArray FilesGenFormat::History(const Asset& asset, const std::vector<PriceBar>& bars, const QDateTime& from,
-                                   const QDateTime& to)
+                                   const QDateTime& to, QChar separator)
 {
-    QString text = QStringLiteral("Instrument;Data;Otwarcie;Max;Min;Zamkniecie;Wolumen\n");
+    QString text = QStringList{QStringLiteral("Instrument"), QStringLiteral("Data"), QStringLiteral("Otwarcie"),
+                               QStringLiteral("Max"), QStringLiteral("Min"), QStringLiteral("Zamkniecie"),
+                               QStringLiteral("Wolumen")}
+                       .join(separator) +
+                   QLatin1Char('\n');
     for (const PriceBar& bar : bars)
     {
         const QDateTime time = bar.time.ToQDateTime();
@@ -78,7 +87,7 @@ QByteArray FilesGenFormat::History(const Asset& asset, const std::vector<PriceBa
             continue;
         text += QStringList{asset.GetShortName(), Date(time), Price(bar.open), Price(bar.high), Price(bar.low),
                             Price(bar.close), QString::number(bar.volume, 'f', 0)}
-                    .join(QLatin1Char(';'));
+                    .join(separator);
         text += QLatin1Char('\n');
     }
     return text.toUtf8();
