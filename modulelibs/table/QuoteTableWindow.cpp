@@ -719,8 +719,9 @@ void QuoteTableWindow::keyPressEvent(QKeyEvent* event)
         m_consumer.CopyToClipboard(false);
         return;
     }
-    // A letter starts the search with itself.
-    if (!event->text().isEmpty() && event->text().front().isLetterOrNumber() && event->modifiers() == Qt::NoModifier)
+    // A letter starts the search with itself, a capital one too.
+    const Qt::KeyboardModifiers typing = Qt::ShiftModifier | Qt::KeypadModifier;
+    if (!event->text().isEmpty() && event->text().front().isLetterOrNumber() && (event->modifiers() & ~typing) == 0)
     {
         ShowSearch(true);
         m_search->setText(event->text());

@@ -12,10 +12,12 @@
 #include "tests/modulelibs/table/TableTestFeed.h"
 #include "tests/support/TempHome.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace
@@ -219,6 +221,13 @@ TEST_F(QuoteTableWindowTest, SearchSelectsTheFirstInstrumentWhoseTickerOrNameBeg
     // Text that begins nothing leaves the cursor where it was.
     field->setText(QStringLiteral("qqq"));
     EXPECT_EQ(table->Model().FindRow(table->Model().SelectedInstrument())->asset.GetShortName(), QStringLiteral("PZN"));
+
+    // A capital letter typed on the table starts the search with itself, as a small one does.
+    table->ShowSearch(false);
+    QKeyEvent capital(QEvent::KeyPress, Qt::Key_K, Qt::ShiftModifier, QStringLiteral("K"));
+    QApplication::sendEvent(table, &capital);
+    EXPECT_TRUE(table->IsSearchVisible());
+    EXPECT_EQ(field->text(), QStringLiteral("K"));
 }
 
 TEST_F(QuoteTableWindowTest, TheStylesColouringModeLightsAChangedRowOnlyInTheRowsMode)
