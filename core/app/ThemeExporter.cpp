@@ -1,6 +1,7 @@
 #include "core/app/ThemeExporter.h"
 
 #include "core/app/IApplicationStyles.h"
+#include "platform/base/AppPaths.h"
 #include "platform/modules/IGenericModule.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/DialogServices.h"
@@ -76,7 +77,9 @@ bool ThemeExporter::Export()
     const QStringList leftOut = FillThemeWindowStyles(theme[QStringLiteral("WindowStyles")]);
     theme[QStringLiteral("ApplicationStyle")] = m_styles.GetRibbonThemeName();
     const std::optional<QString> path =
-        DialogServices::FileDialog()->GetSaveFileName({QStringLiteral("Eksportuj motyw"), QString(), kFilter, kExtension});
+        DialogServices::FileDialog()->GetSaveFileName({QStringLiteral("Eksportuj motyw"),
+                                                       QDir(AppPaths::DocumentsFolder()).filePath(kDefaultFileName),
+                                                       kFilter, kExtension});
     if (!path)
         return false;
     const QString shown = QDir::toNativeSeparators(*path);

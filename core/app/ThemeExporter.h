@@ -19,6 +19,8 @@ public:
     static inline const QString kRootName = QStringLiteral("Q4Theme");
     static inline const QString kFilter = QStringLiteral("Motywy (*.q4theme)|*.q4theme||");
     static inline const QString kExtension = QStringLiteral("q4theme");
+    // Proposed in the user's documents folder.
+    static inline const QString kDefaultFileName = QStringLiteral("Motyw.q4theme");
 
     ThemeExporter(IApplicationStyles& styles, std::vector<IGenericModule*> modules);
 

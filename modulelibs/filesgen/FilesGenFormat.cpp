@@ -29,6 +29,15 @@ QString Time(const QDateTime& time)
 {
     return time.time().toString(QStringLiteral("HHmmss"));
 }
+
+// A header line: a name holding the separator (a space in "Wolumen razem") joins its words with
+// '_', so that the header has as many cells as the lines below it.
+QString Header(QStringList names, QChar separator)
+{
+    for (QString& name : names)
+        name.replace(separator, QLatin1Char('_'));
+    return names.join(separator) + QLatin1Char('\n');
+}
 }
 
 QString FilesGenFormat::CurrentFileName(const Asset& asset)
@@ -44,13 +53,12 @@ QString FilesGenFormat::HistoryFileName(const Asset& asset)
 QByteArray FilesGenFormat::CurrentData(const Asset& asset, const CurrentState& state, QChar separator)
 {
     const QDateTime time = state.GetTime().ToQDateTime();
-    const QString header = QStringList{QStringLiteral("Instrument"), QStringLiteral("Data"), QStringLiteral("Czas"),
-                                       QStringLiteral("Kurs"), QStringLiteral("Zmiana%"), QStringLiteral("Wolumen"),
-                                       QStringLiteral("Otwarcie"), QStringLiteral("Max"), QStringLiteral("Min"),
-                                       QStringLiteral("Odniesienie"), QStringLiteral("Wolumen razem"), QStringLiteral("Obrot"),
-                                       QStringLiteral("Kupno"), QStringLiteral("Sprzedaz")}
-                               .join(separator) +
-                           QLatin1Char('\n');
+    const QString header = Header({QStringLiteral("Instrument"), QStringLiteral("Data"), QStringLiteral("Czas"),
+                                   QStringLiteral("Kurs"), QStringLiteral("Zmiana%"), QStringLiteral("Wolumen"),
+                                   QStringLiteral("Otwarcie"), QStringLiteral("Max"), QStringLiteral("Min"),
+                                   QStringLiteral("Odniesienie"), QStringLiteral("Wolumen razem"), QStringLiteral("Obrot"),
+                                   QStringLiteral("Kupno"), QStringLiteral("Sprzedaz")},
+                                  separator);
     QStringList cells{asset.GetShortName(), Date(time), Time(time)};
     for (const ESeriesID series : {SeriesIds::kPrice, SeriesIds::kChangePercent, SeriesIds::kVolume, SeriesIds::kOpen,
                                    SeriesIds::kHigh, SeriesIds::kLow, SeriesIds::kReference, SeriesIds::kTotalVolume,
@@ -75,11 +83,9 @@ bool FilesGenFormat::HasBarsWithin(const std::vector<PriceBar>& bars, const QDat
 QByteArray FilesGenFormat::History(const Asset& asset, const std::vector<PriceBar>& bars, const QDateTime& from,
                                    const QDateTime& to, QChar separator)
 {
-    QString text = QStringList{QStringLiteral("Instrument"), QStringLiteral("Data"), QStringLiteral("Otwarcie"),
-                               QStringLiteral("Max"), QStringLiteral("Min"), QStringLiteral("Zamkniecie"),
-                               QStringLiteral("Wolumen")}
-                       .join(separator) +
-                   QLatin1Char('\n');
+    QString text = Header({QStringLiteral("Instrument"), QStringLiteral("Data"), QStringLiteral("Otwarcie"),
+                           QStringLiteral("Max"), QStringLiteral("Min"), QStringLiteral("Zamkniecie"), QStringLiteral("Wolumen")},
+                          separator);
     for (const PriceBar& bar : bars)
     {
         const QDateTime time = bar.time.ToQDateTime();

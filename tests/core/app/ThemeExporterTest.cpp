@@ -1,4 +1,5 @@
 #include "core/app/ThemeExporter.h"
+#include "platform/base/AppPaths.h"
 #include "platform/settings/Settings.h"
 #include "tests/core/app/FakeApplicationStyles.h"
 #include "tests/support/TempHome.h"
@@ -59,6 +60,7 @@ TEST_F(ThemeExporterTest, TheThemeHoldsEachNamedStylesGuidAndTheRibbonTheme)
     ASSERT_EQ(dialogs.FileDialog().Requests().size(), 1u);
     EXPECT_EQ(dialogs.FileDialog().Requests()[0].defaultExtension, QStringLiteral("q4theme"));
     EXPECT_EQ(dialogs.FileDialog().Requests()[0].filter, QStringLiteral("Motywy (*.q4theme)|*.q4theme||"));
+    EXPECT_EQ(dialogs.FileDialog().Requests()[0].fileName, QDir(AppPaths::DocumentsFolder()).filePath(QStringLiteral("Motyw.q4theme")));
     ASSERT_EQ(dialogs.MessageBox().Boxes().size(), 1u);
     EXPECT_EQ(dialogs.MessageBox().Boxes()[0].text, QStringLiteral("Zapisano motyw w pliku \"%1\".").arg(path));
     Settings theme;

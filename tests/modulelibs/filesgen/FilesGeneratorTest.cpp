@@ -122,7 +122,7 @@ TEST_F(FilesGeneratorTest, TheFilesSeparateTheirCellsAsTheGeneralSettingsSay)
     const Asset asset = m_provider.GetAllAssets().at(0);
     FilesGenWindow* window = Open({asset});
     const QString path = QDir(Folder()).filePath(QStringLiteral("KLV.txt"));
-    for (const QChar separator : {QChar(u','), QChar(u';'), QChar(u'\t')})
+    for (const QChar separator : {QChar(u','), QChar(u';'), QChar(u'\t'), QChar(u' ')})
     {
         separators.csv = separator;
         const QString header =
@@ -138,6 +138,7 @@ TEST_F(FilesGeneratorTest, TheFilesSeparateTheirCellsAsTheGeneralSettingsSay)
         ASSERT_TRUE(window->ErrorText().isEmpty()) << window->ErrorText().toStdString();
         ASSERT_EQ(lines.size(), 2);
         EXPECT_TRUE(lines[0].startsWith(header)) << int(separator.unicode());
+        EXPECT_EQ(lines[0].split(separator).size(), 14) << int(separator.unicode());
         EXPECT_EQ(lines[1].split(separator).size(), 14) << int(separator.unicode());
         EXPECT_EQ(lines[1].split(separator).front(), QStringLiteral("KLV"));
     }
