@@ -2,6 +2,7 @@
 #include "core/app/Quorvanta4App.h"
 #include "platform/base/AppPaths.h"
 #include "platform/base/QtMessagesToLog.h"
+#include "platform/ui/QtPolishTranslations.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     // Module windows overlap and are raised and moved in the same turn; Qt's copied moves would
     // leave a moved window painting over the ones raised above it.
     qputenv("QT_NO_FAST_MOVE", "1");
+    QtPolishTranslations::PreferPolishLocale();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(AppPaths::kProductName));
     QApplication::setOrganizationName(QStringLiteral("Kelvora"));

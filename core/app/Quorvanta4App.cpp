@@ -393,10 +393,17 @@ void Quorvanta4App::OnExportTheme()
 void Quorvanta4App::OnSaveAdditionalLogBuffer()
 {
     DialogServices::ShowMessageBox(QString(), QStringLiteral("Zapisanie zawartości bufora logów dodatkowych"), MB_OK);
+    const int entries = LogBuffer::EntryCount();
+    const QString path = QDir::toNativeSeparators(LogBuffer::FilePath());
     if (!m_mediator->SaveAdditionalLogBuffer())
         DialogServices::ShowMessageBox(
-            QString(), QStringLiteral("Nie zapisano bufora logów dodatkowych w pliku \"%1\".").arg(LogBuffer::FilePath()),
+            QString(), QStringLiteral("Nie zapisano bufora logów dodatkowych w pliku \"%1\".").arg(path),
             MB_OK | MB_ICONERROR);
+    else
+        DialogServices::ShowMessageBox(
+            QString(),
+            QStringLiteral("Zapisano bufor logów dodatkowych w pliku \"%1\" (wpisów: %2).").arg(path).arg(entries),
+            MB_OK | MB_ICONINFORMATION);
 }
 
 void Quorvanta4App::OnAppAbout()

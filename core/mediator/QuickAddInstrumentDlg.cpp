@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -98,6 +99,7 @@ QuickAddInstrumentDlg::QuickAddInstrumentDlg(Services services, QWidget* parent)
     , m_listButton(new QToolButton(this))
     , m_providerButton(new QToolButton(this))
     , m_scroll(new QScrollBar(Qt::Vertical, this))
+    , m_refusal(new QLabel(this))
 {
     if (!m_services.setOpacity)
         m_services.setOpacity = [this](double opacity) { setWindowOpacity(opacity); };
@@ -121,6 +123,10 @@ QuickAddInstrumentDlg::QuickAddInstrumentDlg(Services services, QWidget* parent)
     m_scroll->setObjectName(QStringLiteral("37777"));
     m_scroll->setRange(0, kMaxRows);
     m_scroll->hide();
+    m_refusal->setWordWrap(true);
+    m_refusal->setContentsMargins(4, 2, 4, 4);
+    m_refusal->setStyleSheet(QStringLiteral("color: #b00000;"));
+    m_refusal->hide();
     auto* top = new QHBoxLayout;
     top->setContentsMargins(2, 2, 2, 2);
     top->setSpacing(1);
@@ -132,6 +138,14 @@ QuickAddInstrumentDlg::QuickAddInstrumentDlg(Services services, QWidget* parent)
     layout->addLayout(top);
     layout->addStretch(1);
     connect(m_name, &QLineEdit::textChanged, this, [this] { SetExpanded(m_expanded); });
+    connect(m_name, &QLineEdit::textEdited, this, [this] {
+        if (!m_refusal->isHidden())
+        {
+            m_refusal->clear();
+            m_refusal->hide();
+            Layout();
+        }
+    });
     connect(m_listButton, &QToolButton::clicked, this, [this] { SetExpanded(!m_expanded); });
     connect(m_providerButton, &QToolButton::clicked, this, &QuickAddInstrumentDlg::ChooseProviderFromMenu);
     connect(m_scroll, &QScrollBar::valueChanged, this, [this](int value) {
@@ -189,6 +203,8 @@ void QuickAddInstrumentDlg::ShowAt(const QPoint& point, bool pointIsTop, const Q
     raise();
     activateWindow();
     m_name->clear();
+    m_refusal->clear();
+    m_refusal->hide();
     SetCurrentProvider(m_services.defaultProvider());
     m_expanded = false;
     SetExpanded(false);
@@ -196,6 +212,30 @@ void QuickAddInstrumentDlg::ShowAt(const QPoint& point, bool pointIsTop, const Q
     PlaceBar();
     if (!wasVisible)
         FadeIn();
+}
+
+void QuickAddInstrumentDlg::Refuse(const QString& reason)
+{
+    m_refusal->setText(reason);
+    m_refusal->show();
+    show();
+    raise();
+    activateWindow();
+    m_services.setOpacity(250 / 255.0);
+    SetExpanded(false);
+    PlaceBar();
+    m_name->selectAll();
+    m_name->setFocus(Qt::OtherFocusReason);
+}
+
+QString QuickAddInstrumentDlg::GetRefusal() const
+{
+    return m_refusal->isHidden() ? QString() : m_refusal->text();
+}
+
+int QuickAddInstrumentDlg::RefusalHeight() const
+{
+    return m_refusal->isHidden() ? 0 : m_refusal->heightForWidth(kWidth);
 }
 
 void QuickAddInstrumentDlg::FadeIn()
@@ -268,7 +308,9 @@ void QuickAddInstrumentDlg::Layout()
     const int topHeight = TopRowHeight();
     const int rows = m_expanded ? std::min(kMaxRows, static_cast<int>(m_matches.size())) : 0;
     const int listHeight = rows > 0 ? rows * RowHeight() + 2 : 0;
-    setFixedSize(kWidth, topHeight + listHeight);
+    const int refusalHeight = RefusalHeight();
+    setFixedSize(kWidth, topHeight + listHeight + refusalHeight);
+    m_refusal->setGeometry(0, topHeight + listHeight, kWidth, refusalHeight);
     const bool scroll = m_expanded && static_cast<int>(m_matches.size()) > kMaxRows;
     const int scrollWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     m_scroll->setGeometry(kWidth - scrollWidth - 1, topHeight + 1, scrollWidth, std::max(0, listHeight - 2));
@@ -473,7 +515,7 @@ int QuickAddInstrumentDlg::RowHeight() const
 QRect QuickAddInstrumentDlg::ListRect() const
 {
     const int top = m_name->geometry().bottom() + 4;
-    QRect list(0, top, width(), height() - top);
+    QRect list(0, top, width(), height() - top - RefusalHeight());
     if (m_scroll->isVisible())
         list.setRight(m_scroll->geometry().left() - 1);
     return list;

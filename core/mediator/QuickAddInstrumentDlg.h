@@ -22,6 +22,7 @@
 
 class MovementBarDlg;
 class ProviderBase;
+class QLabel;
 class QLineEdit;
 class QScrollBar;
 class QToolButton;
@@ -62,6 +63,11 @@ public:
     // The next ShowAt tells the window by message instead of calling a receiver.
     void RecordReceiverWindow(QWidget* window) { m_receiverWindow = window; }
     Asset GetChosenAsset() const { return m_chosenAsset; }
+    // A receiver that cannot take the instrument chosen says why: the popup comes back with the
+    // typed text and the reason under it, for another choice to the same receiver.
+    void Refuse(const QString& reason);
+    // The reason shown; empty when none.
+    QString GetRefusal() const;
     // Any thread.
     void UpdateProvidersAssetsList(ProviderBase* provider);
     // The wheel over that window (the main frame) scrolls the list while the popup is active.
@@ -104,6 +110,7 @@ private:
     void ChooseProviderFromMenu();
     QRect ListRect() const;
     int TopRowHeight() const;
+    int RefusalHeight() const;
     void PlaceBar();
     int RowAt(const QPoint& pos) const;
     bool OwnsFocus() const;
@@ -113,6 +120,7 @@ private:
     QToolButton* m_listButton;
     QToolButton* m_providerButton;
     QScrollBar* m_scroll;
+    QLabel* m_refusal;
     MovementBarDlg* m_bar = nullptr;
     Asset m_chosenAsset;
     QPointer<QWidget> m_receiverWindow;

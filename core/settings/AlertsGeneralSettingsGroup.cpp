@@ -10,9 +10,12 @@
 #include "core/settings/IAlertsGeneralSettingsOwner.h"
 #include "platform/base/SafeAutoLock.h"
 #include "platform/settings/Settings.h"
+#include "platform/settings/SettingsAdditionalInfo.h"
 
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
+#include <memory>
 #include <utility>
 
 using namespace AlertsGeneralSettingsKeys;
@@ -91,6 +94,9 @@ void AlertsGeneralSettingsGroup::BuildParameters(GeneralSettingsGroupBase& targe
                                      NodeCaption{kBuySound, "Dźwięk kupna", VariableFilePath},
                                      NodeCaption{kSellSound, "Dźwięk sprzedaży", VariableFilePath}})
         target.AttachParameter(Describe((*root)[plain.key], QString::fromUtf8(plain.caption), plain.type));
+    // The alert window's time is in seconds; a negative one would mean nothing.
+    (*root)[kWindowTime].AdditionalInfo(std::make_shared<Settings::NumericNodeAdditionlInfo>(
+        0, std::numeric_limits<std::int32_t>::max(), false, QStringLiteral("s")));
 
     target.AttachParameter(DescribeContainer(*root, {kGenerate, "Generuj", VariableContainer},
                                              {{kOnce, "Tylko raz", VariableBool},

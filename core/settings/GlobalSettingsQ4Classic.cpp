@@ -158,7 +158,7 @@ void GlobalSettingsQ4Classic::BuildParameters(GeneralSettingsGroupBase& target, 
 
     Settings& highlight = Describe((*node)[kCellValueChangHighlightTime], QStringLiteral("Czas podświetlenia"),
                                    VariableLimitedNumber);
-    highlight.AdditionalInfo(std::make_shared<Settings::NumericNodeAdditionlInfo>(1, 60, true));
+    highlight.AdditionalInfo(std::make_shared<Settings::NumericNodeAdditionlInfo>(1, 60, true, QStringLiteral("s")));
     target.AttachParameter(highlight);
 
     Settings& dde = Describe((*node)[kDDEConsumerFormat], QStringLiteral("DDE - format"), VariableOptionList);

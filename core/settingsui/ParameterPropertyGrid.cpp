@@ -40,8 +40,12 @@ std::unique_ptr<PropertyGridItem> NumberItem(const Settings& node, const QString
     if (!node.AdditionalInfo())
         return std::make_unique<PropertyGridItemNumber>(caption, node.ToInt());
     if (const auto* limits = InfoOf<Settings::NumericNodeAdditionlInfo>(node))
-        return std::make_unique<PropertyGridItemLimitedNumber>(caption, node.ToInt(), limits->SmallestValue(),
-                                                               limits->GratestValue(), limits->ShowButtons());
+    {
+        auto item = std::make_unique<PropertyGridItemLimitedNumber>(caption, node.ToInt(), limits->SmallestValue(),
+                                                                    limits->GratestValue(), limits->ShowButtons());
+        item->SetUnit(limits->Unit());
+        return item;
+    }
     return nullptr;
 }
 

@@ -29,6 +29,15 @@ QString Time(const QDateTime& time)
 {
     return time.time().toString(QStringLiteral("HHmmss"));
 }
+
+// A header line: a name holding the separator (a space in "Wolumen razem") joins its words with
+// '_', so that the header has as many cells as the lines below it.
+QString Header(QStringList names, QChar separator)
+{
+    for (QString& name : names)
+        name.replace(separator, QLatin1Char('_'));
+    return names.join(separator) + QLatin1Char('\n');
+}
 }
 
 QString FilesGenFormat::CurrentFileName(const Asset& asset)
@@ -41,11 +50,15 @@ QString FilesGenFormat::HistoryFileName(const Asset& asset)
     return SafeName(asset.GetShortName()) + QStringLiteral("_historia.txt");
 }
 
-QByteArray FilesGenFormat::CurrentData(const Asset& asset, const CurrentState& state)
+QByteArray FilesGenFormat::CurrentData(const Asset& asset, const CurrentState& state, QChar separator)
 {
     const QDateTime time = state.GetTime().ToQDateTime();
-    const QString header = QStringLiteral("Instrument;Data;Czas;Kurs;Zmiana%;Wolumen;Otwarcie;Max;Min;Odniesienie;"
-                                          "Wolumen razem;Obrot;Kupno;Sprzedaz\n");
+    const QString header = Header({QStringLiteral("Instrument"), QStringLiteral("Data"), QStringLiteral("Czas"),
+                                   QStringLiteral("Kurs"), QStringLiteral("Zmiana%"), QStringLiteral("Wolumen"),
+                                   QStringLiteral("Otwarcie"), QStringLiteral("Max"), QStringLiteral("Min"),
+                                   QStringLiteral("Odniesienie"), QStringLiteral("Wolumen razem"), QStringLiteral("Obrot"),
+                                   QStringLiteral("Kupno"), QStringLiteral("Sprzedaz")},
+                                  separator);
     QStringList cells{asset.GetShortName(), Date(time), Time(time)};
     for (const ESeriesID series : {SeriesIds::kPrice, SeriesIds::kChangePercent, SeriesIds::kVolume, SeriesIds::kOpen,
                                    SeriesIds::kHigh, SeriesIds::kLow, SeriesIds::kReference, SeriesIds::kTotalVolume,
@@ -56,7 +69,7 @@ QByteArray FilesGenFormat::CurrentData(const Asset& asset, const CurrentState& s
         const bool volume = series == SeriesIds::kVolume || series == SeriesIds::kTotalVolume;
         cells << (value && value->HasValue() ? QString::number(value->GetDouble(), 'f', volume ? 0 : 4) : QString());
     }
-    return (header + cells.join(QLatin1Char(';')) + QLatin1Char('\n')).toUtf8();
+    return (header + cells.join(separator) + QLatin1Char('\n')).toUtf8();
 }
 
 bool FilesGenFormat::HasBarsWithin(const std::vector<PriceBar>& bars, const QDateTime& from, const QDateTime& to)
@@ -68,9 +81,11 @@ bool FilesGenFormat::HasBarsWithin(const std::vector<PriceBar>& bars, const QDat
 }
 
 QByteArray FilesGenFormat::History(const Asset& asset, const std::vector<PriceBar>& bars, const QDateTime& from,
-                                   const QDateTime& to)
+                                   const QDateTime& to, QChar separator)
 {
-    QString text = QStringLiteral("Instrument;Data;Otwarcie;Max;Min;Zamkniecie;Wolumen\n");
+    QString text = Header({QStringLiteral("Instrument"), QStringLiteral("Data"), QStringLiteral("Otwarcie"),
+                           QStringLiteral("Max"), QStringLiteral("Min"), QStringLiteral("Zamkniecie"), QStringLiteral("Wolumen")},
+                          separator);
     for (const PriceBar& bar : bars)
     {
         const QDateTime time = bar.time.ToQDateTime();
@@ -78,7 +93,7 @@ QByteArray FilesGenFormat::History(const Asset& asset, const std::vector<PriceBa
             continue;
         text += QStringList{asset.GetShortName(), Date(time), Price(bar.open), Price(bar.high), Price(bar.low),
                             Price(bar.close), QString::number(bar.volume, 'f', 0)}
-                    .join(QLatin1Char(';'));
+                    .join(separator);
         text += QLatin1Char('\n');
     }
     return text.toUtf8();

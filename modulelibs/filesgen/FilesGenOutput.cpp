@@ -3,6 +3,9 @@
 #include "modulelibs/filesgen/FilesGenFormat.h"
 #include "modulelibs/windows/AssetRef.h"
 #include "platform/base/AtomicFile.h"
+#include "platform/modules/IAppMediator.h"
+#include "platform/modules/IGlobalSettings.h"
+#include "platform/modules/PluginBase.h"
 #include "platform/settings/Settings.h"
 
 #include <QDir>
@@ -91,12 +94,20 @@ bool FilesGenOutput::Write(const QString& fileName, const QByteArray& content)
 
 bool FilesGenOutput::WriteCurrent(const Asset& asset, const CurrentState& state)
 {
-    return Write(FilesGenFormat::CurrentFileName(asset), FilesGenFormat::CurrentData(asset, state));
+    return Write(FilesGenFormat::CurrentFileName(asset), FilesGenFormat::CurrentData(asset, state, Separator()));
 }
 
 bool FilesGenOutput::WriteHistory(const Asset& asset, const std::vector<PriceBar>& bars)
 {
-    return Write(FilesGenFormat::HistoryFileName(asset), FilesGenFormat::History(asset, bars, m_historyFrom, m_historyTo));
+    return Write(FilesGenFormat::HistoryFileName(asset),
+                 FilesGenFormat::History(asset, bars, m_historyFrom, m_historyTo, Separator()));
+}
+
+QChar FilesGenOutput::Separator()
+{
+    IAppMediator* mediator = PluginBase::GetAppMediator();
+    const IGlobalSettings* settings = mediator ? mediator->GetGlobalSettingsObject() : nullptr;
+    return settings ? settings->GetValuesListSeparatorCSV() : FilesGenFormat::kDefaultSeparator;
 }
 
 bool FilesGenOutput::CanStartHistory() const

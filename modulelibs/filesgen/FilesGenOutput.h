@@ -52,6 +52,9 @@ public:
     // Each false, with the reason kept, when the file could not be written.
     bool WriteCurrent(const Asset& asset, const CurrentState& state);
     bool WriteHistory(const Asset& asset, const std::vector<PriceBar>& bars);
+    // The cells' separator: the general settings' CSV separator, so the files are what the
+    // user set for CSV files.
+    static QChar Separator();
     // The reason of the last failure; empty after a write that succeeded.
     const QString& LastError() const { return m_lastError; }
 

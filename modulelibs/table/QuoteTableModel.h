@@ -101,6 +101,9 @@ public:
     // Instruments
     // The new row's id; 0 when the instrument is in the table already or names nothing.
     std::uint32_t AddInstrument(const Asset& asset);
+    // As AddInstrument, the row placed before the row beforeId (last when the table lacks that row)
+    // and kept there as a moved row is.
+    std::uint32_t InsertInstrument(const Asset& asset, std::uint32_t beforeId);
     bool RemoveInstrument(std::uint32_t id);
     // Makes the table hold exactly these instruments, keeping the rows it had of them.
     void SetInstruments(const std::vector<Asset>& assets);

@@ -38,6 +38,19 @@ std::uint32_t QuoteTableModel::AddInstrument(const Asset& asset)
     return m_rows.back().id;
 }
 
+std::uint32_t QuoteTableModel::InsertInstrument(const Asset& asset, std::uint32_t beforeId)
+{
+    const int before = RowIndex(beforeId);
+    const std::uint32_t id = AddInstrument(asset);
+    if (id == 0 || before < 0)
+        return id;
+    QuoteTableRow row = std::move(m_rows.back());
+    m_rows.pop_back();
+    row.pinned = true;
+    m_rows.insert(m_rows.begin() + before, std::move(row));
+    return id;
+}
+
 bool QuoteTableModel::RemoveInstrument(std::uint32_t id)
 {
     const int index = RowIndex(id);

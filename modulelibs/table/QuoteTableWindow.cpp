@@ -4,6 +4,7 @@
 #include "modulelibs/table/TableFields.h"
 #include "modulelibs/table/TableModuleConsumer.h"
 #include "platform/base/SafeAutoLock.h"
+#include "platform/base/TextHelper.h"
 #include "platform/modules/DDBaseDataObjectMime.h"
 #include "platform/modules/ConnectWindowEvent.h"
 #include "platform/modules/DDBaseDataObject.h"
@@ -95,6 +96,19 @@ void QuoteTableWindow::SetInstruments(const std::vector<Asset>& assets)
     Subscribe();
     UpdateScrollRange();
     Redraw(true);
+}
+
+bool QuoteTableWindow::InsertInstrumentAtCursor(const Asset& asset)
+{
+    const std::uint32_t id = m_model.InsertInstrument(asset, m_model.SelectedInstrument());
+    if (id == 0)
+        return false;
+    m_model.Select(id, m_model.SelectedField());
+    Subscribe();
+    UpdateScrollRange();
+    EnsureSelectedVisible();
+    Redraw(true);
+    return true;
 }
 
 void QuoteTableWindow::Subscribe()
@@ -350,11 +364,13 @@ void QuoteTableWindow::UpdateCaption()
 
 void QuoteTableWindow::Search(const QString& text)
 {
-    if (text.isEmpty())
+    const QString typed = TextHelper::FoldForSearch(text);
+    if (typed.isEmpty())
         return;
     for (const QuoteTableRow* row : m_model.VisibleRows())
     {
-        if (row->asset.GetShortName().startsWith(text, Qt::CaseInsensitive))
+        if (TextHelper::FoldForSearch(row->asset.GetShortName()).startsWith(typed) ||
+            TextHelper::FoldForSearch(row->asset.GetLongName()).startsWith(typed))
         {
             m_model.Select(row->id, m_model.SelectedField());
             EnsureSelectedVisible();
@@ -703,8 +719,9 @@ void QuoteTableWindow::keyPressEvent(QKeyEvent* event)
         m_consumer.CopyToClipboard(false);
         return;
     }
-    // A letter starts the search with itself.
-    if (!event->text().isEmpty() && event->text().front().isLetterOrNumber() && event->modifiers() == Qt::NoModifier)
+    // A letter starts the search with itself, a capital one too.
+    const Qt::KeyboardModifiers typing = Qt::ShiftModifier | Qt::KeypadModifier;
+    if (!event->text().isEmpty() && event->text().front().isLetterOrNumber() && (event->modifiers() & ~typing) == 0)
     {
         ShowSearch(true);
         m_search->setText(event->text());

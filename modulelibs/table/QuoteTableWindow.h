@@ -63,6 +63,9 @@ public:
 
     // Makes the table show exactly these instruments, following each on its provider.
     void SetInstruments(const std::vector<Asset>& assets);
+    // Puts the instrument at the cursor's row (last without a cursor) and moves the cursor onto it;
+    // false for an instrument the table holds or one that names nothing.
+    bool InsertInstrumentAtCursor(const Asset& asset);
     // Follows every instrument of the table (after the table was loaded from a file).
     void Subscribe();
     // Takes what the feed delivered since the last time; true when the table changed.

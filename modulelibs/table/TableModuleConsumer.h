@@ -58,6 +58,7 @@ public:
     std::uint32_t GetSelectedInstrument() const override;
     bool GetAllAssetsAndAssetsGroupId(std::set<Asset>& assets, std::set<AssetsGroupId>& groups) const override;
     bool AddRemoveAssets(const std::set<Asset>& assets, const std::set<AssetsGroupId>& groups) override;
+    bool InsertAssetAtCursor(const Asset& asset) override;
     bool DeleteInstrument(std::uint32_t id, int mode) override;
     bool MoveInstrumentUp() override;
     bool MoveInstrumentDown() override;

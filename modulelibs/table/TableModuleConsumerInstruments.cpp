@@ -34,6 +34,12 @@ bool TableModuleConsumer::AddRemoveAssets(const std::set<Asset>& assets, const s
     return true;
 }
 
+bool TableModuleConsumer::InsertAssetAtCursor(const Asset& asset)
+{
+    QuoteTableWindow* table = CurrentTable();
+    return table && table->InsertInstrumentAtCursor(asset);
+}
+
 bool TableModuleConsumer::DeleteInstrument(std::uint32_t id, int mode)
 {
     QuoteTableWindow* table = CurrentTable();

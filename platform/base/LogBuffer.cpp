@@ -72,6 +72,13 @@ void LogBuffer::AddLog(const QString& text, const QString& module, const QString
         state.entries.pop_front();
 }
 
+int LogBuffer::EntryCount()
+{
+    BufferState& state = State();
+    std::lock_guard guard(state.lock);
+    return static_cast<int>(state.entries.size());
+}
+
 bool LogBuffer::SaveBufferContent()
 {
     BufferState& state = State();

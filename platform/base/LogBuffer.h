@@ -22,6 +22,8 @@ public:
     static QString FilePath();          // empty while closed
 
     static void AddLog(const QString& text, const QString& module, const QString& where, int line);
+    // The entries held now.
+    static int EntryCount();
     // Writes the held entries to the file; false (and an error in the log) when the buffer is not
     // open or the file cannot be written.
     static bool SaveBufferContent();

@@ -124,6 +124,23 @@ QString ToString(double value, int precision, bool trimZeros)
     return WithoutNegativeZero(text);
 }
 
+QString FoldForSearch(const QString& text)
+{
+    QString folded;
+    folded.reserve(text.size());
+    for (const QChar c : text.normalized(QString::NormalizationForm_D))
+    {
+        if (c.category() == QChar::Mark_NonSpacing)
+            continue;
+        // The stroke of "ł" is part of the letter, not a mark the normalisation takes off.
+        if (c == u'ł' || c == u'Ł')
+            folded += QLatin1Char('l');
+        else
+            folded += c;
+    }
+    return folded.toCaseFolded();
+}
+
 QString AnsiToUnicode(const QByteArray& text)
 {
     return QString::fromUtf8(text);

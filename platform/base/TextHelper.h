@@ -33,6 +33,10 @@ QString ToString(double value);
 // separator and then a bare separator are dropped. A value that rounds to zero has no sign.
 QString ToString(double value, int precision, bool trimZeros = false);
 
+// The text as a search compares it: case folded and letters stripped of their marks, so that
+// "lodz" finds "Łódź" and "KIEL" finds "Kielecka".
+QString FoldForSearch(const QString& text);
+
 // 8-bit text from outside the program (UTF-8 on this system) as text.
 QString AnsiToUnicode(const QByteArray& text);
 // The size of one line of text in the font (the application's font when none is given).

@@ -46,6 +46,9 @@ public:
     virtual std::uint32_t GetSelectedInstrument() const = 0;
     virtual bool GetAllAssetsAndAssetsGroupId(std::set<Asset>& assets, std::set<AssetsGroupId>& groups) const = 0;
     virtual bool AddRemoveAssets(const std::set<Asset>& assets, const std::set<AssetsGroupId>& groups) = 0;
+    // Puts the instrument into the current table at its cursor's row; false when there is no
+    // table or it holds the instrument already.
+    virtual bool InsertAssetAtCursor(const Asset& asset) = 0;
     virtual bool DeleteInstrument(std::uint32_t id, int mode) = 0;
     virtual bool MoveInstrumentUp() = 0;
     virtual bool MoveInstrumentDown() = 0;

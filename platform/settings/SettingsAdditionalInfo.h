@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <utility>
 
 class Settings::NodeAdditionalInfo
 {
@@ -18,19 +19,22 @@ public:
 class Settings::NumericNodeAdditionlInfo : public Settings::NodeAdditionalInfo
 {
 public:
-    NumericNodeAdditionlInfo(std::int32_t smallest, std::int32_t greatest, bool showButtons)
-        : m_smallest(smallest), m_greatest(greatest), m_showButtons(showButtons)
+    // The unit ("s") is shown after the number; empty for a bare number.
+    NumericNodeAdditionlInfo(std::int32_t smallest, std::int32_t greatest, bool showButtons, QString unit = QString())
+        : m_smallest(smallest), m_greatest(greatest), m_showButtons(showButtons), m_unit(std::move(unit))
     {
     }
 
     std::int32_t SmallestValue() const { return m_smallest; }
     std::int32_t GratestValue() const { return m_greatest; }
     bool ShowButtons() const { return m_showButtons; }
+    const QString& Unit() const { return m_unit; }
 
 private:
     std::int32_t m_smallest;
     std::int32_t m_greatest;
     bool m_showButtons;
+    QString m_unit;
 };
 
 class Settings::BooleanNodeAdditionlInfo : public Settings::NodeAdditionalInfo

@@ -80,6 +80,8 @@ QSpinBox* NewSpinBox(QWidget* parent, const PropertyGridItem& item)
     }
     box->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     box->setFrame(false);
+    if (!item.GetUnit().isEmpty())
+        box->setSuffix(QLatin1Char(' ') + item.GetUnit());
     return box;
 }
 

@@ -17,7 +17,9 @@ QString PropertyGridItem::GetViewValue() const
 {
     if (IsPassword())
         return QString(m_value.size(), m_passwordMask);
-    return m_value;
+    if (m_unit.isEmpty() || m_value.isEmpty())
+        return m_value;
+    return m_value + QLatin1Char(' ') + m_unit;
 }
 
 void PropertyGridItem::SetValue(const QString& value)

@@ -44,8 +44,11 @@ public:
     const QString& GetCaption() const { return m_caption; }
     // The value as the program reads it; a password in clear.
     const QString& GetValue() const { return m_value; }
-    // What the grid shows: a password masked character by character.
+    // What the grid shows: a password masked character by character, a value with its unit.
     QString GetViewValue() const;
+    // The unit written after a non-empty value ("s"); empty for none.
+    const QString& GetUnit() const { return m_unit; }
+    void SetUnit(const QString& unit) { m_unit = unit; }
     // The program's value; not reported as an edit.
     void SetValue(const QString& value);
 
@@ -100,6 +103,7 @@ private:
     QString m_caption;
     QString m_value;
     QChar m_passwordMask;
+    QString m_unit;
     bool m_readOnly = false;
     bool m_expanded = false;
     std::any m_itemData;

@@ -28,3 +28,9 @@ bool QtPolishTranslations::Install(QString* errorText)
     installed = translator.release();
     return true;
 }
+
+void QtPolishTranslations::PreferPolishLocale()
+{
+    if (!qEnvironmentVariable("LANG").startsWith(QLatin1String("pl")))
+        qputenv("LANG", "pl_PL.UTF-8");
+}

@@ -12,4 +12,8 @@ public:
     // True when the catalogue is installed in the application (also when it already was);
     // false, with the reason, when it cannot be loaded: Qt's dialogs then speak English.
     static bool Install(QString* errorText = nullptr);
+    // Before the application object: a LANG that names no Polish locale becomes "pl_PL.UTF-8",
+    // so that Qt's dialogs write dates, sizes and file types the Polish way (they read the
+    // system locale, not the translations). LC_ALL and LC_* the user set are kept.
+    static void PreferPolishLocale();
 };

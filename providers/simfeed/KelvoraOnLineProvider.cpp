@@ -45,6 +45,16 @@ void KelvoraOnLineProvider::WriteWarning(const QString& where, int line, const Q
         Log::WriteWarning(text, ModuleName(), where, line);
 }
 
+void KelvoraOnLineProvider::TraceReceiver(const char* where, int line, bool added, bool done, const QString& what) const
+{
+    IAppMediator* mediator = GetAppMediator();
+    if (!mediator)
+        return;
+    const QString action = added ? (done ? QStringLiteral("Nowy odbiorca") : QStringLiteral("Odmowa odbiorcy"))
+                                 : (done ? QStringLiteral("Koniec odbioru") : QStringLiteral("Nieznany odbiorca"));
+    mediator->AddToAdditionalLog(ModuleName(), QString::fromLatin1(where), line, QStringLiteral("%1: %2").arg(action, what));
+}
+
 bool KelvoraOnLineProvider::AcceptSettingsManager(std::shared_ptr<ISettingsManager> settingsManager)
 {
     if (m_feed)
@@ -266,30 +276,48 @@ bool KelvoraOnLineProvider::GetHistoryBars(const Asset& asset, int barSeconds, i
 
 bool KelvoraOnLineProvider::AddQuotesReceiver(IQuotesReceiver* receiver, const Asset& asset)
 {
-    return m_feed && !m_shutDown.load() && m_feed->AddQuotesReceiver(receiver, asset);
+    const bool added = m_feed && !m_shutDown.load() && m_feed->AddQuotesReceiver(receiver, asset);
+    TraceReceiver("KelvoraOnLineProvider::AddQuotesReceiver", __LINE__, true, added,
+                  QStringLiteral("notowania %1").arg(asset.GetShortName()));
+    return added;
 }
 
 bool KelvoraOnLineProvider::RemoveQuotesReceiver(IQuotesReceiver* receiver, const Asset& asset)
 {
-    return m_feed && m_feed->RemoveQuotesReceiver(receiver, asset);
+    const bool removed = m_feed && m_feed->RemoveQuotesReceiver(receiver, asset);
+    TraceReceiver("KelvoraOnLineProvider::RemoveQuotesReceiver", __LINE__, false, removed,
+                  QStringLiteral("notowania %1").arg(asset.GetShortName()));
+    return removed;
 }
 
 bool KelvoraOnLineProvider::AddOrdersSheetReceiver(IOrdersSheetReceiver* receiver, const Asset& asset)
 {
-    return m_feed && !m_shutDown.load() && m_feed->AddOrdersSheetReceiver(receiver, asset);
+    const bool added = m_feed && !m_shutDown.load() && m_feed->AddOrdersSheetReceiver(receiver, asset);
+    TraceReceiver("KelvoraOnLineProvider::AddOrdersSheetReceiver", __LINE__, true, added,
+                  QStringLiteral("arkusz zleceń %1").arg(asset.GetShortName()));
+    return added;
 }
 
 bool KelvoraOnLineProvider::RemoveOrdersSheetReceiver(IOrdersSheetReceiver* receiver, const Asset& asset)
 {
-    return m_feed && m_feed->RemoveOrdersSheetReceiver(receiver, asset);
+    const bool removed = m_feed && m_feed->RemoveOrdersSheetReceiver(receiver, asset);
+    TraceReceiver("KelvoraOnLineProvider::RemoveOrdersSheetReceiver", __LINE__, false, removed,
+                  QStringLiteral("arkusz zleceń %1").arg(asset.GetShortName()));
+    return removed;
 }
 
 bool KelvoraOnLineProvider::AddStatisticsSessionReceiver(IStatisticsSessionReceiver* receiver)
 {
-    return m_feed && !m_shutDown.load() && m_feed->AddStatisticsSessionReceiver(receiver);
+    const bool added = m_feed && !m_shutDown.load() && m_feed->AddStatisticsSessionReceiver(receiver);
+    TraceReceiver("KelvoraOnLineProvider::AddStatisticsSessionReceiver", __LINE__, true, added,
+                  QStringLiteral("statystyka sesji"));
+    return added;
 }
 
 bool KelvoraOnLineProvider::RemoveStatisticsSessionReceiver(IStatisticsSessionReceiver* receiver)
 {
-    return m_feed && m_feed->RemoveStatisticsSessionReceiver(receiver);
+    const bool removed = m_feed && m_feed->RemoveStatisticsSessionReceiver(receiver);
+    TraceReceiver("KelvoraOnLineProvider::RemoveStatisticsSessionReceiver", __LINE__, false, removed,
+                  QStringLiteral("statystyka sesji"));
+    return removed;
 }

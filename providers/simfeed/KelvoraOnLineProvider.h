@@ -78,6 +78,9 @@ private:
     void PrepareCloudLink();
     void WriteError(const QString& where, int line, const QString& text) const;
     void WriteWarning(const QString& where, int line, const QString& text) const;
+    // The feed's traffic (who follows what) goes to the additional log, which the user saves when
+    // asked to show what the program received.
+    void TraceReceiver(const char* where, int line, bool added, bool done, const QString& what) const;
 
     std::shared_ptr<ISettingsManager> m_settingsManager;
     SimFeedOptions m_options;

@@ -1,6 +1,6 @@
 #pragma once
 // An undo-list gallery: while the user moves over its items, the static label of the same id
-// on its popup bar says how many actions choosing would undo ("Undo %i Actions"), or "Cancel".
+// on its popup bar says how many actions choosing would undo ("Cofnij akcje: %i"), or "Anuluj".
 
 #include "platform/toolkit/GalleryControl.h"
 

@@ -8,11 +8,40 @@ namespace
 constexpr int kLineInset = 6;
 }
 
+namespace
+{
+struct LineTypeText
+{
+    const char* pattern;
+    const char* name;
+};
+
+// A combo shows the caption as text: the pattern drawn in characters, the name as its tooltip.
+constexpr LineTypeText kTexts[LineTypeGalleryItem::kTypeCount] = {
+    {"──────────", "Ciągła"},
+    {"── ── ── ──", "Kreskowa"},
+    {"·············", "Kropkowa"},
+    {"── · ── · ──", "Kreska-kropka"},
+    {"── · · ── · ·", "Kreska-kropka-kropka"},
+};
+
+const LineTypeText& TextOf(int lineType)
+{
+    return kTexts[lineType >= 0 && lineType < LineTypeGalleryItem::kTypeCount ? lineType : 0];
+}
+}
+
 LineTypeGalleryItem::LineTypeGalleryItem(int lineType)
-    : GalleryItem(static_cast<std::uint32_t>(lineType), QString::number(lineType))
+    : GalleryItem(static_cast<std::uint32_t>(lineType), QString::fromUtf8(TextOf(lineType).pattern))
     , m_lineType(lineType)
 {
     SetData(lineType);
+    SetToolTip(Name(lineType));
+}
+
+QString LineTypeGalleryItem::Name(int lineType)
+{
+    return QString::fromUtf8(TextOf(lineType).name);
 }
 
 Qt::PenStyle LineTypeGalleryItem::PenStyle(int lineType)

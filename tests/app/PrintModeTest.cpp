@@ -18,6 +18,7 @@
 #include "tests/support/ui/TestApplication.h"
 #include "workspace/ui/PulpitFrame.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QPointer>
 #include <QPrintPreviewWidget>
@@ -120,6 +121,16 @@ TEST_F(PrintModeTest, WhileTheWindowPrintsTheLockedRibbonRunsNoCommandAndAfterwa
     EXPECT_EQ(ribbon.GetSelectedTab(), tools);
     QTest::mouseClick(ribbonView, Qt::RightButton, {}, onScreenshot);
     EXPECT_EQ(dialogs.MenuTracker().TimesShown(), 0);
+    // Nor does a function key: F2 would open the chart wizard over the page.
+    const auto moduleWindows = [&] {
+        return Mediator().GetCurrentPanelView()->findChildren<ModuleWndBase*>().size();
+    };
+    const auto windowsBefore = moduleWindows();
+    frame.activateWindow();
+    TestApplication::ProcessEventsUntil([&] { return frame.isActiveWindow(); });
+    QTest::keyClick(&frame, Qt::Key_F2);
+    QTest::keyClick(&frame, Qt::Key_F3);
+    EXPECT_FALSE(TestApplication::ProcessEventsUntil([&] { return moduleWindows() != windowsBefore || QApplication::activeModalWidget(); }, 300));
     // A second "Drukuj..." brings up the same dialog.
     frame.OnCmdMsg(RibbonCommandIds::ID_PRINT, CmdTarget::kCommandCode, nullptr);
     EXPECT_EQ(OpenDialog(), dialog);

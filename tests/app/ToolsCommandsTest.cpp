@@ -1,6 +1,7 @@
 // The screenshot, the additional log buffer and the theme export are reached from the "Narzędzia"
 // tab, the screenshot also by F12, and each writes its file.
 
+#include "app/CmdTargetGeneral.h"
 #include "core/mediator/AppMediator.h"
 #include "platform/base/AppPaths.h"
 #include "platform/toolkit/RibbonControl.h"
@@ -59,24 +60,30 @@ TEST_F(ToolsCommandsTest, TheScreenshotIsTakenFromTheToolsTabAndByF12)
     Exit();
 }
 
+// The buffer holds what the market feed served to whom, and its save names the file.
 TEST_F(ToolsCommandsTest, TheLogBufferIsSavedFromTheToolsTab)
 {
     ASSERT_TRUE(Start());
     const QString path = QDir(AppPaths::AppDataFolder()).filePath(QStringLiteral("LogAdditionalBuffer.txt"));
     QFile::remove(path);
+    ASSERT_TRUE(Frame().OnCmdMsg(CmdTargetGeneral::ID_SESSION_STATISTICS, CmdTarget::kCommandCode, nullptr));
     RibbonControl* save = ToolsControl(RibbonCommandIds::ID_SAVE_ADDITIONAL_LOG_BUFFER);
     ASSERT_NE(save, nullptr);
     EXPECT_TRUE(save->GetEnabled());
     save->OnExecute();
-    ASSERT_EQ(dialogs.MessageBox().Boxes().size(), 1u);
+    ASSERT_EQ(dialogs.MessageBox().Boxes().size(), 2u);
     EXPECT_EQ(dialogs.MessageBox().Boxes()[0].text, QStringLiteral("Zapisanie zawartości bufora logów dodatkowych"));
-    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(dialogs.MessageBox().Boxes()[1].text.startsWith(
+        QStringLiteral("Zapisano bufor logów dodatkowych w pliku \"%1\" (wpisów: ").arg(path)));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(QStringLiteral("Nowy odbiorca: statystyka sesji")));
     Exit();
 }
 
 // Outside extended mode the export is greyed out; in it the control reaches the export. A fresh
-// start has no module window with a named style, so the export says which modules lack one and
-// asks for no file.
+// start has no module window with a named style: the theme is written with the ribbon's colours,
+// and the user is told the file and, by their windows' names, the modules left out.
 TEST_F(ToolsCommandsTest, TheThemeExportIsOfferedInExtendedModeOnly)
 {
     ASSERT_TRUE(Start());
@@ -93,8 +100,11 @@ TEST_F(ToolsCommandsTest, TheThemeExportIsOfferedInExtendedModeOnly)
     dialogs.FileDialog().SetAnswer(theme);
     exportTheme->OnExecute();
     ASSERT_EQ(dialogs.MessageBox().Boxes().size(), 1u);
-    EXPECT_TRUE(dialogs.MessageBox().Boxes()[0].text.startsWith(QStringLiteral("Moduły\n")));
-    EXPECT_TRUE(dialogs.FileDialog().Requests().empty());
-    EXPECT_FALSE(QFile::exists(theme));
+    const QString told = dialogs.MessageBox().Boxes()[0].text;
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Zapisano motyw w pliku \"%1\".").arg(theme)));
+    EXPECT_TRUE(told.contains(QStringLiteral("Wykres")));
+    for (const char* internal : {"Chart", "Table", "TransList"})
+        EXPECT_FALSE(told.contains(QString::fromLatin1(internal))) << internal;
+    EXPECT_TRUE(QFile::exists(theme));
     Exit();
 }

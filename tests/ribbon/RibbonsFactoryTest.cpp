@@ -253,7 +253,7 @@ TEST_F(RibbonsFactoryTest, TheExtendedModeAddsTheStylePopupOfColourThemes)
     ASSERT_TRUE(factory.CreateRibbon());
     ASSERT_EQ(Ribbon().GetRightAlignedControls().size(), 3u);
     const RibbonControl& style = *Ribbon().GetRightAlignedControls()[2];
-    EXPECT_EQ(style.GetCaption(), QStringLiteral("Style"));
+    EXPECT_EQ(style.GetCaption(), QStringLiteral("Motywy"));
     EXPECT_EQ(style.GetType(), RibbonControlPopup);
     ASSERT_NE(style.GetCommandBar(), nullptr);
 
@@ -262,10 +262,12 @@ TEST_F(RibbonsFactoryTest, TheExtendedModeAddsTheStylePopupOfColourThemes)
         ids.push_back(control->GetID());
     EXPECT_EQ(ids, (std::vector<std::uint32_t>{33602, 33604, 33605, 33606, 33607, 33603, 33608, 33609, 33610}));
     const auto& controls = style.GetCommandBar()->GetControls();
-    EXPECT_FALSE(controls[0]->GetEnabled()) << "Office 2007 is a heading";
+    EXPECT_FALSE(controls[0]->GetEnabled()) << "the 2007 family's heading";
+    EXPECT_EQ(controls[0]->GetCaption(), QStringLiteral("Wygląd 2007"));
+    EXPECT_EQ(controls[5]->GetCaption(), QStringLiteral("Wygląd 2010"));
     EXPECT_FALSE(controls[5]->GetEnabled());
-    EXPECT_TRUE(controls[5]->GetBeginGroup()) << "the separator before Office 2010";
-    EXPECT_EQ(controls[4]->GetCaption(), QStringLiteral("Aqua"));
+    EXPECT_TRUE(controls[5]->GetBeginGroup()) << "the separator before the 2010 family";
+    EXPECT_EQ(controls[4]->GetCaption(), QStringLiteral("Turkusowy"));
 }
 
 TEST_F(RibbonsFactoryTest, StyleEditTabsAreMadeOnceAndAFailureStaysAFailure)

@@ -6,12 +6,12 @@
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/DialogServices.h"
 #include "platform/ui/IShellService.h"
+#include "platform/ui/MessageBoxFlags.h"
 #include "platform/modules/FilesGeneratorCmdIds.h"
 
 #include <QDir>
 #include <QUrl>
 
-#include <filesystem>
 
 using namespace FilesGenCmd;
 
@@ -105,10 +105,18 @@ void CmdTargetFilesGenerator::OpenFolder()
     // Without a folder there is nothing to make or show.
     if (folder.isEmpty())
         return;
-    std::error_code error;
-    std::filesystem::create_directories(QDir(folder).absolutePath().toStdString(), error);
-    if (!m_services.openFolder(folder))
-        if (IAppMediator* mediator = PluginBase::GetAppMediator())
-            mediator->WriteWarning(QStringLiteral("Quorvanta 4"), QStringLiteral("CmdTargetFilesGenerator::OpenFolder"),
-                                   __LINE__, QStringLiteral("Nie otwarto folderu \"%1\".").arg(folder));
+    const QString shown = QDir::toNativeSeparators(QDir(folder).absolutePath());
+    QString problem;
+    if (!QDir().mkpath(folder))
+        problem = QStringLiteral("Nie można utworzyć folderu \"%1\" na pliki tekstowe.").arg(shown);
+    else if (!m_services.openFolder(folder))
+        problem = QStringLiteral("Nie można otworzyć folderu \"%1\": pulpit nie ma programu, który pokazuje foldery "
+                                 "(xdg-open). Pliki tekstowe są w tym folderze.")
+                      .arg(shown);
+    if (problem.isEmpty())
+        return;
+    if (IAppMediator* mediator = PluginBase::GetAppMediator())
+        mediator->WriteWarning(QStringLiteral("Quorvanta 4"), QStringLiteral("CmdTargetFilesGenerator::OpenFolder"), __LINE__,
+                               problem);
+    DialogServices::ShowMessageBox(QString(), problem, MB_OK | MB_ICONWARNING);
 }

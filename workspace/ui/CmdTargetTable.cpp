@@ -31,6 +31,15 @@ using namespace TableCommandIds;
 
 namespace
 {
+// An instrument its provider lists, not a text the user typed that names none.
+bool IsOfferedInstrument(const Asset& asset)
+{
+    if (asset.IsEmpty() || !asset.GetProvider())
+        return false;
+    const std::vector<Asset> offered = asset.GetProvider()->GetAllAssets();
+    return std::find(offered.begin(), offered.end(), asset) != offered.end();
+}
+
 // Offers the instruments of the running provider that the table lacks.
 void ShowQuickAddPopup(ModuleWndBase& window, ConsumerBase&, const QuickAddAssetReceiver& receiver)
 {
@@ -64,6 +73,8 @@ CmdTargetTable::CmdTargetTable(Services services)
         };
     if (!m_services.quickAddInstrument)
         m_services.quickAddInstrument = ShowQuickAddPopup;
+    if (!m_services.refuseInstrument)
+        m_services.refuseInstrument = [](const QString& reason) { QuickAddInstrumentDlg::GetInstance().Refuse(reason); };
     if (!m_services.chooseColor)
         m_services.chooseColor = [](const QColor& current) { return DialogServices::ColorDialog()->ChooseColor(current); };
     if (!m_services.messageBox)
@@ -184,15 +195,25 @@ void CmdTargetTable::InsertInstrument()
     if (!window || !consumer)
         return;
     // The table may close while the popup is open: the consumer is asked again for its tables.
-    m_services.quickAddInstrument(*window, *consumer, [consumer](QWidget* asker, const Asset& chosen) {
+    const auto refuse = m_services.refuseInstrument;
+    m_services.quickAddInstrument(*window, *consumer, [consumer, refuse](QWidget* asker, const Asset& chosen) {
         auto* tables = dynamic_cast<TableConsumer*>(consumer);
         if (!asker || !tables)
             return;
+        if (!IsOfferedInstrument(chosen))
+        {
+            refuse(chosen.GetShortName().isEmpty()
+                       ? QStringLiteral("Wpisz symbol lub nazwę instrumentu.")
+                       : QStringLiteral("Nie ma instrumentu \"%1\".").arg(chosen.GetShortName()));
+            return;
+        }
         std::set<Asset> assets;
         std::set<AssetsGroupId> groups;
         tables->GetAllAssetsAndAssetsGroupId(assets, groups);
-        if (assets.insert(chosen).second)
-            tables->AddRemoveAssets(assets, groups);
+        if (assets.contains(chosen))
+            refuse(QStringLiteral("Instrument %1 jest już w tabeli.").arg(chosen.GetShortName()));
+        else if (!tables->InsertAssetAtCursor(chosen))
+            refuse(QStringLiteral("Nie wstawiono instrumentu %1: tabela jest zamknięta.").arg(chosen.GetShortName()));
     });
 }
 

@@ -48,6 +48,8 @@ public:
         // Shows the quick-add popup over the window; the receiver is told the instrument chosen.
         std::function<void(ModuleWndBase& window, ConsumerBase& consumer, const QuickAddAssetReceiver& receiver)>
             quickAddInstrument;
+        // Tells the user, in the quick-add popup, why the instrument chosen was not put in.
+        std::function<void(const QString& reason)> refuseInstrument;
         // The colour dialog preset with a colour; empty when cancelled.
         std::function<std::optional<QColor>(const QColor& current)> chooseColor;
         // The application's modal message box; its answer (6 yes).

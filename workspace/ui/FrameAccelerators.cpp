@@ -15,6 +15,7 @@ const std::vector<FrameAccelerators::Accelerator>& FrameAccelerators::Table()
         {Qt::Key_F2, ID_NEW_CHART},      {Qt::Key_F3, ID_NEW_TABLE},         {Qt::Key_F4, ID_ORDERS_SHEET},
         {Qt::Key_F5, ID_NEW_DETAILS},    {Qt::Key_F6, ID_NEW_OFFERS},        {Qt::Key_F7, ID_NEW_TRANSLIST},
         {Qt::Key_F8, ID_NEW_TRANSACTIONS_MONITOR}, {Qt::Key_F9, ID_SESSION_STATISTICS}, {Qt::Key_F12, ID_SCREENSHOT},
+        {Qt::CTRL | Qt::Key_S, ID_SAVE_WINDOW},
     };
     return table;
 }

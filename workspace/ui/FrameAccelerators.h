@@ -1,6 +1,6 @@
 #pragma once
-// The main frame's function keys: each opens the window its ribbon button names ("Wykres (F2)",
-// "Tabela (F3)", ...). A key runs its command only when the command's update-UI would leave the
+// The main frame's keys: each function key opens the window its ribbon button names ("Wykres (F2)",
+// "Tabela (F3)", ...), Ctrl+S saves the active window as the "Plik" menu says. A key runs its command only when the command's update-UI would leave the
 // button enabled, as a disabled button cannot be pressed either.
 
 #include <QKeySequence>
@@ -18,7 +18,7 @@ class FrameAccelerators
 public:
     struct Accelerator
     {
-        Qt::Key key;
+        QKeyCombination key;
         std::uint32_t commandId;
     };
 

@@ -42,6 +42,7 @@ class PanelFrame;
 class PanelView;
 class QuorvantaRibbonBar;
 class QuorvantaStatusBar;
+class QShortcut;
 struct RibbonCreateControlRequest;
 class RibbonsFactory;
 class RibbonToolTipsManagement;
@@ -281,6 +282,8 @@ private:
     bool m_closing = false;
     bool m_printMode = false;
     QSize m_printMinimumSize;
+    // The frame's keys that print mode silenced, given back when it ends.
+    std::vector<QPointer<QShortcut>> m_printSilencedKeys;
     bool m_sessionLoaded = false;
     // The colour themes of the "Style" popup, in the frame's own table of commands.
     RibbonThemeCommands m_themeCommands;

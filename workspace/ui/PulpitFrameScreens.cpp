@@ -17,6 +17,7 @@
 #include "workspace/ui/WorkspaceCommandIds.h"
 
 #include <QDir>
+#include <QShortcut>
 #include <QScreen>
 
 using namespace WorkspaceIds;
@@ -141,6 +142,15 @@ void PulpitFrame::EnterPrintMode(const QSize& dialogMinimalSize)
     }
     if (m_tabClient)
         m_tabClient->EnableWorkspaces(false);
+    // The function keys and window keys would open or change windows behind the print dialog.
+    for (QShortcut* key : findChildren<QShortcut*>())
+    {
+        if (key->isEnabled())
+        {
+            key->setEnabled(false);
+            m_printSilencedKeys.emplace_back(key);
+        }
+    }
     const QSize around = view ? size() - view->size() : QSize();
     m_printMinimumSize = dialogMinimalSize + around;
     setMinimumSize(m_printMinimumSize);
@@ -161,6 +171,12 @@ void PulpitFrame::LeavePrintMode()
     }
     if (m_tabClient)
         m_tabClient->EnableWorkspaces(true);
+    for (const QPointer<QShortcut>& key : m_printSilencedKeys)
+    {
+        if (key)
+            key->setEnabled(true);
+    }
+    m_printSilencedKeys.clear();
     setMinimumSize(0, 0);
 }
 
@@ -173,8 +189,17 @@ QString PulpitFrame::OnScreenshot()
     QString reason;
     const QString path = ScreenshotWriter::Write(*this, QDir(documents).filePath(ScreenshotFileName::kFolderName),
                                                  NDateTime::Now(), &reason);
+    const QString caption = QStringLiteral("Zrzut ekranu");
     if (path.isEmpty())
-        Log::WriteWarning(QStringLiteral("Nie zapisano zrzutu ekranu: %1.").arg(reason),
-                          QString::fromUtf8(AppPaths::kProductName), QStringLiteral("PulpitFrame::OnScreenshot"), __LINE__);
+    {
+        const QString text = QStringLiteral("Nie zapisano zrzutu ekranu: %1.").arg(reason);
+        Log::WriteWarning(text, QString::fromUtf8(AppPaths::kProductName), QStringLiteral("PulpitFrame::OnScreenshot"), __LINE__);
+        if (mediator)
+            mediator->ShowWarning(caption, text);
+    }
+    else if (mediator)
+    {
+        mediator->ShowInfo(caption, QStringLiteral("Zapisano zrzut ekranu w pliku \"%1\".").arg(QDir::toNativeSeparators(path)));
+    }
     return path;
 }

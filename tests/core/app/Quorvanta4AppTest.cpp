@@ -272,11 +272,10 @@ TEST_F(Quorvanta4AppTest, ExtendedModeKeepsRelatedStylesAndEnablesTheThemeExport
     // The option is no file to open.
     EXPECT_FALSE(events.contains(QStringLiteral("Frame:LoadSession(--extended)")));
 
-    // Every module of the test has its own style or no window: the user is told, nothing is asked.
+    // The export asks for its file; a cancelled dialog writes and says nothing.
     EXPECT_TRUE(app->ExecuteCommand(ID_EXPORT_THEME));
-    ASSERT_EQ(dialogs.MessageBox().Boxes().size(), 1u);
-    EXPECT_TRUE(dialogs.MessageBox().Boxes()[0].text.startsWith(QStringLiteral("Moduły\n")));
-    EXPECT_TRUE(dialogs.FileDialog().Requests().empty());
+    EXPECT_EQ(dialogs.FileDialog().Requests().size(), 1u);
+    EXPECT_TRUE(dialogs.MessageBox().Boxes().empty());
 }
 
 TEST_F(Quorvanta4AppTest, WithoutExtendedModeTheThemeExportDoesNothing)
@@ -294,9 +293,12 @@ TEST_F(Quorvanta4AppTest, SavingTheAdditionalLogBufferTellsTheUserFirstAndWrites
     ASSERT_TRUE(app->InitInstance());
     LogBuffer::AddLog(QStringLiteral("wpis dodatkowy"), QStringLiteral("Test"), QStringLiteral("Test::Run"), 1);
     EXPECT_TRUE(app->ExecuteCommand(ID_SAVE_ADDITIONAL_LOG_BUFFER));
-    ASSERT_EQ(dialogs.MessageBox().Boxes().size(), 1u);
+    const QString path = QDir(AppPaths::AppDataFolder()).filePath(QStringLiteral("LogAdditionalBuffer.txt"));
+    ASSERT_EQ(dialogs.MessageBox().Boxes().size(), 2u);
     EXPECT_EQ(dialogs.MessageBox().Boxes()[0].text, QStringLiteral("Zapisanie zawartości bufora logów dodatkowych"));
-    QFile file(QDir(AppPaths::AppDataFolder()).filePath(QStringLiteral("LogAdditionalBuffer.txt")));
+    EXPECT_EQ(dialogs.MessageBox().Boxes()[1].text,
+              QStringLiteral("Zapisano bufor logów dodatkowych w pliku \"%1\" (wpisów: %2).").arg(path).arg(LogBuffer::EntryCount()));
+    QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(QStringLiteral("wpis dodatkowy")));
 }

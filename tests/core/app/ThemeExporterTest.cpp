@@ -1,4 +1,5 @@
 #include "core/app/ThemeExporter.h"
+#include "platform/base/AppPaths.h"
 #include "platform/settings/Settings.h"
 #include "tests/core/app/FakeApplicationStyles.h"
 #include "tests/support/TempHome.h"
@@ -31,15 +32,23 @@ protected:
     FakeModule<IGenericModule> offers{QStringLiteral("Offers")};
 };
 
-TEST_F(ThemeExporterTest, ModulesWithoutANamedStyleAreNamedToTheUserAndNothingIsWritten)
+TEST_F(ThemeExporterTest, ModulesWithoutANamedStyleAreLeftOutAndNamedToTheUserByTheirWindows)
 {
     table.styleId = -2;
     offers.styleId = -2;
-    EXPECT_FALSE(Exporter().Export());
+    const QString path = QDir(home.Path()).filePath(QStringLiteral("motyw.q4theme"));
+    dialogs.FileDialog().SetAnswer(path);
+    EXPECT_TRUE(Exporter().Export());
     ASSERT_EQ(dialogs.MessageBox().Boxes().size(), 1u);
     EXPECT_EQ(dialogs.MessageBox().Boxes()[0].text,
-              QStringLiteral("Moduły\n\nTable\nOffers\n posiadają styl własny bądź nie mają otwartego okna."));
-    EXPECT_TRUE(dialogs.FileDialog().Requests().empty());
+              QStringLiteral("Zapisano motyw w pliku \"%1\".\n\nBez stylu okien, bo mają styl własny bądź nie mają "
+                             "otwartego okna:\nTabela notowań, Oferty.")
+                  .arg(path));
+    Settings theme;
+    ASSERT_TRUE(theme.LoadFromFile(path, QStringLiteral("Q4Theme")));
+    const Settings& read = theme;
+    EXPECT_EQ(read[QStringLiteral("WindowStyles")][QStringLiteral("Chart")].ToString(), QStringLiteral("{GUID-5}"));
+    EXPECT_FALSE(read[QStringLiteral("WindowStyles")].Exists(QStringLiteral("Offers")));
 }
 
 TEST_F(ThemeExporterTest, TheThemeHoldsEachNamedStylesGuidAndTheRibbonTheme)
@@ -50,7 +59,10 @@ TEST_F(ThemeExporterTest, TheThemeHoldsEachNamedStylesGuidAndTheRibbonTheme)
 
     ASSERT_EQ(dialogs.FileDialog().Requests().size(), 1u);
     EXPECT_EQ(dialogs.FileDialog().Requests()[0].defaultExtension, QStringLiteral("q4theme"));
-    EXPECT_EQ(dialogs.FileDialog().Requests()[0].filter, QStringLiteral("Themes (*.q4theme)|*.q4theme||"));
+    EXPECT_EQ(dialogs.FileDialog().Requests()[0].filter, QStringLiteral("Motywy (*.q4theme)|*.q4theme||"));
+    EXPECT_EQ(dialogs.FileDialog().Requests()[0].fileName, QDir(AppPaths::DocumentsFolder()).filePath(QStringLiteral("Motyw.q4theme")));
+    ASSERT_EQ(dialogs.MessageBox().Boxes().size(), 1u);
+    EXPECT_EQ(dialogs.MessageBox().Boxes()[0].text, QStringLiteral("Zapisano motyw w pliku \"%1\".").arg(path));
     Settings theme;
     ASSERT_TRUE(theme.LoadFromFile(path, QStringLiteral("Q4Theme")));
     const Settings& read = theme;

@@ -196,6 +196,37 @@ TEST_F(QuickAddInstrumentDlgTest, ChoiceGoesToTheRecordedWindowOrTheReceiver)
     EXPECT_EQ(told.size(), 1u);
 }
 
+TEST_F(QuickAddInstrumentDlgTest, ARefusedChoiceComesBackWithItsReasonForAnotherChoice)
+{
+    auto popup = Make(&m_feed);
+    ReceiverWindow window;
+    std::vector<QString> told;
+    QuickAddInstrumentDlg* shown = popup.get();
+    popup->ShowAt(QPoint(10, 10), true,
+                  [&](QWidget*, const Asset& asset) {
+                      told.push_back(asset.GetShortName());
+                      if (told.size() == 1)
+                          shown->Refuse(QStringLiteral("Instrument KRK jest już w tabeli."));
+                  },
+                  &window);
+    const int plainHeight = popup->height();
+    Type(*popup, QStringLiteral("kra"));
+    popup->OnOk();
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->GetRefusal(), QStringLiteral("Instrument KRK jest już w tabeli."));
+    EXPECT_EQ(popup->NameEdit()->text(), QStringLiteral("kra"));
+    EXPECT_GT(popup->height(), plainHeight);
+
+    // Typing again takes the reason away; the next choice goes to the same receiver.
+    popup->NameEdit()->clear();
+    Type(*popup, QStringLiteral("ekw"));
+    EXPECT_TRUE(popup->GetRefusal().isEmpty());
+    EXPECT_EQ(popup->height(), plainHeight);
+    popup->OnOk();
+    EXPECT_EQ(told, (std::vector<QString>{QStringLiteral("KRK"), QStringLiteral("EKW")}));
+    EXPECT_FALSE(popup->isVisible());
+}
+
 TEST_F(QuickAddInstrumentDlgTest, TextThatMatchesNothingMakesAnInstrumentOfTheProvider)
 {
     ListProvider empty;

@@ -1,6 +1,7 @@
 #include "SettingsFixture.h"
 
 #include "core/settings/AlertsGeneralSettingsGroup.h"
+#include "platform/settings/SettingsAdditionalInfo.h"
 #include "core/settings/AlertsGeneralSettingsNodeValidator_ver1.h"
 #include "core/settings/AlertsGeneralSettingsNodeValidator_ver2.h"
 #include "core/settings/CompositeStateNodeValidator.h"
@@ -212,6 +213,10 @@ TEST_F(AlertsGeneralSettingsGroupTest, FactoryParametersShowTheProgramsSounds)
     EXPECT_EQ(target[4]->Node().ToString(), Sound("sell.wav"));
     EXPECT_EQ(target[4]->Node().GetType(), VariableFilePath);
     EXPECT_EQ(target[2]->Node().ToUInt(), 10u);
+    const auto* seconds = dynamic_cast<const Settings::NumericNodeAdditionlInfo*>(target[2]->Node().AdditionalInfo().get());
+    ASSERT_NE(seconds, nullptr);
+    EXPECT_EQ(seconds->Unit(), QStringLiteral("s"));
+    EXPECT_EQ(seconds->SmallestValue(), 0);
 
     const auto smtp = target[0];
     ASSERT_TRUE(smtp->IsOnlyContainer());

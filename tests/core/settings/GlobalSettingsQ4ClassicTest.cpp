@@ -316,6 +316,10 @@ TEST_F(GlobalSettingsQ4ClassicTest, ParametersOfTheDialog)
         EXPECT_EQ(node.OptionList().CurrentOptionID(), rows[index].current) << rows[index].caption;
     }
 
+    const auto* highlight = dynamic_cast<const Settings::NumericNodeAdditionlInfo*>(target[2]->Node().AdditionalInfo().get());
+    ASSERT_NE(highlight, nullptr);
+    EXPECT_EQ(highlight->Unit(), QStringLiteral("s"));
+
     const SettingsOptionList& separators = target[0]->Node().OptionList();
     ASSERT_EQ(separators.Size(), 4);
     EXPECT_EQ(separators[3].GetDisplayName(), QStringLiteral("Tabulacja"));

@@ -55,7 +55,12 @@ TEST(ParameterPropertyGridTest, EachTypeGetsItsRow)
     const auto limited = [](const PropertyGridItem& item) {
         const auto* number = dynamic_cast<const PropertyGridItemLimitedNumber*>(&item);
         return number && number->GetSmallestValue() == 1 && number->GetGreatestValue() == 60 && number->GetShowButtons() &&
-               number->GetNumber() == 5;
+               number->GetNumber() == 5 && item.GetViewValue() == QStringLiteral("5");
+    };
+    const auto inSeconds = [](const PropertyGridItem& item) {
+        const auto* number = dynamic_cast<const PropertyGridItemLimitedNumber*>(&item);
+        return number && number->GetNumber() == 5 && item.GetValue() == QStringLiteral("5") &&
+               item.GetViewValue() == QStringLiteral("5 s");
     };
     const auto plainNumber = [](const PropertyGridItem& item) {
         return item.GetEditorKind() == Kind::Number && !dynamic_cast<const PropertyGridItemLimitedNumber*>(&item) &&
@@ -78,6 +83,8 @@ TEST(ParameterPropertyGridTest, EachTypeGetsItsRow)
         {"number", 4, nullptr, "5", plainNumber},
         {"limited number without limits", 5, nullptr, "5", plainNumber},
         {"limited number", 5, std::make_shared<Settings::NumericNodeAdditionlInfo>(1, 60, true), "5", limited},
+        {"limited number with a unit", 5, std::make_shared<Settings::NumericNodeAdditionlInfo>(1, 60, true, QStringLiteral("s")),
+         "5", inSeconds},
         {"number with a foreign extra", 5, std::make_shared<Settings::BooleanNodeAdditionlInfo>(true), "5", {}},
         {"real", 6, nullptr, "1.5", kind(Kind::Double)},
         {"yes/no", 7, nullptr, "1",

@@ -1,6 +1,7 @@
 #include "modulelibs/filesgen/FilesGenModule.h"
 #include "modulelibs/filesgen/FilesGenModuleConsumer.h"
 #include "platform/base/ColorRef.h"
+#include "platform/modules/IGlobalSettings.h"
 #include "platform/modules/PluginBase.h"
 #include "styles/engine/StyleKinds.h"
 #include "styles/engine/StyleTable.h"
@@ -94,6 +95,54 @@ TEST_F(FilesGeneratorTest, CurrentAndHistoryFilesOfAFixedSeedMatchTheGoldenFiles
     ASSERT_EQ(written, golden);
     for (const QString& name : golden)
         EXPECT_EQ(Read(QDir(Folder()).filePath(name)), Read(QDir(kGolden).filePath(name))) << name.toStdString();
+}
+
+TEST_F(FilesGeneratorTest, TheFilesSeparateTheirCellsAsTheGeneralSettingsSay)
+{
+    class Separators : public IGlobalSettings
+    {
+    public:
+        int GetGlobalInteger() const override { return 32; }
+        QChar GetValuesListSeparator() const override { return u';'; }
+        QChar GetValuesListSeparatorCSV() const override { return csv; }
+        int GetCellValueChangeHighlightTime() const override { return 1000; }
+        int GetDDEConsumerFormat() const override { return 0; }
+        QChar csv;
+    } separators;
+    class SettingsMediator : public SimFeedMediator
+    {
+    public:
+        using SimFeedMediator::SimFeedMediator;
+        IGlobalSettings* GetGlobalSettingsObject() override { return settings; }
+        IGlobalSettings* settings = nullptr;
+    } mediator(&m_provider);
+    mediator.settings = &separators;
+    PluginBase::Init(&mediator);
+
+    const Asset asset = m_provider.GetAllAssets().at(0);
+    FilesGenWindow* window = Open({asset});
+    const QString path = QDir(Folder()).filePath(QStringLiteral("KLV.txt"));
+    for (const QChar separator : {QChar(u','), QChar(u';'), QChar(u'\t'), QChar(u' ')})
+    {
+        separators.csv = separator;
+        const QString header =
+            QStringList{QStringLiteral("Instrument"), QStringLiteral("Data"), QStringLiteral("Czas")}.join(separator);
+        // The file is written again with the instrument's next quote.
+        QStringList lines;
+        for (int tries = 0; tries < 100 && !(lines.size() == 2 && lines[0].startsWith(header)); ++tries)
+        {
+            Step(5);
+            window->Pump();
+            lines = QString::fromUtf8(Read(path)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        }
+        ASSERT_TRUE(window->ErrorText().isEmpty()) << window->ErrorText().toStdString();
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_TRUE(lines[0].startsWith(header)) << int(separator.unicode());
+        EXPECT_EQ(lines[0].split(separator).size(), 14) << int(separator.unicode());
+        EXPECT_EQ(lines[1].split(separator).size(), 14) << int(separator.unicode());
+        EXPECT_EQ(lines[1].split(separator).front(), QStringLiteral("KLV"));
+    }
+    PluginBase::Init(&m_mediator);
 }
 
 TEST_F(FilesGeneratorTest, AFailedWriteIsShownAndLeavesTheOldFileWhole)

@@ -12,10 +12,13 @@
 #include "tests/modulelibs/table/TableTestFeed.h"
 #include "tests/support/TempHome.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 namespace
 {
@@ -187,6 +190,44 @@ TEST_F(QuoteTableWindowTest, OperationsActOnTheTableTheUserActivatedLast)
     EXPECT_EQ(m_consumer.CurrentTable(), nullptr);
     EXPECT_EQ(m_consumer.GetActiveTableProperties(), nullptr);
     EXPECT_FALSE(m_consumer.SetTableName(QStringLiteral("nic")));
+}
+
+TEST_F(QuoteTableWindowTest, SearchSelectsTheFirstInstrumentWhoseTickerOrNameBeginsWithTheTypedText)
+{
+    QuoteTableWindow* table = OpenTable();
+    ASSERT_NE(table, nullptr);
+    table->ShowSearch(true);
+    auto* field = table->findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    const struct
+    {
+        const char* typed;
+        const char* ticker;
+    } cases[] = {
+        {"Kiel", "KLC"}, {"KIELECKA MIEDZ", "KLC"}, {"lodz", "LDW"}, {"Śląs", "SBR"}, {"slaski bank", "SBR"},
+        {"zielonog", "ZGR"}, {"klv0", "KLV0527"}, {"Kelvora H", "KLV"}, {"pzn", "PZN"},
+    };
+    for (const auto& c : cases)
+    {
+        // Typed a letter at a time, as the user does.
+        field->clear();
+        const QString typed = QString::fromUtf8(c.typed);
+        for (qsizetype length = 1; length <= typed.size(); ++length)
+            field->setText(typed.left(length));
+        const QuoteTableRow* selected = table->Model().FindRow(table->Model().SelectedInstrument());
+        ASSERT_NE(selected, nullptr) << c.typed;
+        EXPECT_EQ(selected->asset.GetShortName(), QString::fromUtf8(c.ticker)) << c.typed;
+    }
+    // Text that begins nothing leaves the cursor where it was.
+    field->setText(QStringLiteral("qqq"));
+    EXPECT_EQ(table->Model().FindRow(table->Model().SelectedInstrument())->asset.GetShortName(), QStringLiteral("PZN"));
+
+    // A capital letter typed on the table starts the search with itself, as a small one does.
+    table->ShowSearch(false);
+    QKeyEvent capital(QEvent::KeyPress, Qt::Key_K, Qt::ShiftModifier, QStringLiteral("K"));
+    QApplication::sendEvent(table, &capital);
+    EXPECT_TRUE(table->IsSearchVisible());
+    EXPECT_EQ(field->text(), QStringLiteral("K"));
 }
 
 TEST_F(QuoteTableWindowTest, TheStylesColouringModeLightsAChangedRowOnlyInTheRowsMode)

@@ -80,3 +80,17 @@ TEST(TextHelperTest, TextSizeGrowsWithTheText)
     EXPECT_GT(TextHelper::GetTextSize(QStringLiteral("WWWW")).width(), one.width());
     EXPECT_EQ(TextHelper::AnsiToUnicode(QByteArray("Zażółć")), QStringLiteral("Zażółć"));
 }
+
+TEST(TextHelperTest, SearchFoldingIgnoresCaseAndPolishMarks)
+{
+    const struct
+    {
+        const char* text;
+        const char* folded;
+    } cases[] = {
+        {"Kielecka Miedź", "kielecka miedz"}, {"ŁÓDŹ", "lodz"}, {"zażółć gęślą jaźń", "zazolc gesla jazn"},
+        {"KLV0527", "klv0527"},               {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextHelper::FoldForSearch(QString::fromUtf8(c.text)), QString::fromUtf8(c.folded)) << c.text;
+}

@@ -46,8 +46,8 @@ TEST_F(RibbonComboBuildersTest, EachComboHasItsWidthItemsAndGallery)
         {AddFontSizeCombo(ribbon.group, 33161), 33161, 48, 18, {"4", "6", "8"}, 23, false},
         {AddLineWidthCombo(ribbon.group, 33108), 33108, 32, 18, {"1", "2", "3"}, 7, true},
         {AddChartElementWidthCombo(ribbon.group), 33347, 48, 18, {"1", "2", "5"}, 8, false},
-        {AddLineTypeCombo(ribbon.group, 33148, false), 33148, 80, 16, {"0", "1", "2"}, 5, true},
-        {AddLineTypeCombo(ribbon.group, 33149, true), 33149, 48, 16, {"0", "1", "2"}, 5, true},
+        {AddLineTypeCombo(ribbon.group, 33148, false), 33148, 80, 16, {"──────────", "── ── ── ──", "·············"}, 5, true},
+        {AddLineTypeCombo(ribbon.group, 33149, true), 33149, 48, 16, {"──────────", "── ── ── ──", "·············"}, 5, true},
     };
     for (const Case& c : cases)
     {
@@ -71,6 +71,7 @@ TEST_F(RibbonComboBuildersTest, EachComboHasItsWidthItemsAndGallery)
     EXPECT_EQ(cases[0].combo->GetItem(22).data, 150);
     EXPECT_EQ(cases[2].combo->GetItem(7).data, 100);
     EXPECT_NE(dynamic_cast<const LineTypeGalleryItem*>(GalleryOf(cases[3].combo)->GetItem(4)), nullptr);
+    EXPECT_EQ(GalleryOf(cases[3].combo)->GetItem(4)->GetToolTip(), QStringLiteral("Kreska-kropka-kropka"));
     EXPECT_EQ(AddFontSizeCombo(nullptr, 1), nullptr);
     EXPECT_EQ(AddLineTypeCombo(nullptr, 1, true), nullptr);
 }

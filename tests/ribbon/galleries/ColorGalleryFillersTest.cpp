@@ -60,9 +60,9 @@ TEST(ColorGalleryFillersTest, ThemeColorsAreTheBaseColoursAndTheirShadesRowByRow
             EXPECT_NEAR((color >> shift) & 0xFF, (shade.expected >> shift) & 0xFF, 1) << shade.row << "," << shade.column;
     }
 
-    EXPECT_EQ(At(entries, 0, 0).name, QStringLiteral("White, Background 1"));
-    EXPECT_EQ(At(entries, 1, 0).name, QStringLiteral("White, Background 1, Darker 5%"));
-    EXPECT_EQ(At(entries, 1, 4).name, QStringLiteral("Blue, Accent 1, Lighter 80%"));
+    EXPECT_EQ(At(entries, 0, 0).name, QStringLiteral("Biały, Tło 1"));
+    EXPECT_EQ(At(entries, 1, 0).name, QStringLiteral("Biały, Tło 1, Ciemniejszy 5%"));
+    EXPECT_EQ(At(entries, 1, 4).name, QStringLiteral("Niebieski, Akcent 1, Jaśniejszy 80%"));
 }
 
 TEST(ColorGalleryFillersTest, GalleriesGetEdgedCellsWhoseIdIsTheColour)
@@ -91,6 +91,6 @@ TEST(ColorGalleryFillersTest, GalleriesGetEdgedCellsWhoseIdIsTheColour)
     }
     const auto* darkRed = static_cast<const GalleryItemFontColor*>(gallery.GetItem(60));
     EXPECT_EQ(darkRed->GetColor(), 0x0000C0);
-    EXPECT_EQ(darkRed->GetToolTip(), QStringLiteral("Dark Red"));
+    EXPECT_EQ(darkRed->GetToolTip(), QStringLiteral("Ciemnoczerwony"));
     EXPECT_EQ(static_cast<const GalleryItemFontColor*>(gallery.GetItem(69))->GetColor(), 0xA03070);
 }

@@ -89,15 +89,15 @@ TEST(ControlGalleryUndoTest, TheStaticOfTheSameIdCountsTheActions)
         gallery->AddItem(id, QString::number(id));
 
     gallery->HoverItem(2);
-    EXPECT_EQ(label->GetCaption(), QStringLiteral("Undo 3 Actions"));
+    EXPECT_EQ(label->GetCaption(), QStringLiteral("Cofnij akcje: 3"));
     gallery->HoverItem(-1);
-    EXPECT_EQ(label->GetCaption(), QStringLiteral("Cancel"));
+    EXPECT_EQ(label->GetCaption(), QStringLiteral("Anuluj"));
     gallery->HideSelection(true);
     gallery->HoverItem(0);
-    EXPECT_EQ(label->GetCaption(), QStringLiteral("Cancel")) << "a hidden selection counts as none";
+    EXPECT_EQ(label->GetCaption(), QStringLiteral("Anuluj")) << "a hidden selection counts as none";
 
     ControlGalleryUndo alone(ID_STYLES);
     alone.AddItem(1, QStringLiteral("1"));
     alone.HoverItem(0);
-    EXPECT_EQ(label->GetCaption(), QStringLiteral("Cancel")) << "a gallery on no bar changes nothing";
+    EXPECT_EQ(label->GetCaption(), QStringLiteral("Anuluj")) << "a gallery on no bar changes nothing";
 }

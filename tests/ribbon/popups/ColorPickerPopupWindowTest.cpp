@@ -100,7 +100,7 @@ TEST_F(ColorPickerPopupWindowTest, LaysOutItsRowsAndCells)
         {12, QRect(3, 60, 13, 13)},   // the first shade stands 4 below the base colours
         {61, QRect(156, 112, 13, 13)}, // the last shade of Orange
         {62, QRect(3, 128, 170, 17)}, // "Kolory standardowe"
-        {63, QRect(3, 148, 13, 13)},  // Dark Red
+        {63, QRect(3, 148, 13, 13)},  // Ciemnoczerwony
         {73, QRect(3, 164, 170, 2)},  // the separator
         {74, QRect(3, 169, 170, 17)}, // "Więcej kolorów"
     };

@@ -8,6 +8,7 @@
 #include "workspace/targets/CmdTargetFilesGenerator.h"
 
 #include <QDir>
+#include <QFile>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -139,4 +140,36 @@ TEST_F(CmdTargetFilesGeneratorTest, OpenFolderMakesTheMissingFolderAndShowsIt)
     EXPECT_TRUE(QDir(folder).exists());
     ASSERT_EQ(m_dialogs.Shell().OpenedUrls().size(), 1u);
     EXPECT_EQ(m_dialogs.Shell().OpenedUrls().front(), QUrl::fromLocalFile(folder));
+    EXPECT_TRUE(m_dialogs.MessageBox().Boxes().empty());
+}
+
+TEST_F(CmdTargetFilesGeneratorTest, AFolderThatCannotBeShownOrMadeIsToldWithTheReason)
+{
+    Open();
+    const QString folder = Generator()->GetOutputFolderPath();
+    // A file where the folder should be cannot become the folder.
+    const QString blocked = QDir(m_home.Path()).filePath(QStringLiteral("plik"));
+    QFile(blocked).open(QIODevice::WriteOnly);
+    const struct
+    {
+        QString folder;
+        bool opens;
+        QString told;
+    } cases[] = {
+        {folder, false,
+         QStringLiteral("Nie można otworzyć folderu \"%1\": pulpit nie ma programu, który pokazuje foldery (xdg-open). "
+                        "Pliki tekstowe są w tym folderze.")
+             .arg(folder)},
+        {QDir(blocked).filePath(QStringLiteral("pliki")), true,
+         QStringLiteral("Nie można utworzyć folderu \"%1\" na pliki tekstowe.").arg(QDir(blocked).filePath(QStringLiteral("pliki")))},
+    };
+    for (const auto& c : cases)
+    {
+        Generator()->Window()->Generator().SetOutputFolder(c.folder);
+        m_dialogs.Shell().SetSucceeds(c.opens);
+        const std::size_t before = m_dialogs.MessageBox().Boxes().size();
+        m_target->ExecuteCommand(311);
+        ASSERT_EQ(m_dialogs.MessageBox().Boxes().size(), before + 1) << c.folder.toStdString();
+        EXPECT_EQ(m_dialogs.MessageBox().Boxes().back().text, c.told);
+    }
 }

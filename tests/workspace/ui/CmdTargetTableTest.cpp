@@ -54,6 +54,7 @@ protected:
             if (m_quickAnswer)
                 receiver(&window, *m_quickAnswer);
         };
+        services.refuseInstrument = [this](const QString& reason) { m_refusals << reason; };
         services.chooseColor = [this](const QColor& current) {
             m_dialogPreset = current;
             return m_colorAnswer;
@@ -83,6 +84,7 @@ protected:
     int m_choices = 0;
     std::optional<std::set<Asset>> m_chooseAnswer;
     std::optional<Asset> m_quickAnswer;
+    QStringList m_refusals;
     std::optional<QColor> m_colorAnswer;
     std::optional<QColor> m_dialogPreset;
     QStringList m_boxes;
@@ -163,6 +165,51 @@ TEST_F(CmdTargetTableTest, ManageAndInsertChangeTheInstrumentsOnlyWhenTheUserCho
     target.ExecuteCommand(ID_INSERT_INSTRUMENT);
     EXPECT_NE(Model().FindRow(before[3]), nullptr);
     EXPECT_EQ(Update(target, ID_INSERT_INSTRUMENT).Enabled(), std::optional<bool>(false));
+}
+
+TEST_F(CmdTargetTableTest, InsertPutsTheInstrumentAtTheCursorsRowAndTellsWhatItCannotPut)
+{
+    CmdTargetTable target(MakeServices());
+    m_activeWindow = m_table;
+    const std::vector<Asset> all = Model().Instruments();
+    const Asset moved = all[3];
+    const Asset last = all[4];
+    ASSERT_TRUE(m_consumer.DeleteInstrument(RowId(3), 1));
+    ASSERT_TRUE(m_consumer.DeleteInstrument(Model().FindRow(last)->id, 1));
+
+    // At the cursor's row, the cursor moving onto the new row.
+    Model().Select(RowId(1), TableFields::kPrice);
+    m_quickAnswer = moved;
+    target.ExecuteCommand(ID_INSERT_INSTRUMENT);
+    ASSERT_EQ(Model().Rows()[1].asset, moved);
+    EXPECT_EQ(Model().Rows()[2].asset, all[1]);
+    EXPECT_EQ(Model().SelectedInstrument(), RowId(1));
+    // Without a cursor, last.
+    Model().Select(0, 0);
+    m_quickAnswer = last;
+    target.ExecuteCommand(ID_INSERT_INSTRUMENT);
+    EXPECT_EQ(Model().Rows().back().asset, last);
+    EXPECT_TRUE(m_refusals.isEmpty());
+
+    const std::vector<Asset> held = Model().Instruments();
+    const struct
+    {
+        Asset chosen;
+        QString told;
+    } refused[] = {
+        {all[0], QStringLiteral("Instrument %1 jest już w tabeli.").arg(all[0].GetShortName())},
+        {Asset(&m_provider, QString(), QStringLiteral("XYZ"), QStringLiteral("XYZ"), QString()),
+         QStringLiteral("Nie ma instrumentu \"XYZ\".")},
+        {Asset(&m_provider, QString(), QString(), QString(), QString()), QStringLiteral("Wpisz symbol lub nazwę instrumentu.")},
+    };
+    for (const auto& c : refused)
+    {
+        m_refusals.clear();
+        m_quickAnswer = c.chosen;
+        target.ExecuteCommand(ID_INSERT_INSTRUMENT);
+        EXPECT_EQ(m_refusals, QStringList{c.told});
+        EXPECT_EQ(Model().Instruments(), held);
+    }
 }
 
 TEST_F(CmdTargetTableTest, ColumnCommandsFollowTheLibrarysLimits)

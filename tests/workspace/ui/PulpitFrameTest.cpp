@@ -217,6 +217,7 @@ TEST_F(PulpitFrameTest, AClosedSessionIsSaidBesideTheLastQuoteTimeOrAlone)
 TEST_F(PulpitFrameTest, ScreenshotsAreWrittenAsPngIntoTheDocumentsScreenshotsFolderWithoutReplacingEachOther)
 {
     MakeFrame();
+    const std::size_t told = popups->shown.size();
     const QString first = frame->OnScreenshot();
     const QString second = frame->OnScreenshot();
     ASSERT_FALSE(first.isEmpty());
@@ -229,6 +230,10 @@ TEST_F(PulpitFrameTest, ScreenshotsAreWrittenAsPngIntoTheDocumentsScreenshotsFol
     const QImage image(first);
     EXPECT_EQ(image.size(), frame->size());
     EXPECT_FALSE(QImage(second).isNull());
+    // Each one is told with the file it went into.
+    ASSERT_EQ(popups->shown.size(), told + 2);
+    EXPECT_EQ(popups->shown.back().caption, QStringLiteral("Zrzut ekranu"));
+    EXPECT_EQ(popups->shown.back().text, QStringLiteral("Zapisano zrzut ekranu w pliku \"%1\".").arg(second));
 }
 
 namespace
@@ -288,4 +293,34 @@ TEST_F(PulpitFrameTest, FunctionKeysRunTheirCommandsOnlyWhileSomeTargetWouldRunT
     const QString chart = QStringLiteral("general:%1").arg(RibbonCommandIds::ID_NEW_CHART);
     EXPECT_TRUE(TestApplication::ProcessEventsUntil([this, chart] { return routed.contains(chart); }));
     EXPECT_EQ(routed.filter(QRegularExpression(QStringLiteral("^general:\\d+$"))), QStringList{chart});
+}
+
+TEST_F(PulpitFrameTest, PrintModeSilencesTheFrameKeysUntilItEnds)
+{
+    makers.general = [this](PulpitFrame&) {
+        return std::make_shared<RecordingTarget>(
+            QStringLiteral("general"),
+            std::set<std::uint32_t>{RibbonCommandIds::ID_NEW_CHART, RibbonCommandIds::ID_SAVE_WINDOW}, routed);
+    };
+    MakeFrame();
+    frame->activateWindow();
+    ASSERT_TRUE(TestApplication::ProcessEventsUntil([this] { return frame->isActiveWindow(); }));
+    const auto pressAll = [this] {
+        routed.clear();
+        QTest::keyClick(frame.get(), Qt::Key_F2);
+        QTest::keyClick(frame.get(), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(frame.get(), Qt::Key_F4, Qt::ControlModifier);
+    };
+    const QStringList bothCommands{QStringLiteral("general:%1").arg(RibbonCommandIds::ID_NEW_CHART),
+                                   QStringLiteral("general:%1").arg(RibbonCommandIds::ID_SAVE_WINDOW)};
+    const auto commandsRun = [this] { return routed.filter(QRegularExpression(QStringLiteral("^general:\\d+$"))); };
+
+    frame->EnterPrintMode(QSize(640, 480));
+    pressAll();
+    EXPECT_FALSE(TestApplication::ProcessEventsUntil([&] { return !commandsRun().isEmpty(); }, 200));
+
+    frame->LeavePrintMode();
+    pressAll();
+    EXPECT_TRUE(TestApplication::ProcessEventsUntil([&] { return commandsRun().size() == 2; }));
+    EXPECT_EQ(commandsRun(), bothCommands);
 }
