@@ -18,9 +18,12 @@
 
 #include <functional>
 #include <memory>
+#include <set>
+#include <vector>
 
 class AlertModule;
 class AlertsGridView;
+class AlertsInfoGridHandlerBase;
 class IGenericModule;
 class Q5Settings;
 class Settings;
@@ -55,6 +58,8 @@ public:
     QString GetRibbonCaptionString() const override;
     bool IsContextRibbonAvailable() const override { return m_activeTab == 0; }
     QIcon GetImage() const override;
+    // A theme was loaded: the window takes its colours again.
+    void RedrawAfterLayoutMayChanged() override;
 
     // IAlertsGridsOwner
     AlertModule& GetAlertModule() const override { return m_module; }
@@ -88,12 +93,24 @@ public:
     TableCtrl& GeneratedTable() const { return *m_generatedTable; }
     TabCtrlEx& TabCtrl() const { return *m_tabCtrl; }
 
+    // Widths that give each column what its contents need and share the rest of the width
+    // evenly; the needs themselves when they do not fit (the grid then scrolls sideways).
+    static std::vector<int> SharedWidths(const std::vector<int>& needed, int available);
+    // Sizes the grid's columns to their contents and the window's width, until the user sizes
+    // one of its columns.
+    void FitColumns(TableCtrl& table);
+
+    // The grids' surroundings (the space below the rows, the tabs) in the colours of the
+    // theme's table style, as the rows are.
+    void ApplyThemeColours();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void UpdateRibbonTabCaption() const;
+    AlertsInfoGridHandlerBase& HandlerOf(const TableCtrl& table);
 
     AlertModule& m_module;
     IGenericModule* m_genericModule;
@@ -108,6 +125,8 @@ private:
     std::unique_ptr<AlertsGridView> m_definedView;
     std::unique_ptr<AlertsGridView> m_generatedView;
     int m_activeTab = kNeitherTab;
+    // The grids whose columns the user sized: they keep them.
+    std::set<const TableCtrl*> m_userSized;
     QTimer m_redrawTimer;
     QTimer m_highlightTimer;
 };

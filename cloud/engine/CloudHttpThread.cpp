@@ -307,7 +307,7 @@ void CloudHttpThread::ReportNoAnswer(CloudRequestKind kind, const QString& detai
     m_noConnectionShown = true;
     const QString text = modification ? CloudHttpControlResults::ReturnCodeText(kNoConnectionCode)
                                       : CloudHttpControlResults::kNoConnectionText;
-    CloudHttpControlResults::ShowInfo(m_links.mediator.get(), text);
+    CloudHttpControlResults::ShowError(m_links.mediator.get(), text);
 }
 
 void CloudHttpThread::ServeAnswer(int status, const QString& text, bool sentWithToken)
@@ -477,5 +477,5 @@ void CloudHttpThread::OnModificationTimer()
     PostToMainWindow(CloudMessages::kReloadAlerts);
     // The user already knows that the change got no answer.
     if (!m_modificationFailureReported)
-        CloudHttpControlResults::ShowInfo(m_links.mediator.get(), kModificationMissedText);
+        CloudHttpControlResults::ShowError(m_links.mediator.get(), kModificationMissedText);
 }

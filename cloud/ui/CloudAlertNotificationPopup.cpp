@@ -57,7 +57,7 @@ QFont PopupFont(CloudAlertPopupData::Font font, int pixelSize)
     }
     else
     {
-        result.setPixelSize(pixelSize > 0 ? pixelSize : 14);
+        result.setPixelSize(pixelSize > 0 ? pixelSize : CloudAlertPopupData::kNamePixelSize);
         result.setWeight(QFont::DemiBold);
     }
     return result;
@@ -246,8 +246,11 @@ CloudAlertNotificationPopup::CloudAlertNotificationPopup(std::shared_ptr<CloudAl
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowOpacity(200 / 255.0);
     setCursor(Qt::ArrowCursor);
-    setFixedSize(kWidth, kHeight);
-    m_data->Layout(kWidth, kDrawingHeight, &MeasureText);
+    // The window is the drawing area alone: it slides as the taller popup did, and nothing
+    // outside what it paints is left to the window system.
+    setFixedSize(kWidth, kDrawingHeight);
+    if (!m_data->Layout(kWidth, kDrawingHeight, &MeasureText))
+        setToolTip(m_data->FullText());
     OpenPopups().insert(this);
 }
 
@@ -331,7 +334,7 @@ void CloudAlertNotificationPopup::paintEvent(QPaintEvent*)
     const QRect area(0, 0, kWidth, kDrawingHeight);
     painter.fillRect(area, QColor(0x0B, 0x0B, 0x0B));
     painter.setPen(QColor(0xD2, 0xD2, 0xD2));
-    painter.drawRect(0, 0, kWidth - 1, kDrawingHeight);
+    painter.drawRect(0, 0, kWidth - 1, kDrawingHeight - 1);
     if (m_data->isBuy == 1 || m_data->isBuy == 0)
     {
         painter.setPen(QColor(0xFA, 0xFA, 0xFA));

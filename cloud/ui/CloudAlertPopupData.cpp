@@ -26,24 +26,34 @@ CloudAlertPopupData::CloudAlertPopupData(bool cloud, const QString& alertName, c
     instrument.text = instrumentText;
 }
 
-void CloudAlertPopupData::Layout(int width, int height, const Measure& measure)
+bool CloudAlertPopupData::Layout(int width, int height, const Measure& measure)
 {
     instrument.rect = Band(width, static_cast<int>(0.35 * height), static_cast<int>(0.5 * height));
     value.rect = Band(width, static_cast<int>(0.51 * height), static_cast<int>(0.63 * height));
     name->rect = Band(width, static_cast<int>(0.73 * height), height);
-    WrapWhole(instrument, Font::Title, kTitlePixelSize, measure);
-    WrapWhole(value, Font::Title, kTitlePixelSize, measure);
-    Wrap(*name, Font::Name, measure);
+    bool whole = WrapWhole(instrument, Font::Title, kTitlePixelSize, measure);
+    if (!whole && instrument.rect.top() > kInstrumentHighestTop)
+    {
+        instrument.rect.setTop(kInstrumentHighestTop);
+        whole = WrapWhole(instrument, Font::Title, kTitlePixelSize, measure);
+    }
+    whole = WrapWhole(value, Font::Title, kTitlePixelSize, measure) && whole;
+    return WrapWhole(*name, Font::Name, kNamePixelSize, measure) && whole;
 }
 
-void CloudAlertPopupData::WrapWhole(TextData& text, Font font, int pixelSize, const Measure& measure)
+bool CloudAlertPopupData::WrapWhole(TextData& text, Font font, int pixelSize, const Measure& measure)
 {
     for (text.pixelSize = pixelSize; text.pixelSize > kSmallestPixelSize; --text.pixelSize)
     {
         if (Wrap(text, font, measure))
-            return;
+            return true;
     }
-    Wrap(text, font, measure);
+    return Wrap(text, font, measure);
+}
+
+QString CloudAlertPopupData::FullText() const
+{
+    return QStringList{instrument.text, value.text, name->text}.join(QLatin1Char('\n'));
 }
 
 bool CloudAlertPopupData::Wrap(TextData& text, Font font, const Measure& measure)
@@ -78,7 +88,8 @@ bool CloudAlertPopupData::Wrap(TextData& text, Font font, const Measure& measure
             running += lineHeight + kLineGap;
             if (running + lineHeight > height)
             {
-                addLine(current);
+                // The words left out are marked at the end of what is shown.
+                addLine(current.trimmed() + QStringLiteral("..."));
                 return false;
             }
             if (!current.isEmpty())

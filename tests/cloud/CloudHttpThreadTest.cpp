@@ -3,8 +3,13 @@
 #include "cloud/engine/CloudMessageManager.h"
 #include "cloud/engine/CloudMessages.h"
 #include "cloud/engine/HttpError.h"
+#include "platform/base/Log.h"
 
 #include "CloudLinkFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +138,8 @@ TEST_F(CloudHttpThreadTest, ARequestRefusedTwiceIsDropped)
 
 TEST_F(CloudHttpThreadTest, MissingModificationNoticeReloadsTheAlerts)
 {
+    QTemporaryDir logFolder;
+    ASSERT_TRUE(Log::Init(QDir(logFolder.path()).filePath(Log::LogFileName())));
     CloudHttpThread::Timing timing = Quiet();
     timing.modificationWait = 100ms;
     StartSignedIn(timing);
@@ -141,6 +148,11 @@ TEST_F(CloudHttpThreadTest, MissingModificationNoticeReloadsTheAlerts)
     EXPECT_EQ(Lines().mid(4, 2), (QStringList{QStringLiteral("POST alertdefinition/"), QStringLiteral("GET alertdefinition.xml")}));
     EXPECT_EQ(mediator->ShownTexts(), QStringList{CloudHttpThread::kModificationMissedText});
     EXPECT_EQ(alerts->alertLists.size(), 2U);
+    // The change the user asked for was not confirmed: an error, not a note.
+    Log::Close();
+    QFile errors(QDir(logFolder.path()).filePath(Log::LevelFileName(LogLevel::Error)));
+    ASSERT_TRUE(errors.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(errors.readAll()).contains(CloudHttpThread::kModificationMissedText));
 }
 
 TEST_F(CloudHttpThreadTest, ModificationNoticeCancelsTheForcedReload)
