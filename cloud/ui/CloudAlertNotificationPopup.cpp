@@ -25,7 +25,6 @@ constexpr int kCloseTop = 11;
 constexpr int kCloseSize = 14;
 constexpr int kSeparatorFromBottom = 57;
 constexpr int kSeparatorInset = 10;
-constexpr double kLineSpacing = 1.33;
 
 SafeCriticalSection& PendingLock()
 {
@@ -137,7 +136,7 @@ void DrawText(QPainter& painter, const CloudAlertPopupData::TextData& text, Clou
     int top = text.rect.top();
     for (const auto& line : text.lines)
     {
-        const int height = static_cast<int>(kLineSpacing * line->height);
+        const int height = static_cast<int>(CloudAlertPopupData::kLineSpacing * line->height);
         const QRect rect(text.rect.left(), top, text.rect.width(), height);
         painter.drawText(rect, flags, painter.fontMetrics().elidedText(line->text, Qt::ElideRight, rect.width()));
         top += height;

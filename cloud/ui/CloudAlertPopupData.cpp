@@ -7,7 +7,12 @@ namespace
 constexpr int kSideMargin = 15;
 // A word wider than the text less this margin is shortened.
 constexpr int kWordMargin = 16;
-constexpr int kLineGap = 2;
+
+// The room a line takes where it is drawn.
+int Pitch(int lineHeight)
+{
+    return static_cast<int>(CloudAlertPopupData::kLineSpacing * lineHeight);
+}
 
 QRect Band(int width, int top, int bottom)
 {
@@ -85,8 +90,9 @@ bool CloudAlertPopupData::Wrap(TextData& text, Font font, const Measure& measure
         if (lineSize(current + word).width() > width)
         {
             const int lineHeight = lineSize(current).height();
-            running += lineHeight + kLineGap;
-            if (running + lineHeight > height)
+            // Lines are drawn a pitch apart: a line counts as fitting only when all of it is inside.
+            running += Pitch(lineHeight);
+            if (running + Pitch(lineHeight) > height)
             {
                 // The words left out are marked at the end of what is shown.
                 addLine(current.trimmed() + QStringLiteral("..."));

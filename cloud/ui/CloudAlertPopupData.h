@@ -44,6 +44,8 @@ public:
     static constexpr int kTitlePixelSize = 21;
     static constexpr int kNamePixelSize = 14;
     static constexpr int kSmallestPixelSize = 9;
+    // Each line is drawn in this many times its height.
+    static constexpr double kLineSpacing = 1.33;
     // How high a long instrument may reach: just below the side arrow.
     static constexpr int kInstrumentHighestTop = 48;
 

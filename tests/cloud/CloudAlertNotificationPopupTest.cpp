@@ -290,6 +290,14 @@ TEST(CloudAlertPopupData, ALongStatisticAndItsNameAreShownWholeOrElidedWithTheir
         {
             EXPECT_TRUE(Lines(data.instrument).last().endsWith(QStringLiteral("...")));
         }
+        // Every line is drawn inside its text's rectangle.
+        for (const CloudAlertPopupData::TextData* text : {&data.instrument, &data.value, data.name.get()})
+        {
+            int drawn = 0;
+            for (const auto& line : text->lines)
+                drawn += static_cast<int>(CloudAlertPopupData::kLineSpacing * line->height);
+            EXPECT_LE(drawn, text->rect.height()) << text->text.toStdString();
+        }
         // The instrument stays below the side arrow and above the value.
         EXPECT_GT(data.instrument.rect.top(), CloudAlertNotificationPopup::SideArrowRect().bottom());
         EXPECT_LT(data.instrument.rect.bottom(), data.value.rect.top());
