@@ -63,7 +63,8 @@ int GeneratedAlertsGridHandler::CalcColumnWidth(int columnId)
         if (const std::shared_ptr<IGeneratedAlertListRow> row = history.GetRow(index))
             texts << row->GetDisplayText(columnId);
     }
-    return WidestText(texts, Owner().GetNormalFont(), columnId == 0 ? kSideImageSize : 0);
+    // New rows are drawn in the highlight font, the wider of the two: they must fit too.
+    return WidestText(texts, Owner().GetHighlightFont(), columnId == 0 ? kSideImageSize : 0);
 }
 
 QString GeneratedAlertsGridHandler::GetCellText(int row, int columnId) const

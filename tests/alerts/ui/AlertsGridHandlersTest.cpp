@@ -204,8 +204,10 @@ TEST_F(AlertsGridHandlersTest, ColumnWidthFitsTheWidestTextWithMargins)
 
     ShowTab(1);
     Fire(Arg(1, QStringLiteral("KGH")), 11, 45000.5);
-    const int widest = std::max(metrics.horizontalAdvance(QStringLiteral("krótki")),
-                                metrics.horizontalAdvance(QStringLiteral("znacznie dłuższa nazwa")));
+    // The history measures in the highlight font its new rows are drawn in.
+    const QFontMetrics highlight(window->GetHighlightFont());
+    const int widest = std::max(highlight.horizontalAdvance(QStringLiteral("krótki")),
+                                highlight.horizontalAdvance(QStringLiteral("znacznie dłuższa nazwa")));
     EXPECT_EQ(window->GeneratedHandler().CalcColumnWidth(0),
               widest + 2 * AlertsInfoGridHandlerBase::kCellMargin + GeneratedAlertsGridHandler::kSideImageSize);
 }
