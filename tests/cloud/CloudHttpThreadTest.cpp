@@ -3,13 +3,8 @@
 #include "cloud/engine/CloudMessageManager.h"
 #include "cloud/engine/CloudMessages.h"
 #include "cloud/engine/HttpError.h"
-#include "platform/base/Log.h"
 
 #include "CloudLinkFixture.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -138,8 +133,7 @@ TEST_F(CloudHttpThreadTest, ARequestRefusedTwiceIsDropped)
 
 TEST_F(CloudHttpThreadTest, MissingModificationNoticeReloadsTheAlerts)
 {
-    QTemporaryDir logFolder;
-    ASSERT_TRUE(Log::Init(QDir(logFolder.path()).filePath(Log::LogFileName())));
+    const LoggedHome home;
     CloudHttpThread::Timing timing = Quiet();
     timing.modificationWait = 100ms;
     StartSignedIn(timing);
@@ -149,10 +143,7 @@ TEST_F(CloudHttpThreadTest, MissingModificationNoticeReloadsTheAlerts)
     EXPECT_EQ(mediator->ShownTexts(), QStringList{CloudHttpThread::kModificationMissedText});
     EXPECT_EQ(alerts->alertLists.size(), 2U);
     // The change the user asked for was not confirmed: an error, not a note.
-    Log::Close();
-    QFile errors(QDir(logFolder.path()).filePath(Log::LevelFileName(LogLevel::Error)));
-    ASSERT_TRUE(errors.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(errors.readAll()).contains(CloudHttpThread::kModificationMissedText));
+    EXPECT_TRUE(home.Errors().contains(CloudHttpThread::kModificationMissedText));
 }
 
 TEST_F(CloudHttpThreadTest, ModificationNoticeCancelsTheForcedReload)
@@ -288,6 +279,8 @@ TEST_F(CloudHttpThreadTest, LostAlertChangeIsReportedAndTheListStillReloaded)
     ASSERT_TRUE(PumpUntilSettled(*manager, *window, [this] { return alerts->alertLists.size() == 3; }));
     EXPECT_EQ(Count(QStringLiteral("DELETE alertdefinition/2")), 1);
     EXPECT_EQ(mediator->ShownTexts(), QStringList(2, lost));
+    // Each alert whose deletion got no answer is shown as it stands again.
+    EXPECT_EQ(alerts->unconfirmedDeletions, (std::vector<std::int32_t>{1, 2, 3}));
 }
 
 TEST_F(CloudHttpThreadTest, WithoutLoginUserRequestsAreDroppedWithOneMessage)
