@@ -3,9 +3,11 @@
 // ("Wygenerowane") and the defined alerts ("Zdefiniowane"), each a grid over the alert module's
 // list model. While shown, a 100 ms timer redraws the grids that asked for it (and brings the
 // rows the worker added to the history into view) and a 1500 ms timer redraws the history so
-// that the highlight of new rows ends on screen. Its state (tab, column widths) is the content
-// of the window files. The selected defined alert names the ribbon's alerts tab, which is
-// offered only while the defined alerts are shown. Main thread only.
+// that the highlight of new rows ends on screen. The grids' columns fit their texts and share
+// the window's width until the user sizes one; the window takes the theme's table colours. Its
+// state (tab, column widths) is the content of the window files. The selected defined alert
+// names the ribbon's alerts tab, which is offered only while the defined alerts are shown. Main
+// thread only.
 
 #include "alerts/ui/DefinedAlertsGridHandler.h"
 #include "alerts/ui/GeneratedAlertsGridHandler.h"
