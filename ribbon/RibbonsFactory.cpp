@@ -312,7 +312,9 @@ void RibbonsFactory::UpdateContextCaption(IGenericModule* module, const QString&
     const RibbonBarBase::Batch batch(*m_ribbonBar);
     for (QuorvantaTab* tab : found->second)
     {
-        if (tab->GetLevel() == RibbonTabLevelMain)
+        // The same caption again (a window only lost the focus, say to the tab's own edit box)
+        // must not hide the tab for a moment: that would take the box the user types in away.
+        if (tab->GetLevel() == RibbonTabLevelMain || tab->GetContextCaption() == caption)
             continue;
         const bool selected = m_ribbonBar->GetSelectedTab() == tab;
         const bool visible = tab->IsVisible();

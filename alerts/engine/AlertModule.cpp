@@ -265,7 +265,15 @@ bool AlertModule::AlertNameAvailable(const QString& name) const
 
 QString AlertModule::GetNewAlertName() const
 {
-    return m_alerts.GetNewAlertName();
+    // The history keeps the names alerts had when they fired: a name an alert gave up by a
+    // rename would otherwise show two alerts there as one.
+    QSet<QString> shown;
+    for (std::size_t index = 0; index < m_history.GetRowCount(); ++index)
+    {
+        if (const std::shared_ptr<IGeneratedAlertListRow> row = m_history.GetRow(index))
+            shown.insert(row->GetName());
+    }
+    return m_alerts.GetNewAlertName(shown);
 }
 
 bool AlertModule::LogAlertsState()

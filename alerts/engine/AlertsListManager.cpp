@@ -264,12 +264,12 @@ bool AlertsListManager::AlertNameAvailable(const QString& name) const
     return m_names.count(name) == 0;
 }
 
-QString AlertsListManager::GetNewAlertName() const
+QString AlertsListManager::GetNewAlertName(const QSet<QString>& alsoTaken) const
 {
     for (int number = 1;; ++number)
     {
         const QString name = QStringLiteral("Alert (%1)").arg(number);
-        if (AlertNameAvailable(name) && !m_module.Mediator().CloudAlertExists(name))
+        if (!alsoTaken.contains(name) && AlertNameAvailable(name) && !m_module.Mediator().CloudAlertExists(name))
             return name;
     }
 }

@@ -22,6 +22,7 @@
 #include "platform/modules/AlertExprArgValue.h"
 #include "platform/modules/IAlertModule.h"
 
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -134,8 +135,9 @@ public:
     void ToggleAlertBoolParam(std::uint32_t alertId, int selector);
 
     bool AlertNameAvailable(const QString& name) const;
-    // The first "Alert (n)" that no local and no cloud alert has.
-    QString GetNewAlertName() const;
+    // The first "Alert (n)" that no local and no cloud alert has and that is not among the names
+    // given as taken.
+    QString GetNewAlertName(const QSet<QString>& alsoTaken = {}) const;
     bool IsLocalAlertEditable(std::uint32_t alertId) const;
     std::vector<BasicAlertInfo> GatherAssociatedAlertsInfo(const AlertExprArgDesc& descriptor) const;
 

@@ -2,7 +2,9 @@
 
 #include "alerts/engine/AlertModule.h"
 #include "alerts/engine/IAlertsInfoWindow.h"
+#include "alerts/ui/AlertsGridColours.h"
 #include "alerts/ui/AlertsGridView.h"
+#include "alerts/ui/AlertsInfoGridHandlerBase.h"
 #include "platform/base/Rect.h"
 #include "platform/modules/IAppMediator.h"
 #include "platform/modules/PluginBase.h"
@@ -15,9 +17,13 @@
 
 #include <QEvent>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -90,7 +96,10 @@ AlertsInfoDlg::AlertsInfoDlg(AlertModule& module, IGenericModule* genericModule,
     m_tabCtrl->addTab(m_definedTable, QStringLiteral("Zdefiniowane"));
     m_tabCtrl->SetOwner(this);
     for (TableCtrl* table : {m_definedTable, m_generatedTable})
+    {
         table->installEventFilter(this);
+        connect(table, &TableCtrl::ColumnResized, this, [this, table] { m_userSized.insert(table); });
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -110,6 +119,7 @@ AlertsInfoDlg::AlertsInfoDlg(AlertModule& module, IGenericModule* genericModule,
     connect(&m_highlightTimer, &QTimer::timeout, this, [this] { OnTimer(kHighlightTimerId); });
     // Four columns side by side without a scroll bar.
     resize(700, 300);
+    ApplyThemeColours();
 }
 
 AlertsInfoDlg::~AlertsInfoDlg()
@@ -159,8 +169,76 @@ void AlertsInfoDlg::OnTabChanged()
         mediator->UpdateContextCaption();
 }
 
+void AlertsInfoDlg::ApplyThemeColours()
+{
+    const AlertsGridColours colours = AlertsGridColours::Of(AlertsInfoGridHandlerBase::TableDefaultStyle(), 0);
+    QPalette palette = m_tabCtrl->palette();
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button, QPalette::AlternateBase})
+        palette.setColor(role, colours.background);
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(role, colours.text);
+    palette.setColor(QPalette::Highlight, colours.selectionBackground);
+    palette.setColor(QPalette::HighlightedText, colours.selectionText);
+    m_tabCtrl->setPalette(palette);
+    for (TableCtrl* table : {m_definedTable, m_generatedTable})
+        table->setPalette(palette);
+}
+
+std::vector<int> AlertsInfoDlg::SharedWidths(const std::vector<int>& needed, int available)
+{
+    int total = 0;
+    for (int width : needed)
+        total += width;
+    if (needed.empty() || total >= available)
+        return needed;
+    std::vector<int> widths = needed;
+    const int count = static_cast<int>(widths.size());
+    const int extra = available - total;
+    for (int column = 0; column < count; ++column)
+        widths[column] += extra / count + (column < extra % count ? 1 : 0);
+    return widths;
+}
+
+AlertsInfoGridHandlerBase& AlertsInfoDlg::HandlerOf(const TableCtrl& table)
+{
+    if (&table == m_definedTable)
+        return m_definedHandler;
+    return m_generatedHandler;
+}
+
+void AlertsInfoDlg::FitColumns(TableCtrl& table)
+{
+    if (m_userSized.count(&table) > 0)
+        return;
+    AlertsInfoGridHandlerBase& handler = HandlerOf(table);
+    const QFontMetrics captions(table.Header()->font());
+    std::vector<int> needed;
+    for (int column = 0; column < table.GetColumnCount(); ++column)
+    {
+        // The caption's room holds the header's own padding too.
+        const int caption = captions.horizontalAdvance(table.GetHeaderItemCaption(column))
+                            + 4 * AlertsInfoGridHandlerBase::kCellMargin;
+        needed.push_back(std::max(handler.CalcColumnWidth(column), caption));
+    }
+    const std::vector<int> widths = SharedWidths(needed, table.viewport()->width());
+    for (int column = 0; column < static_cast<int>(widths.size()); ++column)
+    {
+        if (table.GetColumnWidth(column) != widths[column])
+            table.SetHeaderItemWidth(column, widths[column]);
+    }
+}
+
+void AlertsInfoDlg::RedrawAfterLayoutMayChanged()
+{
+    ApplyThemeColours();
+    m_definedTable->Redraw();
+    m_generatedTable->Redraw();
+    ModuleWndBase::RedrawAfterLayoutMayChanged();
+}
+
 void AlertsInfoDlg::Show()
 {
+    ApplyThemeColours();
     m_redrawTimer.start();
     m_highlightTimer.start();
     show();
@@ -192,9 +270,13 @@ void AlertsInfoDlg::OnTimer(int id)
     {
         // The worker adds history rows to the model only; they reach the grid here.
         if (m_module.GetAlertsHistory().SyncGridView() > 0)
+        {
+            FitColumns(*m_generatedTable);
             m_generatedHandler.RequestRedraw();
+        }
         if (m_definedHandler.IsRedrawRequired())
         {
+            FitColumns(*m_definedTable);
             m_definedTable->Redraw();
             m_definedHandler.ClearRedrawRequest();
         }
@@ -235,7 +317,13 @@ bool AlertsInfoDlg::eventFilter(QObject* watched, QEvent* event)
         Hide();
         return true;
     }
-    if (event->type() == QEvent::FocusIn)
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+    {
+        // After the grid laid out its body for the new size.
+        auto* table = static_cast<TableCtrl*>(watched);
+        QMetaObject::invokeMethod(this, [this, table] { FitColumns(*table); }, Qt::QueuedConnection);
+    }
+    else if (event->type() == QEvent::FocusIn)
     {
         ForceActivate();
         OnWindowActivate();

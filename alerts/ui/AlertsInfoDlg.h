@@ -3,9 +3,11 @@
 // ("Wygenerowane") and the defined alerts ("Zdefiniowane"), each a grid over the alert module's
 // list model. While shown, a 100 ms timer redraws the grids that asked for it (and brings the
 // rows the worker added to the history into view) and a 1500 ms timer redraws the history so
-// that the highlight of new rows ends on screen. Its state (tab, column widths) is the content
-// of the window files. The selected defined alert names the ribbon's alerts tab, which is
-// offered only while the defined alerts are shown. Main thread only.
+// that the highlight of new rows ends on screen. The grids' columns fit their texts and share
+// the window's width until the user sizes one; the window takes the theme's table colours. Its
+// state (tab, column widths) is the content of the window files. The selected defined alert
+// names the ribbon's alerts tab, which is offered only while the defined alerts are shown. Main
+// thread only.
 
 #include "alerts/ui/DefinedAlertsGridHandler.h"
 #include "alerts/ui/GeneratedAlertsGridHandler.h"
@@ -18,9 +20,12 @@
 
 #include <functional>
 #include <memory>
+#include <set>
+#include <vector>
 
 class AlertModule;
 class AlertsGridView;
+class AlertsInfoGridHandlerBase;
 class IGenericModule;
 class Q5Settings;
 class Settings;
@@ -55,6 +60,8 @@ public:
     QString GetRibbonCaptionString() const override;
     bool IsContextRibbonAvailable() const override { return m_activeTab == 0; }
     QIcon GetImage() const override;
+    // A theme was loaded: the window takes its colours again.
+    void RedrawAfterLayoutMayChanged() override;
 
     // IAlertsGridsOwner
     AlertModule& GetAlertModule() const override { return m_module; }
@@ -88,12 +95,24 @@ public:
     TableCtrl& GeneratedTable() const { return *m_generatedTable; }
     TabCtrlEx& TabCtrl() const { return *m_tabCtrl; }
 
+    // Widths that give each column what its contents need and share the rest of the width
+    // evenly; the needs themselves when they do not fit (the grid then scrolls sideways).
+    static std::vector<int> SharedWidths(const std::vector<int>& needed, int available);
+    // Sizes the grid's columns to their contents and the window's width, until the user sizes
+    // one of its columns.
+    void FitColumns(TableCtrl& table);
+
+    // The grids' surroundings (the space below the rows, the tabs) in the colours of the
+    // theme's table style, as the rows are.
+    void ApplyThemeColours();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void UpdateRibbonTabCaption() const;
+    AlertsInfoGridHandlerBase& HandlerOf(const TableCtrl& table);
 
     AlertModule& m_module;
     IGenericModule* m_genericModule;
@@ -108,6 +127,8 @@ private:
     std::unique_ptr<AlertsGridView> m_definedView;
     std::unique_ptr<AlertsGridView> m_generatedView;
     int m_activeTab = kNeitherTab;
+    // The grids whose columns the user sized: they keep them.
+    std::set<const TableCtrl*> m_userSized;
     QTimer m_redrawTimer;
     QTimer m_highlightTimer;
 };

@@ -109,8 +109,8 @@ int AlertsInfoGridHandlerBase::GetRowHeight(int row)
 {
     // The rows are drawn in the window's fonts: a style without a font of its own, or no
     // style, must not clip them.
-    const RowLook look = LookOfRow(TableDefaultStyle(), row);
-    const int styleHeight = look.font ? QFontMetrics(*look.font).height() : 0;
+    const std::optional<QFont> font = FontOfRow(TableDefaultStyle(), row);
+    const int styleHeight = font ? QFontMetrics(*font).height() : 0;
     const int windowHeight = std::max(QFontMetrics(m_owner.GetNormalFont()).height(),
                                       QFontMetrics(m_owner.GetHighlightFont()).height());
     return kRowSpacing + std::max(styleHeight, windowHeight);
@@ -133,18 +133,15 @@ QColor AlertsInfoGridHandlerBase::ThemeColor(int index, const QColor& fallback)
     return mediator ? mediator->GetXtremeColor(index).ToQColor(fallback) : fallback;
 }
 
-AlertsInfoGridHandlerBase::RowLook AlertsInfoGridHandlerBase::LookOfRow(const std::shared_ptr<StyleBase>& style, int row)
+std::optional<QFont> AlertsInfoGridHandlerBase::FontOfRow(const std::shared_ptr<StyleBase>& style, int row)
 {
-    RowLook look;
     const std::shared_ptr<StyleBase> sub =
         style ? style->GetRelatedStyle((row + 1) % 2 == 1 ? StyleTable::RelationOdd : StyleTable::RelationEven) : nullptr;
     if (!sub)
-        return look;
-    look.background = ColorRef(sub->GetValue(StyleTextField::ParamBkColor)).ToQColor(look.background);
-    look.text = ColorRef(sub->GetValue(StyleTextField::ParamFontColor)).ToQColor(look.text);
+        return std::nullopt;
     if (const GdiObject object = sub->GetGdiObject(StyleTextField::ParamFont); const LogFont* font = object.Font())
-        look.font = font->ToQFont();
-    return look;
+        return font->ToQFont();
+    return std::nullopt;
 }
 
 std::vector<QRect> AlertsInfoGridHandlerBase::CellRects(const QRect& rowRect) const

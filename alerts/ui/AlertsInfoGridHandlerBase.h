@@ -3,7 +3,8 @@
 // click that picks the column under the mouse, the redraw request that the window's timer
 // answers, and the look of a row from the application's table default style (sub-style 1 for
 // the first, third... row, 2 for the others, the table style itself for the grid lines), with
-// the selection frame and the grid lines drawn over the cells. Main thread only.
+// the grid lines and, while the grid is active, a frame round the selected row drawn over the
+// cells. Main thread only.
 
 #include "platform/toolkit/ITableHandler.h"
 
@@ -28,14 +29,6 @@ public:
     static constexpr int kKeyDown = 40;
     static constexpr int kKeyDelete = 46;
 
-    // How a row looks, read from the table default style.
-    struct RowLook
-    {
-        QColor background{0xC8, 0xC8, 0xC8};
-        QColor text{Qt::black};
-        std::optional<QFont> font;
-    };
-
     explicit AlertsInfoGridHandlerBase(IAlertsGridsOwner& owner);
 
     void SetTable(ITableView* table) override { m_table = table; }
@@ -58,9 +51,9 @@ public:
     // The column whose span holds x, with 0; (-1, -1) outside the columns.
     std::pair<int, int> HitTestColumn(const QPoint& point) const;
 
-    // The look of a row (by its index) and of the grid lines. Without a style: grey rows, black
-    // text, lines in the theme's frame colour.
-    static RowLook LookOfRow(const std::shared_ptr<StyleBase>& style, int row);
+    // The font of a row (by its index) in the table style; none without one. The row's colours
+    // are AlertsGridColours'.
+    static std::optional<QFont> FontOfRow(const std::shared_ptr<StyleBase>& style, int row);
     static std::shared_ptr<StyleBase> TableDefaultStyle();
     static QColor ThemeColor(int index, const QColor& fallback);
 

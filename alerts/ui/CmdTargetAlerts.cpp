@@ -2,6 +2,7 @@
 
 #include "alerts/engine/AlertModule.h"
 #include "alerts/engine/AlertsListManager.h"
+#include "alerts/ui/AlertDeletionQuestion.h"
 #include "platform/base/Log.h"
 #include "platform/modules/IAppMediator.h"
 #include "platform/modules/PluginBase.h"
@@ -67,6 +68,12 @@ CmdTargetAlerts::CmdTargetAlerts(Services services)
     OnUpdate(ID_ALERT_NEW, [this](CmdUI& cmdUI) { cmdUI.Enable(IsConditionMet(PageOffered)); });
 
     OnCommand(ID_ALERT_DELETE, [this] {
+        AlertModule* alerts = Module();
+        const std::optional<BLAlertsListGrid::RowInfo> row =
+            alerts ? alerts->GetAlertsListGrid().GetRowInfo(SelectedRow()) : std::nullopt;
+        // Asked only where a deletion follows, and nothing goes unless the user confirms.
+        if (!row || !(SelectedCloudAlert() || IsConditionMet(Selected)) || !AlertDeletionQuestion::Confirm(row->name))
+            return;
         if (SelectedCloudAlert())
             Cloud()->DeleteSelectedAlert();
         else if (AlertModule* module = Module())

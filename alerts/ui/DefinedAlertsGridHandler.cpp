@@ -1,6 +1,8 @@
 #include "alerts/ui/DefinedAlertsGridHandler.h"
 
 #include "alerts/engine/AlertModule.h"
+#include "alerts/engine/IAlertsInfoWindow.h"
+#include "alerts/ui/AlertDeletionQuestion.h"
 #include "alerts/ui/AlertsCloudIcon.h"
 #include "alerts/ui/IAlertsGridsOwner.h"
 #include "platform/base/Log.h"
@@ -10,9 +12,11 @@
 #include <QPainter>
 #include <QStringList>
 
-QColor DefinedAlertsGridHandler::TextColorOf(bool active, bool listed, const QColor& styleColor)
+QColor DefinedAlertsGridHandler::TextColorOf(bool active, bool listed, bool selected, const AlertsGridColours& colours)
 {
-    return active && listed ? styleColor : ThemeColor(kInactiveTextColor, QColor(0x80, 0x80, 0x80));
+    if (selected)
+        return colours.selectionText;
+    return active && listed ? colours.text : colours.inactiveText;
 }
 
 void DefinedAlertsGridHandler::DrawCell(QPainter& painter, int row, const QRect& rect)
@@ -21,10 +25,12 @@ void DefinedAlertsGridHandler::DrawCell(QPainter& painter, int row, const QRect&
     if (!alert)
         return;
     const std::shared_ptr<StyleBase> style = TableDefaultStyle();
-    const RowLook look = LookOfRow(style, row);
+    const AlertsGridColours colours = AlertsGridColours::Of(style, row);
+    const bool selected = row == GetSelectedRow();
+    const QColor background = selected ? colours.selectionBackground : colours.background;
     painter.setFont(Owner().GetNormalFont());
-    painter.fillRect(rect, look.background);
-    painter.setPen(TextColorOf(alert->active, alert->listed, look.text));
+    painter.fillRect(rect, background);
+    painter.setPen(TextColorOf(alert->active, alert->listed, selected, colours));
     const std::vector<QRect> cells = CellRects(rect);
     for (std::size_t position = 0; position < cells.size(); ++position)
     {
@@ -36,7 +42,7 @@ void DefinedAlertsGridHandler::DrawCell(QPainter& painter, int row, const QRect&
         {
             const QRect icon(cell.right() - kCloudIconOffset, cell.center().y() - kCloudIconSize / 2, kCloudIconSize,
                              kCloudIconSize);
-            Images::Instance().Icon(CloudIconId(look.background)).paint(&painter, icon);
+            Images::Instance().Icon(CloudIconId(background)).paint(&painter, icon);
             cell.setRight(cell.right() - kCloudColumnNarrowing);
         }
         DrawText(painter, cell, column == 0 ? alert->name : alert->instrument, 0);
@@ -67,6 +73,11 @@ int DefinedAlertsGridHandler::OnKeyDown(int key)
             UpdateContextCaption();
         return row;
     }
+    // Only the shown list deletes, and only what the user confirmed.
+    const QString name = GetSelectedRowName();
+    if (Owner().GetActiveTabNumber() != IAlertsInfoWindow::kDefinedAlertsTab || name.isEmpty()
+        || !AlertDeletionQuestion::Confirm(name))
+        return GetSelectedRow();
     Owner().GetAlertModule().DeleteSelectedAlert();
     RequestRedraw();
     // The tab shows the alert that took the deleted one's place, or none.

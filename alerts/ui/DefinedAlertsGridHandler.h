@@ -1,9 +1,11 @@
 #pragma once
 // The handler of the "Zdefiniowane" grid: paints the rows of the defined-alerts list (local
 // alerts, then cloud alerts with the cloud icon), greys out an alert that is inactive or whose
-// instrument left the market, deletes the selected alert on Delete, opens it for editing on a
-// double click, and keeps the ribbon's alerts tab on the selected alert. Main thread only.
+// instrument left the market, deletes the selected alert on Delete once the user confirms it,
+// opens it for editing on a double click, and keeps the ribbon's alerts tab on the selected
+// alert. Main thread only.
 
+#include "alerts/ui/AlertsGridColours.h"
 #include "alerts/ui/AlertsInfoGridHandlerBase.h"
 
 #include <QString>
@@ -11,7 +13,6 @@
 class DefinedAlertsGridHandler : public AlertsInfoGridHandlerBase
 {
 public:
-    static constexpr int kInactiveTextColor = 52;
     static constexpr int kCloudColumnNarrowing = 22;
     static constexpr int kCloudIconOffset = 26;
     static constexpr int kCloudIconSize = 16;
@@ -29,6 +30,7 @@ public:
     bool SelectRowByName(const QString& name, int kind);
     // The name of the selected row; empty when none.
     QString GetSelectedRowName() const;
-    // The text colour of an alert's row: the style's while it is active and listed.
-    static QColor TextColorOf(bool active, bool listed, const QColor& styleColor);
+    // The text colour of an alert's row: the row's while it is active and listed, faded
+    // otherwise, the selection's on the selected row.
+    static QColor TextColorOf(bool active, bool listed, bool selected, const AlertsGridColours& colours);
 };

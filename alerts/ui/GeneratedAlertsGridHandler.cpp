@@ -3,6 +3,7 @@
 #include "alerts/engine/AlertModule.h"
 #include "alerts/engine/IAlertsInfoWindow.h"
 #include "alerts/ui/AlertsCloudIcon.h"
+#include "alerts/ui/AlertsGridColours.h"
 #include "alerts/ui/IAlertsGridsOwner.h"
 #include "platform/toolkit/ITableView.h"
 #include "platform/ui/Images.h"
@@ -20,11 +21,13 @@ void GeneratedAlertsGridHandler::DrawCell(QPainter& painter, int row, const QRec
     if (!alert)
         return;
     const std::shared_ptr<StyleBase> style = TableDefaultStyle();
-    const RowLook look = LookOfRow(style, row);
+    const AlertsGridColours colours = AlertsGridColours::Of(style, row);
+    const bool selected = row == GetSelectedRow();
+    const QColor background = selected ? colours.selectionBackground : colours.background;
     const bool highlighted = !alert->IsHighlightOver(std::chrono::steady_clock::now());
     painter.setFont(highlighted ? Owner().GetHighlightFont() : Owner().GetNormalFont());
-    painter.fillRect(rect, look.background);
-    painter.setPen(look.text);
+    painter.fillRect(rect, background);
+    painter.setPen(selected ? colours.selectionText : colours.text);
     const std::vector<QRect> cells = CellRects(rect);
     for (std::size_t position = 0; position < cells.size(); ++position)
     {
@@ -34,7 +37,7 @@ void GeneratedAlertsGridHandler::DrawCell(QPainter& painter, int row, const QRec
             continue;
         if (column == 0)
         {
-            const int image = alert->IsCloudRow() ? CloudIconId(look.background)
+            const int image = alert->IsCloudRow() ? CloudIconId(background)
                               : alert->GetAlertType() == 1 ? kBuyImage : kSellImage;
             const QRect place(cell.left() + kCellMargin, cell.center().y() - kSideImageSize / 2, kSideImageSize,
                               kSideImageSize);
@@ -60,7 +63,8 @@ int GeneratedAlertsGridHandler::CalcColumnWidth(int columnId)
         if (const std::shared_ptr<IGeneratedAlertListRow> row = history.GetRow(index))
             texts << row->GetDisplayText(columnId);
     }
-    return WidestText(texts, Owner().GetNormalFont(), columnId == 0 ? kSideImageSize : 0);
+    // New rows are drawn in the highlight font, the wider of the two: they must fit too.
+    return WidestText(texts, Owner().GetHighlightFont(), columnId == 0 ? kSideImageSize : 0);
 }
 
 QString GeneratedAlertsGridHandler::GetCellText(int row, int columnId) const

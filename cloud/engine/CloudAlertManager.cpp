@@ -137,6 +137,17 @@ void CloudAlertManager::ClearAll()
         module->GetAlertsHistory().ClearCloudAlertsEvents();
 }
 
+void CloudAlertManager::OnDeletionNotConfirmed(std::int32_t alertId)
+{
+    const SafeAutoLock lock(m_lock, "CloudAlertManager::OnDeletionNotConfirmed", kFile);
+    const auto found =
+        std::find_if(m_alerts.begin(), m_alerts.end(), [alertId](const auto& alert) { return alert->id == alertId; });
+    if (found == m_alerts.end() || !(*found)->deletePending)
+        return;
+    (*found)->deletePending = false;
+    RefreshCloudAlertRows();
+}
+
 bool CloudAlertManager::CheckIfAlertExist(const QString& name) const
 {
     const SafeAutoLock lock(m_lock, "CloudAlertManager::CheckIfAlertExist", kFile);

@@ -79,6 +79,7 @@ public:
     void AddNewCloudAlertEvent(const AlertEventGenerate& event) override;
     void ReorderNewCloudAlertsEvents() override;
     void ClearAll() override;
+    void OnDeletionNotConfirmed(std::int32_t alertId) override;
     bool CheckIfAlertExist(const QString& name) const override;
 
     // The alert with that server id; null when none. The record is shared: a later list

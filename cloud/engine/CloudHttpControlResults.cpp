@@ -110,6 +110,16 @@ void CloudHttpControlResults::ShowInfo(ICloudMediator* mediator, const QString& 
         mediator->ShowInfo(shown);
 }
 
+void CloudHttpControlResults::ShowError(ICloudMediator* mediator, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    const QString shown = text + QLatin1Char('\n');
+    Log::WriteError(shown, QStringLiteral("CloudAlert"), QStringLiteral("CloudHttpControlResults::ShowError"), __LINE__);
+    if (mediator)
+        mediator->ShowInfo(shown);
+}
+
 QString CloudHttpControlResults::AlertStateText(std::int32_t code, CloudRequestKind kind)
 {
     if (code == 1)

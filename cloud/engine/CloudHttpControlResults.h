@@ -32,6 +32,8 @@ public:
     // Logs and shows the text followed by a line break; nothing for an empty text. Without a
     // mediator the text only goes to the log.
     static void ShowInfo(ICloudMediator* mediator, const QString& text);
+    // As ShowInfo, logged as an error: what the user asked of the cloud was not confirmed.
+    static void ShowError(ICloudMediator* mediator, const QString& text);
 
     static QString AlertStateText(std::int32_t code, CloudRequestKind kind);
     static QString ReturnCodeText(std::int32_t code);

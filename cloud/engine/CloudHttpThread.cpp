@@ -286,7 +286,7 @@ bool CloudHttpThread::ExecuteRequest()
     if (response)
         ServeAnswer(response->status, response->text, withToken);
     else
-        ReportNoAnswer(request.kind, QStringLiteral("%1 %2: %3").arg(http.verb, path, failure));
+        ReportNoAnswer(request, QStringLiteral("%1 %2: %3").arg(http.verb, path, failure));
     // Also after a lost exchange: the server may have made the change, and the reload shows it.
     if (IsModification(request.kind))
         StartModificationTimer(!response);
@@ -294,8 +294,15 @@ bool CloudHttpThread::ExecuteRequest()
     return !m_stopping;
 }
 
-void CloudHttpThread::ReportNoAnswer(CloudRequestKind kind, const QString& details)
+void CloudHttpThread::ReportNoAnswer(const CloudRequest& request, const QString& details)
 {
+    const CloudRequestKind kind = request.kind;
+    // The alert the deletion was for is still there as far as anyone knows: its row must not
+    // stay marked as going.
+    bool isId = false;
+    const std::int32_t deletedId = request.path.section(QLatin1Char('/'), -1).toInt(&isId);
+    if (kind == eDeleteAlerts && isId)
+        PostToMainWindow(CloudMessages::kDeletionNotConfirmed, static_cast<std::uintptr_t>(deletedId));
     // No answer exists for the request: it is dropped and the queue goes on.
     Log::WriteError(QStringLiteral("Żądanie Chmury bez odpowiedzi: %1").arg(details), kModule,
                     QStringLiteral("CloudHttpThread::ReportNoAnswer"), __LINE__);
@@ -307,7 +314,7 @@ void CloudHttpThread::ReportNoAnswer(CloudRequestKind kind, const QString& detai
     m_noConnectionShown = true;
     const QString text = modification ? CloudHttpControlResults::ReturnCodeText(kNoConnectionCode)
                                       : CloudHttpControlResults::kNoConnectionText;
-    CloudHttpControlResults::ShowInfo(m_links.mediator.get(), text);
+    CloudHttpControlResults::ShowError(m_links.mediator.get(), text);
 }
 
 void CloudHttpThread::ServeAnswer(int status, const QString& text, bool sentWithToken)
@@ -477,5 +484,5 @@ void CloudHttpThread::OnModificationTimer()
     PostToMainWindow(CloudMessages::kReloadAlerts);
     // The user already knows that the change got no answer.
     if (!m_modificationFailureReported)
-        CloudHttpControlResults::ShowInfo(m_links.mediator.get(), kModificationMissedText);
+        CloudHttpControlResults::ShowError(m_links.mediator.get(), kModificationMissedText);
 }

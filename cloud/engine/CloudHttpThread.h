@@ -120,7 +120,7 @@ private:
     void ShowLoginMissing();
     bool PostToMainWindow(unsigned message, std::uintptr_t wParam = 0, std::intptr_t lParam = 0);
     // Logs the lost exchange as an error and tells the user, unless already told (see below).
-    void ReportNoAnswer(CloudRequestKind kind, const QString& details);
+    void ReportNoAnswer(const CloudRequest& request, const QString& details);
     void StartModificationTimer(bool failureReported);
     void OnUserTimer();
     void OnModificationTimer();

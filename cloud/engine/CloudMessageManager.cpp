@@ -281,6 +281,10 @@ bool CloudMessageManager::PreTranslateMessage(unsigned message, std::uintptr_t w
         if (m_alertManager)
             m_alertManager->ClearAll();
         return true;
+    case CloudMessages::kDeletionNotConfirmed:
+        if (m_alertManager)
+            m_alertManager->OnDeletionNotConfirmed(static_cast<std::int32_t>(wParam));
+        return true;
     default:
         return false;
     }

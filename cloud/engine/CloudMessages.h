@@ -18,6 +18,8 @@ inline constexpr unsigned kAlertEventsWaiting = 0x62B;
 inline constexpr unsigned kTokenNeeded = 0x62C;
 inline constexpr unsigned kRestartHttpThread = 0x62E;
 inline constexpr unsigned kClearCloudAlerts = 0x62F;
+// Our own, apart from the numbers above that the system fixed: wParam the alert's id.
+inline constexpr unsigned kDeletionNotConfirmed = 0x63A;
 
 // The worker's timers.
 inline constexpr std::uintptr_t kUserTimerId = 5100;

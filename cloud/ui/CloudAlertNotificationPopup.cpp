@@ -25,7 +25,6 @@ constexpr int kCloseTop = 11;
 constexpr int kCloseSize = 14;
 constexpr int kSeparatorFromBottom = 57;
 constexpr int kSeparatorInset = 10;
-constexpr double kLineSpacing = 1.33;
 
 SafeCriticalSection& PendingLock()
 {
@@ -57,7 +56,7 @@ QFont PopupFont(CloudAlertPopupData::Font font, int pixelSize)
     }
     else
     {
-        result.setPixelSize(pixelSize > 0 ? pixelSize : 14);
+        result.setPixelSize(pixelSize > 0 ? pixelSize : CloudAlertPopupData::kNamePixelSize);
         result.setWeight(QFont::DemiBold);
     }
     return result;
@@ -137,7 +136,7 @@ void DrawText(QPainter& painter, const CloudAlertPopupData::TextData& text, Clou
     int top = text.rect.top();
     for (const auto& line : text.lines)
     {
-        const int height = static_cast<int>(kLineSpacing * line->height);
+        const int height = static_cast<int>(CloudAlertPopupData::kLineSpacing * line->height);
         const QRect rect(text.rect.left(), top, text.rect.width(), height);
         painter.drawText(rect, flags, painter.fontMetrics().elidedText(line->text, Qt::ElideRight, rect.width()));
         top += height;
@@ -246,8 +245,11 @@ CloudAlertNotificationPopup::CloudAlertNotificationPopup(std::shared_ptr<CloudAl
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowOpacity(200 / 255.0);
     setCursor(Qt::ArrowCursor);
-    setFixedSize(kWidth, kHeight);
-    m_data->Layout(kWidth, kDrawingHeight, &MeasureText);
+    // The window is the drawing area alone: it slides as the taller popup did, and nothing
+    // outside what it paints is left to the window system.
+    setFixedSize(kWidth, kDrawingHeight);
+    if (!m_data->Layout(kWidth, kDrawingHeight, &MeasureText))
+        setToolTip(m_data->FullText());
     OpenPopups().insert(this);
 }
 
@@ -331,7 +333,7 @@ void CloudAlertNotificationPopup::paintEvent(QPaintEvent*)
     const QRect area(0, 0, kWidth, kDrawingHeight);
     painter.fillRect(area, QColor(0x0B, 0x0B, 0x0B));
     painter.setPen(QColor(0xD2, 0xD2, 0xD2));
-    painter.drawRect(0, 0, kWidth - 1, kDrawingHeight);
+    painter.drawRect(0, 0, kWidth - 1, kDrawingHeight - 1);
     if (m_data->isBuy == 1 || m_data->isBuy == 0)
     {
         painter.setPen(QColor(0xFA, 0xFA, 0xFA));

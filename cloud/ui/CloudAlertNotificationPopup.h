@@ -23,6 +23,7 @@ class CloudAlertNotificationPopup : public QWidget, public Wnd
 {
 public:
     static constexpr int kWidth = 131;
+    // The popup's place as it slides; the window is the drawing area at its top.
     static constexpr int kHeight = 192;
     static constexpr int kDrawingHeight = 182;
     static constexpr int kSlidePeriodMs = 260;

@@ -7,7 +7,12 @@ namespace
 constexpr int kSideMargin = 15;
 // A word wider than the text less this margin is shortened.
 constexpr int kWordMargin = 16;
-constexpr int kLineGap = 2;
+
+// The room a line takes where it is drawn.
+int Pitch(int lineHeight)
+{
+    return static_cast<int>(CloudAlertPopupData::kLineSpacing * lineHeight);
+}
 
 QRect Band(int width, int top, int bottom)
 {
@@ -26,24 +31,34 @@ CloudAlertPopupData::CloudAlertPopupData(bool cloud, const QString& alertName, c
     instrument.text = instrumentText;
 }
 
-void CloudAlertPopupData::Layout(int width, int height, const Measure& measure)
+bool CloudAlertPopupData::Layout(int width, int height, const Measure& measure)
 {
     instrument.rect = Band(width, static_cast<int>(0.35 * height), static_cast<int>(0.5 * height));
     value.rect = Band(width, static_cast<int>(0.51 * height), static_cast<int>(0.63 * height));
     name->rect = Band(width, static_cast<int>(0.73 * height), height);
-    WrapWhole(instrument, Font::Title, kTitlePixelSize, measure);
-    WrapWhole(value, Font::Title, kTitlePixelSize, measure);
-    Wrap(*name, Font::Name, measure);
+    bool whole = WrapWhole(instrument, Font::Title, kTitlePixelSize, measure);
+    if (!whole && instrument.rect.top() > kInstrumentHighestTop)
+    {
+        instrument.rect.setTop(kInstrumentHighestTop);
+        whole = WrapWhole(instrument, Font::Title, kTitlePixelSize, measure);
+    }
+    whole = WrapWhole(value, Font::Title, kTitlePixelSize, measure) && whole;
+    return WrapWhole(*name, Font::Name, kNamePixelSize, measure) && whole;
 }
 
-void CloudAlertPopupData::WrapWhole(TextData& text, Font font, int pixelSize, const Measure& measure)
+bool CloudAlertPopupData::WrapWhole(TextData& text, Font font, int pixelSize, const Measure& measure)
 {
     for (text.pixelSize = pixelSize; text.pixelSize > kSmallestPixelSize; --text.pixelSize)
     {
         if (Wrap(text, font, measure))
-            return;
+            return true;
     }
-    Wrap(text, font, measure);
+    return Wrap(text, font, measure);
+}
+
+QString CloudAlertPopupData::FullText() const
+{
+    return QStringList{instrument.text, value.text, name->text}.join(QLatin1Char('\n'));
 }
 
 bool CloudAlertPopupData::Wrap(TextData& text, Font font, const Measure& measure)
@@ -75,10 +90,12 @@ bool CloudAlertPopupData::Wrap(TextData& text, Font font, const Measure& measure
         if (lineSize(current + word).width() > width)
         {
             const int lineHeight = lineSize(current).height();
-            running += lineHeight + kLineGap;
-            if (running + lineHeight > height)
+            // Lines are drawn a pitch apart: a line counts as fitting only when all of it is inside.
+            running += Pitch(lineHeight);
+            if (running + Pitch(lineHeight) > height)
             {
-                addLine(current);
+                // The words left out are marked at the end of what is shown.
+                addLine(current.trimmed() + QStringLiteral("..."));
                 return false;
             }
             if (!current.isEmpty())

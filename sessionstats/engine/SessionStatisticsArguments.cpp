@@ -133,7 +133,8 @@ std::shared_ptr<const AlertExprArgList> SessionStatisticsArguments::MakeValues(
         if (!NamesFigure(argument))
             continue;
         const int group = Group(argument);
-        const int precision = group == eInstruments ? ePrecision0 : ePrecision2;
+        // Counts of instruments and of transactions are whole numbers; only turnover has decimals.
+        const int precision = group == eTurnover ? ePrecision2 : ePrecision0;
         values->Attach(argument, AlertExprArgValue(Figure(overall, group, Index(argument)), precision, stamp));
     }
     if (values->ArgumentsCount() == 0)

@@ -1,3 +1,4 @@
+#include "alerts/ui/AlertsGridColours.h"
 #include "alerts/ui/AlertsInfoDlg.h"
 #include "alerts/ui/CmdTargetAlerts.h"
 #include "alerts/ui/RibbonAlertsTabs.h"
@@ -5,15 +6,20 @@
 #include "app/CmdTargetGeneral.h"
 #include "core/mediator/AppMediator.h"
 #include "platform/toolkit/RibbonEditControl.h"
+#include "platform/toolkit/TableCtrl.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/MessageBoxFlags.h"
 #include "ribbon/QuorvantaRibbonBar.h"
 #include "ribbon/QuorvantaTab.h"
 #include "ribbon/RibbonsFactory.h"
+#include "ribbon/alertstab/TabCtrlEx.h"
 #include "tests/app/ClassicAppFixture.h"
 #include "tests/app/TurnoverAlert.h"
+#include "tests/support/ui/ScopedFakeDialogs.h"
 #include "tests/support/ui/TestApplication.h"
 #include "workspace/ui/PulpitFrame.h"
 
+#include <QPalette>
 
 namespace
 {
@@ -26,6 +32,9 @@ protected:
     void Execute(std::uint32_t id) { Frame().OnCmdMsg(id, CmdTarget::kCommandCode, nullptr); }
 
     void AddAlert(const QString& name) { AddTurnoverAlert(Alerts(), name, 1e12); }
+
+    // "Usuń alert" asks first.
+    ScopedFakeDialogs dialogs;
 
     // The alerts tab's caption as the ribbon shows it.
     QString TabCaption() const
@@ -63,16 +72,41 @@ TEST_F(AlertsTabQ4ClassicTest, AfterADeletionTheTabShowsTheNewSelectionOrNone)
     EXPECT_TRUE(update());
     EXPECT_EQ(name->GetEditText(), QStringLiteral("pierwszy"));
 
+    dialogs.MessageBox().QueueAnswer(IDYES);
     Execute(CmdTargetAlerts::ID_ALERT_DELETE);
     EXPECT_TRUE(TestApplication::ProcessEventsUntil([&] { return TabCaption() == QStringLiteral("drugi"); }))
         << TabCaption().toStdString();
     EXPECT_TRUE(update());
     EXPECT_EQ(name->GetEditText(), QStringLiteral("drugi"));
 
+    dialogs.MessageBox().QueueAnswer(IDYES);
     Execute(CmdTargetAlerts::ID_ALERT_DELETE);
     EXPECT_TRUE(TestApplication::ProcessEventsUntil([&] { return TabCaption() == QStringLiteral("Alerty"); }))
         << TabCaption().toStdString();
     EXPECT_FALSE(update());
     EXPECT_TRUE(name->GetEditText().isEmpty());
+    Exit();
+}
+
+// The window paints around its rows in the theme's colours too: "Czarny", which a new user
+// starts with, leaves nothing of it white.
+TEST_F(AlertsTabQ4ClassicTest, TheAlertsWindowFollowsTheTheme)
+{
+    ASSERT_TRUE(Start());
+    Execute(CmdTargetGeneral::ID_ALERTS_MANAGER);
+    const std::shared_ptr<IAlertsInfoWindow> shown = Alerts().GetVisibleAlertsInfoDlg();
+    ASSERT_NE(shown, nullptr);
+    auto* window = dynamic_cast<AlertsInfoDlg*>(shown->GetWindow());
+    ASSERT_NE(window, nullptr);
+    const AlertsGridColours colours = AlertsGridColours::Of(Mediator().GetTableDefaultStyle(), 0);
+    EXPECT_LT(colours.background.lightness(), 100);
+    for (const QWidget* part : {static_cast<const QWidget*>(&window->DefinedTable()),
+                                static_cast<const QWidget*>(&window->GeneratedTable()),
+                                static_cast<const QWidget*>(&window->TabCtrl())})
+    {
+        EXPECT_EQ(part->palette().color(QPalette::Base), colours.background) << part->objectName().toStdString();
+        EXPECT_EQ(part->palette().color(QPalette::Window), colours.background) << part->objectName().toStdString();
+        EXPECT_EQ(part->palette().color(QPalette::Text), colours.text) << part->objectName().toStdString();
+    }
     Exit();
 }

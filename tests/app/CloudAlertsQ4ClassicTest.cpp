@@ -6,10 +6,12 @@
 #include "core/mediator/AppMediator.h"
 #include "core/mediator/ICloudModule.h"
 #include "platform/toolkit/TableCtrl.h"
+#include "platform/ui/MessageBoxFlags.h"
 #include "providers/simfeed/SimCatalogue.h"
 #include "tests/app/ClassicAppFixture.h"
 #include "tests/cloud/CloudFakes.h"
 #include "tests/cloud/LoopbackHttpServer.h"
+#include "tests/support/ui/ScopedFakeDialogs.h"
 #include "tests/support/ui/TestApplication.h"
 #include "workspace/ui/PulpitFrame.h"
 
@@ -116,6 +118,8 @@ TEST_F(CloudAlertsQ4ClassicTest, TheServersAlertsFillTheAlertsWindowSurviveADesk
     EXPECT_TRUE(dialog->isVisible());
     dialog->CancelButton()->click();
     window->DefinedHandler().SetSelectedRow(CloudRowIndex(), false);
+    ScopedFakeDialogs dialogs;
+    dialogs.MessageBox().QueueAnswer(IDYES);
     window->DefinedHandler().OnKeyDown(AlertsInfoGridHandlerBase::kKeyDelete);
     EXPECT_TRUE(TestApplication::ProcessEventsUntil([&] { return Requested("DELETE", "/rest/alertdefinition/5"); }, 10000));
     Exit();

@@ -2,6 +2,7 @@
 // ratio of at least 4.5:1 between the two colours' relative luminances. The orders sheet's change
 // flash is left out: its colour is fixed under the state colours.
 
+#include "alerts/ui/AlertsGridColours.h"
 #include "orderssheet/settings/StyleOrdersSheet.h"
 #include "platform/base/ColorRef.h"
 #include "sessionstats/ui/StyleSessionStatistics.h"
@@ -176,5 +177,40 @@ TEST_F(ShippedStylesContrastTest, EveryTextOfEveryShippedStyleIsReadableOnItsBac
             EXPECT_GE(Contrast(pair.text, pair.background), kMinimumContrast)
                 << pair.what.toStdString() << std::hex << ": text " << pair.text << " on " << pair.background;
     }
+    Exit();
+}
+
+// The alerts window's grids draw in the theme's table style: their rows, the faded rows of
+// inactive alerts and the selected row stay readable in every shipped theme, and the selected
+// row stands out from the rows around it.
+TEST_F(ShippedStylesContrastTest, EveryRowOfTheAlertsWindowIsReadableInEveryShippedTheme)
+{
+    ASSERT_TRUE(Start());
+    const auto bgr = [](const QColor& colour) { return qint32(colour.red() | colour.green() << 8 | colour.blue() << 16); };
+    std::deque<std::shared_ptr<StyleBase>> styles;
+    StylesContainer::Instance().GetAllStyles(styles);
+    std::vector<QString> tables;
+    for (const std::shared_ptr<StyleBase>& style : styles)
+    {
+        if (style->GetType() != StyleTable::Type)
+            continue;
+        tables.push_back(style->GetName());
+        for (int row : {0, 1})
+        {
+            const AlertsGridColours colours = AlertsGridColours::Of(style, row);
+            const std::vector<TextPair> pairs = {
+                {QStringLiteral("wiersz"), bgr(colours.text), bgr(colours.background)},
+                {QStringLiteral("nieaktywny alert"), bgr(colours.inactiveText), bgr(colours.background)},
+                {QStringLiteral("zaznaczony wiersz"), bgr(colours.selectionText), bgr(colours.selectionBackground)},
+            };
+            for (const TextPair& pair : pairs)
+                EXPECT_GE(Contrast(pair.text, pair.background), kMinimumContrast)
+                    << style->GetName().toStdString() << " / " << pair.what.toStdString() << " " << row << std::hex
+                    << ": text " << pair.text << " on " << pair.background;
+            EXPECT_GE(Contrast(bgr(colours.selectionBackground), bgr(colours.background)), 1.5)
+                << style->GetName().toStdString() << " " << row;
+        }
+    }
+    EXPECT_FALSE(tables.empty());
     Exit();
 }

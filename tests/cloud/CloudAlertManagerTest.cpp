@@ -354,6 +354,21 @@ TEST_F(CloudAlertManagerTest, DeletingMarksTheAlertsAndSendsOneRequestPerId)
                                          QStringLiteral("DELETE alertdefinition/2")}));
 }
 
+TEST_F(CloudAlertManagerTest, AnUnansweredDeletionShowsTheAlertAsItStandsAgain)
+{
+    StartLink();
+    Select(QStringLiteral("Miedź w górę"));
+    ASSERT_TRUE(cloudAlerts->DeleteSelectedAlert());
+    ASSERT_FALSE(CloudRows()[0].active);
+    const std::int32_t id = cloudAlerts->GetSelectedAlert()->id;
+    // Another alert's unanswered deletion changes nothing here.
+    cloudAlerts->OnDeletionNotConfirmed(id + 100);
+    EXPECT_FALSE(CloudRows()[0].active);
+    cloudAlerts->OnDeletionNotConfirmed(id);
+    EXPECT_FALSE(cloudAlerts->CheckIfAlertExist(id)->deletePending);
+    EXPECT_TRUE(CloudRows()[0].active);
+}
+
 TEST_F(CloudAlertManagerTest, ClearAllForgetsAlertsEventsAndRows)
 {
     StartLink();

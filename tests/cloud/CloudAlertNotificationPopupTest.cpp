@@ -110,7 +110,8 @@ TEST_F(CloudAlertNotificationPopupTest, SlidesUpBesideTheAnchorBuyLeftOfSell)
     // do not divide into ten).
     EXPECT_EQ(sell->pos(), QPoint(1600 - 131 - 20, 1000 - 192));
     EXPECT_EQ(buy->pos(), QPoint(1600 - 131 - 20 - 131 - 16, 1000 - 192));
-    EXPECT_EQ(sell->size(), QSize(131, 192));
+    // The window is its drawing area: nothing below it is left unpainted.
+    EXPECT_EQ(sell->size(), QSize(131, 182));
 }
 
 TEST_F(CloudAlertNotificationPopupTest, DisplayTimeZeroWaitsForAClick)
@@ -198,7 +199,7 @@ TEST(CloudAlertPopupData, WrapsShortensLongWordsAndDropsWhatDoesNotFit)
 
     text.text = QStringLiteral("jeden dwa trzy cztery piec szesc siedem");
     CloudAlertPopupData::Wrap(text, CloudAlertPopupData::Font::Name, Measure);
-    EXPECT_EQ(Lines(text), (QStringList{QStringLiteral("jeden dwa "), QStringLiteral("trzy ")}));
+    EXPECT_EQ(Lines(text), (QStringList{QStringLiteral("jeden dwa "), QStringLiteral("trzy...")}));
 }
 
 TEST_F(CloudAlertNotificationPopupTest, TheArrowShowsTheSideUpInGreenForBuyDownInRedForSell)
@@ -260,4 +261,58 @@ TEST(CloudAlertPopupData, LayoutPlacesTheThreeTexts)
     EXPECT_EQ(data.value.rect.top(), 92);
     EXPECT_EQ(data.name->rect.top(), 132);
     EXPECT_EQ(data.name->rect.bottom(), 181);
+}
+
+TEST(CloudAlertPopupData, ALongStatisticAndItsNameAreShownWholeOrElidedWithTheirFullText)
+{
+    struct Case
+    {
+        QString instrument;
+        QString name;
+        bool whole;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Liczba transakcji instrumentów rosnących"), QStringLiteral("Transakcje rosnących spółek"), true},
+        {QStringLiteral("KLV Kurs"), QStringLiteral("Alert (1)"), true},
+        {QStringLiteral("Liczba transakcji instrumentów rosnących na rynku głównym i równoległym wszystkich segmentów"),
+         QStringLiteral("Transakcje"), false},
+    };
+    for (const Case& c : cases)
+    {
+        CloudAlertPopupData data(false, c.name, QStringLiteral("15748"), c.instrument, 1);
+        EXPECT_EQ(data.Layout(131, 182, Measure), c.whole) << c.instrument.toStdString();
+        if (c.whole)
+        {
+            EXPECT_EQ(Lines(data.instrument).join(QString()), c.instrument) << c.instrument.toStdString();
+            EXPECT_EQ(Lines(*data.name).join(QString()), c.name) << c.name.toStdString();
+        }
+        else
+        {
+            EXPECT_TRUE(Lines(data.instrument).last().endsWith(QStringLiteral("...")));
+        }
+        // Every line is drawn inside its text's rectangle.
+        for (const CloudAlertPopupData::TextData* text : {&data.instrument, &data.value, data.name.get()})
+        {
+            int drawn = 0;
+            for (const auto& line : text->lines)
+                drawn += static_cast<int>(CloudAlertPopupData::kLineSpacing * line->height);
+            EXPECT_LE(drawn, text->rect.height()) << text->text.toStdString();
+        }
+        // The instrument stays below the side arrow and above the value.
+        EXPECT_GT(data.instrument.rect.top(), CloudAlertNotificationPopup::SideArrowRect().bottom());
+        EXPECT_LT(data.instrument.rect.bottom(), data.value.rect.top());
+        EXPECT_EQ(Lines(data.value).join(QString()), QStringLiteral("15748"));
+    }
+}
+
+TEST_F(CloudAlertNotificationPopupTest, APopupThatElidesATextOffersTheFullTextsAsItsTooltip)
+{
+    const QString longText = QStringLiteral("Liczba transakcji instrumentów rosnących na rynku głównym i równoległym "
+                                            "wszystkich segmentów notowań ciągłych");
+    CloudAlertNotificationPopup elided(
+        std::make_shared<CloudAlertPopupData>(false, QStringLiteral("A"), QStringLiteral("15748"), longText, 1), 0);
+    EXPECT_TRUE(elided.toolTip().contains(longText));
+    CloudAlertNotificationPopup whole(
+        std::make_shared<CloudAlertPopupData>(false, QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("KGHM"), 1), 0);
+    EXPECT_TRUE(whole.toolTip().isEmpty());
 }

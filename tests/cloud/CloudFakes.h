@@ -117,6 +117,7 @@ public:
     void AddNewCloudAlertEvent(const AlertEventGenerate& event) override;
     void ReorderNewCloudAlertsEvents() override { ++reorders; }
     void ClearAll() override { ++clears; }
+    void OnDeletionNotConfirmed(std::int32_t alertId) override { unconfirmedDeletions.push_back(alertId); }
     bool CheckIfAlertExist(const QString& name) const override;
 
     std::vector<std::vector<std::shared_ptr<CloudAlertData>>> alertLists;
@@ -124,6 +125,7 @@ public:
     QStringList names;
     int reorders = 0;
     int clears = 0;
+    std::vector<std::int32_t> unconfirmedDeletions;
     std::atomic<int> pushedEvents = 0;
 };
 

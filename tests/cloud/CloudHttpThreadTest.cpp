@@ -133,6 +133,7 @@ TEST_F(CloudHttpThreadTest, ARequestRefusedTwiceIsDropped)
 
 TEST_F(CloudHttpThreadTest, MissingModificationNoticeReloadsTheAlerts)
 {
+    const LoggedHome home;
     CloudHttpThread::Timing timing = Quiet();
     timing.modificationWait = 100ms;
     StartSignedIn(timing);
@@ -141,6 +142,8 @@ TEST_F(CloudHttpThreadTest, MissingModificationNoticeReloadsTheAlerts)
     EXPECT_EQ(Lines().mid(4, 2), (QStringList{QStringLiteral("POST alertdefinition/"), QStringLiteral("GET alertdefinition.xml")}));
     EXPECT_EQ(mediator->ShownTexts(), QStringList{CloudHttpThread::kModificationMissedText});
     EXPECT_EQ(alerts->alertLists.size(), 2U);
+    // The change the user asked for was not confirmed: an error, not a note.
+    EXPECT_TRUE(home.Errors().contains(CloudHttpThread::kModificationMissedText));
 }
 
 TEST_F(CloudHttpThreadTest, ModificationNoticeCancelsTheForcedReload)
@@ -276,6 +279,8 @@ TEST_F(CloudHttpThreadTest, LostAlertChangeIsReportedAndTheListStillReloaded)
     ASSERT_TRUE(PumpUntilSettled(*manager, *window, [this] { return alerts->alertLists.size() == 3; }));
     EXPECT_EQ(Count(QStringLiteral("DELETE alertdefinition/2")), 1);
     EXPECT_EQ(mediator->ShownTexts(), QStringList(2, lost));
+    // Each alert whose deletion got no answer is shown as it stands again.
+    EXPECT_EQ(alerts->unconfirmedDeletions, (std::vector<std::int32_t>{1, 2, 3}));
 }
 
 TEST_F(CloudHttpThreadTest, WithoutLoginUserRequestsAreDroppedWithOneMessage)

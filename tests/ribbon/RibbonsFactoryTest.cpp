@@ -196,6 +196,23 @@ TEST_F(RibbonsFactoryTest, ANewCaptionKeepsTheSelectedContextTabSelected)
     EXPECT_EQ(Selected(), A_3);
 }
 
+TEST_F(RibbonsFactoryTest, TheSameCaptionAgainLeavesTheContextTabsAlone)
+{
+    ASSERT_TRUE(factory.CreateRibbon());
+    Activate(A, QStringLiteral("Tabela 1"));
+    Click(A_3);
+    ASSERT_EQ(factory.FindTab(A_3)->GetContextCaption(), QStringLiteral("Tabela 1"));
+    // Hiding the selected tab for a moment would take away the edit box the user types in.
+    int changes = 0;
+    QObject::connect(&Ribbon(), &RibbonBarBase::changed, [&changes] { ++changes; });
+    factory.UpdateContextCaption(ModuleOf(A), QStringLiteral("Tabela 1"));
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(Selected(), A_3);
+    factory.UpdateContextCaption(ModuleOf(A), QStringLiteral("Tabela 2"));
+    EXPECT_GT(changes, 0);
+    EXPECT_EQ(Selected(), A_3);
+}
+
 TEST_F(RibbonsFactoryTest, CreatesTheBarAndRunsTheCreatorsInTheirOrderUntilOneFails)
 {
     SetCreator("formula language", Kind::Module, E, {});

@@ -55,9 +55,9 @@ TEST(SessionStatisticsArgumentsTest, ValuesFollowGroupAndIndex)
     } cases[] = {
         {1, 5.0, ePrecision0},   {2, 2.0, ePrecision0},   {3, 3.0, ePrecision0},
         {11, 7.5, ePrecision2},  {12, 20.25, ePrecision2}, {13, 0.5, ePrecision2},
-        {21, 10.0, ePrecision2}, {22, 30.0, ePrecision2},  {23, 4.0, ePrecision2},
+        {21, 10.0, ePrecision0}, {22, 30.0, ePrecision0},  {23, 4.0, ePrecision0},
         // The sums of all instruments, registered though no segment of the bar offers them.
-        {4, 10.0, ePrecision0},  {14, 28.25, ePrecision2}, {24, 44.0, ePrecision2},
+        {4, 10.0, ePrecision0},  {14, 28.25, ePrecision2}, {24, 44.0, ePrecision0},
     };
     for (const auto& c : cases)
         ASSERT_TRUE(arguments.AddArgumentUsage(Argument(c.id)));

@@ -2,6 +2,8 @@
 
 #include "alerts/ui/DefinedAlertsGridHandler.h"
 #include "alerts/ui/GeneratedAlertsGridHandler.h"
+#include "platform/ui/MessageBoxFlags.h"
+#include "tests/support/ui/ScopedFakeDialogs.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -17,6 +19,9 @@ protected:
         for (int index = 0; index < count; ++index)
             AddTwoSided(QStringLiteral("alert%1").arg(index), Arg(1, QStringLiteral("KGH")), 10, 5);
     }
+
+    // Deleting asks first; these tests answer "Tak".
+    ScopedFakeDialogs dialogs;
 };
 
 struct KeyCase
@@ -99,6 +104,7 @@ TEST_F(AlertsGridHandlersTest, DeleteRemovesTheSelectedDefinedAlertButNotAHistor
 
     ShowTab(0);
     window->DefinedHandler().SetSelectedRow(0, false);
+    dialogs.MessageBox().QueueAnswer(IDYES);
     window->DefinedHandler().OnKeyDown(AlertsInfoGridHandlerBase::kKeyDelete);
     EXPECT_EQ(module.Alerts().Count(), 1u);
     EXPECT_TRUE(module.Alerts().Contains(second));
@@ -140,6 +146,7 @@ TEST_F(AlertsGridHandlersTest, DeleteAndDoubleClickOnACloudRowGoToTheCloudAlert)
     EXPECT_EQ(calls.count(QStringLiteral("edit")), 1);
 
     calls.clear();
+    dialogs.MessageBox().QueueAnswer(IDYES);
     handler.OnKeyDown(AlertsInfoGridHandlerBase::kKeyDelete);
     EXPECT_EQ(calls, QStringList{QStringLiteral("delete")});
     // The local alert of the same id stays.
@@ -148,6 +155,7 @@ TEST_F(AlertsGridHandlersTest, DeleteAndDoubleClickOnACloudRowGoToTheCloudAlert)
     // Deleting the local row does not reach the cloud.
     calls.clear();
     ASSERT_TRUE(handler.SelectRowByName(QStringLiteral("lokalny"), IAlertListRow::kLocalRow));
+    dialogs.MessageBox().QueueAnswer(IDYES);
     handler.OnKeyDown(AlertsInfoGridHandlerBase::kKeyDelete);
     EXPECT_TRUE(calls.isEmpty());
     EXPECT_FALSE(module.Alerts().Contains(local));
@@ -163,10 +171,27 @@ TEST_F(AlertsGridHandlersTest, RowsWithoutAStyleFitTheWindowsFonts)
 
 TEST_F(AlertsGridHandlersTest, InactiveOrDelistedAlertsAreGreyedOut)
 {
-    const QColor style(Qt::blue);
-    EXPECT_EQ(DefinedAlertsGridHandler::TextColorOf(true, true, style), style);
-    EXPECT_NE(DefinedAlertsGridHandler::TextColorOf(false, true, style), style);
-    EXPECT_NE(DefinedAlertsGridHandler::TextColorOf(true, false, style), style);
+    AlertsGridColours colours;
+    colours.text = Qt::black;
+    colours.background = Qt::white;
+    colours.inactiveText = AlertsGridColours::Faded(colours.text, colours.background);
+    const struct
+    {
+        bool active;
+        bool listed;
+        bool selected;
+        QColor expected;
+    } cases[] = {
+        {true, true, false, colours.text},          {false, true, false, colours.inactiveText},
+        {true, false, false, colours.inactiveText}, {false, false, true, colours.selectionText},
+        {true, true, true, colours.selectionText},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(DefinedAlertsGridHandler::TextColorOf(test.active, test.listed, test.selected, colours), test.expected)
+            << test.active << test.listed << test.selected;
+    // Greyed out, yet readable.
+    EXPECT_NE(colours.inactiveText, colours.text);
+    EXPECT_GE(AlertsGridColours::Contrast(colours.inactiveText, colours.background), AlertsGridColours::kMinimumContrast);
 }
 
 TEST_F(AlertsGridHandlersTest, ColumnWidthFitsTheWidestTextWithMargins)
@@ -179,8 +204,10 @@ TEST_F(AlertsGridHandlersTest, ColumnWidthFitsTheWidestTextWithMargins)
 
     ShowTab(1);
     Fire(Arg(1, QStringLiteral("KGH")), 11, 45000.5);
-    const int widest = std::max(metrics.horizontalAdvance(QStringLiteral("krótki")),
-                                metrics.horizontalAdvance(QStringLiteral("znacznie dłuższa nazwa")));
+    // The history measures in the highlight font its new rows are drawn in.
+    const QFontMetrics highlight(window->GetHighlightFont());
+    const int widest = std::max(highlight.horizontalAdvance(QStringLiteral("krótki")),
+                                highlight.horizontalAdvance(QStringLiteral("znacznie dłuższa nazwa")));
     EXPECT_EQ(window->GeneratedHandler().CalcColumnWidth(0),
               widest + 2 * AlertsInfoGridHandlerBase::kCellMargin + GeneratedAlertsGridHandler::kSideImageSize);
 }

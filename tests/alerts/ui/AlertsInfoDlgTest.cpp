@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QKeyEvent>
 
 namespace
@@ -169,4 +170,71 @@ TEST_F(AlertsInfoDlgTest, AWindowThePanelDeletedIsMadeAgainInTheCurrentPanel)
     ASSERT_NE(link->Dialog(), nullptr);
     EXPECT_EQ(link->Dialog()->parentWidget(), &second);
     EXPECT_EQ(link->Dialog()->DefinedTable().GetItemCount(), 2);
+}
+
+TEST(AlertsInfoDlgColumns, ColumnsGetWhatTheyNeedAndShareTheRest)
+{
+    const struct
+    {
+        std::vector<int> needed;
+        int available;
+        std::vector<int> expected;
+    } cases[] = {
+        {{100, 50, 60, 40}, 450, {150, 100, 110, 90}},
+        {{100, 50, 60, 40}, 253, {101, 51, 61, 40}},
+        {{100, 50, 60, 40}, 250, {100, 50, 60, 40}},
+        // Too narrow: every column keeps what it needs and the grid scrolls.
+        {{100, 50, 60, 40}, 120, {100, 50, 60, 40}},
+        {{}, 300, {}},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(AlertsInfoDlg::SharedWidths(test.needed, test.available), test.expected) << test.available;
+}
+
+TEST_F(AlertsInfoDlgTest, HistoryColumnsFitTheirTextsAndFillTheWidthUntilTheUserSizesOne)
+{
+    const AlertExprArgDesc argument = Arg(1, QStringLiteral("Liczba transakcji instrumentów rosnących"));
+    AddTwoSided(QStringLiteral("Transakcje rosnących spółek na sesji"), argument, 10, 5);
+    ShowTab(1);
+    panel->resize(1300, 400);
+    panel->show();
+    window->resize(1200, 300);
+    window->show();
+    Fire(argument, 15748, 45000.5);
+    TableCtrl& table = window->GeneratedTable();
+    const auto total = [&table] {
+        int sum = 0;
+        for (int column = 0; column < table.GetColumnCount(); ++column)
+            sum += table.GetColumnWidth(column);
+        return sum;
+    };
+    EXPECT_TRUE(TestApplication::ProcessEventsUntil([&] { return total() == table.viewport()->width(); }))
+        << total() << " " << table.viewport()->width();
+    for (int column = 0; column < table.GetColumnCount(); ++column)
+        EXPECT_GE(table.GetColumnWidth(column), window->GeneratedHandler().CalcColumnWidth(column)) << column;
+
+    window->resize(900, 300);
+    EXPECT_TRUE(TestApplication::ProcessEventsUntil([&] { return total() == table.viewport()->width(); }))
+        << total() << " " << table.viewport()->width();
+
+    // The user's width stays through later resizes.
+    table.Header()->resizeSection(1, 333);
+    window->resize(1100, 300);
+    TestApplication::ProcessEventsUntil([] { return false; }, 200);
+    EXPECT_EQ(table.GetColumnWidth(1), 333);
+}
+
+TEST_F(AlertsInfoDlgTest, ANewAlertIsNotGivenANameTheHistoryStillShowsForAnother)
+{
+    const AlertExprArgDesc argument = Arg(1, QStringLiteral("KGH"));
+    const QString first = module.GetNewAlertName();
+    EXPECT_EQ(first, QStringLiteral("Alert (1)"));
+    const std::uint32_t id = AddTwoSided(first, argument, 10, 5);
+    Fire(argument, 11, 45000.5);
+    ASSERT_EQ(module.GetAlertsHistory().GetRowCount(), 1u);
+    ASSERT_TRUE(module.Alerts().SetAlertStringParam(id, QStringLiteral("Miedź")));
+    // The history row still reads "Alert (1)"; another alert under that name would read as this one.
+    EXPECT_EQ(module.GetNewAlertName(), QStringLiteral("Alert (2)"));
+    module.ClearAlertsHistory();
+    EXPECT_EQ(module.GetNewAlertName(), QStringLiteral("Alert (1)"));
 }

@@ -232,6 +232,7 @@ TEST_F(CmdTargetAlertsTest, ACloudSelectionShowsItsOwnStatesAndChannels)
     EXPECT_EQ(cloud.definitionsShown, 1);
 
     // Deleting a cloud selection goes to the cloud; the local alert stays.
+    dialogs.MessageBox().QueueAnswer(IDYES);
     target->ExecuteCommand(CmdTargetAlerts::ID_ALERT_DELETE);
     EXPECT_EQ(cloud.deletes, 1);
     EXPECT_EQ(module.Alerts().Count(), 1U);
@@ -343,7 +344,55 @@ TEST_F(CmdTargetAlertsTest, NewEditAndDeleteGoToTheModule)
     EXPECT_NE(opened[1].get(), opened[2].get());
 
     EXPECT_TRUE(Enabled(CmdTargetAlerts::ID_ALERT_DELETE));
+    dialogs.MessageBox().QueueAnswer(IDYES);
     target->ExecuteCommand(CmdTargetAlerts::ID_ALERT_DELETE);
     EXPECT_EQ(module.Alerts().Count(), 0u);
     EXPECT_FALSE(Enabled(CmdTargetAlerts::ID_ALERT_DELETE));
+}
+
+TEST_F(CmdTargetAlertsTest, DeletingOneAlertAsksByNameAndNoChangesNothing)
+{
+    AddLocalAndCloud(true);
+    AlertModule::CloudRowOperations rows;
+    rows.deleteSelected = [this] { cloud.DeleteSelectedAlert(); };
+    module.SetCloudRowOperations(rows);
+    struct Case
+    {
+        int row;
+        bool byKey;
+        int answer;
+        bool localDeleted;
+        int cloudDeletes;
+    };
+    // Row 0 is the local alert, row 1 the cloud alert; "Nie" first, then "Tak".
+    const Case cases[] = {
+        {1, false, IDNO, false, 0}, {1, true, IDNO, false, 0},  {1, false, IDYES, false, 1},
+        {1, true, IDYES, false, 2}, {0, true, IDNO, false, 2},  {0, false, IDNO, false, 2},
+        {0, true, IDYES, true, 2},
+    };
+    ShowTab(0);
+    for (const Case& test : cases)
+    {
+        const std::size_t boxesBefore = dialogs.MessageBox().Boxes().size();
+        window->DefinedHandler().SetSelectedRow(test.row, false);
+        const QString name = window->DefinedHandler().GetSelectedRowName();
+        dialogs.MessageBox().QueueAnswer(test.answer);
+        if (test.byKey)
+            window->DefinedHandler().OnKeyDown(AlertsInfoGridHandlerBase::kKeyDelete);
+        else
+            target->ExecuteCommand(CmdTargetAlerts::ID_ALERT_DELETE);
+        ASSERT_EQ(dialogs.MessageBox().Boxes().size(), boxesBefore + 1) << test.row << test.byKey;
+        const auto& box = dialogs.MessageBox().Boxes().back();
+        EXPECT_EQ(box.text, QStringLiteral("Czy na pewno chcesz usunąć alert „%1”?").arg(name));
+        EXPECT_EQ(box.flags & MB_YESNO, MB_YESNO);
+        EXPECT_EQ(module.Alerts().Count(), test.localDeleted ? 0u : 1u) << test.row << test.byKey << test.answer;
+        EXPECT_EQ(cloud.deletes, test.cloudDeletes) << test.row << test.byKey << test.answer;
+    }
+    // With nothing selected nothing is asked.
+    window->DefinedHandler().SetSelectedRow(-1, false);
+    const std::size_t boxes = dialogs.MessageBox().Boxes().size();
+    window->DefinedHandler().OnKeyDown(AlertsInfoGridHandlerBase::kKeyDelete);
+    target->ExecuteCommand(CmdTargetAlerts::ID_ALERT_DELETE);
+    EXPECT_EQ(dialogs.MessageBox().Boxes().size(), boxes);
+    module.SetCloudRowOperations({});
 }
