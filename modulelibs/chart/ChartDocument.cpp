@@ -325,6 +325,9 @@ bool ChartDocument::Load(const Settings& node)
         one.id = entry["Id"].ToInt();
         one.kind = static_cast<ChartSeries::Kind>(std::clamp(entry["Kind"].ToInt(), 0, 2));
         one.chartType = std::clamp(entry["ChartType"].ToInt(), 0, 7);
+        // A tick chart saved in candles or bars (earlier versions let it) draws its prices as a line.
+        if (!ChartIntervals::AllowsChartType(loaded.request.interval, one.chartType))
+            one.chartType = 0;
         one.viewId = entry["View"].ToInt();
         one.hidden = entry["Hidden"].ToBool();
         one.rightAxis = entry["RightAxis"].ToBool();
