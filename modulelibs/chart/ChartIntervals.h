@@ -26,14 +26,6 @@ inline QString Caption(const Choice& choice)
     return QString::fromUtf16(choice.caption);
 }
 
-inline bool IsOffered(EInterval interval)
-{
-    for (const Choice& choice : kOffered)
-        if (choice.interval == interval)
-            return true;
-    return false;
-}
-
 // Bars and candles need each bar's open, high and low; a tick chart's bar is one price.
 inline bool AllowsChartType(EInterval interval, int chartType)
 {
