@@ -1,5 +1,6 @@
 #include "charts/ui/ChangeIntervalDlgQ4Classic.h"
 
+#include "modulelibs/chart/ChartIntervals.h"
 #include "ribbon/controls/RibbonControlPopupEx.h"
 
 #include <QButtonGroup>
@@ -13,14 +14,14 @@
 ChangeIntervalDlgQ4Classic::ChangeIntervalDlgQ4Classic(RibbonControlPopupEx* control, QWidget* parent)
     : BasePopupBarDlg(parent)
     , m_control(control)
-    , m_tick(new QRadioButton(QStringLiteral("Tikowy"), this))
-    , m_day(new QRadioButton(QStringLiteral("Dzienny"), this))
+    , m_tick(new QRadioButton(ChartIntervals::Caption(ChartIntervals::kOffered[0]), this))
+    , m_day(new QRadioButton(ChartIntervals::Caption(ChartIntervals::kOffered[1]), this))
     , m_ok(new QPushButton(QStringLiteral("OK"), this))
     , m_cancel(new QPushButton(QStringLiteral("Anuluj"), this))
+    , m_radios(new QButtonGroup(this))
 {
-    auto* radios = new QButtonGroup(this);
-    radios->addButton(m_tick);
-    radios->addButton(m_day);
+    m_radios->addButton(m_tick);
+    m_radios->addButton(m_day);
     auto* separator = new QFrame(this);
     separator->setFrameShape(QFrame::HLine);
     auto* buttons = new QHBoxLayout;
@@ -45,21 +46,27 @@ void ChangeIntervalDlgQ4Classic::SetApplicable(bool applicable)
 
 void ChangeIntervalDlgQ4Classic::ShowInterval()
 {
+    // A chart of an interval the popup does not offer (a window file may hold one) has neither
+    // marked: marking "Dzienny" would tell the user the chart is daily.
+    m_radios->setExclusive(false);
     m_tick->setChecked(m_currentInterval == kTick);
-    m_day->setChecked(m_currentInterval != kTick);
+    m_day->setChecked(m_currentInterval == kDay);
+    m_radios->setExclusive(true);
 }
 
 int ChangeIntervalDlgQ4Classic::GetChosenInterval() const
 {
-    return m_tick->isChecked() ? kTick : kDay;
+    if (m_tick->isChecked())
+        return kTick;
+    return m_day->isChecked() ? kDay : 0;
 }
 
 void ChangeIntervalDlgQ4Classic::OnOk()
 {
     if (!m_applicable)
         return;
-    const bool unchanged = (m_tick->isChecked() && m_currentInterval == kTick) || (m_day->isChecked() && m_currentInterval == kDay);
-    Close(!unchanged);
+    const int chosen = GetChosenInterval();
+    Close(chosen != 0 && chosen != m_currentInterval);
 }
 
 void ChangeIntervalDlgQ4Classic::Close(bool apply)

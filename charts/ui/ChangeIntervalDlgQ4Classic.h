@@ -1,11 +1,13 @@
 #pragma once
-// The interval popup's dialog: "Tikowy" or "Dzienny" for the active chart. OK closes the popup
-// with apply only when the choice differs from the chart's interval (an interval other than
-// tick or day always applies); nothing happens while the chart cannot change its interval.
-// Enter is OK.
+// The interval popup's dialog: "Tikowy" or "Dzienny" for the active chart, the chart's own
+// interval marked (neither for an interval the popup does not offer). OK closes the popup with
+// apply only when a choice is marked and differs from the chart's interval; nothing happens while
+// the chart cannot change its interval. Enter is OK.
 
+#include "modulelibs/chart/ChartIntervals.h"
 #include "ribbon/popups/BasePopupBarDlg.h"
 
+class QButtonGroup;
 class QPushButton;
 class QRadioButton;
 class RibbonControlPopupEx;
@@ -15,8 +17,9 @@ class ChangeIntervalDlgQ4Classic : public BasePopupBarDlg
     Q_OBJECT
 
 public:
-    static constexpr int kTick = 1;
-    static constexpr int kDay = 5;
+    // The two intervals the chart offers everywhere, in their order.
+    static constexpr int kTick = ChartIntervals::kOffered[0].interval;
+    static constexpr int kDay = ChartIntervals::kOffered[1].interval;
 
     ChangeIntervalDlgQ4Classic(RibbonControlPopupEx* control, QWidget* parent);
 
@@ -25,7 +28,7 @@ public:
     void SetCurrentInterval(int interval) { m_currentInterval = interval; }
     int GetCurrentInterval() const { return m_currentInterval; }
     void ShowInterval();
-    // The interval of the checked radio button.
+    // The interval of the checked radio button; 0 when none is checked.
     int GetChosenInterval() const;
     void OnOk();
 
@@ -45,6 +48,7 @@ private:
     QRadioButton* m_day;
     QPushButton* m_ok;
     QPushButton* m_cancel;
+    QButtonGroup* m_radios;
     bool m_applicable = true;
     int m_currentInterval = kTick;
 };

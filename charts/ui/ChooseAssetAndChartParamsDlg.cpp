@@ -3,6 +3,7 @@
 #include "charts/ui/AssetChoicePane.h"
 #include "charts/ui/BLChooseAssetChartParams.h"
 #include "charts/ui/ChartTypeButtons.h"
+#include "modulelibs/chart/ChartIntervals.h"
 #include "platform/modules/IAppMediator.h"
 #include "platform/modules/PluginBase.h"
 
@@ -18,8 +19,8 @@ ChooseAssetAndChartParamsDlg::ChooseAssetAndChartParamsDlg(BLChooseAssetChartPar
     : m_params(params)
     , m_services(std::move(services))
     , m_pane(new AssetChoicePane(m_services, this))
-    , m_tick(new QRadioButton(QStringLiteral("Tikowy"), this))
-    , m_day(new QRadioButton(QStringLiteral("Dzienny"), this))
+    , m_tick(new QRadioButton(ChartIntervals::Caption(ChartIntervals::kOffered[0]), this))
+    , m_day(new QRadioButton(ChartIntervals::Caption(ChartIntervals::kOffered[1]), this))
 {
     setWindowTitle(QStringLiteral("Nowy wykres"));
     if (IAppMediator* mediator = PluginBase::GetAppMediator())
@@ -64,18 +65,22 @@ ChooseAssetAndChartParamsDlg::~ChooseAssetAndChartParamsDlg() = default;
 void ChooseAssetAndChartParamsDlg::OnTick()
 {
     m_tick->setChecked(true);
-    m_params.SetInterval(DataRequestParams::kTick);
-    m_chartTypes[2]->setEnabled(false);
-    m_chartTypes[3]->setEnabled(false);
+    m_params.SetInterval(ChartIntervals::kOffered[0].interval);
+    EnableChartTypes();
     OnChartType(0);
 }
 
 void ChooseAssetAndChartParamsDlg::OnDay()
 {
     m_day->setChecked(true);
-    m_params.SetInterval(DataRequestParams::kDay);
-    m_chartTypes[2]->setEnabled(true);
-    m_chartTypes[3]->setEnabled(true);
+    m_params.SetInterval(ChartIntervals::kOffered[1].interval);
+    EnableChartTypes();
+}
+
+void ChooseAssetAndChartParamsDlg::EnableChartTypes()
+{
+    for (int type = 0; type < 4; ++type)
+        m_chartTypes[type]->setEnabled(ChartIntervals::AllowsChartType(m_params.GetInterval(), type));
 }
 
 void ChooseAssetAndChartParamsDlg::OnChartType(int chartType)

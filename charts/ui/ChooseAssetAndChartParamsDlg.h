@@ -45,6 +45,9 @@ public:
     QToolButton* ChartTypeButton(int chartType) const { return m_chartTypes[chartType]; }
 
 private:
+    // The chart types the chosen interval can draw.
+    void EnableChartTypes();
+
     BLChooseAssetChartParams& m_params;
     AssetChoiceServices m_services;
     AssetChoicePane* m_pane;

@@ -17,10 +17,12 @@
 #include "platform/modules/TableConsumer.h"
 #include "platform/toolkit/GalleryControl.h"
 #include "platform/toolkit/GalleryItem.h"
+#include "platform/toolkit/RibbonControl.h"
 #include "platform/toolkit/RibbonPopupBar.h"
 #include "platform/ui/DialogServices.h"
 #include "platform/ui/MessageBoxFlags.h"
 #include "platform/ui/NotifyCodes.h"
+#include "platform/ui/StringTable.h"
 
 #include <QColor>
 
@@ -28,6 +30,8 @@ using namespace ChartCommandIds;
 
 namespace
 {
+
+const QString kNoBaseLevel = QStringLiteral("Niedostępne: poziom bazowy mają tylko kolumny wolumenu. Zaznacz serię wolumenu.");
 
 std::shared_ptr<CmdTargetChartProcessor> MakeProcessor()
 {
@@ -330,7 +334,11 @@ void CmdTargetChart::RegisterSeries()
     OnUpdate(ID_BASE_LEVEL, [this](CmdUI& cmdUI) {
         ActiveObjectsContainer* active = Active();
         const int type = active ? active->GetChartType() : -1;
-        cmdUI.Enable(type == 4 || type == 5);
+        const bool enabled = type == 4 || type == 5;
+        cmdUI.Enable(enabled);
+        // A grey button says why: only columns standing on a base level have one to set.
+        if (auto* control = qobject_cast<RibbonControl*>(cmdUI.Control()))
+            control->SetDescription(enabled ? StringTable::Instance().Description(ID_BASE_LEVEL) : kNoBaseLevel);
     });
     OnNotify(ID_BASE_LEVEL, NotifyCodes::Execute, [this](NotifyInfo&) {
         auto* manager = ChartRibbonLookup::FindManager<ChartSeriesBaseSettingsDlg>(GROUP_CHART_TYPE, ID_BASE_LEVEL);

@@ -1,5 +1,6 @@
 #include "modulelibs/chart/ChartActiveObjects.h"
 
+#include "modulelibs/chart/ChartIntervals.h"
 #include "modulelibs/chart/IChartHost.h"
 
 #include <algorithm>
@@ -277,6 +278,10 @@ void ChartActiveObjects::ChangeRangeAndIntervalForRightRequests()
     if (!request.IsValid())
         return;
     m_document.request = request;
+    // A price series in a type the new interval cannot draw turns into a line, as a new chart would.
+    for (ChartSeries& series : m_document.series)
+        if (series.kind == ChartSeries::Price && !ChartIntervals::AllowsChartType(chosen, series.chartType))
+            series.chartType = 0;
     m_document.range = ShowedRange();
     m_document.zoomed = false;
     m_host.ReloadData();
@@ -327,7 +332,8 @@ void ChartActiveObjects::SetChartType(int type)
     if (!series || type < 0 || type > 7)
         return;
     // Bars and candles need open, high, low and close.
-    if ((type == 2 || type == 3) && series->kind != ChartSeries::Price)
+    if ((type == 2 || type == 3)
+        && (series->kind != ChartSeries::Price || !ChartIntervals::AllowsChartType(m_document.request.interval, type)))
         return;
     // Volume keeps its base level when drawn as columns.
     series->chartType = type == 1 && series->kind == ChartSeries::Volume ? ChartDocument::kVolumeColumns : type;

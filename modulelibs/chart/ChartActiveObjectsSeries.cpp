@@ -3,6 +3,7 @@
 
 #include "modulelibs/chart/ChartActiveObjects.h"
 
+#include "modulelibs/chart/ChartIntervals.h"
 #include "modulelibs/chart/IChartHost.h"
 #include "platform/modules/SeriesIds.h"
 
@@ -14,7 +15,8 @@ bool ChartActiveObjects::IsActiveSeriesMainAggregationSereis() const
     const ChartSeries* series = SelectedSeries();
     if (!series)
         series = m_document.MainSeries();
-    return series && series->kind == ChartSeries::Price;
+    return series && series->kind == ChartSeries::Price
+           && ChartIntervals::AllowsChartType(m_document.request.interval, 3);
 }
 
 void ChartActiveObjects::RemoveSelectedSeries()

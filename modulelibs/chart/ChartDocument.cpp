@@ -1,5 +1,6 @@
 #include "modulelibs/chart/ChartDocument.h"
 
+#include "modulelibs/chart/ChartIntervals.h"
 #include "modulelibs/chart/ChartStyles.h"
 #include "platform/base/ColorRef.h"
 #include "platform/modules/ActiveObjectsContainer.h"
@@ -33,7 +34,8 @@ ChartDocument ChartDocument::Standard(const QString& provider, const QString& ti
     document.views = {ChartView{document.nextId++}, ChartView{document.nextId++}};
     const int priceView = document.views[0].id;
     const int volumeView = document.views[1].id;
-    document.series.push_back({document.nextId++, ChartSeries::Price, chartType, priceView});
+    const int priceType = ChartIntervals::AllowsChartType(request.interval, chartType) ? chartType : 0;
+    document.series.push_back({document.nextId++, ChartSeries::Price, priceType, priceView});
     document.series.push_back({document.nextId++, ChartSeries::Average, 0, priceView});
     // Volume columns stand on a base level the user can move.
     document.series.push_back({document.nextId++, ChartSeries::Volume, ChartDocument::kVolumeColumns, volumeView});
@@ -323,6 +325,9 @@ bool ChartDocument::Load(const Settings& node)
         one.id = entry["Id"].ToInt();
         one.kind = static_cast<ChartSeries::Kind>(std::clamp(entry["Kind"].ToInt(), 0, 2));
         one.chartType = std::clamp(entry["ChartType"].ToInt(), 0, 7);
+        // A tick chart saved in candles or bars (earlier versions let it) draws its prices as a line.
+        if (!ChartIntervals::AllowsChartType(loaded.request.interval, one.chartType))
+            one.chartType = 0;
         one.viewId = entry["View"].ToInt();
         one.hidden = entry["Hidden"].ToBool();
         one.rightAxis = entry["RightAxis"].ToBool();

@@ -20,15 +20,18 @@ ChartLayout::ChartLayout(const ChartDocument& document, const ChartBars& bars, c
         anyLeft = anyLeft || (!series.hidden && !series.rightAxis);
     if (anyLeft)
         plot.setLeft(plot.left() + kValueAxisWidth);
-    plot.setRight(plot.right() - plot.width() * document.margins.right / 100);
+    m_plot = plot;
+    // The right margin is room inside the panels after the newest bar: the value scale stays at
+    // the window's edge.
     m_plotColumns = plot;
+    m_plotColumns.setRight(plot.right() - plot.width() * document.margins.right / 100);
 
     const int total = bars.Count();
     const int shown = document.range.barCount > 0 ? std::min(document.range.barCount, total) : total;
     m_last = total - 1 - std::clamp(document.range.rightOffset, 0, std::max(0, total - shown));
     m_first = m_last - shown + 1;
     // Half a slot of air after the newest bar, so that it never runs under the plot's frame.
-    m_barWidth = shown > 0 ? static_cast<double>(plot.width()) / (shown + 0.5) : 1.0;
+    m_barWidth = shown > 0 ? static_cast<double>(m_plotColumns.width()) / (shown + 0.5) : 1.0;
     if (shown > 0)
     {
         m_timeFrom = SessionTime(bars.At(m_first).time.ToDayCount());
@@ -163,7 +166,7 @@ const ChartLayout::ViewArea* ChartLayout::ViewAt(const QPoint& point) const
     {
         QRect whole = view.rect.united(view.timeAxis.isNull() ? view.rect : view.timeAxis);
         whole.setLeft(0);
-        whole.setRight(m_plotColumns.right() + kValueAxisWidth);
+        whole.setRight(m_plot.right() + kValueAxisWidth);
         if (whole.contains(point))
             return &view;
     }

@@ -71,6 +71,8 @@ private:
     int m_first = 0;
     int m_last = -1;
     double m_barWidth = 1.0;
+    // The panels between the value scales, and the part of it the bars take.
+    QRect m_plot;
     QRect m_plotColumns;
     QRect m_records;
     std::vector<ViewArea> m_views;

@@ -4,11 +4,13 @@
 #include "modulelibs/chart/ChartTimeAxis.h"
 #include "modulelibs/chart/FormationPainter.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -62,15 +64,20 @@ ChartPainter::ChartPainter(const ChartDocument& document, const ChartBars& bars,
 {
 }
 
-void ChartPainter::Paint(QPainter& painter, const QRect& client, const ChartOverlay& overlay) const
+QFont ChartPainter::AxisFont() const
 {
-    painter.fillRect(client, Color(m_document.Param(0, 6)));
     QFont font = ChartStyles::AxisFont(m_document);
     if (m_document.Override(0, 32))
         font.setPointSize(m_document.FontSize(0));
-    painter.setFont(font);
+    return font;
+}
+
+void ChartPainter::Paint(QPainter& painter, const QRect& client, const ChartOverlay& overlay) const
+{
+    painter.fillRect(client, Color(m_document.Param(0, 6)));
+    painter.setFont(AxisFont());
     for (const ChartLayout::ViewArea& view : m_layout.Views())
-        PaintView(painter, view);
+        PaintView(painter, view, client);
     FormationPainter::Paint(painter, m_document, m_bars, m_layout, overlay.formationLabels);
     if (!m_layout.RecordsRect().isNull())
         PaintRecords(painter);
@@ -83,18 +90,35 @@ void ChartPainter::Paint(QPainter& painter, const QRect& client, const ChartOver
     }
 }
 
-void ChartPainter::PaintView(QPainter& painter, const ChartLayout::ViewArea& view) const
+std::vector<ChartPainter::AxisLabel> ChartPainter::AxisLabels(const QRect& client, const QFontMetricsF& metrics) const
+{
+    std::vector<AxisLabel> labels;
+    for (const ChartLayout::ViewArea& view : m_layout.Views())
+    {
+        for (const auto* scale : {&view.right, &view.left})
+            if (scale->valid)
+                for (const Tick& tick : ValueTicks(view, *scale, scale == &view.right, client, metrics))
+                    labels.push_back(tick.label);
+        if (!view.timeAxis.isNull())
+            for (const Tick& tick : TimeTicks(view, client, metrics))
+                labels.push_back(tick.label);
+    }
+    return labels;
+}
+
+void ChartPainter::PaintView(QPainter& painter, const ChartLayout::ViewArea& view, const QRect& client) const
 {
     const bool selected = view.viewId == m_document.selectedView;
     painter.fillRect(view.rect, Color(m_document.Param(1, 6)));
     painter.setPen(QPen(Color(m_document.Param(0, 16)), selected ? 2 : 1));
     painter.drawRect(view.rect.adjusted(0, 0, -1, -1));
+    const QFontMetricsF metrics(painter.font());
     if (view.right.valid)
-        PaintValueAxis(painter, view, view.right, true);
+        PaintValueAxis(painter, view, ValueTicks(view, view.right, true, client, metrics), true);
     if (view.left.valid)
-        PaintValueAxis(painter, view, view.left, false);
+        PaintValueAxis(painter, view, ValueTicks(view, view.left, false, client, metrics), false);
     if (!view.timeAxis.isNull())
-        PaintTimeAxis(painter, view);
+        PaintTimeAxis(painter, view, TimeTicks(view, client, metrics));
     painter.save();
     painter.setClipRect(view.rect);
     for (const ChartSeries* series : m_document.SeriesOfView(view.viewId))
@@ -102,55 +126,88 @@ void ChartPainter::PaintView(QPainter& painter, const ChartLayout::ViewArea& vie
     painter.restore();
 }
 
-void ChartPainter::PaintValueAxis(QPainter& painter, const ChartLayout::ViewArea& view, const ChartLayout::Scale& scale,
-                                  bool right) const
+std::vector<ChartPainter::Tick> ChartPainter::ValueTicks(const ChartLayout::ViewArea& view, const ChartLayout::Scale& scale,
+                                                         bool right, const QRect& client,
+                                                         const QFontMetricsF& metrics) const
 {
-    const QColor labels = Color(m_document.Param(1, 11));
+    std::vector<Tick> ticks;
     const double step = GridStep(scale.maximum - scale.minimum, std::max(2, view.rect.height() / 40));
-    const int x = right ? view.rect.right() + 4 : view.rect.left() - ChartLayout::kValueAxisWidth + 2;
+    const double x = right ? view.rect.right() + 4 : view.rect.left() - ChartLayout::kValueAxisWidth + 2;
     const int decimals = step >= 1.0 ? 0 : std::min(6, static_cast<int>(std::ceil(-std::log10(step))));
-    const int labelHeight = painter.fontMetrics().height();
+    const double labelHeight = std::ceil(metrics.height());
     for (double value = std::ceil(scale.minimum / step) * step; value <= scale.maximum; value += step)
     {
         const double y = view.rect.bottom() - (value - scale.minimum) / (scale.maximum - scale.minimum) * view.rect.height();
-        if (right && ChartStyles::HorizontalGrid(m_document))
-        {
-            painter.setPen(ChartStyles::GridPen(m_document));
-            painter.drawLine(QPointF(view.rect.left(), y), QPointF(view.rect.right(), y));
-        }
-        painter.setPen(labels);
         const QString text = QString::number(value, 'f', decimals) + (scale.percent ? QStringLiteral("%") : QString());
         // A label at the view's edge (its maximum, its minimum) moves inside rather than being cut.
         const double top = std::clamp(y - labelHeight / 2.0, static_cast<double>(view.rect.top()),
                                       std::max<double>(view.rect.top(), view.rect.bottom() + 1 - labelHeight));
-        painter.drawText(QRectF(x, top, ChartLayout::kValueAxisWidth - 6, labelHeight), Qt::AlignLeft | Qt::AlignVCenter, text);
+        // A label wider than the scale (a large font) moves in from the window's edge.
+        const double width = std::ceil(metrics.horizontalAdvance(text)) + 1;
+        const double left = std::max<double>(client.left(), std::min(x, client.right() + 1 - width));
+        ticks.push_back({y, {QRectF(left, top, width, labelHeight), text}});
     }
+    return ticks;
 }
 
-void ChartPainter::PaintTimeAxis(QPainter& painter, const ChartLayout::ViewArea& view) const
+std::vector<ChartPainter::Tick> ChartPainter::TimeTicks(const ChartLayout::ViewArea& view, const QRect& client,
+                                                        const QFontMetricsF& metrics) const
 {
+    std::vector<Tick> ticks;
     if (m_layout.ShownCount() <= 0)
-        return;
-    painter.setPen(Color(m_document.Param(1, 11)));
+        return ticks;
     const ChartTimeAxis::Labels axis =
         ChartTimeAxis::Make(m_bars, m_layout.FirstBar(), m_layout.LastBar(), m_layout.BarWidth(),
                             m_document.request.interval == DataRequestParams::kDay);
-    const double half = axis.width / 2.0;
-    double lastRight = -1000.0;
+    // Labels stay whole: the first and last move in from the axis' ends, none leaves the window.
+    const double from = std::max<double>(view.timeAxis.left(), client.left());
+    const double to = std::min<double>(view.timeAxis.right(), client.right()) + 1;
+    const double height = std::max<double>(view.timeAxis.height(), std::ceil(metrics.height()));
+    const double top = std::min<double>(view.timeAxis.top(), client.bottom() + 1 - height);
+    double lastRight = -std::numeric_limits<double>::infinity();
     for (const ChartTimeAxis::Label& label : axis.labels)
     {
         const double x = m_layout.BarX(label.bar);
-        if (x - half < lastRight)
+        const double width = std::max<double>(axis.width, std::ceil(metrics.horizontalAdvance(label.text)) + 4);
+        if (width > to - from)
+            break;
+        const double left = std::clamp(x - width / 2.0, from, to - width);
+        if (left < lastRight)
             continue;
+        ticks.push_back({x, {QRectF(left, top, width, height), label.text}});
+        lastRight = left + width;
+    }
+    return ticks;
+}
+
+void ChartPainter::PaintValueAxis(QPainter& painter, const ChartLayout::ViewArea& view, const std::vector<Tick>& ticks,
+                                  bool right) const
+{
+    const QColor labels = Color(m_document.Param(1, 11));
+    for (const Tick& tick : ticks)
+    {
+        if (right && ChartStyles::HorizontalGrid(m_document))
+        {
+            painter.setPen(ChartStyles::GridPen(m_document));
+            painter.drawLine(QPointF(view.rect.left(), tick.position), QPointF(view.rect.right(), tick.position));
+        }
+        painter.setPen(labels);
+        painter.drawText(tick.label.rect, Qt::AlignLeft | Qt::AlignVCenter, tick.label.text);
+    }
+}
+
+void ChartPainter::PaintTimeAxis(QPainter& painter, const ChartLayout::ViewArea& view, const std::vector<Tick>& ticks) const
+{
+    const QColor labels = Color(m_document.Param(1, 11));
+    for (const Tick& tick : ticks)
+    {
         if (ChartStyles::VerticalGrid(m_document))
         {
             painter.setPen(ChartStyles::GridPen(m_document));
-            painter.drawLine(QPointF(x, view.rect.top()), QPointF(x, view.rect.bottom()));
-            painter.setPen(Color(m_document.Param(1, 11)));
+            painter.drawLine(QPointF(tick.position, view.rect.top()), QPointF(tick.position, view.rect.bottom()));
         }
-        painter.drawText(QRectF(x - half, view.timeAxis.top(), axis.width, view.timeAxis.height()), Qt::AlignCenter,
-                         label.text);
-        lastRight = x + half;
+        painter.setPen(labels);
+        painter.drawText(tick.label.rect, Qt::AlignCenter, tick.label.text);
     }
 }
 

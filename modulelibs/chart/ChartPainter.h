@@ -7,20 +7,48 @@
 #include "modulelibs/chart/ChartLayout.h"
 #include "modulelibs/chart/ChartOverlay.h"
 
+#include <QFont>
+#include <QRectF>
+#include <QString>
+
+#include <vector>
+
+class QFontMetricsF;
 class QPainter;
 
 class ChartPainter
 {
 public:
+    struct AxisLabel
+    {
+        QRectF rect;
+        QString text;
+    };
+
     ChartPainter(const ChartDocument& document, const ChartBars& bars, const ChartLayout& layout);
 
     void Paint(QPainter& painter, const QRect& client, const ChartOverlay& overlay) const;
+    // The font of the axes' labels: the chart's style, or the size the user set.
+    QFont AxisFont() const;
+    // Where each value and time label of the frame is drawn in the client, in that font's metrics.
+    std::vector<AxisLabel> AxisLabels(const QRect& client, const QFontMetricsF& metrics) const;
 
 private:
-    void PaintView(QPainter& painter, const ChartLayout::ViewArea& view) const;
-    void PaintValueAxis(QPainter& painter, const ChartLayout::ViewArea& view, const ChartLayout::Scale& scale,
+    // A label and the y of its value or the x of its bar, where its grid line runs.
+    struct Tick
+    {
+        double position;
+        AxisLabel label;
+    };
+
+    void PaintView(QPainter& painter, const ChartLayout::ViewArea& view, const QRect& client) const;
+    std::vector<Tick> ValueTicks(const ChartLayout::ViewArea& view, const ChartLayout::Scale& scale, bool right,
+                                 const QRect& client, const QFontMetricsF& metrics) const;
+    std::vector<Tick> TimeTicks(const ChartLayout::ViewArea& view, const QRect& client,
+                                const QFontMetricsF& metrics) const;
+    void PaintValueAxis(QPainter& painter, const ChartLayout::ViewArea& view, const std::vector<Tick>& ticks,
                         bool right) const;
-    void PaintTimeAxis(QPainter& painter, const ChartLayout::ViewArea& view) const;
+    void PaintTimeAxis(QPainter& painter, const ChartLayout::ViewArea& view, const std::vector<Tick>& ticks) const;
     void PaintSeries(QPainter& painter, const ChartLayout::ViewArea& view, const ChartSeries& series) const;
     void PaintOhlc(QPainter& painter, const ChartLayout::ViewArea& view, const ChartLayout::Scale& scale,
                    const ChartSeries& series) const;

@@ -150,6 +150,9 @@ bool ChartWindow::ShowAsset(const Asset& asset)
     m_document.provider = asset.GetProvider()->GetName();
     m_document.ticker = asset.GetShortName();
     m_document.market = asset.GetMarket();
+    // The drawn objects lie on the old instrument's prices and leave the new one's scale: none
+    // stays selected, so its tab goes with it.
+    m_document.activeFormation = -1;
     UpdateCaption();
     m_consumer.SelectionChanged();
     return LoadData();

@@ -3,9 +3,9 @@
 
 #include "modulelibs/chart/ChartWindow.h"
 
+#include "modulelibs/chart/ChartIntervals.h"
 #include "modulelibs/chart/ChartModuleConsumer.h"
 #include "modulelibs/windows/ModuleWindowMenu.h"
-#include "platform/modules/DataRequestParams.h"
 #include "platform/modules/FormationParam.h"
 #include "platform/modules/IAppMediator.h"
 #include "platform/modules/PluginBase.h"
@@ -40,13 +40,11 @@ void ChartWindow::contextMenuEvent(QContextMenuEvent* event)
 void ChartWindow::AddIntervalItems(ModuleWindowMenu& menu)
 {
     QMenu* intervals = menu.AddSubMenu(QStringLiteral("Interwał"));
-    const std::pair<EInterval, QString> choices[] = {{DataRequestParams::kTick, QStringLiteral("Tikowy")},
-                                                     {DataRequestParams::kMinute, QStringLiteral("Minutowy")},
-                                                     {DataRequestParams::kDay, QStringLiteral("Dzienny")}};
     const EInterval current = m_document.request.interval;
-    for (const auto& [interval, caption] : choices)
+    for (const ChartIntervals::Choice& choice : ChartIntervals::kOffered)
     {
-        QAction* action = menu.AddAction(caption, interval != current, [this, interval = interval] {
+        const EInterval interval = choice.interval;
+        QAction* action = menu.AddAction(ChartIntervals::Caption(choice), interval != current, [this, interval] {
             m_activeObjects.SetChosenInterval(interval);
             m_activeObjects.ChangeRangeAndIntervalForRightRequests();
         }, intervals);
@@ -58,7 +56,7 @@ void ChartWindow::AddIntervalItems(ModuleWindowMenu& menu)
 void ChartWindow::AddTypeItems(ModuleWindowMenu& menu)
 {
     QMenu* types = menu.AddSubMenu(QStringLiteral("Typ wykresu"));
-    // Bars and candles need the open, high and low of the main series.
+    // Bars and candles need the open, high and low of the main series, which a tick chart lacks.
     const bool aggregated = m_activeObjects.IsActiveSeriesMainAggregationSereis();
     const struct
     {

@@ -156,10 +156,10 @@ std::vector<WindowKind> Kinds()
          [](ConsumerManager& c, QWidget* view, const Asset& asset) {
              return c.GetChartConsumer()->OpenNewChart(view, asset, nullptr, nullptr, EChartType{}, ETimeAxisType{});
          },
-         {"Zmień instrument...", "Interwał/Dzienny", "Typ wykresu/Świecowy", "Formacje/Linia trendu", "Powiększ",
-          "Styl/Podgląd i edycja stylu okna wykresu...", "Zapisz okno...", "Zamknij okno"},
+         {"Zmień instrument...", "Interwał/Tikowy", "Interwał/Dzienny", "Typ wykresu/Świecowy", "Formacje/Linia trendu",
+          "Powiększ", "Styl/Podgląd i edycja stylu okna wykresu...", "Zapisz okno...", "Zamknij okno"},
          // A new chart is not zoomed and has no drawing tools to remove.
-         {"Pokaż wszystko", "Formacje/Usuń wszystkie formacje", "Interwał/Minutowy"},
+         {"Pokaż wszystko", "Formacje/Usuń wszystkie formacje"},
          "Interwał/Dzienny",
          [](ModuleWndBase& window, ConsumerManager&) {
              const auto* chart = qobject_cast<ChartWindow*>(&window);

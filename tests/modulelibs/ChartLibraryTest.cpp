@@ -127,6 +127,14 @@ TEST(ChartDocumentTest, AWindowFileKeepsSeriesIntervalRangeFormationsAndStyle)
     EXPECT_EQ(loaded.formations[0].seriesId, 1);
     EXPECT_EQ(loaded.Param(1, 6), 0x00112233);
     EXPECT_EQ(loaded.series[1].styleId, 17);
+
+    // A tick chart saved in bars draws its prices as a line: ticks have no open, high and low.
+    document.request = DataRequestParams(DataRequestParams::kTick, 1, 300);
+    Settings tick;
+    document.Save(tick);
+    ChartDocument tickChart;
+    ASSERT_TRUE(tickChart.Load(tick));
+    EXPECT_EQ(tickChart.series[0].chartType, 0);
 }
 
 TEST(ChartDocumentTest, AnUnreadableChartLeavesTheDocumentAsItWas)

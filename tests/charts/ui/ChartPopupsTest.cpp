@@ -6,6 +6,8 @@
 #include "charts/ui/ChartRibbonLookup.h"
 #include "charts/ui/ChartSeriesBaseSettingsDlg.h"
 #include "charts/ui/ChartGalleryHelpers.h"
+#include "charts/ui/BLChooseAssetChartParams.h"
+#include "charts/ui/ChooseAssetAndChartParamsDlg.h"
 #include "charts/ui/CmdTargetChart.h"
 #include "ribbon/galleries/CheckBoxGalleryControl.h"
 #include "charts/ui/FormationCommandIds.h"
@@ -18,15 +20,18 @@
 #include "core/indicators/UserIndicatorsGallery.h"
 #include "modulelibs/chart/ChartModuleConsumer.h"
 #include "modulelibs/chart/ChartWindow.h"
+#include "modulelibs/windows/ModuleWindowMenu.h"
 #include "modulelibs/table/QuoteTableWindow.h"
 #include "modulelibs/table/TableModuleConsumer.h"
 #include "platform/modules/PluginBase.h"
 #include "platform/toolkit/GalleryItem.h"
 #include "platform/toolkit/RibbonControl.h"
+#include "platform/toolkit/RibbonControlCmdUI.h"
 #include "platform/toolkit/RibbonGroupBase.h"
 #include "platform/toolkit/RibbonPopupBar.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/NotifyCodes.h"
+#include "platform/ui/StringTable.h"
 #include "ribbon/QuorvantaRibbonBar.h"
 #include "ribbon/QuorvantaTab.h"
 #include "ribbon/RibbonsFactory.h"
@@ -39,14 +44,17 @@
 #include "tests/support/ui/TestApplication.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QTimeEdit>
 
+#include <map>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -136,6 +144,45 @@ protected:
     }
     ChartDocument& Document() { return const_cast<ChartDocument&>(m_chart->Document()); }
 
+    // The chart's context menu as a right click shows it: each item of the submenu by caption,
+    // with whether it is enabled and checked; choosing the named item runs it.
+    struct MenuItem
+    {
+        bool enabled;
+        bool checked;
+    };
+    std::map<QString, MenuItem> ContextSubMenu(const QString& submenu, const QString& choose = QString())
+    {
+        std::map<QString, MenuItem> items;
+        ModuleWindowMenu::SetTracker([&](QMenu& menu, const QPoint&) -> QAction* {
+            QAction* chosen = nullptr;
+            for (QAction* action : menu.actions())
+                if (action->menu() && action->text() == submenu)
+                    for (QAction* item : action->menu()->actions())
+                    {
+                        items[item->text()] = {item->isEnabled(), item->isChecked()};
+                        if (item->text() == choose)
+                            chosen = item;
+                    }
+            return chosen;
+        });
+        const QPoint inside(20, 20);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, inside, m_chart->mapToGlobal(inside));
+        QCoreApplication::sendEvent(m_chart, &event);
+        ModuleWindowMenu::SetTracker({});
+        return items;
+    }
+    AssetChoiceServices Services()
+    {
+        AssetChoiceServices services;
+        services.providers.all = [this] { return std::vector<ProviderBase*>{&m_provider}; };
+        services.providers.defaultProvider = [this] { return &m_provider; };
+        services.setDefaultProvider = [](ProviderBase*) {};
+        services.showError = [](const QString&) {};
+        services.writeError = [](const QString&, int, const QString&) {};
+        return services;
+    }
+
     TempHome m_home;
     SimFeedProvider m_provider;
     ActiveChartMediator m_mediator{&m_provider};
@@ -220,10 +267,36 @@ TEST_F(ChartPopupsTest, TheDayRangeIsOfferedOnTheLinearTimeScaleOnlyAndSetsTheHo
 
 TEST_F(ChartPopupsTest, TheBaseLevelBelongsToColumnsOnABaseAndTakesOnlyANumber)
 {
-    // The candles of the price series stand on no base.
-    Document().selectedSeries = Document().series.front().id;
-    EXPECT_EQ(Enabled(ID_BASE_LEVEL), false);
-    Document().selectedSeries = m_volumeId;
+    // "Ustawienia" opens the level of columns standing on a base; elsewhere it is grey and its
+    // tooltip says why.
+    RibbonControl* settings = Find(GROUP_CHART_TYPE, ID_BASE_LEVEL);
+    ASSERT_NE(settings, nullptr);
+    const QString description = StringTable::Instance().Description(ID_BASE_LEVEL);
+    const int priceId = Document().series[0].id;
+    const int averageId = Document().series[1].id;
+    const struct
+    {
+        const char* name;
+        int seriesId;
+        int chartType;
+        bool enabled;
+    } series[] = {
+        {"price candles", priceId, 3, false},
+        {"price columns", priceId, 1, false},
+        {"average line", averageId, 0, false},
+        {"volume line", m_volumeId, 0, false},
+        {"volume columns on a base", m_volumeId, ChartDocument::kVolumeColumns, true},
+    };
+    for (const auto& c : series)
+    {
+        Document().Series(c.seriesId)->chartType = c.chartType;
+        Document().selectedSeries = c.seriesId;
+        RibbonControlCmdUI cmdUI(*settings);
+        m_target.UpdateCommandUI(cmdUI);
+        EXPECT_EQ(settings->GetEnabled(), c.enabled) << c.name;
+        EXPECT_EQ(settings->GetDescription() == description, c.enabled) << c.name;
+        EXPECT_FALSE(settings->GetDescription().isEmpty()) << c.name;
+    }
     EXPECT_EQ(Enabled(ID_BASE_LEVEL), true);
     auto& base = Open<ChartSeriesBaseSettingsDlg>(GROUP_CHART_TYPE, ID_BASE_LEVEL);
     EXPECT_EQ(base.LevelEdit()->text(), QStringLiteral("0"));
@@ -346,13 +419,18 @@ TEST_F(ChartPopupsTest, TheIntervalPopupShowsTheChartsIntervalAndAppliesOnlyACha
     EXPECT_EQ(notifications.front().id, ID_INTERVAL);
     EXPECT_EQ(interval.GetChosenInterval(), ChangeIntervalDlgQ4Classic::kTick);
 
-    // An interval that is neither shows "Dzienny", and OK always applies.
+    // An interval the popup does not offer has neither marked: OK applies only a choice.
     notifications.clear();
-    dialog->SetCurrentInterval(7);
+    dialog->SetCurrentInterval(DataRequestParams::kMinute);
     dialog->ShowInterval();
-    EXPECT_TRUE(dialog->DayRadio()->isChecked());
+    EXPECT_FALSE(dialog->TickRadio()->isChecked());
+    EXPECT_FALSE(dialog->DayRadio()->isChecked());
+    dialog->OkButton()->click();
+    EXPECT_TRUE(notifications.empty());
+    dialog->DayRadio()->setChecked(true);
     dialog->OkButton()->click();
     EXPECT_EQ(notifications.size(), 1u);
+    EXPECT_EQ(interval.GetChosenInterval(), ChangeIntervalDlgQ4Classic::kDay);
     // A chart that cannot change its interval: OK is disabled and Enter does nothing.
     notifications.clear();
     dialog->SetApplicable(false);
@@ -360,6 +438,115 @@ TEST_F(ChartPopupsTest, TheIntervalPopupShowsTheChartsIntervalAndAppliesOnlyACha
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(dialog, &enter);
     EXPECT_TRUE(notifications.empty());
+}
+
+// Every way of choosing a chart's interval (its context menu, the ribbon's popup, the new-chart
+// dialog) offers the same intervals, marks the chart's own and refuses the same chart types; a
+// chart whose interval none of them offers (a window file may hold minute bars) has none marked.
+TEST_F(ChartPopupsTest, EveryWayOfChoosingTheIntervalOffersTheSameChoicesMarksAndChartTypes)
+{
+    const std::set<QString> offered{QStringLiteral("Tikowy"), QStringLiteral("Dzienny")};
+    const std::map<QString, int> menuTypes{{QStringLiteral("Liniowy"), 0},
+                                           {QStringLiteral("Kolumnowy"), 1},
+                                           {QStringLiteral("Słupkowy"), 2},
+                                           {QStringLiteral("Świecowy"), 3}};
+    const std::uint32_t ribbonTypes[] = {ID_TYPE_LINE, ID_TYPE_COLUMN, ID_TYPE_BAR, ID_TYPE_CANDLE};
+    const struct
+    {
+        const char* name;
+        EInterval interval;
+        QString marked;
+        std::set<int> refused;
+        bool newChart;  // the new-chart dialog can choose it
+    } cases[] = {
+        {"tick", DataRequestParams::kTick, QStringLiteral("Tikowy"), {2, 3}, true},
+        {"daily", DataRequestParams::kDay, QStringLiteral("Dzienny"), {}, true},
+        {"minute bars", DataRequestParams::kMinute, QString(), {}, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Document().request.interval = c.interval;
+        Document().series.front().chartType = 0;
+        Document().selectedSeries = 0;
+
+        std::set<QString> choices;
+        QString marked;
+        for (const auto& [caption, item] : ContextSubMenu(QStringLiteral("Interwał")))
+        {
+            choices.insert(caption);
+            if (item.checked)
+                marked = caption;
+        }
+        EXPECT_EQ(choices, offered) << "context menu";
+        EXPECT_EQ(marked, c.marked) << "context menu";
+        std::set<int> refused;
+        for (const auto& [caption, item] : ContextSubMenu(QStringLiteral("Typ wykresu")))
+            if (!item.enabled && !item.checked)
+                refused.insert(menuTypes.at(caption));
+        EXPECT_EQ(refused, c.refused) << "context menu";
+
+        ChangeIntervalDlgQ4Classic* popup = Open<ChangeIntervalWindowManagerQ4Classic>(GROUP_DATA, ID_INTERVAL).GetIntervalDialog();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ((std::set<QString>{popup->TickRadio()->text(), popup->DayRadio()->text()}), offered) << "popup";
+        marked = popup->TickRadio()->isChecked() ? popup->TickRadio()->text()
+                 : popup->DayRadio()->isChecked() ? popup->DayRadio()->text() : QString();
+        EXPECT_EQ(marked, c.marked) << "popup";
+        refused.clear();
+        for (int type = 0; type < 4; ++type)
+            if (Enabled(ribbonTypes[type]) == false)
+                refused.insert(type);
+        EXPECT_EQ(refused, c.refused) << "ribbon";
+
+        if (!c.newChart)
+            continue;
+        BLChooseAssetChartParams params;
+        params.SetInterval(c.interval);
+        ChooseAssetAndChartParamsDlg dialog(params, Services());
+        EXPECT_EQ((std::set<QString>{dialog.TickRadio()->text(), dialog.DayRadio()->text()}), offered) << "new chart";
+        EXPECT_EQ(dialog.TickRadio()->isChecked() ? dialog.TickRadio()->text() : dialog.DayRadio()->text(), c.marked)
+            << "new chart";
+        refused.clear();
+        for (int type = 0; type < 4; ++type)
+            if (!dialog.ChartTypeButton(type)->isEnabled())
+                refused.insert(type);
+        EXPECT_EQ(refused, c.refused) << "new chart";
+    }
+}
+
+TEST_F(ChartPopupsTest, ATickChartChosenFromTheMenuDrawsItsCandlesAsALineAndKeepsRefusingThem)
+{
+    ASSERT_EQ(Document().series.front().chartType, 3);
+    ContextSubMenu(QStringLiteral("Interwał"), QStringLiteral("Tikowy"));
+    EXPECT_EQ(Document().request.interval, DataRequestParams::kTick);
+    EXPECT_EQ(Document().series.front().chartType, 0);
+    for (const std::uint32_t id : {ID_TYPE_BAR, ID_TYPE_CANDLE})
+    {
+        m_target.ExecuteCommand(id);
+        EXPECT_EQ(Document().series.front().chartType, 0) << id;
+    }
+    ContextSubMenu(QStringLiteral("Interwał"), QStringLiteral("Dzienny"));
+    EXPECT_EQ(Document().request.interval, DataRequestParams::kDay);
+    ASSERT_TRUE(m_target.ExecuteCommand(ID_TYPE_CANDLE));
+    EXPECT_EQ(Document().series.front().chartType, 3);
+}
+
+// The chart's drawn objects stand on its instrument's prices: when a linked table moves it to
+// another instrument, the selected formation's tab goes; the formations stay in the chart.
+TEST_F(ChartPopupsTest, AFormationsTabGoesWhenTheChartFollowsAnotherInstrument)
+{
+    constexpr std::uint32_t kLineTab = 155;
+    Document().formations.push_back(ChartFormation::Make(FormationParam::kSegment, {{45000.0, 10.0}, {45001.0, 12.0}}));
+    Document().activeFormation = 0;
+    ASSERT_TRUE(m_factory.FindTab(kLineTab)->IsAvailable());
+    const std::vector<Asset> assets = m_provider.GetAllAssets();
+    const auto other = std::find_if(assets.begin(), assets.end(),
+                                    [](const Asset& asset) { return asset.GetShortName() != QStringLiteral("KLV"); });
+    ASSERT_NE(other, assets.end());
+    ASSERT_TRUE(m_chart->FollowInstrument(*other));
+    EXPECT_EQ(m_chart->Document().ticker, other->GetShortName());
+    EXPECT_FALSE(m_factory.FindTab(kLineTab)->IsAvailable());
+    EXPECT_EQ(m_chart->Document().formations.size(), 1u);
 }
 
 TEST_F(ChartPopupsTest, TheValueRangePopupSelectsTheMinimumFirstTabsBetweenAndAppliesBothBounds)

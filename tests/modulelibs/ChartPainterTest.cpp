@@ -1,0 +1,96 @@
+#include "modulelibs/chart/ChartBars.h"
+#include "modulelibs/chart/ChartDocument.h"
+#include "modulelibs/chart/ChartLayout.h"
+#include "modulelibs/chart/ChartPainter.h"
+#include "tests/support/GuiTestApplication.h"
+
+#include <QDateTime>
+#include <QFontMetricsF>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// A day's chart of candles with its volume, or a tick chart, with bars enough to scroll.
+struct Chart
+{
+    Chart(EInterval interval, double spacingDays)
+        : document(ChartDocument::Standard(QStringLiteral("Kelvora OnLine"), QStringLiteral("KLV"), QStringLiteral("GPW"),
+                                           DataRequestParams(interval, 1, 300), ShowedRange(), 3))
+        , bars(DataRequestParams(interval, 1, 0))
+    {
+        const double start = NDateTime(QDateTime(QDate(2025, 12, 1), QTime(9, 0))).ToDayCount();
+        for (int i = 0; i < 300; ++i)
+            bars.AppendTick(start + i * spacingDays, 12345.5 + (i % 13) * 7.25, 100.0 + i);
+    }
+
+    ChartDocument document;
+    ChartBars bars;
+};
+
+bool IsTimeLabel(const QString& text)
+{
+    return text.contains(u':') || text.count(u'.') == 2;
+}
+}
+
+// Every value and time label lies whole inside the window, whatever its width: the first time
+// label is not cut at the window's left edge, nor a wide price at its right.
+TEST(ChartPainterTest, AxisLabelsLieWholeInsideTheWindowAtEveryWidth)
+{
+    GuiTestApplication::Ensure();
+    const struct
+    {
+        const char* name;
+        EInterval interval;
+        double spacingDays;
+    } charts[] = {{"daily", DataRequestParams::kDay, 1.0}, {"tick", DataRequestParams::kTick, 7.0 / 86400.0}};
+    for (const auto& chart : charts)
+    {
+        Chart c(chart.interval, chart.spacingDays);
+        for (const int width : {180, 420, 1300})
+        {
+            const std::string name = std::string(chart.name) + " at " + std::to_string(width);
+            const QRect client(0, 0, width, 320);
+            const ChartLayout layout(c.document, c.bars, client);
+            const ChartPainter painter(c.document, c.bars, layout);
+            const QFontMetricsF metrics(painter.AxisFont());
+            const std::vector<ChartPainter::AxisLabel> labels = painter.AxisLabels(client, metrics);
+            int timeLabels = 0;
+            for (const ChartPainter::AxisLabel& label : labels)
+            {
+                EXPECT_TRUE(QRectF(client).contains(label.rect)) << name << ": " << label.text.toStdString();
+                EXPECT_GE(label.rect.width(), metrics.horizontalAdvance(label.text)) << name << ": " << label.text.toStdString();
+                EXPECT_GE(label.rect.height(), metrics.height()) << name;
+                timeLabels += IsTimeLabel(label.text) ? 1 : 0;
+            }
+            EXPECT_GE(timeLabels, 2) << name;
+            EXPECT_GE(labels.size(), static_cast<std::size_t>(timeLabels + 4)) << name;
+        }
+    }
+}
+
+// A right margin is room after the newest bar inside the panels: the value scale keeps to the
+// window's right edge and the bars end short of it.
+TEST(ChartPainterTest, ARightMarginKeepsTheValueScaleAtTheWindowsEdge)
+{
+    GuiTestApplication::Ensure();
+    Chart c(DataRequestParams::kDay, 1.0);
+    const QRect client(0, 0, 800, 400);
+    for (const int margin : {0, 20, 45})
+    {
+        c.document.margins.right = margin;
+        const ChartLayout layout(c.document, c.bars, client);
+        for (const ChartLayout::ViewArea& view : layout.Views())
+            EXPECT_EQ(view.rect.right(), client.right() - ChartLayout::kValueAxisWidth) << margin;
+        const double lastBar = layout.BarX(layout.LastBar());
+        const int plotWidth = client.width() - ChartLayout::kValueAxisWidth;
+        EXPECT_LE(lastBar, plotWidth - plotWidth * margin / 100.0) << margin;
+        EXPECT_GE(lastBar, plotWidth - plotWidth * margin / 100.0 - 2 * layout.BarWidth()) << margin;
+        const ChartPainter painter(c.document, c.bars, layout);
+        for (const ChartPainter::AxisLabel& label : painter.AxisLabels(client, QFontMetricsF(painter.AxisFont())))
+            if (!IsTimeLabel(label.text))
+                EXPECT_GT(label.rect.left(), client.right() - ChartLayout::kValueAxisWidth)
+                    << margin << ": " << label.text.toStdString();
+    }
+}
