@@ -73,6 +73,13 @@ bool MultiDataWindow::TakeFeed()
 void MultiDataWindow::FollowActiveInstrument()
 {
     IAppMediator* mediator = PluginBase::GetAppMediator();
+    // While a desktop is put in place its windows are activated one by one as they open: none
+    // of that is the user's choice, so the window starts following from what is active after it.
+    if (mediator && !mediator->IsMainFrameReady())
+    {
+        m_seenActive.reset();
+        return;
+    }
     const std::shared_ptr<Asset> active = mediator ? mediator->GetActiveAsset() : nullptr;
     if (!active || active->IsEmpty() || (m_seenActive && *m_seenActive == *active))
         return;

@@ -6,9 +6,17 @@
 
 namespace
 {
+constexpr int kChangeColumn = 1;
+
 int Precision(int column)
 {
-    return column == 1 || column == 2 ? 2 : 0;
+    return column == kChangeColumn || column == 2 ? 2 : 0;
+}
+
+// The change is a percentage and says so.
+QString Format(int column)
+{
+    return column == kChangeColumn ? QStringLiteral("%s%") : QStringLiteral("%s");
 }
 }
 
@@ -46,8 +54,8 @@ QString AssetStatisticsWrapper::Text(int column, const QFont* font, int width) c
         return m_instrument->AssetName();
     const double value = Value(column);
     if (!font)
-        return Number2String::Format(value, Precision(column));
-    return Number2String(QStringLiteral("%s"), *font, width, value, Precision(column), -1).Text();
+        return Number2String::Format(value, Precision(column)) + (column == kChangeColumn ? QStringLiteral("%") : QString());
+    return Number2String(Format(column), *font, width, value, Precision(column), -1).Text();
 }
 
 bool AssetStatisticsWrapper::Precedes(const AssetStatisticsWrapper& first, const AssetStatisticsWrapper& second,

@@ -290,12 +290,13 @@ void SessionStatisticsModule::ToggleViewFlag(int flag)
 void SessionStatisticsModule::RestoreDefaults()
 {
     m_mainWindowSettings = MainWindowSettings();
+    // The theme brings its statistics style: a style chosen before it goes.
+    UpdateStyle(0);
     if (!HasWindowWidget())
         return;
     for (int flag = 0; flag < kViewFlagCount; ++flag)
         ApplyViewFlag(flag);
     m_window->FitToContent(-1);
-    OnStyleChanged();
 }
 
 void SessionStatisticsModule::ApplyViewFlag(int flag)

@@ -23,8 +23,8 @@ const QString kHighestCaptions[SessionStatisticsTabWnd::kHighestColumns] = {
     QStringLiteral("Spółka"),     QStringLiteral("Zmiana"),  QStringLiteral("Kurs (zł)"),
     QStringLiteral("Obrót (zł)"), QStringLiteral("Wolumen"), QStringLiteral("Transakcje")};
 const QString kSummarySamples[SessionStatisticsTabWnd::kSummaryColumns] = {
-    QStringLiteral("GGGGGGGGG-PDA"), QStringLiteral("-555.55"),     QStringLiteral("5 555.55"),
-    QStringLiteral("GGGGGGGGG-PDA"), QStringLiteral("555 555 555"), QStringLiteral("-555.55"),
+    QStringLiteral("GGGGGGGGG-PDA"), QStringLiteral("-555.55%"),     QStringLiteral("5 555.55"),
+    QStringLiteral("GGGGGGGGG-PDA"), QStringLiteral("555 555 555"), QStringLiteral("-555.55%"),
     QStringLiteral("5 555.55")};
 }
 
@@ -189,17 +189,35 @@ void SessionStatisticsTabWnd::MeasureSummaryColumns(std::array<double, kSummaryC
 void SessionStatisticsTabWnd::ApplyColumnWidths(const std::array<double, kHighestColumns>& highest,
                                                 const std::array<double, kSummaryColumns>& summary)
 {
+    m_naturalHighest = highest;
+    m_naturalSummary = summary;
     for (TableCtrl* grid : m_highestGrids)
-    {
         for (int column = 0; column < kHighestColumns; ++column)
             grid->UpdateColumnWidths(column, highest[column]);
-        grid->UpdateAllHeights();
-    }
     for (int column = 0; column < kSummaryColumns; ++column)
         m_summaryGrid->UpdateColumnWidths(column, summary[column]);
+    m_naturalWidth = std::max(m_highestGrids[0]->GetTotalColumnsWidth(), m_summaryGrid->GetTotalColumnsWidth());
+    m_spreadWidth = -1;
+    SpreadColumns();
+    for (TableCtrl* grid : m_highestGrids)
+        grid->UpdateAllHeights();
     m_summaryGrid->UpdateAllHeights();
-    RefreshGrids();
     UpdateContentHeight();
+}
+
+void SessionStatisticsTabWnd::SpreadColumns()
+{
+    if (m_naturalWidth <= 0 || m_spreadWidth == width())
+        return;
+    m_spreadWidth = width();
+    // Every column of a grid takes an equal share, so no column runs away from its header.
+    const double extra = std::max(0, width() - m_naturalWidth);
+    for (TableCtrl* grid : m_highestGrids)
+        for (int column = 0; column < kHighestColumns; ++column)
+            grid->UpdateColumnWidths(column, m_naturalHighest[column] + extra / kHighestColumns);
+    for (int column = 0; column < kSummaryColumns; ++column)
+        m_summaryGrid->UpdateColumnWidths(column, m_naturalSummary[column] + extra / kSummaryColumns);
+    RefreshGrids();
 }
 
 void SessionStatisticsTabWnd::RefreshGrids()
@@ -244,6 +262,7 @@ void SessionStatisticsTabWnd::OnTimer(int)
 void SessionStatisticsTabWnd::resizeEvent(QResizeEvent*)
 {
     PlaceChildren();
+    SpreadColumns();
 }
 
 void SessionStatisticsTabWnd::PlaceChildren()

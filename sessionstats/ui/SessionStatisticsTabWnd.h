@@ -70,9 +70,12 @@ public:
     // columns 0 to 2, right kind for the rest), with the padding added.
     void MeasureSummaryColumns(std::array<double, kSummaryColumns>& widths, int padding, int leftKind,
                                int rightKind) const;
-    // Gives the grids their column widths; the texts are fitted again.
+    // Gives the grids their column widths, which the content needs; a wider pane shares its
+    // extra width among every column of a grid. The texts are fitted again.
     void ApplyColumnWidths(const std::array<double, kHighestColumns>& highest,
                            const std::array<double, kSummaryColumns>& summary);
+    // The width the columns need, as the grids round them (the wider grid's).
+    int GetNaturalWidth() const { return m_naturalWidth; }
     // The texts again from the data, then a repaint of every grid.
     void RefreshGrids();
     void InvalidateGrids();
@@ -91,6 +94,8 @@ protected:
 private:
     void MakeGrid(TableCtrl& grid, ITableHandler& handler, int columns, bool highest);
     void PlaceChildren();
+    // The content's widths spread over the pane's width when it is wider.
+    void SpreadColumns();
 
     SessionStatisticsModule& m_module;
     SessionStatisticsWindow* m_window = nullptr;
@@ -103,5 +108,10 @@ private:
     std::array<std::unique_ptr<HighestStatisticsGridHandler>, 4> m_highestHandlers;
     std::unique_ptr<SummaryGridHandler> m_summaryHandler;
     int m_contentHeight = 0;
+    std::array<double, kHighestColumns> m_naturalHighest{};
+    std::array<double, kSummaryColumns> m_naturalSummary{};
+    int m_naturalWidth = 0;
+    // The pane's width the columns were last spread over.
+    int m_spreadWidth = -1;
     QTimer m_redrawTimer;
 };

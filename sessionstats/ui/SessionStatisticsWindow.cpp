@@ -1,5 +1,6 @@
 #include "sessionstats/ui/SessionStatisticsWindow.h"
 
+#include "platform/base/ColorRef.h"
 #include "platform/modules/IAppMediator.h"
 #include "platform/modules/PanelWindows.h"
 #include "platform/modules/PluginBase.h"
@@ -19,6 +20,7 @@
 #include "sessionstats/ui/StyleSessionStatistics.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 
 #include <algorithm>
 #include <cstdint>
@@ -30,7 +32,7 @@ constexpr int kWindowIcon = 506;
 const char* const kActiveTabKey = "ActiveTab";
 
 const QString kHighestSamples[SessionStatisticsTabWnd::kHighestColumns] = {
-    QStringLiteral("GGGGGGGGG-PDA"), QStringLiteral("-555.55"),     QStringLiteral("5 555.55"),
+    QStringLiteral("GGGGGGGGG-PDA"), QStringLiteral("-555.55%"),     QStringLiteral("5 555.55"),
     QStringLiteral("555 555 555"),   QStringLiteral("555 555 555"), QStringLiteral("5555")};
 
 }
@@ -200,8 +202,7 @@ void SessionStatisticsWindow::RecalcLayout()
         }
         m_tabWnd->ApplyColumnWidths(highest, summary);
         // Each grid rounds its columns to whole pixels; the window takes the wider result.
-        clientWidth = std::max({static_cast<int>(highestTotal), m_tabWnd->Grid(0).GetTotalColumnsWidth(),
-                                m_tabWnd->Grid(-1).GetTotalColumnsWidth()});
+        clientWidth = std::max(static_cast<int>(highestTotal), m_tabWnd->GetNaturalWidth());
     }
     m_bar->MarkStyleStale();
     if (const IOverallWindowStyle* overall = m_bar->GetOverallStyle())
@@ -212,6 +213,13 @@ void SessionStatisticsWindow::RecalcLayout()
 
 void SessionStatisticsWindow::FitToContent(int width)
 {
+    // A maximised window keeps the panel's size, a minimised one the size it comes back with:
+    // any resize would make Qt take them for normal windows again.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))
+    {
+        ArrangePanes();
+        return;
+    }
     const int newWidth = width == -1 ? this->width() : width;
     int height = 0;
     int spare = 0;
@@ -280,6 +288,19 @@ void SessionStatisticsWindow::resizeEvent(QResizeEvent* event)
 {
     ArrangePanes();
     ModuleWndBase::resizeEvent(event);
+}
+
+void SessionStatisticsWindow::paintEvent(QPaintEvent*)
+{
+    int bottom = 0;
+    for (const QWidget* pane : {static_cast<QWidget*>(m_tabWnd), static_cast<QWidget*>(m_bar)})
+        if (!pane->isHidden())
+            bottom = std::max(bottom, pane->geometry().bottom() + 1);
+    const IOverallWindowStyle* style = m_bar->GetOverallStyle();
+    if (!style || bottom >= height())
+        return;
+    QPainter painter(this);
+    painter.fillRect(QRect(0, bottom, width(), height() - bottom), ColorRef(style->GetBkColor()).ToQColor(Qt::white));
 }
 
 void SessionStatisticsWindow::focusInEvent(QFocusEvent* event)

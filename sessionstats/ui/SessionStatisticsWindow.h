@@ -81,6 +81,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A window taller than its panes (maximised) shows the bar's background below them.
+    void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:

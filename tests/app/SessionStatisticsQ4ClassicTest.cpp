@@ -1,3 +1,4 @@
+#include "app/CmdTargetGeneral.h"
 #include "app/SessionStatisticsQ4Classic.h"
 #include "core/mediator/AppMediator.h"
 #include "core/mediator/IMainFrame.h"
@@ -22,6 +23,7 @@
 #include "styles/engine/StylesContainer.h"
 #include "styles/ui/StyleEditModeHandler.h"
 #include "tests/app/ClassicAppFixture.h"
+#include "tests/support/ui/TestApplication.h"
 #include "workspace/ui/PulpitFrame.h"
 
 #include <QWidget>
@@ -177,4 +179,60 @@ TEST_F(SessionStatisticsQ4ClassicTest, MoreOptionsTicksTheViewFlagsAndANewThemeS
     ASSERT_TRUE(ApplyRibbonTheme(0));
     for (int flag = 0; flag < ISessionStatisticsModule::kViewFlagCount; ++flag)
         EXPECT_TRUE(statistics->IsViewFlagSet(flag)) << flag;
+}
+
+// A style chosen in "Style statystyki" stays while the user goes to another ribbon tab or opens
+// "Definicja alertu", until another is chosen.
+TEST_F(SessionStatisticsQ4ClassicTest, AChosenStyleStaysAcrossRibbonTabsAndTheAlertDefinition)
+{
+    ASSERT_TRUE(Start());
+    auto* frame = dynamic_cast<PulpitFrame*>(App().GetPulpitFrame());
+    ASSERT_NE(frame, nullptr);
+    frame->OnActivateApp(true);
+    ISessionStatisticsModule* statistics = Mediator().GetSessionStatisticsInterface();
+    auto* module = dynamic_cast<ObjectWithStyle*>(statistics);
+    ASSERT_NE(module, nullptr);
+    statistics->ToggleWindow();
+    auto* window = dynamic_cast<ModuleWndBase*>(statistics->GetWindow());
+    ASSERT_NE(window, nullptr);
+    window->ForceActivate();
+
+    QuorvantaRibbonBar* ribbon = frame->GetRibbonBar();
+    auto* tab = dynamic_cast<QuorvantaTab*>(ribbon->FindTab(RibbonSessionStatisticsQ4Classic::ID_TAB_SESSION_STATISTICS));
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(ribbon->SetCurrentTab(tab));
+    ASSERT_TRUE(tab->Prepare());
+    RibbonControl* control = tab->FindControl(RibbonSessionStatisticsQ4Classic::ID_STYLES_GALLERY);
+    ASSERT_NE(control, nullptr);
+    auto* gallery =
+        dynamic_cast<DynamicGallery*>(control->GetCommandBar()->FindControl(RibbonSessionStatisticsQ4Classic::ID_STYLES_GALLERY));
+    ASSERT_NE(gallery, nullptr);
+    gallery->OnCalcDynamicSize();
+    const QString shown = module->Style()->GetName();
+    int chosen = -1;
+    for (int index = 0; index < gallery->GetItemCount() && chosen < 0; ++index)
+        if (gallery->GetItem(index)->GetCaption() != shown && !gallery->GetItem(index)->IsLabel())
+            chosen = index;
+    ASSERT_GE(chosen, 0);
+    const QString name = gallery->GetItem(chosen)->GetCaption();
+
+    // Pointed at, then clicked, as the mouse does it.
+    gallery->HoverItem(chosen);
+    gallery->ChooseItem(chosen);
+    ASSERT_EQ(module->Style()->GetName(), name);
+
+    const auto stillChosen = [&](const char* after) {
+        TestApplication::ProcessEventsUntil([] { return false; }, 400);
+        EXPECT_EQ(module->Style()->GetName(), name) << after;
+        EXPECT_EQ(module->StyleId(true), module->StyleId(false)) << after << ": no preview is left over";
+    };
+    for (int index = 0; index < ribbon->GetTabCount(); ++index)
+        if (RibbonTabBase* other = ribbon->GetTab(index); other != tab && other->IsVisible())
+        {
+            ribbon->SetCurrentTab(other);
+            stillChosen("another tab");
+        }
+    frame->OnCmdMsg(CmdTargetGeneral::ID_NEW_ALERT, CmdTarget::kCommandCode, nullptr);
+    stillChosen("Definicja alertu");
+    Exit();
 }

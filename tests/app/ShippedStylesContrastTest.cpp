@@ -214,3 +214,71 @@ TEST_F(ShippedStylesContrastTest, EveryRowOfTheAlertsWindowIsReadableInEveryShip
     EXPECT_FALSE(tables.empty());
     Exit();
 }
+
+// The session statistics window: every text its grids and bar draw, on every background under
+// it. A changed row fades from the highlight to the plain background (or runs as a gradient
+// between them), so the texts are checked along the way, not only at its ends.
+namespace
+{
+qint32 Mix(qint32 first, qint32 second, int percentOfSecond)
+{
+    qint32 mixed = 0;
+    for (int shift : {0, 8, 16})
+    {
+        const int a = (first >> shift) & 0xFF;
+        const int b = (second >> shift) & 0xFF;
+        mixed |= ((a * (100 - percentOfSecond) + b * percentOfSecond) / 100) << shift;
+    }
+    return mixed;
+}
+
+std::vector<TextPair> StatisticsWindowPairs(const StyleBase& style)
+{
+    std::vector<TextPair> pairs;
+    const QString name = style.GetName();
+    const qint32 highlight = style.GetValue(StyleSessionStatistics::ParamHighlightColor);
+    const bool highlights = style.GetValue(StyleSessionStatistics::ParamHighlightType) != 0;
+    const char* const kinds[] = {"wzrosty", "spadki", "obroty", "transakcje"};
+    for (int kind = 0; kind < 4; ++kind)
+    {
+        const std::shared_ptr<StyleBase> field = style.GetRelatedStyle(kind);
+        if (!field)
+        {
+            pairs.push_back({name + QStringLiteral(" / brak stylu tekstu %1").arg(kind), 0, 0});
+            continue;
+        }
+        const QString where = name + QStringLiteral(" / ") + QString::fromLatin1(kinds[kind]);
+        const qint32 text = field->GetValue(StyleTextField::ParamFontColor);
+        const qint32 background = field->GetValue(StyleTextField::ParamBkColor);
+        pairs.push_back({where + QStringLiteral(" / tekst i nagłówek"), text, background});
+        if (!highlights)
+            continue;
+        for (int step : {0, 25, 50, 75})
+            pairs.push_back({where + QStringLiteral(" / zmiana, wygaszenie %1%").arg(step), text,
+                             Mix(highlight, background, step)});
+    }
+    pairs.push_back({name + QStringLiteral(" / pasek podsumowania"),
+                     style.GetValue(StyleSessionStatistics::ParamOverallFontColor),
+                     style.GetValue(StyleSessionStatistics::ParamOverallBkColor)});
+    return pairs;
+}
+}
+
+TEST_F(ShippedStylesContrastTest, TheSessionStatisticsWindowIsReadableInEveryShippedTheme)
+{
+    ASSERT_TRUE(Start());
+    std::deque<std::shared_ptr<StyleBase>> styles;
+    StylesContainer::Instance().GetAllStylesOfKind(StyleSessionStatistics::Type, styles);
+    QStringList names;
+    for (const std::shared_ptr<StyleBase>& style : styles)
+    {
+        names << style->GetName();
+        for (const TextPair& pair : StatisticsWindowPairs(*style))
+            EXPECT_GE(Contrast(pair.text, pair.background), kMinimumContrast)
+                << pair.what.toStdString() << std::hex << ": text " << pair.text << " on " << pair.background;
+    }
+    for (const char* theme : {"Czarny", "Jasny", "Srebrny"})
+        EXPECT_TRUE(names.contains(QStringLiteral("%1 - statystyka sesji").arg(QString::fromLatin1(theme))))
+            << theme << ": " << names.join(u',').toStdString();
+    Exit();
+}

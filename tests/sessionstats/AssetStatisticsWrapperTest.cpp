@@ -22,7 +22,7 @@ TEST(AssetStatisticsWrapperTest, TextsAndValuesByColumn)
         const char* text;
         double value;
     } cases[] = {
-        {0, "PKOBP", 0.0},  {1, "-1.23", -1.234},    {2, "5555.50", 5555.5}, {3, "1234567", 1234567.4},
+        {0, "PKOBP", 0.0},  {1, "-1.23%", -1.234},    {2, "5555.50", 5555.5}, {3, "1234567", 1234567.4},
         {4, "1001", 1000.6}, {5, "42", 42.0},        {6, "", 0.0},           {-1, "", 0.0},
     };
     for (const auto& c : cases)

@@ -27,9 +27,12 @@ public:
     using SimFeedMediator::SimFeedMediator;
     std::shared_ptr<Asset> GetActiveAsset() override { return active; }
     IAlertModule* GetAlertsInterface() override { return alerts; }
+    // False while a desktop is being put in place.
+    bool IsMainFrameReady() override { return frameReady; }
 
     std::shared_ptr<Asset> active;
     IAlertModule* alerts = nullptr;
+    bool frameReady = true;
 };
 
 class MultiDataFixture : public ::testing::Test

@@ -98,13 +98,19 @@ TEST_F(MultiDataWindowTest, AWindowFileBringsTheWindowBackOnItsInstrument)
     ASSERT_TRUE(MultiData()->SaveWindowToFile(window, path, 0, false));
     delete window;
 
-    // Opened in another session, where another instrument is active: it shows its own.
+    // Opened in another session, where another instrument is active: it shows its own, also
+    // while the windows opened after it in the desktop are activated on their instruments.
+    m_mediator.frameReady = false;
     m_mediator.active = std::make_shared<Asset>(m_assets.at(1));
     ASSERT_TRUE(MultiData()->OpenWindowFromFile(m_view.get(), path, false));
     MultiDataWindow* restored = MultiData()->ActiveWindow();
     ASSERT_NE(restored, nullptr);
     restored->Pump();
+    MakeActive(m_assets.at(4), restored);
     EXPECT_EQ(restored->GetAsset(), m_assets.at(3));
+    m_mediator.frameReady = true;
+    restored->Pump();
+    EXPECT_EQ(restored->GetAsset(), m_assets.at(3)) << "the desktop in place, it starts from what is active";
     EXPECT_TRUE(restored->AreColumnsLocked());
     m_provider.Step(20);
     restored->Pump();

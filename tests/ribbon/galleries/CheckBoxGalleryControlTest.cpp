@@ -67,6 +67,8 @@ TEST_F(CheckBoxGalleryControlTest, TickingKeepsThePopupOpenAndReportsTheBoxes)
 {
     EXPECT_FALSE(gallery->GetUncheckedImage().isNull());
     EXPECT_FALSE(gallery->GetCheckedImage().isNull());
+    // The icon theme has no boxes: drawn ones still tell a ticked box from a clear one.
+    EXPECT_NE(gallery->GetUncheckedImage().toImage(), gallery->GetCheckedImage().toImage());
     EXPECT_EQ(CheckedIds(), std::vector<std::uint32_t>{1});
 
     gallery->ChooseItem(1);

@@ -75,7 +75,7 @@ TEST_F(SessionStatisticsPrintTest, TheTopTensAndTheBarArePrintedUnderTheTitle)
     // transactions.
     const int row = static_cast<int>(pages[0].indexOf(QStringLiteral("SP0-1")));
     ASSERT_GE(row, 0) << pages[0].join(u'|').toStdString();
-    EXPECT_EQ(pages[0].mid(row, 6), (QStringList{QStringLiteral("SP0-1"), QStringLiteral("9.00"),
+    EXPECT_EQ(pages[0].mid(row, 6), (QStringList{QStringLiteral("SP0-1"), QStringLiteral("9.00%"),
                                                  QStringLiteral("101.00"), QStringLiteral("2000"),
                                                  QStringLiteral("10"), QStringLiteral("51")}));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("SP3-9")));

@@ -16,6 +16,9 @@
 
 #include <QDir>
 
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -101,6 +104,53 @@ TEST_F(SessionStatisticsWindowTest, AStyleChangeIsLaidOutOnTheNextTickNotAtOnce)
     EXPECT_GT(window->width(), width);
     // Both grids are as wide as each other, give or take the rounding of each column.
     EXPECT_NEAR(window->TabWnd().Grid(0).GetTotalColumnsWidth(), window->TabWnd().Grid(-1).GetTotalColumnsWidth(), 7);
+}
+
+TEST_F(SessionStatisticsWindowTest, AMaximisedWindowKeepsItsStateAndItsGridsShareTheWidth)
+{
+    window->OnTimer(SessionStatisticsWindow::kLayoutTimerId);
+    SessionStatisticsTabWnd& tabs = window->TabWnd();
+    const int natural = window->width();
+    const auto widths = [](const TableCtrl& grid) {
+        std::vector<int> columns;
+        for (int column = 0; column < grid.GetColumnCount(); ++column)
+            columns.push_back(grid.GetColumnWidth(column));
+        return columns;
+    };
+    const std::vector<int> summaryBefore = widths(tabs.Grid(-1));
+    const std::vector<int> risesBefore = widths(tabs.Grid(0));
+
+    // As its panel maximises it: the view's size, then the state.
+    QWidget view;
+    view.resize(natural + 800, 1000);
+    window->setParent(&view);
+    view.show();
+    window->show();
+    const QRect panel(0, 20, natural + 700, 900);
+    window->setGeometry(panel);
+    window->setWindowState(Qt::WindowMaximized);
+    // A style change lays the window out again on the next tick.
+    module->RefreshStyle();
+    window->OnTimer(SessionStatisticsWindow::kLayoutTimerId);
+    EXPECT_EQ(window->windowState(), Qt::WindowMaximized);
+    EXPECT_EQ(window->geometry(), panel);
+    EXPECT_EQ(tabs.width(), panel.width());
+
+    for (const auto& [grid, before] : {std::pair{&tabs.Grid(-1), summaryBefore}, std::pair{&tabs.Grid(0), risesBefore}})
+    {
+        const std::vector<int> after = widths(*grid);
+        ASSERT_EQ(after.size(), before.size());
+        const int share = 700 / static_cast<int>(before.size());
+        for (std::size_t column = 0; column < after.size(); ++column)
+            EXPECT_NEAR(after[column] - before[column], share, 2) << "column " << column << " of " << grid->objectName().toStdString();
+    }
+
+    // Back to normal, it fits its content again.
+    window->setWindowState(Qt::WindowNoState);
+    window->FitToContent(natural);
+    EXPECT_EQ(window->width(), natural);
+    EXPECT_EQ(widths(tabs.Grid(-1)), summaryBefore);
+    window->setParent(nullptr);
 }
 
 TEST_F(SessionStatisticsWindowTest, TheWindowFileKeepsThePanesTheActiveTabAndTheStyle)
