@@ -17,6 +17,10 @@ namespace
 {
 const QColor kNoStyleColour(0x64, 0x64, 0x64);
 
+constexpr int kMargin = 3;
+constexpr int kGroupMargin = 4;
+constexpr int kLabelSpacing = 4;
+
 // What each of a group's three numbers is.
 const QString kNumberLabels[] = {QStringLiteral("Liczba"), QStringLiteral("Wartość"), QStringLiteral("Średnia")};
 
@@ -38,7 +42,7 @@ SummaryInfoDlg::SummaryInfoDlg(int side, QWidget* owner, const OrdersSheetSettin
     , m_settings(settings)
 {
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(3, 3, 3, 3);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     layout->setSpacing(2);
     QFont bold = font();
     bold.setWeight(QFont::Bold);
@@ -47,8 +51,8 @@ SummaryInfoDlg::SummaryInfoDlg(int side, QWidget* owner, const OrdersSheetSettin
         Group& controls = m_groups[std::size_t(group)];
         controls.box = new QGroupBox(StringTable::Instance().Get(kCaptionIds[m_side == 0 ? 0 : 1][group]), this);
         auto* lines = new QGridLayout(controls.box);
-        lines->setContentsMargins(4, 2, 4, 2);
-        lines->setHorizontalSpacing(4);
+        lines->setContentsMargins(kGroupMargin, 2, kGroupMargin, 2);
+        lines->setHorizontalSpacing(kLabelSpacing);
         lines->setVerticalSpacing(0);
         lines->setColumnStretch(1, 1);
         for (std::size_t line = 0; line < controls.lines.size(); ++line)
@@ -64,6 +68,8 @@ SummaryInfoDlg::SummaryInfoDlg(int side, QWidget* owner, const OrdersSheetSettin
             }
             controls.labels[line] = new QLabel(kNumberLabels[line - 1], controls.box);
             controls.lines[line]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // A number is written to fit the width left beside its label, never the other way round.
+            controls.lines[line]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             lines->addWidget(controls.labels[line], int(line), 0);
             lines->addWidget(controls.lines[line], int(line), 1);
         }
@@ -168,9 +174,10 @@ int SummaryInfoDlg::NumberWidth() const
     int labels = 0;
     for (const QString& label : kNumberLabels)
         labels = std::max(labels, fontMetrics().horizontalAdvance(label));
-    // The group's margins and the space between a label and its number.
-    constexpr int kAround = 3 + 4 + 4 + 4 + 3;
-    return std::max(0, width() - labels - kAround);
+    // Inside the group's frame: its margins and the space between a label and its number.
+    const QGroupBox& box = *m_groups[0].box;
+    const int inside = box.width() > 0 ? box.contentsRect().width() : width() - 2 * kMargin;
+    return std::max(0, inside - 2 * kGroupMargin - kLabelSpacing - labels);
 }
 
 bool SummaryInfoDlg::IsGroupShown(int group) const
