@@ -212,13 +212,15 @@ std::vector<TextPair> SheetPairs(const StyleOrdersSheet& sheet, const QString& n
                 background, highlight,
                 {value(StyleTextField::ParamFontColor), value(StyleTextField::ParamFontColorRise),
                  value(StyleTextField::ParamFontColorFall), value(StyleTextField::ParamFontColorNewOrder)});
-            EXPECT_NE(flash, background) << (where + QStringLiteral(" / błysk %1 niewidoczny").arg(QString::fromLatin1(state.name))).toStdString();
+            const QString stateName = QString::fromLatin1(state.name);
+            // The flash still shows: it is no flash when its texts leave it the row's own colour.
+            EXPECT_NE(flash, background) << (where + QStringLiteral(" / błysk ") + stateName).toStdString();
             for (const auto& text : states)
-                pairs.push_back({where + QStringLiteral(" / %1 w błysku na tle %2").arg(QString::fromLatin1(text.name), QString::fromLatin1(state.name)),
+                pairs.push_back({where + QStringLiteral(" / %1 w błysku na tle %2").arg(QString::fromLatin1(text.name), stateName),
                                  value(text.text), flash});
-            pairs.push_back({where + QStringLiteral(" / %1").arg(QString::fromLatin1(state.name)), value(state.text), background});
+            pairs.push_back({where + QStringLiteral(" / ") + stateName, value(state.text), background});
             if (withCursor)
-                pairs.push_back({where + QStringLiteral(" / kursor na tle %1").arg(QString::fromLatin1(state.name)), cursor, background});
+                pairs.push_back({where + QStringLiteral(" / kursor na tle ") + stateName, cursor, background});
         }
     }
     const qint32 summary = sheet.GetValue(StyleOrdersSheet::ParamChartSummWindowBkgColor);
