@@ -67,6 +67,7 @@ constexpr qint32 kOrangeRed = Rgb(255, 69, 0);
 constexpr qint32 kGhostWhite = Rgb(248, 248, 255);
 constexpr qint32 kBrown = Rgb(165, 42, 42);
 constexpr qint32 kAppWorkspace = Rgb(171, 171, 171);
+constexpr qint32 kLightCursor = Rgb(190, 0, 0);
 
 qint32 ColourMode(qint32 value)
 {
@@ -149,7 +150,11 @@ void Restyle(StyleBase& style, DefaultStyles::Look look)
                                      Rgb(240, 242, 245), Rgb(226, 230, 236),  Rgb(246, 236, 206),  Rgb(176, 182, 192),
                                      Rgb(40, 70, 140),   Rgb(200, 205, 214),  Rgb(248, 249, 251)};
     if (look == DefaultStyles::Look::Light)
+    {
+        // The kind's pure red frame is too pale on the white rows to find the cursor by.
+        style.SetValue(StyleOrdersSheet::ParamCursorColor, kLightCursor);
         return;
+    }
     const SheetLook& colours = look == DefaultStyles::Look::Dark ? dark : silver;
     RestyleRow(*style.GetOwnStyle(StyleOrdersSheet::RelationOddRow), colours, colours.odd);
     RestyleRow(*style.GetOwnStyle(StyleOrdersSheet::RelationEvenRow), colours, colours.even);

@@ -34,6 +34,8 @@ CmdTargetOrdersSheet::CmdTargetOrdersSheet(WindowSource window, Services service
 
     // The popup fills itself from the current window; without one it shows nothing to change.
     OnUpdate(ID_SUMMARY_SETTINGS, [](CmdUI& cmdUI) { cmdUI.Enable(true); });
+    // "Więcej opcji" only opens its panel; the panel's items are commands of their own.
+    OnCommand(ID_MORE_OPTIONS, [] {});
     for (std::uint32_t id : {ID_VISIBLE_COLUMNS, ID_COLUMNS_GALLERY})
         OnUpdate(id, [this](CmdUI& cmdUI) { cmdUI.Enable(m_window() != nullptr); });
 

@@ -88,7 +88,7 @@ void OSComplexPaneContainer::SetContextMenu(ITableContextMenuHandler* menu)
 void OSComplexPaneContainer::ApplyColumnWidth(int column, int width)
 {
     OrderSheetTableContainer::ApplyColumnWidth(column, width);
-    m_rowTable->UpdateColumnWidths(column, width);
+    m_rowTable->SetOwnColumnWidth(column, width);
 }
 
 int OSComplexPaneContainer::ShownRowHeight() const

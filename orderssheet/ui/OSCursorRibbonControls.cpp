@@ -1,7 +1,6 @@
 #include "orderssheet/ui/OSCursorRibbonControls.h"
 
 #include "orderssheet/ui/OrdersSheetCommandIds.h"
-#include "ribbon/controls/RibbonColorPopupBuilders.h"
 #include "ribbon/controls/RibbonControlBuilders.h"
 #include "ribbon/controls/RibbonGalleryBuilders.h"
 #include "ribbon/tables/TableStyleRibbonControls.h"
@@ -21,16 +20,5 @@ bool OSCursorRibbonControls::AddStyleGalleries(RibbonGroupBase* group)
             SetSharedBitmapIcons(id);
         added = added && control;
     }
-    return added;
-}
-
-bool OSCursorRibbonControls::AddColorsAndFonts(RibbonGroupBase* group)
-{
-    bool added = true;
-    for (const RowColorCommand& command : kCursorColorCommands)
-        added = added && AddColorPopupButtonWithDefault(group, command.id);
-    for (std::uint32_t id : {ID_COLUMN_FONT_LARGER, ID_COLUMN_FONT_SMALLER, ID_COLUMN_FONT_RESTORE, ID_ROW_FONT_LARGER,
-                             ID_ROW_FONT_SMALLER, ID_ROW_FONT_RESTORE})
-        added = added && AddRibbonControl(group, RibbonControlButton, id);
     return added;
 }

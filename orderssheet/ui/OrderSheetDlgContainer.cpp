@@ -75,7 +75,7 @@ QString OrderSheetDlgContainer::FormatValue(double value, int columnKind) const
         m_paneData.settings->GetTableSettings().GetColumnPrecision(OrdersSheetTableSettings::kOrdersMode, columnKind);
     const QString format = QStringLiteral("%s");
     if (m_summary && m_summary->isVisible() && m_summary->width() > 0)
-        return Number2String(format, m_summary->font(), m_summary->width(), value, precision.Min(), precision.Value()).Text();
+        return Number2String(format, m_summary->font(), m_summary->NumberWidth(), value, precision.Min(), precision.Value()).Text();
     return Number2String(format, value, precision.Min(), precision.Value()).Text();
 }
 

@@ -66,7 +66,11 @@ OrderSheetMainDlg::OrderSheetMainDlg(IOrdersSheetModule& module, const OrdersShe
         *m_panes, [this] { return m_settings.GetTableSettings().GetMode(); }, PanelWindows::Names, PanelWindows::MoveTo);
     m_panes->SetContextMenu(m_contextMenu.get());
     connect(m_panes, &OrdersSheetPaneManager::LayoutChanged, this, &OrderSheetMainDlg::OnLayoutChanged);
-    connect(m_panes, &OrdersSheetPaneManager::HostWidthWanted, this, [this](int width) { resize(width, height()); });
+    connect(m_panes, &OrdersSheetPaneManager::HostWidthWanted, this, [this](int width) {
+        // A maximised or minimised window keeps its place: the panes lay themselves out in it.
+        if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+            resize(width, height());
+    });
     m_timer.setInterval(kRedrawTimerMs);
     connect(&m_timer, &QTimer::timeout, this, &OrderSheetMainDlg::OnTimer);
     // The tables take every key they are given, so Insert is caught before they see it.
@@ -80,7 +84,7 @@ OrderSheetMainDlg::OrderSheetMainDlg(IOrdersSheetModule& module, const OrdersShe
         UpdateUnattachedTitle();
     }
     setMinimumWidth(std::max(kMinimumWidth, m_panes->MinimumHostWidth()));
-    resize(m_panes->PreferredWidth(), 480);
+    resize(m_panes->PreferredWidth(), m_panes->PreferredHeight());
 }
 
 OrderSheetMainDlg::~OrderSheetMainDlg()

@@ -26,7 +26,9 @@ OrderSheetTableContainer::OrderSheetTableContainer(const OrdersSheetSettings& se
     m_table = new OrdersSheetTableCtrl(this);
     m_table->setObjectName(QStringLiteral("10000002"));
     connect(m_table, &TableCtrl::ColumnMoved, this, &OrderSheetTableContainer::ColumnMovedByUser);
-    connect(m_table, &TableCtrl::ColumnResized, this, &OrderSheetTableContainer::ColumnResizedByUser);
+    // The settings keep a column's own width, not the share of extra width it shows with.
+    connect(m_table, &TableCtrl::ColumnResized, this,
+            [this](int column, int width) { emit ColumnResizedByUser(column, m_table->OwnWidthOfShown(column, width)); });
 }
 
 OrderSheetTableContainer::~OrderSheetTableContainer()
@@ -133,7 +135,7 @@ void OrderSheetTableContainer::ShowScrollbar(bool show)
 
 void OrderSheetTableContainer::ApplyColumnWidth(int column, int width)
 {
-    m_table->UpdateColumnWidths(column, width);
+    m_table->SetOwnColumnWidth(column, width);
 }
 
 void OrderSheetTableContainer::resizeEvent(QResizeEvent*)

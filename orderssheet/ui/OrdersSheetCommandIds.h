@@ -38,8 +38,10 @@ inline constexpr std::uint32_t ID_SHEET_STYLE = 490;
 inline constexpr std::uint32_t IDS_TO_OFFERS_MODE = 488;
 inline constexpr std::uint32_t IDS_TO_ORDERS_MODE = 489;
 
-// The style group: the rows' colours and fonts and the restores.
+// The style group and its one button "Więcej opcji", whose panel holds the rows' colours and
+// fonts and the restores.
 inline constexpr std::uint32_t GROUP_STYLE = 33794;
+inline constexpr std::uint32_t ID_MORE_OPTIONS = 33794;
 inline constexpr std::uint32_t ID_FONT_LARGER = 943;
 inline constexpr std::uint32_t ID_FONT_SMALLER = 948;
 inline constexpr std::uint32_t ID_FONT_RESTORE = 952;

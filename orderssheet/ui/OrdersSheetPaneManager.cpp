@@ -156,7 +156,7 @@ void OrdersSheetPaneManager::SetContextMenu(ITableContextMenuHandler* menu)
 int OrdersSheetPaneManager::MinimumHostWidth() const
 {
     return MinimumWidth(m_settings.ordersPaneVisible, m_settings.summaryVisible,
-                        m_complex->Table().GetMinWidthVisibleColumns());
+                        m_complex->Table().GetMinOwnColumnsWidth());
 }
 
 int OrdersSheetPaneManager::MaximumHostWidth() const
@@ -172,9 +172,31 @@ int OrdersSheetPaneManager::PreferredWidth() const
     return std::max(width, MinimumHostWidth());
 }
 
+int OrdersSheetPaneManager::PreferredHeight() const
+{
+    if (!m_settings.summaryVisible)
+        return kDefaultHeight;
+    const int summary = std::max(Summary(0).GetSummary()->FullHeight(), Summary(1).GetSummary()->FullHeight());
+    const int row = m_complex->ShownRowHeight();
+    // The right column follows the left split, so the demand's pane is the smaller one: grow
+    // until both hold their summary.
+    constexpr int kStep = 8;
+    constexpr int kTallest = 2000;
+    int height = kDefaultHeight;
+    for (; height < kTallest; height += kStep)
+    {
+        const int chart = CreationSizes(PreferredWidth(), height, m_settings.chartVisible).at(kChartPane).height();
+        const RightColumn column = AfterLeftSplitMoved(std::min(height, CentredOrdersHeight(height, row)), chart, -1, height, false);
+        // The splitters' handles take their pixels from the panes.
+        if (std::min(column.supply, column.demand) >= summary + 2 * kSplitterWidth)
+            break;
+    }
+    return height;
+}
+
 int OrdersSheetPaneManager::TableWidth() const
 {
-    return m_complex->Table().GetTotalColumnsWidth()
+    return m_complex->Table().GetOwnColumnsWidth()
            + (m_complex->Table().IsScrollbarShown() ? m_complex->Table().ScrollBarWidth() : 0) + 4;
 }
 

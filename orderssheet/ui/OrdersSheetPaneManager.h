@@ -50,6 +50,9 @@ public:
     void SetContextMenu(ITableContextMenuHandler* menu);
     // The width the window needs for its visible panes.
     int PreferredWidth() const;
+    // The height at which both summaries show whole beside the chart (at least kDefaultHeight).
+    int PreferredHeight() const;
+    static constexpr int kDefaultHeight = 480;
     int MinimumHostWidth() const;
     int MaximumHostWidth() const;
 

@@ -1,9 +1,14 @@
 #pragma once
 // The grid of an orders-sheet table: the columns of the settings' mode in display order
 // (hidden ones kept with their widths), side 0's extra first row, and a vertical scroll bar that
-// is always there unless the window's settings hide it. Main thread only.
+// is always there unless the window's settings hide it. A grid wider than its columns' own
+// widths shares the extra width among the visible columns in proportion to those widths, so
+// that every value stays under its caption; the own widths are what the settings keep. Main
+// thread only.
 
 #include "platform/toolkit/TableCtrl.h"
+
+#include <vector>
 
 class OrdersSheetSettings;
 
@@ -23,4 +28,28 @@ public:
     // count rows of data; side 0 gets one more, first.
     void SetRows(int side, int count);
     int ScrollBarWidth() const;
+
+    // A column's own width (the width the settings keep, without its share of extra width).
+    void SetOwnColumnWidth(int column, int width);
+    int GetOwnColumnWidth(int column) const;
+    // The own width a column shown at the given width has.
+    int OwnWidthOfShown(int column, int shownWidth) const;
+    // Sum of the visible columns' own widths.
+    int GetOwnColumnsWidth() const;
+    // The narrowest the visible columns can be: their own widths when locked, else their minimum widths.
+    int GetMinOwnColumnsWidth() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FitColumns();
+
+    std::vector<int> m_ownWidths;
+    // The extra width each column shows with.
+    std::vector<int> m_shares;
+    // The settings of the last SetColumns; the window owns them and outlives its grids.
+    const OrdersSheetSettings* m_settings = nullptr;
 };

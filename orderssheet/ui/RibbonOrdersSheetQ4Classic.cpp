@@ -2,6 +2,7 @@
 
 #include "orderssheet/settings/StyleOrdersSheet.h"
 #include "orderssheet/ui/OSCursorRibbonControls.h"
+#include "orderssheet/ui/OSMoreOptionsPanel.h"
 #include "orderssheet/ui/OrdersSheetCommandIds.h"
 #include "orderssheet/ui/OrdersSheetSummSettContainer.h"
 #include "orderssheet/ui/ShowColumnsListOrdersSheet.h"
@@ -13,7 +14,6 @@
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/controls/RibbonControlPopupEx.h"
 #include "ribbon/galleries/CheckBoxGalleryControl.h"
-#include "ribbon/controls/RibbonColorPopupBuilders.h"
 #include "ribbon/controls/RibbonControlBuilders.h"
 #include "ribbon/controls/RibbonGalleryBuilders.h"
 #include "ribbon/controls/RibbonGroup.h"
@@ -128,17 +128,7 @@ bool RibbonOrdersSheetQ4Classic::CreateMainTabGroups(QuorvantaTab& tab)
 
 bool RibbonOrdersSheetQ4Classic::AddStyleGroup(QuorvantaTab& tab)
 {
-    RibbonGroupBase* group = InsertRibbonGroup(&tab, GROUP_STYLE);
-    if (!group)
-        return false;
-    bool added = true;
-    for (const RowColorCommand& command : kRowColorCommands)
-        added = added && AddColorPopupButtonWithDefault(group, command.id);
-    for (std::uint32_t id : {ID_FONT_LARGER, ID_FONT_SMALLER, ID_FONT_RESTORE, ID_CURR_VALUE_FONT_LARGER,
-                             ID_CURR_VALUE_FONT_SMALLER, ID_CURR_VALUE_FONT_RESTORE, ID_RESTORE_COLUMNS,
-                             ID_RESTORE_ORDER_ROWS, ID_RESTORE_CURR_VALUE_ROW, ID_RESTORE_STYLES, ID_RESTORE_ALL})
-        added = added && AddRibbonControl(group, RibbonControlButton, id);
-    return OSCursorRibbonControls::AddColorsAndFonts(group) && added;
+    return OSMoreOptions::AddMoreOptions(InsertRibbonGroup(&tab, GROUP_STYLE)) != nullptr;
 }
 
 OrdersSheetMainTab::OrdersSheetMainTab(RibbonOrdersSheetQ4Classic& creator)

@@ -3,8 +3,8 @@
 // "Arkusz zlecen"), shown while a sheet window is active, with the groups "Zawartość" (column
 // lock, sheet mode, the summary-settings popup, the visible columns, "Powiąż" and the tables'
 // arrangement) and "Widoczność" (chart,
-// price row, scroll bars, cursor, orders and summary panes) and "Więcej opcji" (the rows' colours
-// and fonts, and the restores). Main thread only.
+// price row, scroll bars, cursor, orders and summary panes) and "Więcej opcji" (a panel with the
+// rows', the cursor's column's and order row's colours and fonts, and the restores). Main thread only.
 
 #include "orderssheet/ui/CmdTargetOrdersSheet.h"
 #include "ribbon/QuorvantaTab.h"
@@ -28,7 +28,7 @@ public:
     bool CreateMainTabGroups(QuorvantaTab& tab);
 
 private:
-    // The rows' colours and fonts and the restores.
+    // "Więcej opcji": the rows' colours and fonts and the restores.
     bool AddStyleGroup(QuorvantaTab& tab);
     // "Powiąż" and the tables' arrangement, in the contents group.
     bool AddLinkAndArrangement(RibbonGroupBase* contents);

@@ -4,14 +4,25 @@
 #include "platform/base/ColorRef.h"
 #include "platform/ui/StringTable.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace
 {
 const QColor kNoStyleColour(0x64, 0x64, 0x64);
+
+constexpr int kMargin = 3;
+constexpr int kGroupMargin = 4;
+constexpr int kLabelSpacing = 4;
+
+// What each of a group's three numbers is.
+const QString kNumberLabels[] = {QStringLiteral("Liczba"), QStringLiteral("Wartość"), QStringLiteral("Średnia")};
 
 // Captions of groups A and B by side.
 constexpr std::uint32_t kCaptionIds[2][2] = {{391, 392}, {397, 393}};
@@ -31,7 +42,7 @@ SummaryInfoDlg::SummaryInfoDlg(int side, QWidget* owner, const OrdersSheetSettin
     , m_settings(settings)
 {
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(3, 3, 3, 3);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     layout->setSpacing(2);
     QFont bold = font();
     bold.setWeight(QFont::Bold);
@@ -39,16 +50,28 @@ SummaryInfoDlg::SummaryInfoDlg(int side, QWidget* owner, const OrdersSheetSettin
     {
         Group& controls = m_groups[std::size_t(group)];
         controls.box = new QGroupBox(StringTable::Instance().Get(kCaptionIds[m_side == 0 ? 0 : 1][group]), this);
-        auto* lines = new QVBoxLayout(controls.box);
-        lines->setContentsMargins(4, 2, 4, 2);
-        lines->setSpacing(0);
+        auto* lines = new QGridLayout(controls.box);
+        lines->setContentsMargins(kGroupMargin, 2, kGroupMargin, 2);
+        lines->setHorizontalSpacing(kLabelSpacing);
+        lines->setVerticalSpacing(0);
+        lines->setColumnStretch(1, 1);
         for (std::size_t line = 0; line < controls.lines.size(); ++line)
         {
             controls.lines[line] = new QLabel(controls.box);
-            controls.lines[line]->setAlignment(line == 0 ? Qt::AlignLeft : Qt::AlignRight);
             if (line == 0)
+            {
                 controls.lines[line]->setFont(bold);
-            lines->addWidget(controls.lines[line]);
+                // As tall before its first heading as after: the summary's height is known at once.
+                controls.lines[line]->setMinimumHeight(QFontMetrics(bold).height());
+                lines->addWidget(controls.lines[line], 0, 0, 1, 2);
+                continue;
+            }
+            controls.labels[line] = new QLabel(kNumberLabels[line - 1], controls.box);
+            controls.lines[line]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // A number is written to fit the width left beside its label, never the other way round.
+            controls.lines[line]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            lines->addWidget(controls.labels[line], int(line), 0);
+            lines->addWidget(controls.lines[line], int(line), 1);
         }
         layout->addWidget(controls.box);
         controls.box->hide();
@@ -112,7 +135,11 @@ void SummaryInfoDlg::ApplyStyle()
     {
         SetTextColour(*group.box, text);
         for (std::size_t line = 0; line < group.lines.size(); ++line)
+        {
             SetTextColour(*group.lines[line], line == 0 ? text : values);
+            if (group.labels[line])
+                SetTextColour(*group.labels[line], text);
+        }
     }
     update();
 }
@@ -125,6 +152,32 @@ QString SummaryInfoDlg::GroupCaption(int group) const
 QString SummaryInfoDlg::GroupText(int group, int line) const
 {
     return m_groups[std::size_t(group)].lines[std::size_t(line)]->text();
+}
+
+QString SummaryInfoDlg::NumberLabel(int group, int line) const
+{
+    const QLabel* label = line >= 1 && line <= 3 ? m_groups[std::size_t(group)].labels[std::size_t(line)] : nullptr;
+    return label ? label->text() : QString();
+}
+
+int SummaryInfoDlg::FullHeight() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    int height = margins.top() + margins.bottom() + layout()->spacing();
+    for (const Group& group : m_groups)
+        height += group.box->sizeHint().height();
+    return height;
+}
+
+int SummaryInfoDlg::NumberWidth() const
+{
+    int labels = 0;
+    for (const QString& label : kNumberLabels)
+        labels = std::max(labels, fontMetrics().horizontalAdvance(label));
+    // Inside the group's frame: its margins and the space between a label and its number.
+    const QGroupBox& box = *m_groups[0].box;
+    const int inside = box.width() > 0 ? box.contentsRect().width() : width() - 2 * kMargin;
+    return std::max(0, inside - 2 * kGroupMargin - kLabelSpacing - labels);
 }
 
 bool SummaryInfoDlg::IsGroupShown(int group) const

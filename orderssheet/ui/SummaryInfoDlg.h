@@ -1,6 +1,6 @@
 #pragma once
 // One side's summary in an orders-sheet window: two groups, each a caption, a heading and three
-// numbers (count, value, average value per order): the side's totals and the figures of its
+// labelled numbers (count, value, average value per order): the side's totals and the figures of its
 // price level. Side 0 is the supply ("Podaż", price level in group A), side 1 the demand
 // ("Popyt", price level in group B). Colours come from the sheet's style. Main thread only.
 
@@ -39,6 +39,12 @@ public:
     QString GroupCaption(int group) const;
     // The heading (0) and the three numbers (1..3) of a group.
     QString GroupText(int group, int line) const;
+    // The label beside number 1..3 of a group.
+    QString NumberLabel(int group, int line) const;
+    // The height with both groups shown, whether they show yet or not.
+    int FullHeight() const;
+    // The width a number may take beside its label.
+    int NumberWidth() const;
     bool IsGroupShown(int group) const;
 
 protected:
@@ -50,6 +56,7 @@ private:
     {
         QGroupBox* box = nullptr;
         std::array<QLabel*, 4> lines{};
+        std::array<QLabel*, 4> labels{};
     };
 
     QColor StyleColour(int parameter, const QColor& fallback) const;

@@ -4,6 +4,7 @@
 #include "orderssheet/engine/MatrixDataBufor.h"
 #include "orderssheet/engine/OSAlertReporter.h"
 #include "orderssheet/engine/TableDataSetOrdersSheet.h"
+#include "orderssheet/settings/OSRowFlash.h"
 #include "orderssheet/settings/OrdersSheetSettings.h"
 #include "orderssheet/ui/IOrdersSheetTableContainer.h"
 #include "platform/base/ColorRef.h"
@@ -60,6 +61,26 @@ int TextParameter(int state)
     case MatrixDataBufor::eNew: return StyleTextField::ParamFontColorNewOrder;
     default: return StyleTextField::ParamFontColor;
     }
+}
+
+qint32 Rgb(const QColor& colour)
+{
+    return qint32(ColorRef::FromQColor(colour).value_or(ColorRef()).Value());
+}
+
+// A changed row flashes in a tint of the highlight colour that its texts stay readable on.
+QColor FlashColour(const StyleOrdersSheet& sheet, const StyleBase& textStyle, int state)
+{
+    const int backgroundParameter = BackgroundParameter(state);
+    const QColor background =
+        Colour(textStyle, backgroundParameter >= 0 ? backgroundParameter : StyleTextField::ParamBkColor, kNoTextStyleBackground);
+    const QColor highlight = Colour(sheet, StyleOrdersSheet::ParamHighLightColor, kNoTextStyleBackground);
+    const auto text = [&](int parameter) { return Rgb(Colour(textStyle, parameter, Qt::black)); };
+    const qint32 flash = OSRowFlash::Background(
+        Rgb(background), Rgb(highlight),
+        {text(StyleTextField::ParamFontColor), text(StyleTextField::ParamFontColorRise),
+         text(StyleTextField::ParamFontColorFall), text(StyleTextField::ParamFontColorNewOrder)});
+    return ColorRef(quint32(flash)).ToQColor(background);
 }
 
 QFont FontOf(const StyleBase& style)
@@ -297,7 +318,7 @@ void TableHandlerCommon::PaintCell(QPainter& painter, const QRect& cell, int dat
 
     if (highlighted)
     {
-        painter.fillRect(cell, Colour(style, StyleOrdersSheet::ParamHighLightColor, kNoTextStyleBackground));
+        painter.fillRect(cell, FlashColour(style, textStyle, state));
     }
     else if (const int background = BackgroundParameter(state); background >= 0)
     {

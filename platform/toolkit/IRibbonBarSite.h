@@ -20,5 +20,8 @@ public:
     virtual QRect ScreenRect(const RibbonControl& control) const = 0;
     // Shows the control's popup and runs what the user chose in it.
     virtual void TrackPopup(RibbonControl& control) = 0;
+    // The same for a control shown outside the ribbon (in a panel of a popup), under the anchor
+    // (screen coordinates); a site that cannot place it there shows it where TrackPopup does.
+    virtual void TrackPopupAt(RibbonControl& control, const QRect& anchor) { TrackPopup(control); }
     virtual void ClosePopups() = 0;
 };

@@ -95,14 +95,18 @@ QRect RibbonBarView::ScreenRect(const RibbonControl& control) const
 
 void RibbonBarView::TrackPopup(RibbonControl& control)
 {
-    if (control.ShowPopupWindow(ScreenRect(control)))
+    TrackPopupAt(control, ScreenRect(control));
+}
+
+void RibbonBarView::TrackPopupAt(RibbonControl& control, const QRect& anchor)
+{
+    if (control.ShowPopupWindow(anchor))
         return;
     RibbonPopupBar* popup = control.GetCommandBar();
     if (popup == nullptr || !m_ribbon)
         return;
     m_ribbon->OnPopupOpening(*popup);
     const RibbonPopupMenu menu(*popup, Images(), this);
-    const QRect anchor = ScreenRect(control);
     m_activeMenu = menu.Get();
     QAction* chosen = DialogServices::MenuTracker()->Exec(*menu.Get(), anchor.bottomLeft());
     m_activeMenu.clear();

@@ -42,6 +42,7 @@ public:
     QPoint MapToGlobal(const QPoint& point) const override;
     QRect ScreenRect(const RibbonControl& control) const override;
     void TrackPopup(RibbonControl& control) override;
+    void TrackPopupAt(RibbonControl& control, const QRect& anchor) override;
     // Opens a collapsed group's controls under its button.
     void TrackGroupPopup(const RibbonLayout::GroupItem& group);
     void ClosePopups() override;

@@ -1,8 +1,8 @@
 // Every text the shipped styles draw stands out from the background it is drawn on: a contrast
-// ratio of at least 4.5:1 between the two colours' relative luminances. The orders sheet's change
-// flash is left out: its colour is fixed under the state colours.
+// ratio of at least 4.5:1 between the two colours' relative luminances.
 
 #include "alerts/ui/AlertsGridColours.h"
+#include "orderssheet/settings/OSRowFlash.h"
 #include "orderssheet/settings/StyleOrdersSheet.h"
 #include "platform/base/ColorRef.h"
 #include "sessionstats/ui/StyleSessionStatistics.h"
@@ -280,5 +280,82 @@ TEST_F(ShippedStylesContrastTest, TheSessionStatisticsWindowIsReadableInEveryShi
     for (const char* theme : {"Czarny", "Jasny", "Srebrny"})
         EXPECT_TRUE(names.contains(QStringLiteral("%1 - statystyka sesji").arg(QString::fromLatin1(theme))))
             << theme << ": " << names.join(u',').toStdString();
+    Exit();
+}
+
+// The orders sheet: besides its rows' own texts, a changed row flashes under its texts, the cursor
+// frames a cell of any row, and the summary writes its captions, labels and figures on its window.
+namespace
+{
+std::vector<TextPair> SheetPairs(const StyleOrdersSheet& sheet, const QString& name, bool withCursor)
+{
+    std::vector<TextPair> pairs;
+    const qint32 highlight = sheet.GetValue(StyleOrdersSheet::ParamHighLightColor);
+    const qint32 cursor = sheet.GetValue(StyleOrdersSheet::ParamCursorColor);
+    const struct
+    {
+        const char* name;
+        int text;
+        int background;
+    } states[] = {
+        {"bez zmiany", StyleTextField::ParamFontColor, StyleTextField::ParamBkColor},
+        {"wzrost", StyleTextField::ParamFontColorRise, StyleTextField::ParamBkColorRise},
+        {"spadek", StyleTextField::ParamFontColorFall, StyleTextField::ParamBkColorFall},
+        {"nowe zlecenie", StyleTextField::ParamFontColorNewOrder, StyleTextField::ParamBkColorNewOrder},
+    };
+    for (int relation : {StyleOrdersSheet::RelationOddRow, StyleOrdersSheet::RelationEvenRow,
+                         StyleOrdersSheet::RelationCurrValueRow})
+    {
+        const StyleBase& row = *sheet.GetRelatedStyle(relation);
+        const QString where = name + QStringLiteral(" / wiersz %1").arg(relation);
+        const auto value = [&](int param) { return row.GetValue(param); };
+        for (const auto& state : states)
+        {
+            const qint32 background = value(state.background);
+            const qint32 flash = OSRowFlash::Background(
+                background, highlight,
+                {value(StyleTextField::ParamFontColor), value(StyleTextField::ParamFontColorRise),
+                 value(StyleTextField::ParamFontColorFall), value(StyleTextField::ParamFontColorNewOrder)});
+            const QString stateName = QString::fromLatin1(state.name);
+            // The flash still shows: it is no flash when its texts leave it the row's own colour.
+            EXPECT_NE(flash, background) << (where + QStringLiteral(" / błysk ") + stateName).toStdString();
+            for (const auto& text : states)
+                pairs.push_back({where + QStringLiteral(" / %1 w błysku na tle %2").arg(QString::fromLatin1(text.name), stateName),
+                                 value(text.text), flash});
+            pairs.push_back({where + QStringLiteral(" / ") + stateName, value(state.text), background});
+            if (withCursor)
+                pairs.push_back({where + QStringLiteral(" / kursor na tle ") + stateName, cursor, background});
+        }
+    }
+    const qint32 summary = sheet.GetValue(StyleOrdersSheet::ParamChartSummWindowBkgColor);
+    for (int text : {StyleOrdersSheet::ParamChartSummWindowTextColor, StyleOrdersSheet::ParamChartSummWindowRealSellValColor,
+                     StyleOrdersSheet::ParamChartSummWindowRealBuyValColor})
+        pairs.push_back({name + QStringLiteral(" / podsumowanie %1").arg(text), sheet.GetValue(text), summary});
+    return pairs;
+}
+}
+
+TEST_F(ShippedStylesContrastTest, EveryColourPairOfTheOrdersSheetIsReadableInEveryShippedLook)
+{
+    ASSERT_TRUE(Start());
+    std::deque<std::shared_ptr<StyleBase>> styles;
+    StylesContainer::Instance().GetAllStyles(styles);
+    std::vector<TextPair> pairs;
+    int shipped = 0;
+    for (const std::shared_ptr<StyleBase>& style : styles)
+        if (const auto sheet = std::dynamic_pointer_cast<StyleOrdersSheet>(style))
+        {
+            ++shipped;
+            const std::vector<TextPair> own = SheetPairs(*sheet, sheet->GetName(), true);
+            pairs.insert(pairs.end(), own.begin(), own.end());
+        }
+    EXPECT_GE(shipped, 3) << "Jasny, Czarny, Srebrny";
+    // A sheet whose theme names no style of its own draws with the kind's defaults, whose pure red
+    // cursor is the kind's own definition.
+    const std::vector<TextPair> fallback = SheetPairs(*StyleOrdersSheet::CreateInstance(), QStringLiteral("domyślny"), false);
+    pairs.insert(pairs.end(), fallback.begin(), fallback.end());
+    for (const TextPair& pair : pairs)
+        EXPECT_GE(Contrast(pair.text, pair.background), kMinimumContrast)
+            << pair.what.toStdString() << std::hex << ": " << pair.text << " on " << pair.background;
     Exit();
 }

@@ -126,11 +126,12 @@ TEST_F(OrderSheetDlgContainerTest, TheSummaryTextsFollowTheStyleTheyPaintFrom)
     for (const QGroupBox* box : dialog.findChildren<QGroupBox*>())
     {
         EXPECT_EQ(box->palette().color(QPalette::WindowText), text);
+        // The heading and the numbers' labels in the text colour, the numbers (right-aligned) in the side's.
         const QList<QLabel*> lines = box->findChildren<QLabel*>();
-        ASSERT_EQ(lines.size(), 4);
-        EXPECT_EQ(lines[0]->palette().color(QPalette::WindowText), text) << "the heading";
-        for (int line = 1; line < lines.size(); ++line)
-            EXPECT_EQ(lines[line]->palette().color(QPalette::WindowText), sell) << line;
+        ASSERT_EQ(lines.size(), 7);
+        for (const QLabel* line : lines)
+            EXPECT_EQ(line->palette().color(QPalette::WindowText), (line->alignment() & Qt::AlignRight) ? sell : text)
+                << line->text().toStdString();
     }
 }
 }
