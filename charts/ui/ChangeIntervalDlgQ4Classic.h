@@ -6,7 +6,7 @@
 
 #include "ribbon/popups/BasePopupBarDlg.h"
 
-class QPushButton;
+class PopupBarButtonOkCancel;
 class QRadioButton;
 class RibbonControlPopupEx;
 
@@ -31,8 +31,8 @@ public:
 
     QRadioButton* TickRadio() const { return m_tick; }
     QRadioButton* DayRadio() const { return m_day; }
-    QPushButton* OkButton() const { return m_ok; }
-    QPushButton* CancelButton() const { return m_cancel; }
+    PopupBarButtonOkCancel* OkButton() const { return m_ok; }
+    PopupBarButtonOkCancel* CancelButton() const { return m_cancel; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -43,8 +43,8 @@ private:
     RibbonControlPopupEx* m_control;
     QRadioButton* m_tick;
     QRadioButton* m_day;
-    QPushButton* m_ok;
-    QPushButton* m_cancel;
+    PopupBarButtonOkCancel* m_ok;
+    PopupBarButtonOkCancel* m_cancel;
     bool m_applicable = true;
     int m_currentInterval = kTick;
 };
