@@ -42,6 +42,8 @@ protected:
         QFont font = group->font();
         font.setPointSize(font.pointSize() + 3);
         group->setFont(font);
+        // Moves reach a hidden widget only when it is shown.
+        dialog.show();
     }
 
     QWidget dialog;
