@@ -39,13 +39,14 @@ struct WindowKind
     std::vector<Colour> colours;
 };
 
-// The index of a colour item other than the value shown now; -1 when the gallery has none.
-int OtherColourItem(const GalleryControl& gallery, int current)
+// The index of an item other than the value shown now (a colour, a style); -1 when there is none.
+int OtherItem(const GalleryControl& gallery, int current)
 {
     for (int index = 0; index < gallery.GetItemCount(); ++index)
     {
-        const auto id = static_cast<int>(gallery.GetItem(index)->GetID());
-        if (id >= 0 && id != current)
+        const GalleryItem& item = *gallery.GetItem(index);
+        const auto id = static_cast<int>(item.GetID());
+        if (!item.IsLabel() && id >= 0 && id != current)
             return index;
     }
     return -1;
@@ -107,7 +108,7 @@ TEST_F(RibbonTransListsTabsQ4ClassicTest, EachStyleAndColourGalleryOfItsTabChang
             const std::vector<GalleryControl*> galleries = factory->FindGalleries(colour.gallery);
             ASSERT_EQ(galleries.size(), 1u);
             GalleryControl& gallery = *galleries.front();
-            const int item = OtherColourItem(gallery, kind.get(colour.group, colour.param));
+            const int item = OtherItem(gallery, kind.get(colour.group, colour.param));
             ASSERT_GE(item, 0);
             const auto chosen = static_cast<int>(gallery.GetItem(item)->GetID());
             gallery.HoverItem(item);
@@ -120,10 +121,11 @@ TEST_F(RibbonTransListsTabsQ4ClassicTest, EachStyleAndColourGalleryOfItsTabChang
         ASSERT_EQ(styles.size(), 1u);
         GalleryControl& styleGallery = *styles.front();
         styleGallery.OnCalcDynamicSize();
-        ASSERT_GT(styleGallery.GetItemCount(), 0);
-        const int last = styleGallery.GetItemCount() - 1;
-        styleGallery.ChooseItem(last);
-        EXPECT_EQ(kind.styleId(), static_cast<int>(styleGallery.GetItem(last)->GetID()));
+        const int other = OtherItem(styleGallery, kind.styleId());
+        ASSERT_GE(other, 0) << "a stored style other than the window's";
+        styleGallery.HoverItem(other);
+        styleGallery.ChooseItem(other);
+        EXPECT_EQ(kind.styleId(), static_cast<int>(styleGallery.GetItem(other)->GetID()));
     }
     Exit();
 }
