@@ -35,7 +35,6 @@ class CheckBoxStaticCtrlTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        TestApplication::Ensure();
         dialog.resize(300, 200);
         group = new QGroupBox(QStringLiteral("Alert kupna"), &dialog);
         group->setGeometry(10, 20, 250, 120);
@@ -46,6 +45,8 @@ protected:
         dialog.show();
     }
 
+    // The application comes before the first widget.
+    const bool m_application = (TestApplication::Ensure(), true);
     QWidget dialog;
     QGroupBox* group = nullptr;
     CheckBoxStaticCtrl box;
