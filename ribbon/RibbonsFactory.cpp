@@ -1,7 +1,9 @@
 #include "ribbon/RibbonsFactory.h"
 
 #include "platform/toolkit/CommandBars.h"
+#include "platform/toolkit/GalleryControl.h"
 #include "platform/toolkit/RibbonControl.h"
+#include "platform/toolkit/RibbonGroupBase.h"
 #include "platform/toolkit/RibbonPopupBar.h"
 #include "platform/toolkit/RibbonPopupMenu.h"
 #include "ribbon/IRibbonsFactoryOwner.h"
@@ -378,6 +380,34 @@ QuorvantaTab* RibbonsFactory::FindTab(std::uint32_t stringId) const
 RibbonControl* RibbonsFactory::FindControl(std::uint32_t id) const
 {
     return m_ribbonBar ? m_ribbonBar->FindControl(id) : nullptr;
+}
+
+namespace
+{
+void CollectGalleries(const std::vector<std::unique_ptr<RibbonControl>>& controls, std::uint32_t id,
+                      std::vector<GalleryControl*>& found)
+{
+    for (const auto& control : controls)
+    {
+        if (control->GetID() == id)
+            if (auto* gallery = qobject_cast<GalleryControl*>(control.get()))
+                found.push_back(gallery);
+        if (const RibbonPopupBar* popup = control->GetCommandBar())
+            CollectGalleries(popup->GetControls(), id, found);
+    }
+}
+}
+
+std::vector<GalleryControl*> RibbonsFactory::FindGalleries(std::uint32_t id) const
+{
+    std::vector<GalleryControl*> found;
+    if (!m_ribbonBar)
+        return found;
+    CollectGalleries(m_ribbonBar->GetRightAlignedControls(), id, found);
+    for (int index = 0; index < m_ribbonBar->GetTabCount(); ++index)
+        for (const auto& group : m_ribbonBar->GetTab(index)->GetGroups())
+            CollectGalleries(group->GetControls(), id, found);
+    return found;
 }
 
 const std::vector<QuorvantaTab*>& RibbonsFactory::GetModuleTabs(IGenericModule* module) const

@@ -19,6 +19,7 @@
 #include <vector>
 
 struct RibbonCreateControlRequest;
+class GalleryControl;
 class IGenericModule;
 class IRibbonsFactoryOwner;
 class QuorvantaRibbonBar;
@@ -68,6 +69,9 @@ public:
     QuorvantaTab* FindTab(std::uint32_t stringId) const;
     // The ribbon control of the command id; null when none.
     RibbonControl* FindControl(std::uint32_t id) const;
+    // Every gallery the ribbon holds under the id, in the order of the tabs, their groups and
+    // the popups under their controls; empty when none.
+    std::vector<GalleryControl*> FindGalleries(std::uint32_t id) const;
     const std::deque<QuorvantaTab*>& GetMainTabs() const { return m_mainTabs; }
     const std::deque<QuorvantaTab*>& GetStyleEditTabs() const { return m_styleEditTabs; }
     const std::vector<QuorvantaTab*>& GetModuleTabs(IGenericModule* module) const;

@@ -8,13 +8,24 @@
 #include "alerts/ui/AlertSubexpressionsReportControl.h"
 
 #include <QButtonGroup>
-#include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+namespace
+{
+// The frame keeps this far from the panel's edges.
+const QMargins kFrameInset(3, 4, 1, 4);
+
+QString SideText(unsigned sideKind)
+{
+    return sideKind == BLAlert::kBuySide ? QStringLiteral("Alert kupna") : QStringLiteral("Alert sprzedaży");
+}
+}
 
 DirectAlertPanelDlg::DirectAlertPanelDlg(AlertDefinitionDlg& owner, unsigned sideKind, QWidget* parent)
     : QWidget(parent)
@@ -22,11 +33,8 @@ DirectAlertPanelDlg::DirectAlertPanelDlg(AlertDefinitionDlg& owner, unsigned sid
     , m_sideKind(sideKind)
 {
     setObjectName(sideKind == BLAlert::kBuySide ? QStringLiteral("buyPanel") : QStringLiteral("sellPanel"));
-    m_checkBox = new QCheckBox(sideKind == BLAlert::kBuySide ? QStringLiteral("Alert kupna")
-                                                             : QStringLiteral("Alert sprzedaży"),
-                               this);
+    // The panel's area; its caption gives way to the side's check box.
     auto* frame = new QFrame(this);
-    frame->setFrameShape(QFrame::StyledPanel);
     m_report = new AlertSubexpressionsReportControl(owner, sideKind, frame);
     m_report->Init(this);
     m_addButton = new AddExpressionButton(frame);
@@ -38,7 +46,6 @@ DirectAlertPanelDlg::DirectAlertPanelDlg(AlertDefinitionDlg& owner, unsigned sid
     m_logicGroup->addButton(m_allRadio, kAllRadio);
 
     auto* frameLayout = new QGridLayout(frame);
-    frameLayout->setContentsMargins(6, 4, 6, 4);
     frameLayout->addWidget(m_report, 0, 0, 1, 3);
     frameLayout->addWidget(m_addButton, 1, 0, 1, 3, Qt::AlignRight);
     frameLayout->addWidget(m_logicLabel, 2, 0, 1, 3);
@@ -51,12 +58,14 @@ DirectAlertPanelDlg::DirectAlertPanelDlg(AlertDefinitionDlg& owner, unsigned sid
     frameLayout->setColumnStretch(0, 1);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(3, 2, 1, 2);
-    layout->setSpacing(2);
-    layout->addWidget(m_checkBox);
+    layout->setContentsMargins(kFrameInset);
     layout->addWidget(frame);
+    m_sideBox.Create(*this, *frame);
+    m_sideBox.SetEventsHandler(this);
+    m_sideBox.SetText(SideText(sideKind));
+    // The rows start below the check box that heads the frame.
+    frameLayout->setContentsMargins(6, m_sideBox.CheckBox()->height() + 2, 6, 4);
 
-    connect(m_checkBox, &QCheckBox::toggled, this, [this] { OnCheckChanged(); });
     connect(m_addButton, &QToolButton::clicked, this, [this] { m_report->AddExpressionRow(nullptr, -1); });
     connect(m_report, &AlertSubexpressionsReportControl::rowsChanged, this, &DirectAlertPanelDlg::FitToReport);
     Reset();
@@ -67,12 +76,8 @@ void DirectAlertPanelDlg::SetDirectAlert(BLDirectAlert* side)
     m_side = side;
     if (!side)
         return;
-    m_checkBox->setText(side->GetSide() == BLAlert::kBuySide ? QStringLiteral("Alert kupna")
-                                                             : QStringLiteral("Alert sprzedaży"));
-    {
-        const QSignalBlocker blocker(m_checkBox);
-        m_checkBox->setChecked(side->IsSideEnabled());
-    }
+    m_sideBox.SetText(SideText(side->GetSide()));
+    m_sideBox.SetChecked(side->IsSideEnabled());
     OnCheckChanged();
     (side->GetLogicOperator() == BLDirectAlert::eAnyTrue ? m_anyRadio : m_allRadio)->setChecked(true);
 }
@@ -91,10 +96,7 @@ void DirectAlertPanelDlg::Reset()
 {
     m_side = nullptr;
     m_allRadio->setChecked(true);
-    {
-        const QSignalBlocker blocker(m_checkBox);
-        m_checkBox->setChecked(false);
-    }
+    m_sideBox.SetChecked(false);
     LoadExpressions();
 }
 
@@ -128,13 +130,13 @@ bool DirectAlertPanelDlg::OnCheckChanged()
 
 void DirectAlertPanelDlg::SetSideChecked(bool checked)
 {
-    m_checkBox->setChecked(checked);
+    m_sideBox.SetChecked(checked);
     OnCheckChanged();
 }
 
 bool DirectAlertPanelDlg::IsSideChecked() const
 {
-    return m_checkBox->isChecked();
+    return m_sideBox.IsChecked();
 }
 
 int DirectAlertPanelDlg::LogicRadioValue() const
@@ -150,4 +152,10 @@ void DirectAlertPanelDlg::FitToReport()
     m_allRadio->setVisible(manyRows);
     if (auto* report = m_owner.Report())
         report->FitHeight();
+}
+
+void DirectAlertPanelDlg::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    m_sideBox.DrawFrame(painter);
 }

@@ -1,7 +1,10 @@
 #pragma once
-// One side of the edited alert in the definition dialog, buy or sell: the side's check box, its
-// expression rows, the "dodaj nowe wyrażenie" button and, with more than one row, whether all
+// One side of the edited alert in the definition dialog, buy or sell: the side's check box
+// heading a rounded frame round the panel, its expression rows, the "dodaj nowe wyrażenie" button and, with more than one row, whether all
 // expressions or at least one must hold. Main thread only.
+
+#include "ribbon/controls/CheckBoxStaticCtrl.h"
+#include "ribbon/controls/ICheckBoxStaticEventsHandler.h"
 
 #include <QWidget>
 
@@ -10,11 +13,10 @@ class AlertDefinitionDlg;
 class AlertSubexpressionsReportControl;
 class BLDirectAlert;
 class QButtonGroup;
-class QCheckBox;
 class QLabel;
 class QRadioButton;
 
-class DirectAlertPanelDlg : public QWidget
+class DirectAlertPanelDlg : public QWidget, public ICheckBoxStaticEventsHandler
 {
     Q_OBJECT
 
@@ -34,7 +36,7 @@ public:
     bool Validate();
     void WriteToSide();
     // The side follows its check box.
-    bool OnCheckChanged();
+    bool OnCheckChanged() override;
     void SetSideChecked(bool checked);
     bool IsSideChecked() const;
     int LogicRadioValue() const;
@@ -43,7 +45,8 @@ public:
     void FitToReport();
 
     AlertSubexpressionsReportControl& Report() { return *m_report; }
-    QCheckBox& SideCheckBox() { return *m_checkBox; }
+    QCheckBox& SideCheckBox() { return *m_sideBox.CheckBox(); }
+    const CheckBoxStaticCtrl& SideBox() const { return m_sideBox; }
     QLabel& LogicLabel() { return *m_logicLabel; }
     QRadioButton& AnyRadio() { return *m_anyRadio; }
     QRadioButton& AllRadio() { return *m_allRadio; }
@@ -51,11 +54,15 @@ public:
     BLDirectAlert* Side() const { return m_side; }
     unsigned SideKind() const { return m_sideKind; }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     AlertDefinitionDlg& m_owner;
     const unsigned m_sideKind;
     BLDirectAlert* m_side = nullptr;
-    QCheckBox* m_checkBox = nullptr;
+    // The side's check box heading the panel, with its frame round the panel.
+    CheckBoxStaticCtrl m_sideBox;
     AlertSubexpressionsReportControl* m_report = nullptr;
     AddExpressionButton* m_addButton = nullptr;
     QLabel* m_logicLabel = nullptr;

@@ -2,12 +2,12 @@
 
 #include "modulelibs/chart/ChartIntervals.h"
 #include "ribbon/controls/RibbonControlPopupEx.h"
+#include "ribbon/popups/PopupBarButtonOkCancel.h"
+#include "ribbon/popups/Separator.h"
 
 #include <QButtonGroup>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -16,14 +16,13 @@ ChangeIntervalDlgQ4Classic::ChangeIntervalDlgQ4Classic(RibbonControlPopupEx* con
     , m_control(control)
     , m_tick(new QRadioButton(ChartIntervals::Caption(ChartIntervals::kOffered[0]), this))
     , m_day(new QRadioButton(ChartIntervals::Caption(ChartIntervals::kOffered[1]), this))
-    , m_ok(new QPushButton(QStringLiteral("OK"), this))
-    , m_cancel(new QPushButton(QStringLiteral("Anuluj"), this))
+    , m_ok(new PopupBarButtonOkCancel(true, this))
+    , m_cancel(new PopupBarButtonOkCancel(false, this))
     , m_radios(new QButtonGroup(this))
 {
     m_radios->addButton(m_tick);
     m_radios->addButton(m_day);
-    auto* separator = new QFrame(this);
-    separator->setFrameShape(QFrame::HLine);
+    auto* separator = new Separator(QString(), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_ok);
@@ -33,8 +32,8 @@ ChangeIntervalDlgQ4Classic::ChangeIntervalDlgQ4Classic(RibbonControlPopupEx* con
     layout->addWidget(m_day);
     layout->addWidget(separator);
     layout->addLayout(buttons);
-    connect(m_ok, &QPushButton::clicked, this, &ChangeIntervalDlgQ4Classic::OnOk);
-    connect(m_cancel, &QPushButton::clicked, this, [this] { Close(false); });
+    connect(m_ok, &QAbstractButton::clicked, this, &ChangeIntervalDlgQ4Classic::OnOk);
+    connect(m_cancel, &QAbstractButton::clicked, this, [this] { Close(false); });
     ShowInterval();
 }
 

@@ -7,8 +7,8 @@
 #include "modulelibs/chart/ChartIntervals.h"
 #include "ribbon/popups/BasePopupBarDlg.h"
 
+class PopupBarButtonOkCancel;
 class QButtonGroup;
-class QPushButton;
 class QRadioButton;
 class RibbonControlPopupEx;
 
@@ -34,8 +34,8 @@ public:
 
     QRadioButton* TickRadio() const { return m_tick; }
     QRadioButton* DayRadio() const { return m_day; }
-    QPushButton* OkButton() const { return m_ok; }
-    QPushButton* CancelButton() const { return m_cancel; }
+    PopupBarButtonOkCancel* OkButton() const { return m_ok; }
+    PopupBarButtonOkCancel* CancelButton() const { return m_cancel; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -46,8 +46,8 @@ private:
     RibbonControlPopupEx* m_control;
     QRadioButton* m_tick;
     QRadioButton* m_day;
-    QPushButton* m_ok;
-    QPushButton* m_cancel;
+    PopupBarButtonOkCancel* m_ok;
+    PopupBarButtonOkCancel* m_cancel;
     QButtonGroup* m_radios;
     bool m_applicable = true;
     int m_currentInterval = kTick;

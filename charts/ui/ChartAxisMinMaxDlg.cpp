@@ -1,24 +1,23 @@
 #include "charts/ui/ChartAxisMinMaxDlg.h"
 
 #include "ribbon/controls/RibbonControlPopupEx.h"
+#include "ribbon/popups/PopupBarButtonOkCancel.h"
+#include "ribbon/popups/Separator.h"
 
-#include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 ChartAxisMinMaxDlg::ChartAxisMinMaxDlg(RibbonControlPopupEx* control, QWidget* parent)
     : BasePopupBarDlg(parent)
     , m_control(control)
     , m_min(new QLineEdit(this))
     , m_max(new QLineEdit(this))
-    , m_ok(new QPushButton(QStringLiteral("OK"), this))
-    , m_cancel(new QPushButton(QStringLiteral("Anuluj"), this))
+    , m_ok(new PopupBarButtonOkCancel(true, this))
+    , m_cancel(new PopupBarButtonOkCancel(false, this))
 {
-    auto* separator = new QFrame(this);
-    separator->setFrameShape(QFrame::HLine);
+    auto* separator = new Separator(QString(), this);
     auto* layout = new QGridLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Min"), this), 0, 0);
     layout->addWidget(new QLabel(QStringLiteral("Max"), this), 0, 1);
@@ -32,8 +31,8 @@ ChartAxisMinMaxDlg::ChartAxisMinMaxDlg(RibbonControlPopupEx* control, QWidget* p
     layout->addLayout(buttons, 3, 0, 1, 2);
     for (QLineEdit* edit : {m_min, m_max})
         edit->installEventFilter(this);
-    connect(m_ok, &QPushButton::clicked, this, [this] { Close(true); });
-    connect(m_cancel, &QPushButton::clicked, this, [this] { Close(false); });
+    connect(m_ok, &QAbstractButton::clicked, this, [this] { Close(true); });
+    connect(m_cancel, &QAbstractButton::clicked, this, [this] { Close(false); });
 }
 
 void ChartAxisMinMaxDlg::SetValues(const QString& minimum, const QString& maximum)

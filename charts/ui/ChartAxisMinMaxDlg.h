@@ -5,8 +5,8 @@
 
 #include "ribbon/popups/BasePopupBarDlg.h"
 
+class PopupBarButtonOkCancel;
 class QLineEdit;
-class QPushButton;
 class RibbonControlPopupEx;
 
 class ChartAxisMinMaxDlg : public BasePopupBarDlg
@@ -24,8 +24,8 @@ public:
 
     QLineEdit* MinEdit() const { return m_min; }
     QLineEdit* MaxEdit() const { return m_max; }
-    QPushButton* OkButton() const { return m_ok; }
-    QPushButton* CancelButton() const { return m_cancel; }
+    PopupBarButtonOkCancel* OkButton() const { return m_ok; }
+    PopupBarButtonOkCancel* CancelButton() const { return m_cancel; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,7 +36,7 @@ private:
     RibbonControlPopupEx* m_control;
     QLineEdit* m_min;
     QLineEdit* m_max;
-    QPushButton* m_ok;
-    QPushButton* m_cancel;
+    PopupBarButtonOkCancel* m_ok;
+    PopupBarButtonOkCancel* m_cancel;
     bool m_minTurn = true;
 };

@@ -18,9 +18,9 @@ ChartRibbonLookup::Finder& GroupFinder()
     return finder;
 }
 
-std::function<RibbonControl*(std::uint32_t)>& RegisteredFinder()
+ChartRibbonLookup::GalleriesFinder& RegisteredFinder()
 {
-    static std::function<RibbonControl*(std::uint32_t)> finder;
+    static ChartRibbonLookup::GalleriesFinder finder;
     return finder;
 }
 
@@ -92,19 +92,19 @@ void ChartRibbonLookup::UpdateControls()
         ribbon->UpdateControls();
 }
 
-RibbonControl* ChartRibbonLookup::FindRegistered(std::uint32_t id)
+std::vector<GalleryControl*> ChartRibbonLookup::FindGalleries(std::uint32_t id)
 {
     if (RegisteredFinder())
         return RegisteredFinder()(id);
     PulpitFrame* frame = MainFrame();
     const std::shared_ptr<RibbonsFactory> factory = frame ? frame->GetRibbonsFactory() : nullptr;
-    return factory ? factory->FindControl(id) : nullptr;
+    return factory ? factory->FindGalleries(id) : std::vector<GalleryControl*>{};
 }
 
-void ChartRibbonLookup::SetFinders(Finder inGroup, std::function<RibbonControl*(std::uint32_t)> registered)
+void ChartRibbonLookup::SetFinders(Finder inGroup, GalleriesFinder galleries)
 {
     GroupFinder() = std::move(inGroup);
-    RegisteredFinder() = std::move(registered);
+    RegisteredFinder() = std::move(galleries);
 }
 
 void ChartRibbonLookup::SetSelectedTabFinder(std::function<RibbonTabBase*()> selected)

@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
+class GalleryControl;
 class RibbonControl;
 class RibbonTabBase;
 
@@ -28,8 +30,10 @@ public:
         RibbonControl* control = nullptr;
     };
     static FormationTabControl FindOnSelectedFormationTab(std::uint32_t groupId, std::uint32_t controlId);
-    // The ribbons factory's control registered under the id (the style galleries).
-    static RibbonControl* FindRegistered(std::uint32_t id);
+    using GalleriesFinder = std::function<std::vector<GalleryControl*>(std::uint32_t)>;
+    // Every gallery of the ribbon under the id (the style galleries; each formation tab has its
+    // own); empty while the main frame has no ribbon.
+    static std::vector<GalleryControl*> FindGalleries(std::uint32_t id);
 
     template <typename Manager>
     static Manager* FindManager(std::uint32_t groupId, std::uint32_t controlId)
@@ -42,6 +46,6 @@ public:
     static void UpdateControls();
 
     // Empty puts the main frame's ribbon back.
-    static void SetFinders(Finder inGroup, std::function<RibbonControl*(std::uint32_t)> registered);
+    static void SetFinders(Finder inGroup, GalleriesFinder galleries);
     static void SetSelectedTabFinder(std::function<RibbonTabBase*()> selected);
 };

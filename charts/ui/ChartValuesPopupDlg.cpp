@@ -1,23 +1,22 @@
 #include "charts/ui/ChartValuesPopupDlg.h"
 
 #include "ribbon/controls/RibbonControlPopupEx.h"
+#include "ribbon/popups/PopupBarButtonOkCancel.h"
+#include "ribbon/popups/Separator.h"
 
 #include <QFormLayout>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 ChartValuesPopupDlg::ChartValuesPopupDlg(RibbonControlPopupEx* control, QWidget* parent)
     : BasePopupBarDlg(parent)
     , m_control(control)
     , m_fields(new QFormLayout)
-    , m_ok(new QPushButton(QStringLiteral("OK"), this))
-    , m_cancel(new QPushButton(QStringLiteral("Anuluj"), this))
+    , m_ok(new PopupBarButtonOkCancel(true, this))
+    , m_cancel(new PopupBarButtonOkCancel(false, this))
 {
-    auto* separator = new QFrame(this);
-    separator->setFrameShape(QFrame::HLine);
+    auto* separator = new Separator(QString(), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_ok);
@@ -26,8 +25,8 @@ ChartValuesPopupDlg::ChartValuesPopupDlg(RibbonControlPopupEx* control, QWidget*
     layout->addLayout(m_fields);
     layout->addWidget(separator);
     layout->addLayout(buttons);
-    connect(m_ok, &QPushButton::clicked, this, [this] { Close(true); });
-    connect(m_cancel, &QPushButton::clicked, this, [this] { Close(false); });
+    connect(m_ok, &QAbstractButton::clicked, this, [this] { Close(true); });
+    connect(m_cancel, &QAbstractButton::clicked, this, [this] { Close(false); });
 }
 
 void ChartValuesPopupDlg::AddField(const QString& label, QWidget* field)

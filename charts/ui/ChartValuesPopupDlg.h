@@ -7,8 +7,8 @@
 
 #include <QString>
 
+class PopupBarButtonOkCancel;
 class QFormLayout;
-class QPushButton;
 class RibbonControlPopupEx;
 
 class ChartValuesPopupDlg : public BasePopupBarDlg
@@ -21,8 +21,8 @@ public:
     // The dialog takes the field; Enter in it applies.
     void AddField(const QString& label, QWidget* field);
 
-    QPushButton* OkButton() const { return m_ok; }
-    QPushButton* CancelButton() const { return m_cancel; }
+    PopupBarButtonOkCancel* OkButton() const { return m_ok; }
+    PopupBarButtonOkCancel* CancelButton() const { return m_cancel; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -32,6 +32,6 @@ private:
 
     RibbonControlPopupEx* m_control;
     QFormLayout* m_fields;
-    QPushButton* m_ok;
-    QPushButton* m_cancel;
+    PopupBarButtonOkCancel* m_ok;
+    PopupBarButtonOkCancel* m_cancel;
 };

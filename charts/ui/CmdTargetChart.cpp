@@ -437,8 +437,9 @@ void CmdTargetChart::StyleGallery(std::uint32_t id, int context)
 {
     OnUpdate(id, [this, id, context](CmdUI& cmdUI) {
         ActiveObjectsContainer* active = Active();
-        if (auto* gallery = qobject_cast<GalleryControl*>(ChartRibbonLookup::FindRegistered(id)); gallery && active)
-            gallery->SetCheckedItem(static_cast<std::uint32_t>(active->GetActiveElementStyleId(context)));
+        if (active)
+            for (GalleryControl* gallery : ChartRibbonLookup::FindGalleries(id))
+                gallery->SetCheckedItem(static_cast<std::uint32_t>(active->GetActiveElementStyleId(context)));
         cmdUI.Enable(active != nullptr);
     });
     OnNotify(id, NotifyCodes::SpecialStylesRequest, [this, context](NotifyInfo& info) {

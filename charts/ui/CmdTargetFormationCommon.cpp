@@ -113,10 +113,11 @@ void CmdTargetFormationCommon::StyleGallery()
     });
     OnUpdate(ID_STYLE_GALLERY, [this](CmdUI& cmdUI) {
         const ActiveObjectsContainer* active = Active();
-        auto* gallery = qobject_cast<GalleryControl*>(ChartRibbonLookup::FindRegistered(ID_STYLE_GALLERY));
-        if (!gallery || !active)
+        const std::vector<GalleryControl*> galleries = ChartRibbonLookup::FindGalleries(ID_STYLE_GALLERY);
+        if (galleries.empty() || !active)
             return;
-        gallery->SetCheckedItem(static_cast<std::uint32_t>(active->GetActiveElementStyleId(kFormations)));
+        for (GalleryControl* gallery : galleries)
+            gallery->SetCheckedItem(static_cast<std::uint32_t>(active->GetActiveElementStyleId(kFormations)));
         cmdUI.Enable(true);
     });
 }

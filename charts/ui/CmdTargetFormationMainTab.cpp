@@ -32,8 +32,9 @@ bool SelectedItemId(const NotifyInfo& info, int& itemId)
 
 void CheckFirstRegistered(std::uint32_t id, int itemId)
 {
-    if (auto* gallery = qobject_cast<GalleryControl*>(ChartRibbonLookup::FindRegistered(id)))
-        gallery->SetCheckedItem(static_cast<std::uint32_t>(itemId));
+    const std::vector<GalleryControl*> galleries = ChartRibbonLookup::FindGalleries(id);
+    if (!galleries.empty())
+        galleries.front()->SetCheckedItem(static_cast<std::uint32_t>(itemId));
 }
 
 }

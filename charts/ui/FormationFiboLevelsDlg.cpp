@@ -3,14 +3,15 @@
 #include "platform/base/TextHelper.h"
 #include "platform/modules/FormationLevels.h"
 #include "ribbon/controls/RibbonControlPopupEx.h"
+#include "ribbon/popups/PopupBarButtonEx.h"
+#include "ribbon/popups/PopupBarButtonOkCancel.h"
+#include "ribbon/popups/Separator.h"
 
 #include <QCheckBox>
-#include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include <algorithm>
 #include <cmath>
@@ -24,12 +25,15 @@ FormationFiboLevelsDlg::FormationFiboLevelsDlg(RibbonControlPopupEx* control, QW
     : BasePopupBarDlg(parent)
     , m_control(control)
     , m_rowsLayout(new QGridLayout)
-    , m_add(new QPushButton(QStringLiteral("Dodaj"), this))
-    , m_remove(new QPushButton(QStringLiteral("Usuń"), this))
-    , m_default(new QPushButton(QStringLiteral("Domyślne"), this))
-    , m_ok(new QPushButton(QStringLiteral("OK"), this))
-    , m_cancel(new QPushButton(QStringLiteral("Anuluj"), this))
+    , m_add(new PopupBarButtonEx(kAddImage, kAddHotImage, this))
+    , m_remove(new PopupBarButtonEx(kRemoveImage, kRemoveHotImage, this))
+    , m_default(new PopupBarButtonEx(kDefaultImage, kDefaultHotImage, this))
+    , m_ok(new PopupBarButtonOkCancel(true, this))
+    , m_cancel(new PopupBarButtonOkCancel(false, this))
 {
+    m_add->setToolTip(QStringLiteral("Dodaj poziom"));
+    m_remove->setToolTip(QStringLiteral("Usuń poziom"));
+    m_default->setToolTip(QStringLiteral("Przywróć domyślne poziomy"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(m_rowsLayout);
     auto* edits = new QHBoxLayout;
@@ -37,23 +41,23 @@ FormationFiboLevelsDlg::FormationFiboLevelsDlg(RibbonControlPopupEx* control, QW
     edits->addWidget(m_remove);
     edits->addWidget(m_default);
     layout->addLayout(edits);
-    auto* separator = new QFrame(this);
-    separator->setFrameShape(QFrame::HLine);
+    auto* separator = new Separator(QString(), this);
+    separator->SetLinePos(0);
     layout->addWidget(separator);
     auto* footer = new QHBoxLayout;
     footer->addStretch();
     footer->addWidget(m_ok);
     footer->addWidget(m_cancel);
     layout->addLayout(footer);
-    connect(m_add, &QPushButton::clicked, this, [this] {
+    connect(m_add, &QAbstractButton::clicked, this, [this] {
         AddRow(0.0, true);
         SelectRow(RowCount() - 1);
     });
-    connect(m_remove, &QPushButton::clicked, this, [this] { RemoveSelectedRow(); });
-    connect(m_default, &QPushButton::clicked, this,
+    connect(m_remove, &QAbstractButton::clicked, this, [this] { RemoveSelectedRow(); });
+    connect(m_default, &QAbstractButton::clicked, this,
             [this] { Fill(FiboLevelsContainer::CreateDefalutFiboLevels(m_negativesAllowed)); });
-    connect(m_ok, &QPushButton::clicked, this, [this] { Close(true); });
-    connect(m_cancel, &QPushButton::clicked, this, [this] { Close(false); });
+    connect(m_ok, &QAbstractButton::clicked, this, [this] { Close(true); });
+    connect(m_cancel, &QAbstractButton::clicked, this, [this] { Close(false); });
     Fill(nullptr);
 }
 

@@ -6,15 +6,17 @@
 
 #include "ribbon/popups/BasePopupBarDlg.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 class FiboLevelsContainer;
+class PopupBarButtonEx;
+class PopupBarButtonOkCancel;
 class QCheckBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class RibbonControlPopupEx;
 
 class FormationFiboLevelsDlg : public BasePopupBarDlg
@@ -22,6 +24,14 @@ class FormationFiboLevelsDlg : public BasePopupBarDlg
     Q_OBJECT
 
 public:
+    // The add, remove and default buttons' images: at rest and under the mouse.
+    static constexpr std::uint32_t kAddImage = 787;
+    static constexpr std::uint32_t kAddHotImage = 876;
+    static constexpr std::uint32_t kRemoveImage = 788;
+    static constexpr std::uint32_t kRemoveHotImage = 880;
+    static constexpr std::uint32_t kDefaultImage = 789;
+    static constexpr std::uint32_t kDefaultHotImage = 878;
+
     static constexpr int kMaxRows = 20;
     static constexpr int kMinRows = 1;
 
@@ -36,11 +46,11 @@ public:
     QLineEdit* ValueEdit(int row) const;
     QCheckBox* EnabledBox(int row) const;
     QLabel* RowLabel(int row) const;
-    QPushButton* AddButton() const { return m_add; }
-    QPushButton* RemoveButton() const { return m_remove; }
-    QPushButton* DefaultButton() const { return m_default; }
-    QPushButton* OkButton() const { return m_ok; }
-    QPushButton* CancelButton() const { return m_cancel; }
+    PopupBarButtonEx* AddButton() const { return m_add; }
+    PopupBarButtonEx* RemoveButton() const { return m_remove; }
+    PopupBarButtonEx* DefaultButton() const { return m_default; }
+    PopupBarButtonOkCancel* OkButton() const { return m_ok; }
+    PopupBarButtonOkCancel* CancelButton() const { return m_cancel; }
     int SelectedRow() const { return m_selected; }
     void SelectRow(int row);
     void AddRow(double value, bool enabled);
@@ -66,11 +76,11 @@ private:
 
     RibbonControlPopupEx* m_control;
     QGridLayout* m_rowsLayout;
-    QPushButton* m_add;
-    QPushButton* m_remove;
-    QPushButton* m_default;
-    QPushButton* m_ok;
-    QPushButton* m_cancel;
+    PopupBarButtonEx* m_add;
+    PopupBarButtonEx* m_remove;
+    PopupBarButtonEx* m_default;
+    PopupBarButtonOkCancel* m_ok;
+    PopupBarButtonOkCancel* m_cancel;
     std::vector<Row> m_rows;
     int m_selected = -1;
     bool m_negativesAllowed = true;

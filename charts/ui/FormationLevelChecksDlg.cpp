@@ -1,19 +1,19 @@
 #include "charts/ui/FormationLevelChecksDlg.h"
 
 #include "ribbon/controls/RibbonControlPopupEx.h"
+#include "ribbon/popups/PopupBarButtonOkCancel.h"
+#include "ribbon/popups/Separator.h"
 
 #include <QCheckBox>
-#include <QFrame>
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 FormationLevelChecksDlg::FormationLevelChecksDlg(RibbonControlPopupEx* control, const std::vector<Check>& checks,
                                                  QWidget* parent)
     : BasePopupBarDlg(parent)
     , m_control(control)
-    , m_ok(new QPushButton(QStringLiteral("OK"), this))
-    , m_cancel(new QPushButton(QStringLiteral("Anuluj"), this))
+    , m_ok(new PopupBarButtonOkCancel(true, this))
+    , m_cancel(new PopupBarButtonOkCancel(false, this))
 {
     auto* layout = new QVBoxLayout(this);
     for (const Check& check : checks)
@@ -24,15 +24,14 @@ FormationLevelChecksDlg::FormationLevelChecksDlg(RibbonControlPopupEx* control, 
         layout->addWidget(box);
         m_boxes.push_back(box);
     }
-    auto* separator = new QFrame(this);
-    separator->setFrameShape(QFrame::HLine);
+    auto* separator = new Separator(QString(), this);
     layout->addWidget(separator);
     auto* footer = new QHBoxLayout;
     footer->addWidget(m_ok);
     footer->addWidget(m_cancel);
     layout->addLayout(footer);
-    connect(m_ok, &QPushButton::clicked, this, [this] { Close(true); });
-    connect(m_cancel, &QPushButton::clicked, this, [this] { Close(false); });
+    connect(m_ok, &QAbstractButton::clicked, this, [this] { Close(true); });
+    connect(m_cancel, &QAbstractButton::clicked, this, [this] { Close(false); });
     SetStates({});
 }
 

@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
+class PopupBarButtonOkCancel;
 class QCheckBox;
-class QPushButton;
 class RibbonControlPopupEx;
 
 class FormationLevelChecksDlg : public BasePopupBarDlg
@@ -32,8 +32,8 @@ public:
     QCheckBox* Box(std::size_t index) const { return index < m_boxes.size() ? m_boxes[index] : nullptr; }
     // The box with the control id; null when there is none.
     QCheckBox* BoxById(std::uint32_t id) const;
-    QPushButton* OkButton() const { return m_ok; }
-    QPushButton* CancelButton() const { return m_cancel; }
+    PopupBarButtonOkCancel* OkButton() const { return m_ok; }
+    PopupBarButtonOkCancel* CancelButton() const { return m_cancel; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,6 +43,6 @@ private:
 
     RibbonControlPopupEx* m_control;
     std::vector<QCheckBox*> m_boxes;
-    QPushButton* m_ok;
-    QPushButton* m_cancel;
+    PopupBarButtonOkCancel* m_ok;
+    PopupBarButtonOkCancel* m_cancel;
 };

@@ -40,6 +40,7 @@ enum class Part
     ShowLabel,    // "Pokaż:" and "Etykietę"
     LabelCheck,   // "Etykieta" alone
     Extension,    // "Przedłużaj", "Do końca", "Do początku"
+    Label,        // a caption over the controls after it
     Check,
     Edit,
     PricePopup,
@@ -68,6 +69,7 @@ struct TabRow
 
 constexpr std::uint32_t kShowLabel = 33662;
 constexpr std::uint32_t kExtendLabel = 33512;
+constexpr std::uint32_t kDescriptionsLabel = 33518;
 constexpr std::uint32_t kTextboxSettingsGroup = 214;
 constexpr std::uint32_t kDisplayOptionsGroup = 330;
 constexpr std::uint32_t kStylePopupCaption = 33573;
@@ -83,7 +85,7 @@ const TabRow kTabs[] = {
       {Part::ChannelPopup, ID_CHANNEL_TYPE_POPUP, 33491}, {Part::Edit, ID_DEVIATION, 0, false, 95}}},
     {263, {P::kTriangle, P::kRectangle, P::kEllipse}, 264, {{Part::ShowLabel}, {Part::Check, ID_FILL, 33617}}},
     {160, {P::kFiboRetracement, P::kFiboProjection}, GROUP_FIBO,
-     {{Part::ShowLabel}, {Part::FiboLevels, ID_FIBO_LEVELS, 33496}, {Part::Check, ID_FIBO_PERCENT, 33561, true}, {Part::Check, ID_FIBO_NUMERIC, 33562}}},
+     {{Part::ShowLabel}, {Part::FiboLevels, ID_FIBO_LEVELS, 33496}, {Part::Label, kDescriptionsLabel, 0, true}, {Part::Check, ID_FIBO_PERCENT, 33561}, {Part::Check, ID_FIBO_NUMERIC, 33562}}},
     {243, {P::kFiboTimeRange}, GROUP_TIME_RANGE,
      {{Part::ShowLabel}, {Part::FiboLevels, ID_TIME_RANGE_LEVELS, 33556}, {Part::Check, ID_TIME_RANGE_DESCRIPTION, 33558, true}}},
     {124, {P::kFiboFan, P::kFiboArcs}, GROUP_FIBO_FAN, {{Part::ShowLabel}, {Part::Check, ID_FAN_DESCRIPTION, 33565}}},
@@ -186,6 +188,8 @@ bool AddPart(RibbonGroupBase* group, const Control& control, ChartConsumer* char
         return Add(group, RibbonControlLabel, kExtendLabel, QString(), true)
                && Add(group, RibbonControlCheckBox, ID_EXTEND_TO_END, CaptionOf(33489))
                && Add(group, RibbonControlCheckBox, ID_EXTEND_TO_BEGIN, CaptionOf(33488));
+    case Part::Label:
+        return Add(group, RibbonControlLabel, control.id, QString(), control.beginGroup);
     case Part::Check:
         return Add(group, control.id == ID_EXTEND_TO_END_SECOND ? RibbonControlButton : RibbonControlCheckBox, control.id,
                    control.captionId ? CaptionOf(control.captionId) : QString(), control.beginGroup);

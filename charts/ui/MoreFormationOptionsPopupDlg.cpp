@@ -5,19 +5,18 @@
 #include "platform/modules/ActiveObjectsContainer.h"
 #include "platform/modules/ChartConsumer.h"
 #include "platform/ui/DialogServices.h"
-#include "platform/ui/Images.h"
 #include "platform/ui/MessageBoxFlags.h"
+#include "ribbon/controls/ButtonColor.h"
+#include "ribbon/controls/CommonBitmapButton.h"
 #include "ribbon/galleries/ColorMarkers.h"
+#include "ribbon/popups/Separator.h"
 #include "styles/engine/StyleFormation.h"
 #include "styles/engine/StylesContainer.h"
 
 #include <QComboBox>
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPixmap>
-#include <QToolButton>
 
 namespace
 {
@@ -58,13 +57,17 @@ MoreFormationOptionsPopupDlg::MoreFormationOptionsPopupDlg(RibbonControlPopupEx*
     }
     AddSection(*layout, row, QStringLiteral("Czcionka"));
     auto* fonts = new QHBoxLayout;
-    const std::pair<std::uint32_t, int> fontButtons[] = {
-        {1227, ActiveObjectsContainer::kStepLarger},
-        {1230, ActiveObjectsContainer::kStepSmaller},
-        {1233, ActiveObjectsContainer::kStyleValue},
+    const struct
+    {
+        std::uint32_t id, image;
+        int command;
+    } fontButtons[] = {
+        {1227, 6, ActiveObjectsContainer::kStepLarger},
+        {1230, 7, ActiveObjectsContainer::kStepSmaller},
+        {1233, 8, ActiveObjectsContainer::kStyleValue},
     };
-    for (const auto& [id, command] : fontButtons)
-        fonts->addWidget(AddFontButton(id, command));
+    for (const auto& font : fontButtons)
+        fonts->addWidget(AddFontButton(font.id, font.image, font.command));
     fonts->addStretch();
     layout->addLayout(fonts, row++, 0, 1, 4);
     AddSection(*layout, row, QStringLiteral("Pozostałe"));
@@ -106,44 +109,34 @@ QComboBox* MoreFormationOptionsPopupDlg::AddCombo(std::uint32_t id, int paramete
     return combo;
 }
 
-QToolButton* MoreFormationOptionsPopupDlg::AddColorButton(std::uint32_t id, int parameter, const QString& caption)
+ButtonColor* MoreFormationOptionsPopupDlg::AddColorButton(std::uint32_t id, int parameter, const QString& caption)
 {
-    auto* button = new QToolButton(this);
+    auto* button = new ButtonColor(caption, this);
     if (!caption.isEmpty())
-    {
-        button->setText(caption);
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    }
     button->setProperty(kControlId, id);
     button->setProperty(kParameter, parameter);
-    button->setIconSize(QSize(24, 12));
-    connect(button, &QToolButton::clicked, this, [this, button, parameter] { OpenPicker(button, parameter); });
+    connect(button, &QAbstractButton::clicked, this, [this, button, parameter] { OpenPicker(button, parameter); });
     return button;
 }
 
-QToolButton* MoreFormationOptionsPopupDlg::AddFontButton(std::uint32_t id, int command)
+CommonBitmapButton* MoreFormationOptionsPopupDlg::AddFontButton(std::uint32_t id, std::uint32_t imageId, int command)
 {
-    auto* button = new QToolButton(this);
+    auto* button = new CommonBitmapButton(imageId, this);
     button->setProperty(kControlId, id);
     button->setProperty(kParameter, ChartStyles::kFontSize);
     button->setProperty(kCommand, command);
-    button->setIcon(Images::Instance().Icon(id));
-    button->setAutoRaise(true);
-    connect(button, &QToolButton::clicked, this, [this, command] { ChangeFont(command); });
+    connect(button, &QAbstractButton::clicked, this, [this, command] { ChangeFont(command); });
     return button;
 }
 
 void MoreFormationOptionsPopupDlg::AddSection(QGridLayout& layout, int& row, const QString& caption)
 {
-    auto* title = new QLabel(caption, this);
-    QFont bold = title->font();
+    auto* separator = new Separator(caption, this);
+    QFont bold = separator->font();
     bold.setBold(true);
-    title->setFont(bold);
-    auto* line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    layout.addWidget(title, row, 0);
-    layout.addWidget(line, row++, 1, 1, 3);
+    separator->setFont(bold);
+    layout.addWidget(separator, row++, 0, 1, 4);
 }
 
 ActiveObjectsContainer* MoreFormationOptionsPopupDlg::Active() const
@@ -165,12 +158,8 @@ void MoreFormationOptionsPopupDlg::FillValues()
         const int value = active->GetCbsParams(kFormations, child->property(kParameter).toInt());
         if (auto* combo = qobject_cast<QComboBox*>(child))
             combo->setCurrentIndex(combo->findData(value));
-        else if (auto* button = qobject_cast<QToolButton*>(child); button && !button->property(kCommand).isValid())
-        {
-            QPixmap swatch(button->iconSize());
-            swatch.fill(ColorMarkers::ToQColor(value));
-            button->setIcon(QIcon(swatch));
-        }
+        else if (auto* button = qobject_cast<ButtonColor*>(child))
+            button->SetColor(value);
     }
     EnableFooter(active != nullptr);
 }
@@ -195,7 +184,7 @@ void MoreFormationOptionsPopupDlg::ChangeFont(int command)
     active->RedrawDialogAfterStyleChanged(kFormations);
 }
 
-void MoreFormationOptionsPopupDlg::OpenPicker(QToolButton* button, int parameter)
+void MoreFormationOptionsPopupDlg::OpenPicker(QWidget* button, int parameter)
 {
     const ActiveObjectsContainer* active = Active();
     if (m_picker || !active)

@@ -13,11 +13,12 @@
 
 #include <cstdint>
 
+class ButtonColor;
+class CommonBitmapButton;
 class ActiveObjectsContainer;
 class ChartConsumer;
 class QComboBox;
 class QGridLayout;
-class QToolButton;
 
 class MoreFormationOptionsPopupDlg : public MoreOptionsPopupBarDlgBase, public ColorPickerPopupWindow::IPickedColorObserver
 {
@@ -42,14 +43,15 @@ public:
 private:
     ActiveObjectsContainer* Active() const;
     QComboBox* AddCombo(std::uint32_t id, int parameter, bool widths);
-    QToolButton* AddColorButton(std::uint32_t id, int parameter, const QString& caption);
-    QToolButton* AddFontButton(std::uint32_t id, int command);
-    // A bold caption with a line beside it, across the popup.
+    ButtonColor* AddColorButton(std::uint32_t id, int parameter, const QString& caption);
+    // imageId: the button's image.
+    CommonBitmapButton* AddFontButton(std::uint32_t id, std::uint32_t imageId, int command);
+    // A section heading with its line, across the popup.
     void AddSection(QGridLayout& layout, int& row, const QString& caption);
     // Applies the value to the active formation and repaints it.
     void Apply(int parameter, int value);
     void ChangeFont(int command);
-    void OpenPicker(QToolButton* button, int parameter);
+    void OpenPicker(QWidget* button, int parameter);
     void RestoreValues() override;
     void SetToolTips() override;
 

@@ -1,13 +1,13 @@
 #include "charts/ui/MoreOptionsPopupBarDlgBase.h"
 
 #include "charts/ui/SaveDisplayStyleToStylePopupDlg.h"
+#include "ribbon/controls/CommonBitmapButton.h"
 #include "ribbon/controls/RibbonControlPopupEx.h"
 #include "ribbon/controls/ToolTipsHTMLBase.h"
+#include "ribbon/popups/Separator.h"
 
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QPushButton>
 
 MoreOptionsPopupBarDlgBase::MoreOptionsPopupBarDlgBase(RibbonControlPopupEx* control,
                                                        PopupBarBase::IPopupAreaObserver& areaObserver, Options options,
@@ -16,25 +16,27 @@ MoreOptionsPopupBarDlgBase::MoreOptionsPopupBarDlgBase(RibbonControlPopupEx* con
     , m_control(control)
     , m_areaObserver(areaObserver)
     , m_options(std::move(options))
-    , m_restore(new QPushButton(QStringLiteral("Przywróć"), this))
-    , m_createStyle(new QPushButton(QStringLiteral("Utwórz styl"), this))
-    , m_close(new QPushButton(QStringLiteral("Zamknij"), this))
+    , m_restore(new CommonBitmapButton(kRestoreImage, this))
+    , m_createStyle(new CommonBitmapButton(kCreateStyleImage, this))
+    , m_close(new CommonBitmapButton(kCloseImage, this))
 {
+    m_restore->setText(QStringLiteral("Przywróć"));
+    m_createStyle->setText(QStringLiteral("Utwórz styl"));
+    m_close->setText(QStringLiteral("Zamknij"));
     m_restore->setProperty(kControlId, kRestoreId);
     m_createStyle->setProperty(kControlId, kCreateStyleId);
     m_close->setProperty(kControlId, kCloseId);
-    connect(m_restore, &QPushButton::clicked, this, [this] {
+    connect(m_restore, &QAbstractButton::clicked, this, [this] {
         RestoreValues();
         FillValues();
     });
-    connect(m_createStyle, &QPushButton::clicked, this, &MoreOptionsPopupBarDlgBase::OpenStyleNamePopup);
-    connect(m_close, &QPushButton::clicked, this, &MoreOptionsPopupBarDlgBase::ClosePopupBar);
+    connect(m_createStyle, &QAbstractButton::clicked, this, &MoreOptionsPopupBarDlgBase::OpenStyleNamePopup);
+    connect(m_close, &QAbstractButton::clicked, this, &MoreOptionsPopupBarDlgBase::ClosePopupBar);
 }
 
 void MoreOptionsPopupBarDlgBase::AddFooter(QGridLayout& layout, int row, int columns)
 {
-    auto* line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
+    auto* line = new Separator(QString(), this);
     line->setProperty(kControlId, 1281u);
     layout.addWidget(line, row, 0, 1, columns);
     auto* buttons = new QHBoxLayout;

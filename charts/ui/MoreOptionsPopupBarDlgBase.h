@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <functional>
 
+class CommonBitmapButton;
 class QGridLayout;
-class QPushButton;
 class RibbonControlPopupEx;
 class SaveDisplayStyleToStylePopupDlg;
 
@@ -33,6 +33,10 @@ public:
     static constexpr std::uint32_t kRestoreId = 10;
     static constexpr std::uint32_t kCreateStyleId = 1286;
     static constexpr std::uint32_t kCloseId = 1284;
+    // The footer buttons' images.
+    static constexpr std::uint32_t kCloseImage = 9;
+    static constexpr std::uint32_t kRestoreImage = 10;
+    static constexpr std::uint32_t kCreateStyleImage = 11;
 
     MoreOptionsPopupBarDlgBase(RibbonControlPopupEx* control, PopupBarBase::IPopupAreaObserver& areaObserver,
                                Options options, QWidget* parent);
@@ -74,7 +78,7 @@ private:
     PopupBarBase::IPopupAreaObserver& m_areaObserver;
     Options m_options;
     QPointer<SaveDisplayStyleToStylePopupDlg> m_styleName;
-    QPushButton* m_restore;
-    QPushButton* m_createStyle;
-    QPushButton* m_close;
+    CommonBitmapButton* m_restore;
+    CommonBitmapButton* m_createStyle;
+    CommonBitmapButton* m_close;
 };

@@ -4,10 +4,10 @@
 #include "cloud/ui/CloudAlertDefinitionDlg.h"
 #include "cloud/ui/CloudAlertValue.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
@@ -31,7 +31,6 @@ const QString kError = QStringLiteral("błąd");
 CloudAlertKindSubDlg::CloudAlertKindSubDlg(CloudAlertDefinitionDlg& owner, int side)
     : CloudAlertDefSubDlgBase(owner)
     , m_side(side)
-    , m_box(new QCheckBox(side == 0 ? QStringLiteral("Alert kupna") : QStringLiteral("Alert sprzedaży")))
     , m_condition(new QComboBox)
     , m_operator(new QComboBox)
     , m_value(new CloudAlertValue)
@@ -44,18 +43,19 @@ CloudAlertKindSubDlg::CloudAlertKindSubDlg(CloudAlertDefinitionDlg& owner, int s
 
     // The check box stands in the frame's caption; the controls stay usable on a side not in
     // use, since choosing a condition there turns the side on.
-    auto* frame = new QGroupBox(this);
-    auto* column = new QVBoxLayout(frame);
-    column->addWidget(m_box);
-    auto* row = new QHBoxLayout;
+    auto* frame = new QGroupBox(QStringLiteral("Opis grupy"), this);
+    auto* row = new QHBoxLayout(frame);
     row->addWidget(m_condition, 3);
     row->addWidget(m_operator, 1);
     row->addWidget(m_value, 2);
-    column->addLayout(row);
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setContentsMargins(2, 0, 2, 2);
     outer->addWidget(frame);
-    connect(m_box, &QCheckBox::clicked, this, [this] { Owner().OnSideStateChanged(); });
+    m_sideBox.Create(*this, *frame);
+    m_sideBox.SetEventsHandler(this);
+    m_sideBox.SetText(side == 0 ? QStringLiteral("Alert kupna") : QStringLiteral("Alert sprzedaży"));
+    row->setContentsMargins(8, m_sideBox.CheckBox()->height() + 2, 8, 6);
+    connect(m_sideBox.CheckBox(), &QCheckBox::clicked, this, [this] { Owner().OnSideStateChanged(); });
     connect(m_condition, &QComboBox::activated, this, [this] { OnChoice(); });
     connect(m_operator, &QComboBox::activated, this, [this] { OnChoice(); });
 }
@@ -115,7 +115,7 @@ void CloudAlertKindSubDlg::Load(const std::shared_ptr<const CloudAlertData>& ale
         return;
     }
     const bool inUse = m_side == 0 ? alert->buyDefined : alert->sellDefined;
-    m_box->setChecked(inUse);
+    m_sideBox.SetChecked(inUse);
     if (!inUse)
         return;
     const int condition = m_side == 0 ? alert->buyItemType : alert->sellItemType;
@@ -143,7 +143,7 @@ std::optional<double> CloudAlertKindSubDlg::GetValue() const
 
 bool CloudAlertKindSubDlg::IsInUse() const
 {
-    return m_box->isChecked();
+    return m_sideBox.IsChecked();
 }
 
 void CloudAlertKindSubDlg::SelectDefaultOperator()
@@ -154,6 +154,13 @@ void CloudAlertKindSubDlg::SelectDefaultOperator()
 void CloudAlertKindSubDlg::OnChoice()
 {
     if (GetCondition() != 0 && GetOperator() >= 0 && !IsInUse())
-        m_box->setChecked(true);
+        m_sideBox.SetChecked(true);
     Owner().OnSideStateChanged();
+}
+
+void CloudAlertKindSubDlg::paintEvent(QPaintEvent* event)
+{
+    CloudAlertDefSubDlgBase::paintEvent(event);
+    QPainter painter(this);
+    m_sideBox.DrawFrame(painter);
 }

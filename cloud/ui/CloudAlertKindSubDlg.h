@@ -1,8 +1,11 @@
 #pragma once
-// One side (buy or sell) of a cloud alert in the definition dialog: a check box saying whether
-// the side is in use, the condition, the comparison operator and the value.
+// One side (buy or sell) of a cloud alert in the definition dialog: a check box heading a
+// rounded frame says whether the side is in use; in the frame the condition, the comparison
+// operator and the value.
 
 #include "cloud/ui/CloudAlertDefSubDlgBase.h"
+#include "ribbon/controls/CheckBoxStaticCtrl.h"
+#include "ribbon/controls/ICheckBoxStaticEventsHandler.h"
 
 #include <memory>
 #include <optional>
@@ -12,7 +15,7 @@ class CloudAlertValue;
 class QComboBox;
 class QCheckBox;
 
-class CloudAlertKindSubDlg : public CloudAlertDefSubDlgBase
+class CloudAlertKindSubDlg : public CloudAlertDefSubDlgBase, public ICheckBoxStaticEventsHandler
 {
     Q_OBJECT
 
@@ -36,18 +39,23 @@ public:
     int GetOperator() const;
     std::optional<double> GetValue() const;
     bool IsInUse() const;
+    bool OnCheckChanged() override { return IsInUse(); }
 
-    QCheckBox* Box() const { return m_box; }
+    QCheckBox* Box() const { return m_sideBox.CheckBox(); }
+    const CheckBoxStaticCtrl& SideBox() const { return m_sideBox; }
     QComboBox* ConditionCombo() const { return m_condition; }
     QComboBox* OperatorCombo() const { return m_operator; }
     CloudAlertValue* ValueEdit() const { return m_value; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void SelectDefaultOperator();
     void OnChoice();
 
     int m_side;
-    QCheckBox* m_box;
+    CheckBoxStaticCtrl m_sideBox;
     QComboBox* m_condition;
     QComboBox* m_operator;
     CloudAlertValue* m_value;

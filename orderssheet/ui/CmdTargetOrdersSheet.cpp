@@ -5,11 +5,12 @@
 #include "orderssheet/ui/OrdersSheetPaneManager.h"
 #include "platform/toolkit/GalleryControl.h"
 #include "platform/toolkit/GalleryItem.h"
+#include "platform/toolkit/RibbonControl.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/NotifyCodes.h"
 #include "platform/ui/NotifyInfo.h"
+#include "ribbon/controls/RibbonControlBuilders.h"
 #include "styles/engine/SpecialStylesInfo.h"
-#include "platform/ui/StringTable.h"
 
 using namespace OrdersSheetCommandIds;
 
@@ -59,11 +60,10 @@ CmdTargetOrdersSheet::CmdTargetOrdersSheet(WindowSource window, Services service
     OnUpdate(ID_SHEET_MODE, [this](CmdUI& cmdUI) {
         const OrderSheetMainDlg* window = m_window();
         cmdUI.Enable(window != nullptr);
-        // The button says where it leads: to the offer lines from the orders, and back.
+        // The button's tooltip says where it leads: to the offer lines from the orders, and back.
         const bool orders = !window || window->GetSettings().GetTableSettings().GetMode() != 2;
-        const QString text = StringTable::Instance().Get(orders ? IDS_TO_OFFERS_MODE : IDS_TO_ORDERS_MODE);
-        const qsizetype lineBreak = text.indexOf(QLatin1Char('\n'));
-        cmdUI.SetText(lineBreak < 0 ? text : text.mid(lineBreak + 1));
+        AddControlToolTipForId(qobject_cast<RibbonControl*>(cmdUI.Control()),
+                               orders ? IDS_TO_OFFERS_MODE : IDS_TO_ORDERS_MODE);
     });
 }
 

@@ -3,10 +3,10 @@
 #include "orderssheet/settings/OrdersSheetSettings.h"
 #include "platform/base/ColorRef.h"
 #include "platform/ui/StringTable.h"
+#include "ribbon/controls/TransparentGroupBoxCtrl.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -49,7 +49,9 @@ SummaryInfoDlg::SummaryInfoDlg(int side, QWidget* owner, const OrdersSheetSettin
     for (int group = kGroupA; group <= kGroupB; ++group)
     {
         Group& controls = m_groups[std::size_t(group)];
-        controls.box = new QGroupBox(StringTable::Instance().Get(kCaptionIds[m_side == 0 ? 0 : 1][group]), this);
+        controls.box =
+            new TransparentGroupBoxCtrl(StringTable::Instance().Get(kCaptionIds[m_side == 0 ? 0 : 1][group]), this);
+        controls.box->InitTheme();
         auto* lines = new QGridLayout(controls.box);
         lines->setContentsMargins(kGroupMargin, 2, kGroupMargin, 2);
         lines->setHorizontalSpacing(kLabelSpacing);
@@ -100,7 +102,7 @@ void SummaryInfoDlg::SetGroupTexts(int groupKind, const QString& heading, const 
 
 void SummaryInfoDlg::ShowGroup(int group, bool show)
 {
-    QGroupBox* box = m_groups[std::size_t(group)].box;
+    QWidget* box = m_groups[std::size_t(group)].box;
     if (box->isVisibleTo(this) != show)
         box->setVisible(show);
 }
@@ -133,7 +135,7 @@ void SummaryInfoDlg::ApplyStyle()
     m_valuesColour = values;
     for (Group& group : m_groups)
     {
-        SetTextColour(*group.box, text);
+        group.box->SetTextColor(text);
         for (std::size_t line = 0; line < group.lines.size(); ++line)
         {
             SetTextColour(*group.lines[line], line == 0 ? text : values);

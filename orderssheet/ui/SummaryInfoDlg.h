@@ -10,8 +10,8 @@
 #include <array>
 
 class OrdersSheetSettings;
-class QGroupBox;
 class QLabel;
+class TransparentGroupBoxCtrl;
 
 class SummaryInfoDlg : public QWidget
 {
@@ -54,7 +54,7 @@ protected:
 private:
     struct Group
     {
-        QGroupBox* box = nullptr;
+        TransparentGroupBoxCtrl* box = nullptr;
         std::array<QLabel*, 4> lines{};
         std::array<QLabel*, 4> labels{};
     };

@@ -22,6 +22,8 @@ QColor DefaultColor(int index)
         return {0x86, 0x86, 0x86};
     case ToolkitColors::LabelBackground:
         return {0xDD, 0xE7, 0xEE};
+    case ToolkitColors::GroupFrame:
+        return {0x9B, 0xAF, 0xCA};
     default:
         return {};
     }

@@ -15,6 +15,8 @@ inline constexpr int PopupBackground = 41;
 inline constexpr int LabelText = 44;
 inline constexpr int PopupFrame = 52;
 inline constexpr int LabelBackground = 56;
+// The rounded frame of a check box's panel.
+inline constexpr int GroupFrame = 61;
 
 // Answers a colour index; an invalid colour lets the default table answer.
 using Source = std::function<QColor(int index)>;

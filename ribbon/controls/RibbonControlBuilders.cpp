@@ -40,6 +40,14 @@ void AddControlToolTip(RibbonControl* control)
         toolTips->AddControlToolTipStrings(*control, control->GetID());
 }
 
+void AddControlToolTipForId(RibbonControl* control, std::uint32_t stringId)
+{
+    if (control == nullptr)
+        return;
+    if (const std::shared_ptr<RibbonToolTipsManagement> toolTips = GetRibbonToolTipsManagement())
+        toolTips->AddControlToolTipStrings(*control, stringId);
+}
+
 void SetGalleryItemToolTip(GalleryItem* item, std::uint32_t stringId)
 {
     if (item == nullptr)

@@ -27,6 +27,9 @@ inline constexpr std::uint32_t IDB_SHARED_LARGE = 353;
 
 // Tooltips. A null control or item does nothing.
 void AddControlToolTip(RibbonControl* control);
+// The tooltip title and description of another id's entry, for a control whose tooltip follows
+// its state while its caption stays.
+void AddControlToolTipForId(RibbonControl* control, std::uint32_t stringId);
 void SetGalleryItemToolTip(GalleryItem* item, std::uint32_t stringId);
 
 RibbonControl* AddRibbonControl(RibbonGroupBase* group, int type, std::uint32_t id);

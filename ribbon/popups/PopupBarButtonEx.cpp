@@ -1,5 +1,6 @@
 #include "ribbon/popups/PopupBarButtonEx.h"
 
+#include "platform/toolkit/ToolkitColors.h"
 #include "platform/ui/Images.h"
 
 #include <QPainter>
@@ -49,6 +50,12 @@ void PopupBarButtonEx::leaveEvent(QEvent* event)
 void PopupBarButtonEx::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (m_hovered || isDown())
+    {
+        painter.setPen(ToolkitColors::Get(ToolkitColors::PopupFrame));
+        painter.setBrush(ToolkitColors::Get(ToolkitColors::LabelBackground));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
     const QPixmap& image = CurrentImage();
     const QSize size = image.deviceIndependentSize().toSize();
     painter.drawPixmap(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), image);

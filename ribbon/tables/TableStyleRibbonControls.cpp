@@ -11,11 +11,6 @@
 
 #include <memory>
 
-namespace
-{
-constexpr std::uint32_t ID_MORE_OPTIONS = 33785;
-}
-
 QString TableStyleRibbonControls::TextFieldKindText()
 {
     return QStringLiteral("pola tekstowego");
@@ -37,9 +32,10 @@ RibbonControl* TableStyleRibbonControls::AddElementStylePopup(RibbonGroupBase* g
 
 RibbonControl* TableStyleRibbonControls::AddMoreOptions(RibbonGroupBase* group, std::initializer_list<ColorSection> sections,
                                                         std::initializer_list<std::uint32_t> fonts,
-                                                        std::initializer_list<std::uint32_t> restores)
+                                                        std::initializer_list<std::uint32_t> restores,
+                                                        std::uint32_t id)
 {
-    RibbonControl* more = AddRibbonControl(group, RibbonControlPopup, ID_MORE_OPTIONS);
+    RibbonControl* more = AddRibbonControl(group, RibbonControlPopup, id);
     if (!more)
         return nullptr;
     more->SetStyle(RibbonControlStyle::Large);

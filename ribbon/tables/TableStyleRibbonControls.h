@@ -1,5 +1,6 @@
 #pragma once
-// The style controls of the quote tables' tabs: a button whose popup lists the stored styles of
+// The style controls of the quote tables' tabs (and of the transaction windows' tabs, which
+// have the same): a button whose popup lists the stored styles of
 // one element (column, instrument, cells), and "Więcej opcji", a popup with that element's
 // colours (each a submenu of colours), its font-size steps and its restores. The quote-table
 // command target handles what they send. Main thread only.
@@ -27,7 +28,12 @@ struct ColorSection
     std::initializer_list<std::uint32_t> colors;
 };
 
-// "Więcej opcji": the sections' colour submenus, then the font commands, then the restores.
+// The quote tables' "Więcej opcji".
+inline constexpr std::uint32_t ID_MORE_OPTIONS = 33785;
+
+// "Więcej opcji" under the id: the sections' colour submenus, then the font commands, then the
+// restores.
 RibbonControl* AddMoreOptions(RibbonGroupBase* group, std::initializer_list<ColorSection> sections,
-                              std::initializer_list<std::uint32_t> fonts, std::initializer_list<std::uint32_t> restores);
+                              std::initializer_list<std::uint32_t> fonts, std::initializer_list<std::uint32_t> restores,
+                              std::uint32_t id = ID_MORE_OPTIONS);
 }

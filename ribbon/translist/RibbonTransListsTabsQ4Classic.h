@@ -1,7 +1,8 @@
 #pragma once
 // The standard edition's tab of the transaction-list windows: "Transakcje" with the session
 // date (a split button: the button sets today, its calendar a past session), the column lock,
-// the tables to follow, the scroll bar and synchronisation, and the window's style.
+// the tables to follow, the scroll bar and synchronisation, the window's style, and the "Styl"
+// group with the gallery of stored styles and "Więcej opcji" (colours, font steps, restore).
 
 #include "ribbon/details/RibbonWindowTabs.h"
 
@@ -22,4 +23,7 @@ public:
 
 protected:
     std::unique_ptr<QuorvantaTab> MakeTab() override;
+
+private:
+    bool AddStyleGalleries(QuorvantaTab& tab);
 };

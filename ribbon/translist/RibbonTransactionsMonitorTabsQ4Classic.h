@@ -1,6 +1,8 @@
 #pragma once
 // The standard edition's tab of the transactions-monitor window: "Monitor" with the column
-// lock, the scroll bar and the choice of instruments, and the fonts and restore of its style.
+// lock, the scroll bar and the choice of instruments, the fonts and restore of its style, and the
+// "Styl" group with the gallery of stored styles and "Więcej opcji" (colours, font steps,
+// restore).
 
 #include "ribbon/details/RibbonWindowTabs.h"
 
@@ -20,4 +22,7 @@ public:
 
 protected:
     std::unique_ptr<QuorvantaTab> MakeTab() override;
+
+private:
+    bool AddStyleGalleries(QuorvantaTab& tab);
 };

@@ -1,6 +1,7 @@
 #include "sessionstats/ui/SessionStatisticsContextMenu.h"
 
 #include "platform/modules/PanelWindows.h"
+#include "platform/ui/Images.h"
 #include "platform/ui/Menu.h"
 
 #include <QAction>
@@ -27,6 +28,8 @@ void SessionStatisticsContextMenu::ShowMenu(const QPoint& screenPoint)
     QMenu* popup = menu.GetSubMenu(0);
     if (!popup)
         return;
+    if (QAction* moveAction = popup->actions().value(0))
+        moveAction->setIcon(Images::Instance().Icon(kMoveToImage));
     const std::uint32_t chosen = Menu::TrackPopupMenu(*popup, screenPoint);
     if (chosen > 0)
         OnMenuCommand(chosen);

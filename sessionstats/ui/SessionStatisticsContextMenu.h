@@ -17,6 +17,8 @@ class SessionStatisticsContextMenu : public ITableContextMenuHandler
 {
 public:
     static constexpr std::uint32_t ID_MOVE_TO = 33921;
+    // The image beside "Przenieś na".
+    static constexpr std::uint32_t kMoveToImage = 113;
     static constexpr std::uint32_t kFirstWindowId = 100000;
 
     using NamesSource = std::function<std::vector<QString>()>;

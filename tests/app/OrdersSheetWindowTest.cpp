@@ -16,6 +16,8 @@
 #include "orderssheet/settings/OrdersSheetRowsStyleSet.h"
 #include "orderssheet/settings/OrdersSheetTableSettings.h"
 #include "platform/modules/ConnectedWindowData.h"
+#include "ribbon/controls/RibbonGlobals.h"
+#include "ribbon/controls/RibbonToolTipsManagement.h"
 #include "ribbon/galleries/CheckBoxGalleryControl.h"
 #include "ribbon/galleries/CheckBoxGalleryControlItem.h"
 #include "orderssheet/ui/OrdersSheetSummaryChartCtrl.h"
@@ -25,6 +27,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/toolkit/GalleryControl.h"
 #include "platform/toolkit/RibbonControl.h"
+#include "platform/toolkit/RibbonDefs.h"
 #include "platform/toolkit/RibbonGroupBase.h"
 #include "platform/toolkit/RibbonTabBase.h"
 #include "platform/ui/NotifyCodes.h"
@@ -467,13 +470,24 @@ TEST_F(OrdersSheetWindowTest, TheRibbonCommandsActOnTheCurrentSheet)
         EXPECT_TRUE(update.Enabled().value_or(false)) << id;
     }
 
-    CmdUI mode(OrdersSheetCommandIds::ID_SHEET_MODE);
+    // The mode button keeps its caption; its tooltip says where it leads.
+    const std::shared_ptr<RibbonToolTipsManagement> toolTips =
+        GetRibbonToolTipsManagement() ? GetRibbonToolTipsManagement() : std::make_shared<RibbonToolTipsManagement>();
+    SetGlobalRibbonToolTipsManagement(toolTips);
+    RibbonControl button(RibbonControlButton, OrdersSheetCommandIds::ID_SHEET_MODE);
+    button.LoadStrings();
+    const QString caption = button.GetCaption();
+    CmdUI mode(OrdersSheetCommandIds::ID_SHEET_MODE, &button);
     commands->UpdateCommandUI(mode);
-    EXPECT_EQ(mode.Text().value_or(QString()), QStringLiteral("Tryb ofert"));
+    EXPECT_EQ(button.GetTooltip(), QStringLiteral("Tryb ofert"));
+    EXPECT_EQ(button.GetDescription(), QStringLiteral("Przełącza arkusz na linie ofert"));
     commands->ExecuteCommand(OrdersSheetCommandIds::ID_SHEET_MODE);
     EXPECT_EQ(settings.GetTableSettings().GetMode(), 2);
     commands->UpdateCommandUI(mode);
-    EXPECT_EQ(mode.Text().value_or(QString()), QStringLiteral("Tryb zleceń"));
+    EXPECT_EQ(button.GetTooltip(), QStringLiteral("Tryb zleceń"));
+    EXPECT_EQ(button.GetDescription(), QStringLiteral("Przełącza arkusz na zlecenia"));
+    EXPECT_EQ(button.GetCaption(), caption);
+    EXPECT_FALSE(mode.Text().has_value());
 }
 }
 

@@ -1,4 +1,6 @@
+#include "platform/toolkit/GalleryControl.h"
 #include "platform/toolkit/RibbonCreateControlRequest.h"
+#include "platform/toolkit/RibbonGroupBase.h"
 #include "platform/toolkit/RibbonImageManager.h"
 #include "platform/toolkit/RibbonPopupBar.h"
 #include "ribbon/QuorvantaRibbonBar.h"
@@ -397,4 +399,29 @@ TEST_F(RibbonsFactoryTest, FindsControlsByIdOnPreparedTabs)
     ASSERT_NE(factory.FindControl(A_2 + 1000), nullptr);
     EXPECT_EQ(factory.FindControl(A_2 + 1000)->GetID(), A_2 + 1000);
     EXPECT_EQ(factory.FindControl(33633)->GetCaption(), QStringLiteral("Minimalizuj Wstążkę"));
+}
+
+// Every gallery under the id is found, on groups and in the popups under controls, in the order
+// of the tabs; another control of the id and other ids are not.
+TEST_F(RibbonsFactoryTest, FindsEveryGalleryOfAnId)
+{
+    constexpr std::uint32_t kGallery = 33574;
+    EXPECT_TRUE(factory.FindGalleries(kGallery).empty()) << "no ribbon yet";
+    ASSERT_TRUE(factory.CreateRibbon());
+    Activate(A);
+    Activate(D);
+    // The charts' tabs come before the tables'.
+    RibbonGroupBase* first = factory.FindTab(D_2)->GetGroups().front().get();
+    RibbonGroupBase* second = factory.FindTab(A_2)->GetGroups().front().get();
+    auto* onGroup = qobject_cast<GalleryControl*>(first->Add(std::make_unique<GalleryControl>(kGallery), kGallery));
+    RibbonControl* popup = second->Add(RibbonControlPopup, 40000);
+    popup->SetCommandBar(std::make_unique<RibbonPopupBar>());
+    auto* inPopup = qobject_cast<GalleryControl*>(
+        popup->GetCommandBar()->Add(std::make_unique<GalleryControl>(kGallery), kGallery));
+    second->Add(RibbonControlButton, kGallery);
+    ASSERT_NE(onGroup, nullptr);
+    ASSERT_NE(inPopup, nullptr);
+
+    EXPECT_EQ(factory.FindGalleries(kGallery), (std::vector<GalleryControl*>{onGroup, inPopup}));
+    EXPECT_TRUE(factory.FindGalleries(kGallery + 1).empty());
 }

@@ -4,7 +4,10 @@
 #include "platform/toolkit/GalleryControl.h"
 #include "platform/ui/DialogServices.h"
 #include "platform/ui/NotifyCodes.h"
+#include "ribbon/RibbonsFactory.h"
+#include "ribbon/controls/RibbonGlobals.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace
@@ -152,12 +155,18 @@ void DisplayParamsCmdTarget::StepFont(std::int32_t value)
 
 void DisplayParamsCmdTarget::AddStyleGallery(std::uint32_t id)
 {
-    OnUpdate(id, [this](CmdUI& cmdUI) {
-        auto* gallery = qobject_cast<GalleryControl*>(cmdUI.Control());
-        if (!gallery)
-            return;
+    OnUpdate(id, [this, id](CmdUI& cmdUI) {
+        // The gallery sits in the popup of a button of the same id: the button asks too, and
+        // the ribbon's galleries of the id show the active style.
+        std::vector<GalleryControl*> galleries;
+        if (const std::shared_ptr<RibbonsFactory> factory = GetGlobalRibbonsFactory())
+            galleries = factory->FindGalleries(id);
+        if (auto* asking = qobject_cast<GalleryControl*>(cmdUI.Control());
+            asking && std::find(galleries.begin(), galleries.end(), asking) == galleries.end())
+            galleries.push_back(asking);
         if (Available())
-            gallery->SetCheckedItem(static_cast<std::uint32_t>(m_operations.activeStyleId()));
+            for (GalleryControl* gallery : galleries)
+                gallery->SetCheckedItem(static_cast<std::uint32_t>(m_operations.activeStyleId()));
         cmdUI.Enable(true);
     });
     OnNotify(id, NotifyCodes::SpecialStylesRequest, [this](NotifyInfo& info) {

@@ -46,9 +46,13 @@ TEST_F(AlertDefinitionPanelsTest, SidePanelShowsTheSideAndItsLogic)
     EXPECT_FALSE(Panel(kBuy).AnyRadio().isHidden());
     EXPECT_EQ(Panel(kBuy).LogicLabel().text(), QStringLiteral("Generuj alert, gdy:"));
 
-    Panel(kSell).SideCheckBox().click();
+    // The side's check box heads the frame round the panel and the side follows its clicks.
+    const QRect frame = Panel(kSell).SideBox().FrameRect();
+    EXPECT_EQ(Panel(kSell).SideCheckBox().geometry().center().y(), frame.top());
+    EXPECT_TRUE(frame.contains(QRect(Report(kSell).mapTo(&Panel(kSell), QPoint(0, 0)), Report(kSell).size())));
+    QTest::mouseClick(&Panel(kSell).SideCheckBox(), Qt::LeftButton);
     EXPECT_TRUE(alert->SellSide().IsSideEnabled());
-    Panel(kSell).SideCheckBox().click();
+    QTest::mouseClick(&Panel(kSell).SideCheckBox(), Qt::LeftButton);
     EXPECT_FALSE(alert->SellSide().IsSideEnabled());
 
     dialog->OnCancel();

@@ -2,20 +2,17 @@
 #include "charts/ui/ChangeMarginsWindowsManager.h"
 #include "charts/ui/ChartCommandIds.h"
 #include "charts/ui/ChartDayBeginEndManager.h"
+#include "charts/ui/ChartGalleryHelpers.h"
 #include "charts/ui/ChartMinMaxWindowManager.h"
 #include "charts/ui/ChartRibbonLookup.h"
 #include "charts/ui/ChartSeriesBaseSettingsDlg.h"
-#include "charts/ui/ChartGalleryHelpers.h"
 #include "charts/ui/BLChooseAssetChartParams.h"
 #include "charts/ui/ChooseAssetAndChartParamsDlg.h"
 #include "charts/ui/CmdTargetChart.h"
-#include "ribbon/galleries/CheckBoxGalleryControl.h"
 #include "charts/ui/FormationCommandIds.h"
 #include "charts/ui/FormationsRibbonTabsCreator.h"
-#include "charts/ui/SerieCbGalleryItem.h"
-#include "tests/charts/ui/EmptyChartWindow.h"
-#include "tests/support/toolkit/FakeRibbonBarSite.h"
 #include "charts/ui/RibbonChartsTabsQ4Classic.h"
+#include "charts/ui/SerieCbGalleryItem.h"
 #include "charts/ui/UserIndicatorsGalleryHelper.h"
 #include "core/indicators/UserIndicatorsGallery.h"
 #include "modulelibs/chart/ChartModuleConsumer.h"
@@ -35,12 +32,16 @@
 #include "ribbon/QuorvantaRibbonBar.h"
 #include "ribbon/QuorvantaTab.h"
 #include "ribbon/RibbonsFactory.h"
+#include "ribbon/galleries/CheckBoxGalleryControl.h"
 #include "ribbon/galleries/DynamicGallery.h"
 #include "ribbon/galleries/IDynamicGalleryHelper.h"
+#include "ribbon/popups/PopupBarButtonOkCancel.h"
+#include "tests/charts/ui/EmptyChartWindow.h"
 #include "tests/support/SimFeedProvider.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/ribbon/FakeRibbonTabsCreatorsFactory.h"
 #include "tests/support/ribbon/FakeRibbonsFactoryOwner.h"
+#include "tests/support/toolkit/FakeRibbonBarSite.h"
 #include "tests/support/ui/TestApplication.h"
 
 #include <QApplication>
@@ -48,7 +49,6 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>

@@ -57,7 +57,7 @@ protected:
                 const auto found = m_controls.find({group, id});
                 return found == m_controls.end() ? nullptr : found->second;
             },
-            [](std::uint32_t) -> RibbonControl* { return nullptr; });
+            [](std::uint32_t) { return std::vector<GalleryControl*>{}; });
     }
     void TearDown() override
     {

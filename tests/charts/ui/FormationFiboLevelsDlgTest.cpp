@@ -5,13 +5,14 @@
 #include "platform/modules/FormationLevels.h"
 #include "platform/ui/NotifyCodes.h"
 #include "ribbon/controls/RibbonControlPopupEx.h"
+#include "ribbon/popups/PopupBarButtonEx.h"
+#include "ribbon/popups/PopupBarButtonOkCancel.h"
 #include "tests/charts/ui/EmptyChartWindow.h"
 #include "tests/support/ui/TestApplication.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include <gtest/gtest.h>
 

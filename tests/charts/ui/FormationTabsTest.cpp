@@ -125,7 +125,7 @@ TEST_F(FormationTabsTest, EachTabBuildsTheFormationGroupAndItsSettings)
         {155, {33662, 33482, 33512, 33483, 33484, 33683}},
         {123, {33664, 33482, 33512, 33483, 33484, 33683}},
         {157, {33662, 33482, 33512, 33483, 33484, 33492, 33493, 33494, 33683}},
-        {160, {33662, 33482, 33495, 33559, 33560, 33683}},
+        {160, {33662, 33482, 33495, 33518, 33559, 33560, 33683}},
         {249, {33662, 33482, 33498, 33497, 33683}},
         {250, {33566, 33662, 33482, 33568, 33683}},
         {251, {33501, 33482, 33683}},
@@ -144,6 +144,10 @@ TEST_F(FormationTabsTest, EachTabBuildsTheFormationGroupAndItsSettings)
     }
     EXPECT_EQ(m_factory.FindTab(251)->FindControl(ID_SHOW_LABEL)->GetCaption(), QStringLiteral("Etykieta"));
     EXPECT_EQ(m_factory.FindTab(155)->FindControl(ID_SHOW_LABEL)->GetCaption(), QStringLiteral("Etykietę"));
+    // "Opisy:" heads the Fibonacci description boxes in a column of its own.
+    const RibbonControl* descriptions = m_factory.FindTab(160)->FindControl(33518);
+    EXPECT_EQ(descriptions->GetCaption(), QStringLiteral("Opisy:"));
+    EXPECT_TRUE(descriptions->GetBeginGroup());
     EXPECT_EQ(m_factory.FindTab(155)->FindGroup(GROUP_FORMATION)->GetCaption(), QStringLiteral("Formacja"));
     EXPECT_NE(m_factory.FindTab(157)->FindControl(ID_CHANNEL_AVERAGE), nullptr);
     // The numeric edits draw their value as a link, the angle's widest.

@@ -4,6 +4,7 @@
 #include "charts/ui/SaveDisplayStyleToStylePopupDlg.h"
 #include "modulelibs/chart/ChartStyles.h"
 #include "platform/modules/ActiveObjectsContainer.h"
+#include "ribbon/controls/ButtonColor.h"
 #include "ribbon/controls/RibbonControlPopupEx.h"
 #include "ribbon/controls/ToolTipsHTMLBase.h"
 #include "ribbon/galleries/ColorMarkers.h"
@@ -14,13 +15,13 @@
 #include "tests/support/ui/ScopedFakeDialogs.h"
 #include "tests/support/ui/TestApplication.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextDocument>
-#include <QToolButton>
 
 #include <map>
 #include <memory>
@@ -74,7 +75,7 @@ protected:
     const std::map<int, int>& Stored() const { return m_chart->Document().formations[0].display; }
     ActiveObjectsContainer& Active() { return *m_consumer.GetActiveObjects(); }
     QComboBox* Combo(std::uint32_t id) const { return qobject_cast<QComboBox*>(m_dialog->ControlById(id)); }
-    QToolButton* Button(std::uint32_t id) const { return qobject_cast<QToolButton*>(m_dialog->ControlById(id)); }
+    QAbstractButton* Button(std::uint32_t id) const { return qobject_cast<QAbstractButton*>(m_dialog->ControlById(id)); }
 
     ChartModuleConsumer m_consumer;
     ChartWindow* m_chart = nullptr;
@@ -119,7 +120,7 @@ TEST_F(MoreFormationOptionsPopupTest, AColourIsPreviewedThenKeptWhenPicked)
 {
     const int red = StyleDefaults::Rgb(255, 0, 0);
     const int styleColour = Active().GetCbsParams(kFormations, StyleFormation::ParamFillColor);
-    QToolButton* fill = Button(1181);
+    QAbstractButton* fill = Button(1181);
     ASSERT_NE(fill, nullptr);
     fill->click();
     ColorPickerPopupWindow* picker = m_dialog->Picker();
@@ -170,7 +171,7 @@ TEST_F(MoreFormationOptionsPopupTest, EachColourButtonKeepsItsColourWithTheForma
     for (const auto& entry : cases)
     {
         SCOPED_TRACE(entry.id);
-        QToolButton* button = Button(entry.id);
+        QAbstractButton* button = Button(entry.id);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->text(), QString::fromUtf8(entry.caption));
         QCoreApplication::processEvents();
@@ -182,6 +183,7 @@ TEST_F(MoreFormationOptionsPopupTest, EachColourButtonKeepsItsColourWithTheForma
         m_dialog->Picker()->close();
         QCoreApplication::processEvents();
         EXPECT_EQ(Stored().at(entry.parameter), colour);
+        EXPECT_EQ(qobject_cast<ButtonColor*>(button)->GetColor(), colour);
         EXPECT_GT(paints.count, painted);
     }
 }
@@ -225,7 +227,7 @@ TEST_F(MoreFormationOptionsPopupTest, RestoreBringsBackTheStylesValues)
     width->setCurrentIndex(other);
     emit width->activated(other);
     ASSERT_FALSE(Stored().empty());
-    qobject_cast<QPushButton*>(m_dialog->ControlById(10))->click();
+    qobject_cast<QAbstractButton*>(m_dialog->ControlById(10))->click();
     EXPECT_TRUE(Stored().empty());
     EXPECT_EQ(width->currentData().toInt(), styleWidth);
 }
@@ -311,7 +313,7 @@ TEST_F(CreateFormationStyleTest, TheValuesShownBecomeANamedStyleThatTheFormation
     for (const int parameter : ChartStyles::kFormationDisplayParameters)
         shown[parameter] = Active().GetCbsParams(kFormations, parameter);
 
-    qobject_cast<QPushButton*>(m_dialog->ControlById(1286))->click();
+    qobject_cast<QAbstractButton*>(m_dialog->ControlById(1286))->click();
     SaveDisplayStyleToStylePopupDlg* popup = m_dialog->StyleNamePopup();
     ASSERT_NE(popup, nullptr);
     popup->NameEdit()->setText(QStringLiteral("  Moja linia  "));
@@ -357,7 +359,7 @@ TEST_F(CreateFormationStyleTest, ARefusedNameMakesNoStyle)
         {"Własny", "Nazwa \"Własny\" jest zastrzeżona dla stylu własnego okna."},
         {" Zajęta", "Styl o nazwie \"Zajęta\" już istnieje."},
     };
-    qobject_cast<QPushButton*>(m_dialog->ControlById(1286))->click();
+    qobject_cast<QAbstractButton*>(m_dialog->ControlById(1286))->click();
     SaveDisplayStyleToStylePopupDlg* popup = m_dialog->StyleNamePopup();
     ASSERT_NE(popup, nullptr);
     for (const auto& entry : cases)
@@ -378,7 +380,7 @@ TEST_F(CreateFormationStyleTest, ARefusedNameMakesNoStyle)
 TEST_F(CreateFormationStyleTest, AStyleThatCouldNotBeWrittenIsReported)
 {
     m_saveFails = true;
-    qobject_cast<QPushButton*>(m_dialog->ControlById(1286))->click();
+    qobject_cast<QAbstractButton*>(m_dialog->ControlById(1286))->click();
     ASSERT_NE(m_dialog->StyleNamePopup(), nullptr);
     m_dialog->StyleNamePopup()->NameEdit()->setText(QStringLiteral("Niezapisany"));
     m_dialog->StyleNamePopup()->Confirm();

@@ -53,6 +53,7 @@ TEST_F(RibbonControlBuildersTest, NothingIsBuiltOnNothing)
     EXPECT_EQ(InsertRibbonGroup(nullptr, ID_WITH_DESCRIPTION), nullptr);
     EXPECT_EQ(InsertRibbonGroup(ribbon.tab, ID_NO_TEXT), nullptr) << "no string, no group";
     AddControlToolTip(nullptr);
+    AddControlToolTipForId(nullptr, ID_WITH_DESCRIPTION);
     SetGalleryItemToolTip(nullptr, ID_WITH_DESCRIPTION);
     ReplaceCaptionUnderscores(nullptr);
     EXPECT_EQ(ribbon.group->GetCount(), 0);
@@ -88,6 +89,21 @@ TEST_F(RibbonControlBuildersTest, TooltipsComeFromTheStringTableWithTheCaptionIn
     RibbonControl* withoutFrame = AddRibbonControlObject(
         ribbon.group, std::make_unique<RibbonControl>(RibbonControlButton, 0), ID_WITH_DESCRIPTION);
     EXPECT_TRUE(withoutFrame->GetTooltip().isEmpty()) << "no main frame, no tooltip";
+}
+
+// Another id's entry gives the control its tooltip title and description; its caption stays, and
+// an id without an entry changes nothing.
+TEST_F(RibbonControlBuildersTest, AControlCanTakeTheTooltipOfAnotherId)
+{
+    RibbonControl* control = AddRibbonControl(ribbon.group, RibbonControlButton, ID_NO_TEXT);
+    ASSERT_NE(control, nullptr);
+    control->SetCaption(QStringLiteral("Tryb arkusza"));
+    AddControlToolTipForId(control, ID_WITH_DESCRIPTION);
+    EXPECT_EQ(control->GetTooltip(), kCaption);
+    EXPECT_EQ(control->GetDescription(), kDescription);
+    EXPECT_EQ(control->GetCaption(), QStringLiteral("Tryb arkusza"));
+    AddControlToolTipForId(control, ID_NO_TEXT);
+    EXPECT_EQ(control->GetTooltip(), kCaption);
 }
 
 TEST_F(RibbonControlBuildersTest, AGroupIsCaptionedFromItsStringAndAppended)

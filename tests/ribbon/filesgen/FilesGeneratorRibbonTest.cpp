@@ -132,9 +132,9 @@ TEST_F(FilesGeneratorRibbonTest, TheTabsHoldTheirGroupsInOrder)
         {292, GetAppFilesGeneratorConsumer(), QStringLiteral("Pliki tekstowe"),
          {{293, {296}}, {294, {298, 301, 300}}, {295, {302, 311}}}},
         {146, GetTransListConsumer(), QStringLiteral("Transakcje"),
-         {{148, {32908, 32928, 32955, 33690, 33680}}, {147, {33073}}}},
+         {{148, {32908, 32928, 32955, 33690, 33680}}, {147, {33073}}, {33074, {33074, 33886}}}},
         {151, GetTransactionsMonitorConsumer(), QStringLiteral("Monitor"),
-         {{153, {33894, 33795, 33796}}, {158, {33906, 33907, 33910}}}},
+         {{153, {33894, 33795, 33796}}, {158, {33906, 33907, 33910}}, {33838, {33838, 33909}}}},
     };
     for (const auto& c : cases)
     {

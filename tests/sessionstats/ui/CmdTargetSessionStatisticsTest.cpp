@@ -116,6 +116,7 @@ TEST(SessionStatisticsContextMenuTest, MoveToListsTheWindowsAndIsGreyedWithoutTh
     menu.ShowMenu(QPoint(10, 10));
     ASSERT_EQ(tracker.TimesShown(), 1);
     EXPECT_FALSE(tracker.Items().at(SessionStatisticsContextMenu::ID_MOVE_TO).enabled);
+    EXPECT_TRUE(tracker.Items().at(SessionStatisticsContextMenu::ID_MOVE_TO).hasIcon);
     EXPECT_TRUE(moved.isEmpty());
 
     names = {QStringLiteral("Wykres"), QStringLiteral("Tabela")};

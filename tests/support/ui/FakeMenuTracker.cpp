@@ -12,7 +12,7 @@ void Record(const QMenu& menu, std::map<std::uint32_t, FakeMenuTracker::ItemStat
         if (action->menu())
             Record(*action->menu(), items);
         else if (const std::uint32_t id = Menu::CommandId(action); id != 0)
-            items[id] = {action->isEnabled(), action->isChecked(), action->text()};
+            items[id] = {action->isEnabled(), action->isChecked(), action->text(), !action->icon().isNull()};
     }
 }
 

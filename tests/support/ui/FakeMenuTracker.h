@@ -15,6 +15,7 @@ public:
         bool enabled;
         bool checked;
         QString text;
+        bool hasIcon;
     };
 
     QAction* Exec(QMenu& menu, const QPoint& screenPos) override;

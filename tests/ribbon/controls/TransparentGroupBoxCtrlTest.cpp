@@ -1,0 +1,32 @@
+#include "ribbon/controls/TransparentGroupBoxCtrl.h"
+#include "tests/support/ui/TestApplication.h"
+
+#include <gtest/gtest.h>
+
+// Themed, the box paints its own frame, broken by its title, in its own text colour and leaves
+// its background to its parent; unthemed it is a plain group box.
+TEST(TransparentGroupBoxCtrlTest, InitThemeGivesTheBoxItsOwnFrameTitleAndColour)
+{
+    TestApplication::Ensure();
+    TransparentGroupBoxCtrl box(QStringLiteral("Podaż realna"));
+    box.resize(160, 80);
+    EXPECT_FALSE(box.IsThemed());
+    box.InitTheme();
+    EXPECT_TRUE(box.IsThemed());
+    EXPECT_FALSE(box.autoFillBackground());
+
+    const QRect title = box.TitleRect();
+    const QRect frame = box.FrameRect();
+    EXPECT_EQ(frame.top(), box.fontMetrics().height() / 2);
+    EXPECT_GT(title.left(), frame.left());
+    EXPECT_LT(title.right(), frame.right());
+    EXPECT_GE(title.width(), box.fontMetrics().horizontalAdvance(box.title()));
+    EXPECT_TRUE(title.contains(QPoint(title.center().x(), frame.top())));
+
+    box.SetTextColor(QColor(200, 10, 10));
+    EXPECT_EQ(box.TextColor(), QColor(200, 10, 10));
+    EXPECT_EQ(box.palette().color(QPalette::WindowText), QColor(200, 10, 10));
+
+    box.setTitle(QString());
+    EXPECT_TRUE(box.TitleRect().isEmpty());
+}
