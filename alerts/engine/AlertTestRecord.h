@@ -22,6 +22,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 class AlertExprArgDesc;
@@ -66,6 +67,28 @@ public:
     // Writes the times noted in the record alone into the alert's ring. argument: the one the
     // record was made for.
     void WriteNotedTimes(BLAlert& alert, const AlertExprArgDesc& argument);
+    // The updates that leave the alerts of a link as they were, save that the alerts that fired
+    // note the value time: a value strictly between floor and ceiling at a plain time later
+    // than latest. Made by narrowing the widest band by every record of the link.
+    struct QuietBand
+    {
+        double floor = -std::numeric_limits<double>::infinity();
+        double ceiling = std::numeric_limits<double>::infinity();
+        double latest = -std::numeric_limits<double>::infinity();
+        // Some record notes the times of such updates.
+        bool notes = false;
+    };
+    // Narrows the band to the updates that leave this record's alert as it was or only note
+    // their time in a full ring; false when the record cannot tell any update so.
+    bool NarrowQuietBand(QuietBand& band) const;
+    // Whether an update inside the band notes its time here.
+    bool NotesQuietTimes() const { return m_fired && m_ringCapacity > 0; }
+    // Notes, as NoteTime would one by one, the last count times of updates inside the band,
+    // the newest at times[(count - 1) % 2] and the one before it at times[(count - 2) % 2]:
+    // older ones would be overwritten by these two. The alert owes them since the first was
+    // noted for the link (OweQuietTimes).
+    void NoteQuietTimes(const std::array<double, 2>& times, std::uint64_t count);
+    void OweQuietTimes(BLAlert& alert) const;
     // Whether every update runs the alert's test: the record holds no copy of its state.
     bool TestsAlways() const { return m_testsAlways; }
     // Every comparison of the alert sets this record's argument against a constant: a record
