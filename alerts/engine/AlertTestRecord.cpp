@@ -184,40 +184,6 @@ AlertTestRecord::Outcome AlertTestRecord::OutcomeOf(std::uint32_t compareOperato
     }
 }
 
-AlertTestRecord::Effect AlertTestRecord::EffectOf(const Argument::Reading& reading, const OleDate& time) const
-{
-    if (m_testsAlways || !reading.registered)
-        return Effect::eTest;
-    // Without branches on what the records hold: the alerts of an argument differ in whether
-    // they fired, which times they hold and how their sides compare, and a branch on any of
-    // that would be guessed wrong for many of them. A slot of the ring that holds no time is of
-    // another series, and a test not planned never changes the alert.
-    static_assert(kRing == 2 && std::tuple_size_v<decltype(m_levels)> == 2);
-    const auto unknown = [this](std::size_t i) { return m_recentKinds[i] == Recent::eUnknown; };
-    const auto held = [this, &time](std::size_t i) {
-        return (m_recentKinds[i] == Recent::eAt) & (m_recentTimes[i] == time.Value());
-    };
-    const bool plainTime = time.IsValid() & (time.Value() >= 0.0);
-    // BLAlert::CheckArgumentTime, the ring in its order: once fired, a time it cannot compare
-    // tests, a time it holds already changes nothing.
-    const bool ringTests = m_fired & (!plainTime | unknown(0) | (!held(0) & unknown(1)));
-    const bool ringHolds = m_fired & (held(0) | held(1));
-    // An enabled side compares the argument, so the side due next always takes the update.
-    const auto changes = [this, &reading](std::size_t i) {
-        const unsigned order = (reading.value < m_levels[i] ? kBelow : 0u) | (reading.value == m_levels[i] ? kAt : 0u)
-                               | (reading.value > m_levels[i] ? kAbove : 0u);
-        return ((order & m_holdsWhen[i]) != 0) != m_keepsWhenMet[i];
-    };
-    const bool testChanges = changes(0) | changes(1);
-    if (ringTests)
-        return Effect::eTest;
-    if (ringHolds)
-        return Effect::eNone;
-    if (testChanges)
-        return Effect::eTest;
-    return m_fired && m_ringCapacity > 0 ? Effect::eNoteTime : Effect::eNone;
-}
-
 void AlertTestRecord::NoteTime(const std::shared_ptr<BLAlert>& alert, const AlertExprArgDesc& argument,
                                const OleDate& time)
 {
