@@ -3,6 +3,8 @@
 #include "alerts/engine/BLAlert.h"
 #include "alerts/engine/SimpleExpr.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <tuple>
 
@@ -182,40 +184,6 @@ AlertTestRecord::Outcome AlertTestRecord::OutcomeOf(std::uint32_t compareOperato
     }
 }
 
-AlertTestRecord::Effect AlertTestRecord::EffectOf(const Argument::Reading& reading, const OleDate& time) const
-{
-    if (m_testsAlways || !reading.registered)
-        return Effect::eTest;
-    // Without branches on what the records hold: the alerts of an argument differ in whether
-    // they fired, which times they hold and how their sides compare, and a branch on any of
-    // that would be guessed wrong for many of them. A slot of the ring that holds no time is of
-    // another series, and a test not planned never changes the alert.
-    static_assert(kRing == 2 && std::tuple_size_v<decltype(m_levels)> == 2);
-    const auto unknown = [this](std::size_t i) { return m_recentKinds[i] == Recent::eUnknown; };
-    const auto held = [this, &time](std::size_t i) {
-        return (m_recentKinds[i] == Recent::eAt) & (m_recentTimes[i] == time.Value());
-    };
-    const bool plainTime = time.IsValid() & (time.Value() >= 0.0);
-    // BLAlert::CheckArgumentTime, the ring in its order: once fired, a time it cannot compare
-    // tests, a time it holds already changes nothing.
-    const bool ringTests = m_fired & (!plainTime | unknown(0) | (!held(0) & unknown(1)));
-    const bool ringHolds = m_fired & (held(0) | held(1));
-    // An enabled side compares the argument, so the side due next always takes the update.
-    const auto changes = [this, &reading](std::size_t i) {
-        const unsigned order = (reading.value < m_levels[i] ? kBelow : 0u) | (reading.value == m_levels[i] ? kAt : 0u)
-                               | (reading.value > m_levels[i] ? kAbove : 0u);
-        return ((order & m_holdsWhen[i]) != 0) != m_keepsWhenMet[i];
-    };
-    const bool testChanges = changes(0) | changes(1);
-    if (ringTests)
-        return Effect::eTest;
-    if (ringHolds)
-        return Effect::eNone;
-    if (testChanges)
-        return Effect::eTest;
-    return m_fired && m_ringCapacity > 0 ? Effect::eNoteTime : Effect::eNone;
-}
-
 void AlertTestRecord::NoteTime(const std::shared_ptr<BLAlert>& alert, const AlertExprArgDesc& argument,
                                const OleDate& time)
 {
@@ -254,4 +222,66 @@ void AlertTestRecord::WriteNotedTimes(BLAlert& alert, const AlertExprArgDesc& ar
     alert.m_oldestTime = m_oldestTime;
     alert.m_notedTimesOwed = false;
     m_notedSlots = 0;
+}
+
+bool AlertTestRecord::NarrowQuietBand(QuietBand& band) const
+{
+    if (m_testsAlways)
+        return false;
+    if (m_fired)
+    {
+        // A time that cannot be compared tests, and a ring that grows is the alert's to write.
+        if (m_recentKinds[0] == Recent::eUnknown || m_recentKinds[1] == Recent::eUnknown
+            || m_recentCount < m_ringCapacity)
+            return false;
+        for (std::size_t i = 0; i < kRing; ++i)
+        {
+            if (m_recentKinds[i] == Recent::eAt)
+                band.latest = std::max(band.latest, m_recentTimes[i]);
+        }
+        band.notes = band.notes || NotesQuietTimes();
+    }
+    for (std::size_t i = 0; i < m_levels.size(); ++i)
+    {
+        const auto changesWhere = [this, i](unsigned order) {
+            return ((order & m_holdsWhen[i]) != 0) != m_keepsWhenMet[i];
+        };
+        // No value lies anywhere against a level that is not a number.
+        if (std::isnan(m_levels[i]))
+        {
+            if (changesWhere(0))
+                return false;
+            continue;
+        }
+        if (changesWhere(kBelow) || changesWhere(kAt))
+            band.floor = std::max(band.floor, m_levels[i]);
+        if (changesWhere(kAbove) || changesWhere(kAt))
+            band.ceiling = std::min(band.ceiling, m_levels[i]);
+    }
+    return true;
+}
+
+void AlertTestRecord::NoteQuietTimes(const std::array<double, 2>& times, std::uint64_t count)
+{
+    static_assert(kRing == 2);
+    if (count == 0 || !NotesQuietTimes() || m_recentCount < m_ringCapacity)
+        return;
+    const std::uint64_t applied = std::min<std::uint64_t>(count, kRing);
+    // The ring turns once for every time; the times before the last two land where these do.
+    m_oldestTime = static_cast<std::uint8_t>((m_oldestTime % m_recentCount + (count - applied) % m_recentCount)
+                                             % m_recentCount);
+    for (std::uint64_t i = count - applied; i < count; ++i)
+    {
+        const std::size_t slot = m_oldestTime % m_recentCount;
+        m_oldestTime = static_cast<std::uint8_t>(slot + 1);
+        m_notedSlots |= static_cast<std::uint8_t>(1u << slot);
+        m_recentTimes[slot] = times[i % kRing];
+        m_recentKinds[slot] = Recent::eAt;
+    }
+}
+
+void AlertTestRecord::OweQuietTimes(BLAlert& alert) const
+{
+    if (NotesQuietTimes())
+        alert.m_notedTimesOwed = true;
 }

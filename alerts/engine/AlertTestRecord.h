@@ -22,7 +22,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
+#include <tuple>
 
 class AlertExprArgDesc;
 class BLAlert;
@@ -66,6 +68,28 @@ public:
     // Writes the times noted in the record alone into the alert's ring. argument: the one the
     // record was made for.
     void WriteNotedTimes(BLAlert& alert, const AlertExprArgDesc& argument);
+    // The updates that leave the alerts of a link as they were, save that the alerts that fired
+    // note the value time: a value strictly between floor and ceiling at a plain time later
+    // than latest. Made by narrowing the widest band by every record of the link.
+    struct QuietBand
+    {
+        double floor = -std::numeric_limits<double>::infinity();
+        double ceiling = std::numeric_limits<double>::infinity();
+        double latest = -std::numeric_limits<double>::infinity();
+        // Some record notes the times of such updates.
+        bool notes = false;
+    };
+    // Narrows the band to the updates that leave this record's alert as it was or only note
+    // their time in a full ring; false when the record cannot tell any update so.
+    bool NarrowQuietBand(QuietBand& band) const;
+    // Whether an update inside the band notes its time here.
+    bool NotesQuietTimes() const { return m_fired && m_ringCapacity > 0; }
+    // Notes, as NoteTime would one by one, the last count times of updates inside the band,
+    // the newest at times[(count - 1) % 2] and the one before it at times[(count - 2) % 2]:
+    // older ones would be overwritten by these two. The alert owes them since the first was
+    // noted for the link (OweQuietTimes).
+    void NoteQuietTimes(const std::array<double, 2>& times, std::uint64_t count);
+    void OweQuietTimes(BLAlert& alert) const;
     // Whether every update runs the alert's test: the record holds no copy of its state.
     bool TestsAlways() const { return m_testsAlways; }
     // Every comparison of the alert sets this record's argument against a constant: a record
@@ -134,3 +158,38 @@ private:
     bool m_formRead = false;
     std::uint8_t m_sideForms = 0;
 };
+
+// Inline: the worker asks it of every linked alert for every value outside the quiet band.
+inline AlertTestRecord::Effect AlertTestRecord::EffectOf(const Argument::Reading& reading, const OleDate& time) const
+{
+    if (m_testsAlways || !reading.registered)
+        return Effect::eTest;
+    // Without branches on what the records hold: the alerts of an argument differ in whether
+    // they fired, which times they hold and how their sides compare, and a branch on any of
+    // that would be guessed wrong for many of them. A slot of the ring that holds no time is of
+    // another series, and a test not planned never changes the alert.
+    static_assert(kRing == 2 && std::tuple_size_v<decltype(m_levels)> == 2);
+    const auto unknown = [this](std::size_t i) { return m_recentKinds[i] == Recent::eUnknown; };
+    const auto held = [this, &time](std::size_t i) {
+        return (m_recentKinds[i] == Recent::eAt) & (m_recentTimes[i] == time.Value());
+    };
+    const bool plainTime = time.IsValid() & (time.Value() >= 0.0);
+    // BLAlert::CheckArgumentTime, the ring in its order: once fired, a time it cannot compare
+    // tests, a time it holds already changes nothing.
+    const bool ringTests = m_fired & (!plainTime | unknown(0) | (!held(0) & unknown(1)));
+    const bool ringHolds = m_fired & (held(0) | held(1));
+    // An enabled side compares the argument, so the side due next always takes the update.
+    const auto changes = [this, &reading](std::size_t i) {
+        const unsigned order = (reading.value < m_levels[i] ? kBelow : 0u) | (reading.value == m_levels[i] ? kAt : 0u)
+                               | (reading.value > m_levels[i] ? kAbove : 0u);
+        return ((order & m_holdsWhen[i]) != 0) != m_keepsWhenMet[i];
+    };
+    const bool testChanges = changes(0) | changes(1);
+    if (ringTests)
+        return Effect::eTest;
+    if (ringHolds)
+        return Effect::eNone;
+    if (testChanges)
+        return Effect::eTest;
+    return m_fired && m_ringCapacity > 0 ? Effect::eNoteTime : Effect::eNone;
+}

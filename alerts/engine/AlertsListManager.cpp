@@ -325,8 +325,9 @@ void AlertsListManager::Unlink(const AlertExprArgDesc& descriptor, Links& links,
     });
     if (found == alerts.end())
         return;
+    links.CatchUp();
     links.records[static_cast<std::size_t>(found - alerts.begin())].WriteNotedTimes(*found->alert, descriptor);
-    links.planned = false;
+    links.Changed();
     links.records.erase(links.records.begin() + (found - alerts.begin()));
     alerts.erase(found);
 }
@@ -365,7 +366,8 @@ void AlertsListManager::UpdateLink(const AlertExprArgDesc& descriptor, std::uint
 void AlertsListManager::Refresh(const AlertExprArgDesc& descriptor, Links& links, std::size_t index)
 {
     LinkedAlert& linked = links.alerts[index];
-    links.planned = false;
+    links.CatchUp();
+    links.Changed();
     links.records[index].WriteNotedTimes(*linked.alert, descriptor);
     links.records[index] = AlertTestRecord(*linked.alert, descriptor, links.entry.get());
     linked.tested = linked.alert->GetTestedMemory();
@@ -429,10 +431,25 @@ void AlertsListManager::ExecuteLinkedAlerts(Links& links, const AlertExprArgDesc
 {
     const Argument* entry = links.entry.get();
     const Argument::Reading reading = entry ? entry->Read() : Argument::Reading();
+    if (links.IsQuietFor(reading, time))
+    {
+        // The alerts that fired owe the times from the first one on, so that whoever reads
+        // an alert's ring finds them.
+        if (links.quietTimesCount == 0 && links.quiet.notes)
+        {
+            for (std::size_t i = 0; i < links.alerts.size(); ++i)
+                links.records[i].OweQuietTimes(*links.alerts[i].alert);
+        }
+        links.quietTimes[links.quietTimesCount++ % links.quietTimes.size()] = time.Value();
+        links.quiet.latest = time.Value();
+        links.planned = false;
+        return;
+    }
+    links.CatchUp();
     PrefetchUnlessAsked(links, reading, time);
     // Each record changes at most itself below: the effects planned for the others hold.
     const bool planned = links.IsPlannedFor(reading, time);
-    links.planned = false;
+    links.Changed();
     for (std::size_t i = 0; i < links.alerts.size(); ++i)
     {
         AlertTestRecord& record = links.records[i];
@@ -462,6 +479,29 @@ void AlertsListManager::ExecuteLinkedAlerts(Links& links, const AlertExprArgDesc
         }
         }
     }
+    links.LearnQuiet();
+}
+
+void AlertsListManager::Links::CatchUp()
+{
+    if (quietTimesCount == 0)
+        return;
+    for (AlertTestRecord& record : records)
+        record.NoteQuietTimes(quietTimes, quietTimesCount);
+    quietTimesCount = 0;
+}
+
+void AlertsListManager::Links::LearnQuiet()
+{
+    quiet = AlertTestRecord::QuietBand();
+    quietKnown = std::all_of(records.begin(), records.end(),
+                             [this](const AlertTestRecord& record) { return record.NarrowQuietBand(quiet); });
+}
+
+void AlertsListManager::Links::Changed()
+{
+    planned = false;
+    quietKnown = false;
 }
 
 bool AlertsListManager::Links::IsPlannedFor(const Argument::Reading& reading, const OleDate& time) const
@@ -474,6 +514,7 @@ bool AlertsListManager::Links::IsPlannedFor(const Argument::Reading& reading, co
 
 void AlertsListManager::WriteNotedTimes(const AlertExprArgDesc& descriptor, Links& links)
 {
+    links.CatchUp();
     for (std::size_t i = 0; i < links.records.size(); ++i)
         links.records[i].WriteNotedTimes(*links.alerts[i].alert, descriptor);
 }
@@ -489,8 +530,10 @@ void AlertsListManager::WriteNotedTimes(const BLAlert& alert)
     {
         for (std::size_t i = 0; i < links.alerts.size(); ++i)
         {
-            if (links.alerts[i].alert.get() == &alert)
-                links.records[i].WriteNotedTimes(*links.alerts[i].alert, descriptor);
+            if (links.alerts[i].alert.get() != &alert)
+                continue;
+            links.CatchUp();
+            links.records[i].WriteNotedTimes(*links.alerts[i].alert, descriptor);
         }
     }
 }
@@ -508,6 +551,7 @@ void AlertsListManager::ExecuteLinkedAlerts(const std::vector<const AlertExprArg
         if (found == m_links.end())
             continue;
         const Argument* entry = found->second.entry.get();
+        found->second.CatchUp();
         PrefetchUnlessAsked(found->second, entry ? entry->Read() : Argument::Reading(), time);
         WriteNotedTimes(found->first, found->second);
         for (LinkedAlert& linked : found->second.alerts)
@@ -539,19 +583,23 @@ void AlertsListManager::ExecuteLinkedAlerts(const std::vector<const AlertExprArg
     }
 }
 
-void AlertsListManager::PrefetchLinks(const Links* links)
+void AlertsListManager::PrefetchLinks(const Links* links, const AlertExprArgValue& upcoming)
 {
     if (!links)
         return;
-    PrefetchBytes(links->records.data(), links->records.size() * sizeof(AlertTestRecord));
+    // A value in the band reads no record.
+    if (!links->IsQuietFor(Argument::Reading{true, true, upcoming.Value()}, upcoming.Timestamp()))
+        PrefetchBytes(links->records.data(), links->records.size() * sizeof(AlertTestRecord));
     // The value is stored there first.
     PrefetchBytes(links->entry.get(), links->entry ? sizeof(Argument) : 0);
 }
 
-void AlertsListManager::PrefetchLinkedAlerts(const Links* links, const AlertExprArgValue& upcoming) const
+void AlertsListManager::PrefetchLinkedAlerts(Links* links, const AlertExprArgValue& upcoming) const
 {
-    if (!links)
+    // A value in the band reads no record and no alert.
+    if (!links || links->IsQuietFor(Argument::Reading{true, true, upcoming.Value()}, upcoming.Timestamp()))
         return;
+    links->CatchUp();
     links->prefetchedAt = ++m_prefetches;
     Prefetch(*links, Argument::Reading{true, true, upcoming.Value()}, upcoming.Timestamp(), true);
 }

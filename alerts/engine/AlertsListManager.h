@@ -25,6 +25,7 @@
 #include <QSet>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -171,8 +172,8 @@ public:
     // argument reads, so that it is in the cache when the argument's value comes up. The
     // records of the linked alerts are asked for a few values earlier, since the rest is found
     // through them; the value coming up tells which alerts it touches beyond their records.
-    static void PrefetchLinks(const Links* links);
-    void PrefetchLinkedAlerts(const Links* links, const AlertExprArgValue& upcoming) const;
+    static void PrefetchLinks(const Links* links, const AlertExprArgValue& upcoming);
+    void PrefetchLinkedAlerts(Links* links, const AlertExprArgValue& upcoming) const;
     // Worker thread: the argument's source is gone.
     void DeactivateArgUsage(const AlertExprArgDesc& descriptor);
     // Worker thread: records the request-id change for the main thread. A request that
@@ -217,8 +218,17 @@ public:
     // The alerts linked to one argument, with the argument's registry entry as the linking
     // found it (or null): the operands that hold their uses on it are told from the others
     // without reading their descriptors.
+    //
+    // Most values change none of the link's alerts: while the records tell which values those
+    // are (quiet), such a value only notes its time, for the link as a whole (quietTimes), and
+    // no record is read. The records take the times so noted (CatchUp) before anything reads
+    // or changes them.
     struct Links
     {
+        AlertTestRecord::QuietBand quiet;
+        bool quietKnown = false;
+        std::uint64_t quietTimesCount = 0;
+        std::array<double, 2> quietTimes{};
         std::shared_ptr<Argument> entry;
         std::vector<LinkedAlert> alerts;
         // One for each of alerts, in their order, made anew whenever its alert may have changed.
@@ -233,6 +243,18 @@ public:
         mutable bool planned = false;
 
         bool IsPlannedFor(const Argument::Reading& reading, const OleDate& time) const;
+        bool IsQuietFor(const Argument::Reading& reading, const OleDate& time) const
+        {
+            // A value that is not a number lies in no band; a time the rings may hold is not later.
+            return quietKnown && reading.registered && quiet.floor < reading.value && reading.value < quiet.ceiling
+                   && time.IsValid() && time.Value() >= 0.0 && time.Value() > quiet.latest;
+        }
+        // The times noted for the link go into the records that note them.
+        void CatchUp();
+        // After a test of the alerts: the band their records now tell.
+        void LearnQuiet();
+        // A record changes or goes: no plan and no band holds.
+        void Changed();
     };
 
 private:

@@ -381,8 +381,8 @@ void AlertsModuleWorkerThread::ProcessBatch(DataElement* const* first, DataEleme
         for (std::ptrdiff_t i = 0; i <= kLinksAhead; ++i)
         {
             ahead[i] = linksAhead(i);
-            if (i > 1)
-                AlertsListManager::PrefetchLinks(ahead[i]);
+            if (i > 1 && ahead[i])
+                AlertsListManager::PrefetchLinks(ahead[i], element[i]->value);
         }
         for (int held = 0;
              held < kValuesPerLockHold && element != last && (*element)->kind != DataElement::eArgumentDestroyed;
@@ -405,7 +405,8 @@ void AlertsModuleWorkerThread::ProcessBatch(DataElement* const* first, DataEleme
             ++element;
             std::copy(ahead + 1, ahead + kLinksAhead + 1, ahead);
             ahead[kLinksAhead] = linksAhead(kLinksAhead);
-            AlertsListManager::PrefetchLinks(ahead[kLinksAhead]);
+            if (ahead[kLinksAhead])
+                AlertsListManager::PrefetchLinks(ahead[kLinksAhead], element[kLinksAhead]->value);
         }
         // The alerts of the run are handed over together before the lock goes: whoever removes
         // an alert then finds its alerts handed over.

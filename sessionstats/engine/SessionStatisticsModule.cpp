@@ -433,14 +433,12 @@ void SessionStatisticsModule::ProcessLastSesstionStatistics()
     }
     const NDateTime receivedLocal = StatisticsClock::ToLocal(received);
     const std::uint32_t tick = m_clock.TickCount();
-    {
-        const SafeAutoLock lock(m_displayLock, "SessionStatisticsModule::ProcessLastSesstionStatistics", kFile);
-        m_displayData.overall.Update(receivedLocal, *statistics);
-        for (int kind = 0; kind < kAssetStatisticTypes; ++kind)
-            m_displayData.highest[kind].Update(
-                statistics->GetHighestAssetsList(static_cast<EAssetStatisticType>(kind)), tick);
-        ++m_displayData.revision;
-    }
+    m_displayData.overall.Update(receivedLocal, *statistics);
+    for (int kind = 0; kind < kAssetStatisticTypes; ++kind)
+        m_displayData.highest[kind].Update(statistics->GetHighestAssetsList(static_cast<EAssetStatisticType>(kind)),
+                                           tick);
+    ++m_displayData.revision;
+    PublishDisplayData("SessionStatisticsModule::ProcessLastSesstionStatistics");
     PublishArgumentsValues();
     RefreshViews();
 }
@@ -448,14 +446,21 @@ void SessionStatisticsModule::ProcessLastSesstionStatistics()
 void SessionStatisticsModule::ProcessSessionChange()
 {
     const NDateTime now = StatisticsClock::ToLocal(m_clock.Now());
-    {
-        const SafeAutoLock lock(m_displayLock, "SessionStatisticsModule::ProcessSessionChange", kFile);
-        m_displayData.overall.Reset(now);
-        for (AssetStatisticsContainer& container : m_displayData.highest)
-            container.Reset();
-        ++m_displayData.revision;
-    }
+    m_displayData.overall.Reset(now);
+    for (AssetStatisticsContainer& container : m_displayData.highest)
+        container.Reset();
+    ++m_displayData.revision;
+    PublishDisplayData("SessionStatisticsModule::ProcessSessionChange");
     RefreshViews();
+}
+
+void SessionStatisticsModule::PublishDisplayData(const char* function)
+{
+    std::shared_ptr<const SessionStatisticsDisplayData> published =
+        std::make_shared<const SessionStatisticsDisplayData>(m_displayData);
+    const SafeAutoLock lock(m_displayLock, function, kFile);
+    // The copy replaced goes after the lock, with the last window's hold on it.
+    m_publishedData.swap(published);
 }
 
 void SessionStatisticsModule::PublishArgumentsValues()
@@ -467,8 +472,12 @@ void SessionStatisticsModule::PublishArgumentsValues()
 
 SessionStatisticsDisplayData SessionStatisticsModule::GetDisplayData() const
 {
-    const SafeAutoLock lock(m_displayLock, "SessionStatisticsModule::GetDisplayData", kFile);
-    return m_displayData;
+    std::shared_ptr<const SessionStatisticsDisplayData> published;
+    {
+        const SafeAutoLock lock(m_displayLock, "SessionStatisticsModule::GetDisplayData", kFile);
+        published = m_publishedData;
+    }
+    return published ? *published : SessionStatisticsDisplayData();
 }
 
 void SessionStatisticsModule::RefreshViews()

@@ -164,10 +164,12 @@ public:
     // Worker thread: the values of the registered arguments to the alert module.
     void PublishArgumentsValues();
 
-    // A copy of what the window shows, taken under the display lock; any thread.
+    // A copy of what the window shows, as the worker published it last; any thread.
     SessionStatisticsDisplayData GetDisplayData() const;
 
 private:
+    // Worker thread: what the window shows becomes the worker's data as it stands.
+    void PublishDisplayData(const char* function);
     void RefreshViews();
     // Shows the window's part of the flag as the flag says.
     void ApplyViewFlag(int flag);
@@ -190,9 +192,12 @@ private:
     ProviderBase* m_provider = nullptr;
     SessionStatisticsArguments m_arguments;
 
-    // Written by the worker, copied by any thread.
-    mutable SafeCriticalSection m_displayLock{QStringLiteral("SessionStatisticsModule::DisplayData")};
+    // The worker's own: it changes it without a lock and then publishes a copy.
     SessionStatisticsDisplayData m_displayData;
+    // The copy published last, taken by any thread. Only the pointer changes under the lock, so
+    // that a window taking the data never waits while the worker works on the next.
+    mutable SafeCriticalSection m_displayLock{QStringLiteral("SessionStatisticsModule::DisplayData")};
+    std::shared_ptr<const SessionStatisticsDisplayData> m_publishedData;
 
     // Guards the members from here to m_worker. Only the newest statistics are kept: a pass
     // processes only the newest, so older ones would only wait to be dropped.

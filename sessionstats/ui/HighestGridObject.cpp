@@ -57,16 +57,24 @@ void HighestGridObject::RefreshTexts()
     if (m_sortColumn >= 0)
         SortBy(m_sortColumn);
     const QFont font = StatisticsTextStyle::Font(GetTextStyle().get());
+    const bool sameFont = font == m_fittedFont;
+    m_fittedFont = font;
     const int lineWidth = GetGridLineManager().GetGridLineWidth();
     ITableView* view = GetView();
     for (const std::shared_ptr<HighestGridRow>& row : m_rows)
     {
         if (!row->slot)
             continue;
+        const std::shared_ptr<const AssetStatistics>& instrument = row->slot->Instrument();
+        const bool sameFigures = sameFont && instrument && instrument == row->fittedInstrument;
         for (int column = 0; column < AssetStatisticsWrapper::kColumns; ++column)
         {
-            const int width = view ? view->GetColumnWidth(column) - 4 - (lineWidth + 4) : 0;
-            row->texts[column] = row->slot->Text(column, &font, std::max(0, width));
+            const int width = std::max(0, view ? view->GetColumnWidth(column) - 4 - (lineWidth + 4) : 0);
+            if (sameFigures && width == row->fittedWidths[column])
+                continue;
+            row->texts[column] = row->slot->Text(column, &font, width);
+            row->fittedWidths[column] = width;
         }
+        row->fittedInstrument = instrument;
     }
 }

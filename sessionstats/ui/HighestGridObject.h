@@ -7,6 +7,7 @@
 #include "sessionstats/engine/AssetStatisticsWrapper.h"
 #include "sessionstats/ui/GridObjectBase.h"
 
+#include <QFont>
 #include <QString>
 
 #include <array>
@@ -21,6 +22,10 @@ struct HighestGridRow
     // The slot the row shows; null before the object is initialised.
     const AssetStatisticsWrapper* slot = nullptr;
     std::array<QString, AssetStatisticsWrapper::kColumns> texts;
+    // What the texts were fitted for: fitting measures every text, and most rows show the same
+    // figures from one refresh to the next. Held, so that no other figures come at its address.
+    std::shared_ptr<const AssetStatistics> fittedInstrument;
+    std::array<int, AssetStatisticsWrapper::kColumns> fittedWidths{};
 };
 
 class HighestGridObject : public GridObjectBase
@@ -53,4 +58,5 @@ private:
     const AssetStatisticsContainer* m_container = nullptr;
     std::vector<std::shared_ptr<HighestGridRow>> m_rows;
     int m_sortColumn = -1;
+    QFont m_fittedFont;
 };

@@ -341,3 +341,45 @@ TEST_F(AlertTestRecordTest, AValueAskedAboutAndDeliveredTwiceIsNotedOnce)
     Deliver(x, -3.0, OleDate(3.0));
     ExpectSameState(twins.front());
 }
+
+TEST_F(AlertTestRecordTest, TimesNotedWhileNoAlertChangesReachTheRingsInTurn)
+{
+    // Buy above 0, sell below -2 and buy above 5, sell below -2: the first fires on 1, the
+    // second not; then runs of values that change neither, and a value at a time the first
+    // alert's ring may hold, which changes nothing when it does.
+    for (const int quiet : {1, 2, 3, 4, 7})
+    {
+        SCOPED_TRACE(quiet);
+        for (const double buyAbove : {0.0, 5.0})
+        {
+            const int number = static_cast<int>(twins.size());
+            auto alert = NewAlert(QString::number(number));
+            for (const auto& [side, compareOperator, level] :
+                 {std::tuple{&alert->BuySide(), eCmpGreater, buyAbove}, std::tuple{&alert->SellSide(), eCmpLess, -2.0}})
+            {
+                side->SetSideEnabled(true);
+                SimpleExpr& expression = side->InsertExpression(0);
+                expression.SetArgument(SimpleExpr::eLeft, x);
+                expression.SetConstant(SimpleExpr::eRight, ConstArgumentValue(level, 2));
+                expression.SetCompareOperator(compareOperator);
+            }
+            AddTwin(alert, number);
+        }
+        double time = 100.0 * quiet;
+        for (int i = 0; i < 3; ++i)
+            Deliver(x, 1.0, OleDate(++time));
+        for (int i = 0; i < quiet; ++i)
+            Deliver(x, 0.5, OleDate(++time));
+        for (const Twin& twin : twins)
+            ExpectSameState(twin);
+        for (const double earlier : {time - 1.0, time, time - 2.0})
+        {
+            Deliver(x, -3.0, OleDate(earlier));
+            for (const Twin& twin : twins)
+                ExpectSameState(twin);
+        }
+        for (const Twin& twin : twins)
+            module.RemoveIncompleteAlert(twin.id);
+        twins.clear();
+    }
+}

@@ -86,3 +86,30 @@ TEST_F(StatisticsGridObjectsTest, AStyleChangeIsSeenOnlyAfterTheCacheGoesStale)
     object.SetStale();
     EXPECT_EQ(object.GetGridLineManager().GetGridLineWidth(), 5);
 }
+
+TEST_F(StatisticsGridObjectsTest, TextsFollowTheColumnWidthAndTheFiguresOfUnchangedRows)
+{
+    TableCtrl grid;
+    for (int column = 0; column < 6; ++column)
+        grid.InsertHeaderItem(column, QString(), 200);
+    HighestGridObject object(*module);
+    object.Initialise(&grid, 2, highest[2]);
+    highest[2].Update(MakeList({QStringLiteral("PKOBP"), QStringLiteral("PZU")}), 1);
+    object.RefreshTexts();
+    const QString wide = object.Row(1).texts[2];
+    ASSERT_EQ(wide, QStringLiteral("101.00"));
+
+    // The same figures in a column too narrow for them, and wide again.
+    grid.UpdateColumnWidths(2, 12);
+    object.RefreshTexts();
+    EXPECT_NE(object.Row(1).texts[2], wide);
+    grid.UpdateColumnWidths(2, 200);
+    object.RefreshTexts();
+    EXPECT_EQ(object.Row(1).texts[2], wide);
+
+    // Other instruments in the slots at the same width.
+    highest[2].Update(MakeList({QStringLiteral("CDR")}), 2);
+    object.RefreshTexts();
+    EXPECT_EQ(object.Row(0).texts[0], QStringLiteral("CDR"));
+    EXPECT_TRUE(object.Row(1).texts[2].isEmpty());
+}
