@@ -4,6 +4,7 @@
 #include "core/mediator/AppMediator.h"
 #include "core/mediator/IStyleEditModeHandler.h"
 #include "modulelibs/table/TableModule.h"
+#include "orderssheet/engine/OSAlertArguments.h"
 #include "orderssheet/engine/OrdersSheetAssetInstance.h"
 #include "orderssheet/settings/OrdersSheetGeneralSettingsGroup.h"
 #include "orderssheet/settings/StyleOrdersSheet.h"
@@ -36,6 +37,10 @@ void WriteInfo(const QString& text, const char* where, int line)
 }
 
 OrdersSheetManagerQ4Classic::OrdersSheetManagerQ4Classic()
+    : m_alertArguments(std::make_shared<OSAlertArguments>([]() -> IAlertModule* {
+        AppMediator* mediator = AppMediator::Instance();
+        return mediator ? mediator->GetAlertsInterface() : nullptr;
+    }))
 {
     SetQ5ModuleName(QStringLiteral("OrdersSheet"));
     SetQ5FileExtension(QStringLiteral(".q5sOS"));
@@ -278,6 +283,17 @@ bool OrdersSheetManagerQ4Classic::ShowOrdersSheetForAsset(const Asset& asset, QW
     return running;
 }
 
+bool OrdersSheetManagerQ4Classic::AddArgumentUsage(const AlertExprArgDesc& argument)
+{
+    m_alertArguments->AddArgumentUsage(argument);
+    return true;
+}
+
+void OrdersSheetManagerQ4Classic::RemoveArgumentUsage(const AlertExprArgDesc& argument)
+{
+    m_alertArguments->RemoveArgumentUsage(argument);
+}
+
 bool OrdersSheetManagerQ4Classic::AttachWindowToAsset(const Asset& asset, IOrdersSheetWindow* window)
 {
     if (!window)
@@ -286,7 +302,7 @@ bool OrdersSheetManagerQ4Classic::AttachWindowToAsset(const Asset& asset, IOrder
     if (position == m_instances.end())
     {
         auto instance = std::make_shared<OrdersSheetAssetInstance>(std::make_shared<Asset>(asset));
-        if (!instance->Start())
+        if (!instance->Start(m_alertArguments))
         {
             Log::WriteError(QStringLiteral("Arkusz zleceń: nie uruchomiono wątku przetwarzania dla \"%1\".").arg(asset.GetShortName()),
                             ProductName(), QStringLiteral("OrdersSheetManager::AttachWindowToAsset"), __LINE__);

@@ -5,10 +5,10 @@
 // instrument. The general command shows and hides the sheet window in a panel; the
 // mediator's run-asset command shows it for an instrument. Window files (root
 // "OrdersSheetObject") and the next-generation export (root "OrdersSheet") hold a window's state.
-// As a source of alert arguments it accepts every argument of its tables and delivers no
-// values itself. It makes the sheets' display style kind known, keeps the module's window style
-// (the style of windows without their own), the template of new windows and the template group
-// (id 3). Main thread only.
+// As a source of alert arguments it accepts every argument of its tables and has each
+// instrument's sheet deliver the values of those in use. It makes the sheets' display style kind
+// known, keeps the module's window style (the style of windows without their own), the template
+// of new windows and the template group (id 3). Main thread only, except the argument usage.
 
 #include "core/mediator/IInProcessOrdersSheet.h"
 #include "orderssheet/engine/OSDlgsCollection.h"
@@ -27,6 +27,7 @@
 #include <optional>
 
 class IOrdersSheetWindow;
+class OSAlertArguments;
 class OrdersSheetAssetInstance;
 class OrdersSheetGeneralSettingsGroup;
 class StyleOrdersSheet;
@@ -72,8 +73,9 @@ public:
     void PublishArgumentValues(std::shared_ptr<const AlertExprArgList> values) override {}
     void NotifyArgumentDestroyed(const AlertExprArgDesc& argument) override {}
     bool IsArgumentValid(const AlertExprArgDesc& argument) override { return true; }
-    bool AddArgumentUsage(const AlertExprArgDesc& argument) override { return true; }
-    void RemoveArgumentUsage(const AlertExprArgDesc& argument) override {}
+    // Any thread: the sheets deliver the values of the arguments in use after each refresh.
+    bool AddArgumentUsage(const AlertExprArgDesc& argument) override;
+    void RemoveArgumentUsage(const AlertExprArgDesc& argument) override;
 
     // IOrdersSheetModule
     IGenericModule* GetGenericModule() override { return this; }
@@ -121,6 +123,8 @@ private:
     // The instrument a new window opens on when it takes none from the active window.
     static std::optional<Asset> NewWindowAsset();
 
+    // Before the instances: their threads deliver to it until they stop.
+    const std::shared_ptr<OSAlertArguments> m_alertArguments;
     std::map<Asset, std::shared_ptr<OrdersSheetAssetInstance>> m_instances;
     OSDlgsCollection m_ownWindows;
     std::shared_ptr<OrdersSheetGeneralSettingsGroup> m_templateGroup;

@@ -151,9 +151,12 @@ void ChartAlertArguments::Deliver(const std::vector<Delivery>& deliveries) const
     IAlertModule* alerts = Alerts();
     if (!alerts)
         return;
-    const OleDate now = OleDate::Now();
     for (const Delivery& delivery : deliveries)
-        alerts->OnUpdateArgValue(delivery.argument, AlertExprArgValue(delivery.value.value, delivery.value.decimals, now));
+    {
+        const OleDate& time = delivery.value.time;
+        alerts->OnUpdateArgValue(delivery.argument, AlertExprArgValue(delivery.value.value, delivery.value.decimals,
+                                                                      time.IsValid() ? time : OleDate::Now()));
+    }
 }
 
 void ChartAlertArguments::PublishArgumentValues(std::shared_ptr<const AlertExprArgList> values)

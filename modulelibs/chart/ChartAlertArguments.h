@@ -1,13 +1,15 @@
 #pragma once
 // The chart library as a source of alert arguments: a series of a chart window is a series-based
 // argument of the chart's data request (base id: the request id, extended id: the series id).
-// Each time a chart asks its provider for data it takes a new request id, and the arguments that
-// alerts use under the old one are re-bound to it through the alert module, so their alerts keep
-// following the window's series whatever instrument or interval it shows next. The windows hand
+// Each time a chart asks its provider for data again (another interval, a reload) it takes a new
+// request id, and the arguments that alerts use under the old one are re-bound to it through the
+// alert module, so their alerts keep following the window's series. A chart that shows another
+// instrument ends its request instead: its arguments are destroyed. The windows hand
 // over their series' newest values on the main thread; the alert module adds and removes usage on
 // its own threads, so everything lives under the named lock, and the alert module is called only
 // outside it.
 
+#include "platform/base/OleDate.h"
 #include "platform/base/SafeCriticalSection.h"
 #include "platform/modules/AlertExprArgDesc.h"
 #include "platform/modules/IAlertArgumentSource.h"
@@ -25,11 +27,12 @@ class IAlertModule;
 class ChartAlertArguments : public IAlertArgumentSource
 {
 public:
-    // The newest value of a series, with the decimals it is shown in.
+    // The newest value of a series, with the decimals it is shown in and the feed's time of it.
     struct SeriesValue
     {
         double value;
         int decimals;
+        OleDate time;
     };
     // Series id -> its newest value; a series of no bars yet has none.
     using SeriesValues = std::map<int, std::optional<SeriesValue>>;

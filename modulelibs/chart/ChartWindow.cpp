@@ -83,7 +83,7 @@ void ChartWindow::UpdateCaption()
 bool ChartWindow::LoadData()
 {
     m_feed.Stop();
-    // The alerts on the chart's series follow it to the data asked for now.
+    // The alerts on the chart's series follow it to the data asked for now (another interval or a reload).
     m_requestId = m_consumer.AlertArguments().NewRequest(m_requestId);
     m_bars.SetRequest(m_document.request);
     m_overlay.message.clear();
@@ -147,6 +147,12 @@ bool ChartWindow::ShowAsset(const Asset& asset)
 {
     if (asset.IsEmpty() || !asset.GetProvider())
         return false;
+    // An operand names the instrument it was dragged from: on another instrument the series
+    // are other values, so the alerts on them stop instead of following the window.
+    const bool otherInstrument = asset.GetProvider()->GetName() != m_document.provider
+                                 || asset.GetShortName() != m_document.ticker || asset.GetMarket() != m_document.market;
+    if (otherInstrument && m_requestId != 0)
+        m_consumer.AlertArguments().EndRequest(std::exchange(m_requestId, 0));
     m_document.provider = asset.GetProvider()->GetName();
     m_document.ticker = asset.GetShortName();
     m_document.market = asset.GetMarket();

@@ -2,6 +2,7 @@
 #include "modulelibs/chart/ChartModuleConsumer.h"
 #include "modulelibs/chart/ChartWindow.h"
 #include "platform/modules/DDBaseDataObject.h"
+#include "platform/modules/ProviderBase.h"
 
 #include <utility>
 
@@ -30,13 +31,19 @@ void ChartWindow::PublishSeries()
 {
     if (m_requestId == 0)
         return;
+    // The series hold the feed's values as of its last step: alerts on them read the feed's clock.
+    NDateTime feedTime;
+    const ProviderBase* provider = m_asset.GetProvider();
+    const OleDate time = provider && provider->GetLastTime(feedTime) && feedTime.IsValid()
+                             ? OleDate(feedTime.ToDayCount())
+                             : OleDate::Invalid();
     ChartAlertArguments::SeriesValues values;
     for (const ChartSeries& series : m_document.series)
     {
         std::optional<ChartAlertArguments::SeriesValue>& value = values[series.id];
         if (m_bars.Count() > 0)
             value = ChartAlertArguments::SeriesValue{ChartLayout::SeriesValue(series, m_bars, m_bars.Count() - 1),
-                                                     series.kind == ChartSeries::Volume ? 0 : 2};
+                                                     series.kind == ChartSeries::Volume ? 0 : 2, time};
     }
     m_consumer.AlertArguments().Publish(m_requestId, values);
 }

@@ -1,6 +1,7 @@
 #include "orderssheet/engine/OrdersSheetAssetInstance.h"
 
 #include "core/engine/InvalidArgException.h"
+#include "orderssheet/engine/OSAlertArguments.h"
 #include "platform/base/Log.h"
 #include "platform/modules/ProviderBase.h"
 
@@ -31,10 +32,11 @@ OrdersSheetAssetInstance::~OrdersSheetAssetInstance()
     m_dataSet1.reset();
 }
 
-bool OrdersSheetAssetInstance::Start()
+bool OrdersSheetAssetInstance::Start(std::shared_ptr<OSAlertArguments> alertArguments)
 {
     if (m_thread || !m_asset->IsProviderSet())
         return false;
+    m_alertArguments = std::move(alertArguments);
     m_seriesProperties = m_asset->GetProvider()->GetAssetSeries(*m_asset);
     auto thread = std::make_unique<OrdersDataProcessThread>(this);
     // Attached before it runs, so the thread never sees a half-made receiver.
@@ -145,9 +147,21 @@ void OrdersSheetAssetInstance::RemovePriceLevel(int id)
 
 void OrdersSheetAssetInstance::NotifyRefresh()
 {
+    if (m_alertArguments)
+        m_alertArguments->Publish(m_asset->GetShortName(), *m_dataSet0, *m_dataSet1, FeedTime());
     if (m_notificationPending.exchange(true))
         return;
     QMetaObject::invokeMethod(m_mainThreadContext.get(), [this] { DeliverNewDataSetState(); }, Qt::QueuedConnection);
+}
+
+OleDate OrdersSheetAssetInstance::FeedTime() const
+{
+    NDateTime time;
+    const ProviderBase* provider = m_asset->GetProvider();
+    // The sheet's orders carry no time of the book as a whole: the feed's clock stands for it.
+    if (provider && provider->GetLastTime(time) && time.IsValid())
+        return OleDate(time.ToDayCount());
+    return OleDate::Now();
 }
 
 void OrdersSheetAssetInstance::DeliverNewDataSetState()

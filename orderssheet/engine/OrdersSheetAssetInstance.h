@@ -17,6 +17,7 @@
 #include "orderssheet/engine/OrdersDataProcessThread.h"
 #include "orderssheet/engine/PriceLevelElement.h"
 #include "orderssheet/engine/TableDataSetOrdersSheet.h"
+#include "platform/base/OleDate.h"
 #include "platform/base/SafeCriticalSection.h"
 #include "platform/modules/Asset.h"
 #include "platform/modules/DSProp.h"
@@ -32,6 +33,7 @@
 
 // Only passed on: its header and DSProp.h name their precisions alike.
 class AlertExprArgList;
+class OSAlertArguments;
 
 class OrdersSheetAssetInstance : public IOrdersSheetRefreshGuard
 {
@@ -46,8 +48,9 @@ public:
     OrdersSheetAssetInstance& operator=(const OrdersSheetAssetInstance&) = delete;
 
     // Makes and starts the processing thread with its receiver; false when the instrument has
-    // no provider, when already started, or when no thread could be made.
-    bool Start();
+    // no provider, when already started, or when no thread could be made. alertArguments (may
+    // be null) receives the sheet's values after each refresh, on the processing thread.
+    bool Start(std::shared_ptr<OSAlertArguments> alertArguments = nullptr);
     // The data-series properties of the instrument, as its provider gave them at Start.
     const std::vector<DSProp>& GetSeriesProperties() const { return m_seriesProperties; }
 
@@ -81,8 +84,8 @@ public:
     void AddPriceLevel(int id, std::shared_ptr<const PriceLevelElement> element);
     void RemovePriceLevel(int id);
 
-    // Processing thread: the windows are told on the main thread; notifications that pile up
-    // before the main thread gets to them make one.
+    // Processing thread: the alerts that use the sheet's values hear them; the windows are told
+    // on the main thread, and notifications that pile up before the main thread gets to them make one.
     void NotifyRefresh() override;
     // Main thread: the values go to every window.
     void PublishArgumentValues(const std::shared_ptr<const AlertExprArgList>& values);
@@ -92,6 +95,8 @@ public:
     int GetFirstNamedWindowStyleId() const;
 
 private:
+    // The feed's time of the values now shown; the machine's while the feed has none.
+    OleDate FeedTime() const;
     // Main thread: tells every window that has a handle that new data is ready.
     void DeliverNewDataSetState();
 
@@ -102,6 +107,8 @@ private:
     std::unique_ptr<TableDataSetOrdersSheet> m_dataSet0;
     std::unique_ptr<TableDataSetOrdersSheet> m_dataSet1;
     std::unique_ptr<OrdersDataProcessThread> m_thread;
+    // Set before the thread starts and never changed while it runs.
+    std::shared_ptr<OSAlertArguments> m_alertArguments;
     // The windows that want data.
     std::set<const IOrdersSheetWindow*> m_subscribers;
     // Lives on the main thread; the processing thread's notifications run in its context and

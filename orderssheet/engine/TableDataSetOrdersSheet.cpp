@@ -163,6 +163,20 @@ int TableDataSetOrdersSheet::GetRowCount(int mode) const
     return static_cast<int>(m_output->Matrix(mode).RowCount());
 }
 
+std::optional<double> TableDataSetOrdersSheet::GetFirstPriorityValue(int column, int mode) const
+{
+    const auto lock = Lock("TableDataSetOrdersSheet::GetFirstPriorityValue");
+    const MatrixDataBufor& matrix = m_output->Matrix(mode);
+    // Both sides' matrices end with the row numbered 1.
+    const MatrixDataBufor::RowDataBufor* row = matrix.Row(static_cast<int>(matrix.RowCount()) - 1);
+    if (!row || column < 0 || static_cast<std::size_t>(column) >= row->Cells().size())
+        return std::nullopt;
+    const double value = row->Cells()[static_cast<std::size_t>(column)].value;
+    if (value == MatrixDataBufor::kNoValue)
+        return std::nullopt;
+    return value;
+}
+
 std::optional<AdditonalRowData> TableDataSetOrdersSheet::GetCurrentValueRecord() const
 {
     const auto lock = Lock("TableDataSetOrdersSheet::GetCurrentValueRecord");

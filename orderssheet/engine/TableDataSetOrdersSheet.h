@@ -66,6 +66,9 @@ public:
     // Marks every cell of the row unchanged (row -1: the current-value row; its time stays).
     void ResetRowChanges(int row, int mode);
     int GetRowCount(int mode) const;
+    // The cell's value in the row of the highest priority (number 1: the order or price line
+    // that trades first); none for an empty matrix and for a cell without a value.
+    std::optional<double> GetFirstPriorityValue(int column, int mode) const;
     // A copy of the current-value row; empty on the demand side.
     std::optional<AdditonalRowData> GetCurrentValueRecord() const;
     OSSummaryValues GetSummaryValues(int priceLevelId) const;

@@ -6,6 +6,7 @@
 
 #include "platform/modules/AssetStatistics.h"
 #include "platform/modules/EAssetStatisticType.h"
+#include "platform/modules/NDateTime.h"
 
 #include <array>
 #include <cstdint>
@@ -36,10 +37,15 @@ public:
     void SetGeneralInfo(std::shared_ptr<GeneralData> increase, std::shared_ptr<GeneralData> decrease,
                         std::shared_ptr<GeneralData> noChange);
 
+    // The market's moment the figures stand at, local time; invalid when the provider gives none.
+    const NDateTime& GetTime() const { return m_time; }
+    void SetTime(const NDateTime& time) { m_time = time; }
+
 private:
     // Null until set; a list is replaced whole, never changed, so copies may share it.
     std::array<std::shared_ptr<const AssetsList>, kAssetStatisticTypes> m_lists;
     std::shared_ptr<GeneralData> m_increase;
     std::shared_ptr<GeneralData> m_decrease;
     std::shared_ptr<GeneralData> m_noChange;
+    NDateTime m_time{OleDate::Invalid()};
 };

@@ -208,8 +208,11 @@ bool KelvoraOnLineProvider::SetAlertReceiver(AlertReceiver* receiver, CloudAlert
 
 void KelvoraOnLineProvider::CheckCloudAlerts()
 {
+    // The events carry the market's moment of the prices that fired them, as the local alerts do.
+    NDateTime marketTime;
+    const QDateTime moment = GetLastTime(marketTime) ? marketTime.ToQDateTime() : QDateTime::currentDateTime();
     m_cloudAlerts.Check([this](const QString& isin) { return m_feed->StateOf(isin); },
-                        NDateTime(QDateTime::currentDateTimeUtc()).ToDayCount());
+                        NDateTime(moment.toUTC()).ToDayCount());
 }
 
 bool KelvoraOnLineProvider::GetLastTime(NDateTime& time) const

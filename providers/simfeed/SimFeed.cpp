@@ -234,7 +234,9 @@ void SimFeed::DeliverStatistics()
         if (m_statisticsReceivers.Empty())
             return;
     }
-    const SessionStatistics statistics = m_market.BuildStatistics();
+    SessionStatistics statistics = m_market.BuildStatistics();
+    if (NDateTime time; GetLastTime(time))
+        statistics.SetTime(time);
     const SafeAutoLock lock(m_receiversLock, "SimFeed::DeliverStatistics", kFile);
     m_statisticsReceivers.ForEach(
         [&statistics](IStatisticsSessionReceiver& receiver, const auto&) { receiver.SetNewStatistics(statistics); });

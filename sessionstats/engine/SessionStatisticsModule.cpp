@@ -431,7 +431,9 @@ void SessionStatisticsModule::ProcessLastSesstionStatistics()
         received = m_queuedTime;
         statistics = m_queuedStatistics;
     }
-    const NDateTime receivedLocal = StatisticsClock::ToLocal(received);
+    // The market's own moment of the figures, so that alerts on them read the feed's clock.
+    const NDateTime receivedLocal =
+        statistics->GetTime().IsValid() ? statistics->GetTime() : StatisticsClock::ToLocal(received);
     const std::uint32_t tick = m_clock.TickCount();
     m_displayData.overall.Update(receivedLocal, *statistics);
     for (int kind = 0; kind < kAssetStatisticTypes; ++kind)

@@ -56,6 +56,11 @@ public:
     SheetProvider();
 
     std::vector<DSProp> GetAssetSeries(const Asset&) const override { return series; }
+    bool GetLastTime(NDateTime& time) const override
+    {
+        time = lastTime;
+        return lastTime.IsValid();
+    }
     bool AddOrdersSheetReceiver(IOrdersSheetReceiver* receiver, const Asset&) override;
     bool RemoveOrdersSheetReceiver(IOrdersSheetReceiver* receiver, const Asset&) override;
 
@@ -66,6 +71,8 @@ public:
 
     std::vector<DSProp> series;
     std::atomic<bool> acceptsReceivers = true;
+    // The feed's clock; set before a sheet starts.
+    NDateTime lastTime{OleDate::Invalid()};
 
 private:
     mutable std::mutex m_mutex;

@@ -22,9 +22,11 @@
 #include <QDir>
 #include <QFile>
 #include <QSet>
+#include <QTimeZone>
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 #include <gtest/gtest.h>
@@ -62,6 +64,7 @@ public:
     void OnAlertEvent(const AlertEventGenerate& event) override
     {
         alertId.store(event.alertId);
+        time.store(event.time);
         events.fetch_add(1);
         arrived.Set();
     }
@@ -70,6 +73,8 @@ public:
 
     std::atomic<int> events = 0;
     std::atomic<std::int32_t> alertId = 0;
+    // The latest event's moment, a UTC day count.
+    std::atomic<double> time = 0.0;
     ThreadEvent arrived;
 };
 
@@ -150,8 +155,8 @@ TEST_F(KelvoraOnLineProviderTest, LoadsFromTheProvidersFolderAndTicksOnItsOwnThr
 }
 
 // Two cloud alerts on either side of the price the provider's first evaluation sees: the next
-// move of the price crosses one of them, and the provider pushes its event. The provider's
-// clock keeps its market in a session.
+// move of the price crosses one of them, and the provider pushes its event, at the moment of its
+// market's clock (which keeps the market in a session), not the machine's.
 TEST_F(KelvoraOnLineProviderTest, PushesTheEventsOfTheUsersCloudAlertsToTheRegisteredReceiver)
 {
     KelvoraOnLineProvider kelvora(SessionClock());
@@ -175,6 +180,9 @@ TEST_F(KelvoraOnLineProviderTest, PushesTheEventsOfTheUsersCloudAlertsToTheRegis
     }));
     ASSERT_TRUE(receiver.arrived.WaitFor(std::chrono::seconds(20)));
     EXPECT_TRUE(receiver.alertId.load() == 7 || receiver.alertId.load() == 8);
+    QDateTime eventTime = NDateTime::FromDayCount(receiver.time.load()).ToQDateTime();
+    eventTime.setTimeZone(QTimeZone::utc());
+    EXPECT_LT(std::abs(eventTime.secsTo(SessionMorning())), 120) << eventTime.toString(Qt::ISODate).toStdString();
 
     ASSERT_TRUE(provider->SetAlertReceiver(nullptr, nullptr));
     const int events = receiver.events.load();

@@ -180,3 +180,20 @@ TEST_F(SessionStatisticsModuleFeedTest, WithoutAnAlertModuleNothingIsSent)
     module.NotifyArgumentDestroyed(Argument(1));
     EXPECT_EQ(alerts.Destroyed(), 1);
 }
+
+// Figures that carry the market's moment are stamped with it, so that alerts on them read the
+// feed's clock like every other source; the moment of receipt stands in only without one.
+TEST_F(SessionStatisticsModuleFeedTest, FiguresWithTheMarketsMomentAreStampedWithIt)
+{
+    clock.SetNow(At(17, 40));
+    SessionStatistics statistics = MakeStatistics(2, InstrumentNames(3));
+    statistics.SetTime(At(10, 10));
+    module.AddArgumentUsage(Argument(1));
+    module.SetNewStatistics(statistics);
+    module.ProcessLastSesstionStatistics();
+
+    EXPECT_EQ(module.GetDisplayData().overall.TimeStamp(), At(10, 10));
+    const std::vector<FakeAlertModule::Received> values = alerts.Values();
+    ASSERT_EQ(values.size(), 1u);
+    EXPECT_EQ(NDateTime(values[0].value.Timestamp()), At(10, 10));
+}

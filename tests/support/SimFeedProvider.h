@@ -33,6 +33,7 @@ public:
     {
         return m_feed.GetHistoryBars(asset, barSeconds, count, bars);
     }
+    bool GetLastTime(NDateTime& time) const override { return m_feed.GetLastTime(time); }
 
     // Steps of the market, a second apart from a session's morning.
     void Step(int steps)

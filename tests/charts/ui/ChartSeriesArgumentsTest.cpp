@@ -96,10 +96,15 @@ TEST_F(ChartSeriesArgumentsTest, DraggingTheValueScaleGivesTheSeriesOfTheChartsR
     EXPECT_TRUE(dropped->GetAlertArgDescription().IsSeriesBased());
 }
 
-// While alerts use the series its newest value reaches them; another instrument re-binds them to
-// the new request; the closed chart destroys what alerts use.
-TEST_F(ChartSeriesArgumentsTest, ValuesFollowTheSeriesAndANewRequestReBindsItsArguments)
+// While alerts use the series its newest value reaches them; a reload re-binds them to the new
+// request; another instrument destroys them, so no value of it reaches an alert that names the
+// instrument it was dragged from; the closed chart has nothing left to destroy.
+TEST_F(ChartSeriesArgumentsTest, ValuesFollowTheSeriesAReloadReBindsAndAnotherInstrumentDestroys)
 {
+    // The values carry the feed's clock.
+    m_provider.Step(1);
+    NDateTime feedTime;
+    ASSERT_TRUE(m_provider.GetLastTime(feedTime));
     DragValueScale();
     ASSERT_TRUE(m_dragged);
     const AlertExprArgDesc argument = m_dragged->GetAlertArgDescription();
@@ -117,15 +122,10 @@ TEST_F(ChartSeriesArgumentsTest, ValuesFollowTheSeriesAndANewRequestReBindsItsAr
     values = m_mediator.alerts.Take();
     ASSERT_EQ(values.size(), 1u);
     EXPECT_DOUBLE_EQ(values[0].second.Value(), 123.45);
+    EXPECT_EQ(values[0].second.Timestamp(), OleDate(feedTime.ToDayCount()));
 
     const std::uint32_t old = m_chart->RequestId();
-    Asset other;
-    for (const Asset& asset : m_provider.GetAllAssets())
-    {
-        if (asset.GetShortName() != QStringLiteral("KLV"))
-            other = asset;
-    }
-    ASSERT_TRUE(m_chart->ShowAsset(other));
+    m_chart->ReloadData();
     ASSERT_NE(m_chart->RequestId(), old);
     const auto requests = m_mediator.alerts.RequestIds();
     ASSERT_EQ(requests.size(), 1u);
@@ -140,11 +140,27 @@ TEST_F(ChartSeriesArgumentsTest, ValuesFollowTheSeriesAndANewRequestReBindsItsAr
     values = m_mediator.alerts.Take();
     ASSERT_EQ(values.size(), 1u);
     EXPECT_EQ(values[0].first, moved);
+    EXPECT_EQ(values[0].first.GetInstrument(), QStringLiteral("KLV"));
     EXPECT_DOUBLE_EQ(values[0].second.Value(), m_chart->Bars().All().back().close);
+    EXPECT_TRUE(m_mediator.alerts.Destroyed().empty());
+
+    Asset other;
+    for (const Asset& asset : m_provider.GetAllAssets())
+    {
+        if (asset.GetShortName() != QStringLiteral("KLV"))
+            other = asset;
+    }
+    ASSERT_TRUE(m_chart->ShowAsset(other));
+    EXPECT_EQ(m_mediator.alerts.Destroyed(), std::vector<AlertExprArgDesc>{moved});
+    EXPECT_EQ(m_mediator.alerts.RequestIds().size(), 1u);
+    EXPECT_FALSE(m_charts.IsArgumentValid(moved));
+    EXPECT_FALSE(m_charts.AddArgumentUsage(moved));
+    transaction.price = 321.0;
+    m_chart->AppendTransactions({transaction});
+    EXPECT_TRUE(m_mediator.alerts.Take().empty());
 
     delete std::exchange(m_chart, nullptr);
     EXPECT_EQ(m_mediator.alerts.Destroyed(), std::vector<AlertExprArgDesc>{moved});
-    EXPECT_FALSE(m_charts.IsArgumentValid(moved));
 }
 
 }
