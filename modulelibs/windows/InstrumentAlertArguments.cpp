@@ -15,9 +15,17 @@ namespace
 {
 constexpr const char* kFile = "InstrumentAlertArguments.cpp";
 
-OleDate TimeOf(const CurrentState& state)
+// The moment of a state as the feed gives it. A state of an instrument that has not traded yet
+// carries no time of its own: the feed's last time stands for it, so that such a value is not
+// stamped with the machine's clock while the feed runs on another.
+OleDate TimeOf(const Asset& asset, const CurrentState& state)
 {
-    return state.GetTime().IsValid() ? OleDate::FromQDateTime(state.GetTime().ToQDateTime()) : OleDate::Now();
+    if (state.GetTime().IsValid())
+        return OleDate::FromQDateTime(state.GetTime().ToQDateTime());
+    NDateTime last;
+    if (const ProviderBase* provider = asset.GetProvider(); provider && provider->GetLastTime(last) && last.IsValid())
+        return OleDate::FromQDateTime(last.ToQDateTime());
+    return OleDate::Now();
 }
 }
 
@@ -168,6 +176,7 @@ void InstrumentAlertArguments::OnQuote(const Asset& asset, const CurrentState& s
         if (found == m_followed.end())
             return;
         Followed& followed = found->second;
+        const OleDate time = TimeOf(followed.asset, state);
         for (const auto& [fieldId, count] : followed.fields)
         {
             const std::optional<Field> field = m_catalogue.find(fieldId);
@@ -179,7 +188,7 @@ void InstrumentAlertArguments::OnQuote(const Asset& asset, const CurrentState& s
             if (last != followed.lastValues.end() && last->second == number)
                 continue;
             followed.lastValues[fieldId] = number;
-            values.emplace_back(Describe(asset, fieldId), AlertExprArgValue(number, field->decimals, TimeOf(state)));
+            values.emplace_back(Describe(asset, fieldId), AlertExprArgValue(number, field->decimals, time));
         }
     }
     IAlertModule* alerts = m_services.alerts ? m_services.alerts() : nullptr;
