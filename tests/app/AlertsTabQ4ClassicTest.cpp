@@ -27,7 +27,6 @@ class AlertsTabQ4ClassicTest : public ClassicAppFixture
 {
 protected:
     AlertModule& Alerts() const { return dynamic_cast<AlertModuleEx&>(*Mediator().GetAlertModule()).Module(); }
-    PulpitFrame& Frame() const { return dynamic_cast<PulpitFrame&>(*Mediator().GetMainFrame()); }
 
     void Execute(std::uint32_t id) { Frame().OnCmdMsg(id, CmdTarget::kCommandCode, nullptr); }
 

@@ -14,6 +14,7 @@
 #include "tests/support/ui/TestApplication.h"
 #include "tests/support/SimSessionClock.h"
 #include "tests/support/TestPaths.h"
+#include "workspace/ui/PulpitFrame.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,6 +58,11 @@ void ClassicAppFixture::Exit(bool closeWindowFirst)
 AppMediator& ClassicAppFixture::Mediator() const
 {
     return *AppMediator::Instance();
+}
+
+PulpitFrame& ClassicAppFixture::Frame() const
+{
+    return dynamic_cast<PulpitFrame&>(*Mediator().GetMainFrame());
 }
 
 MediatorSettingsQ4Classic& ClassicAppFixture::Settings() const

@@ -14,6 +14,7 @@
 #include <memory>
 
 class AppMediator;
+class PulpitFrame;
 class MediatorSettingsQ4Classic;
 class MessagePopupsQ4Classic;
 class Settings;
@@ -31,6 +32,8 @@ protected:
     void Exit(bool closeWindowFirst = true);
 
     AppMediator& Mediator() const;
+    // The running program's main frame.
+    PulpitFrame& Frame() const;
     MediatorSettingsQ4Classic& Settings() const;
     // The message popups of the run; they outlive it.
     MessagePopupsQ4Classic& Popups() const { return *m_popups; }

@@ -23,7 +23,6 @@ class CloudAlertsQ4ClassicTest : public ClassicAppFixture
 {
 protected:
     AlertModule& Alerts() const { return dynamic_cast<AlertModuleEx&>(*Mediator().GetAlertModule()).Module(); }
-    PulpitFrame& Frame() const { return dynamic_cast<PulpitFrame&>(*Mediator().GetMainFrame()); }
 
     bool Execute(std::uint32_t id)
     {

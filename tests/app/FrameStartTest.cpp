@@ -31,7 +31,6 @@ protected:
         AppPaths::SetExecutableFolder(exeFolder.path());
     }
 
-    PulpitFrame& Frame() const { return dynamic_cast<PulpitFrame&>(*Mediator().GetMainFrame()); }
 
     QTemporaryDir exeFolder;
     ScopedFakeDialogs dialogs;

@@ -26,7 +26,6 @@ protected:
     ScopedFakeDialogs dialogs;
     CmdTargetGeneral target;
 
-    PulpitFrame& Frame() const { return dynamic_cast<PulpitFrame&>(*Mediator().GetMainFrame()); }
     Document& ActiveScreen() const { return *Frame().GetTabClient()->GetActivePanel()->GetActiveDocument(); }
     QString DesktopPath(const QString& name) const { return QDir(home.Path()).filePath(name); }
 };

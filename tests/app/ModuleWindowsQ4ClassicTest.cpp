@@ -31,8 +31,6 @@ namespace
 {
 class ModuleWindowsQ4ClassicTest : public ClassicAppFixture
 {
-protected:
-    PulpitFrame& Frame() const { return dynamic_cast<PulpitFrame&>(*Mediator().GetMainFrame()); }
 };
 }
 

@@ -54,8 +54,6 @@ int OtherItem(const GalleryControl& gallery, int current)
 
 class RibbonTransListsTabsQ4ClassicTest : public ClassicAppFixture
 {
-protected:
-    PulpitFrame& Frame() const { return dynamic_cast<PulpitFrame&>(*Mediator().GetMainFrame()); }
 };
 }
 
