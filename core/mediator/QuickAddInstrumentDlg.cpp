@@ -40,7 +40,13 @@ public:
     }
     State validate(QString& input, int&) const override
     {
-        return m_popup.IsTextAcceptable(input) ? Acceptable : Invalid;
+        if (m_popup.IsTextAcceptable(input))
+            return Acceptable;
+        // The field keeps its text; the user is told why the keystroke went nowhere once the
+        // field has settled.
+        QMetaObject::invokeMethod(&m_popup, [popup = &m_popup, refused = input] { popup->TellRefused(refused); },
+                                  Qt::QueuedConnection);
+        return Invalid;
     }
 
 private:
@@ -216,16 +222,29 @@ void QuickAddInstrumentDlg::ShowAt(const QPoint& point, bool pointIsTop, const Q
 
 void QuickAddInstrumentDlg::Refuse(const QString& reason)
 {
-    m_refusal->setText(reason);
-    m_refusal->show();
     show();
     raise();
     activateWindow();
     m_services.setOpacity(250 / 255.0);
     SetExpanded(false);
-    PlaceBar();
+    ShowReason(reason);
     m_name->selectAll();
     m_name->setFocus(Qt::OtherFocusReason);
+}
+
+void QuickAddInstrumentDlg::TellRefused(const QString& refused)
+{
+    if (!isVisible() || m_name->text() == refused)
+        return;
+    ShowReason(QStringLiteral("Nie znaleziono instrumentu „%1”.").arg(refused));
+}
+
+void QuickAddInstrumentDlg::ShowReason(const QString& reason)
+{
+    m_refusal->setText(reason);
+    m_refusal->show();
+    Layout();
+    PlaceBar();
 }
 
 QString QuickAddInstrumentDlg::GetRefusal() const
@@ -364,6 +383,14 @@ bool QuickAddInstrumentDlg::OnNameKey(int key)
 
 void QuickAddInstrumentDlg::OnOk()
 {
+    // An empty field with a closed list names nothing the user has seen: the first instrument
+    // would be chosen unseen.
+    if (m_currentProvider && m_name->text().isEmpty() && !m_expanded && !AssetsOf(m_currentProvider).empty())
+    {
+        ShowReason(QStringLiteral("Wpisz symbol lub nazwę instrumentu."));
+        m_name->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     FadeOut();
     if (m_currentProvider && m_receiverHandle)
     {

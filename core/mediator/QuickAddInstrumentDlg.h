@@ -68,6 +68,8 @@ public:
     void Refuse(const QString& reason);
     // The reason shown; empty when none.
     QString GetRefusal() const;
+    // A keystroke the field refused: the text it would have made names no instrument.
+    void TellRefused(const QString& refused);
     // Any thread.
     void UpdateProvidersAssetsList(ProviderBase* provider);
     // The wheel over that window (the main frame) scrolls the list while the popup is active.
@@ -112,6 +114,7 @@ private:
     int TopRowHeight() const;
     int RefusalHeight() const;
     void PlaceBar();
+    void ShowReason(const QString& reason);
     int RowAt(const QPoint& pos) const;
     bool OwnsFocus() const;
 

@@ -204,7 +204,7 @@ void CmdTargetTable::InsertInstrument()
         {
             refuse(chosen.GetShortName().isEmpty()
                        ? QStringLiteral("Wpisz symbol lub nazwę instrumentu.")
-                       : QStringLiteral("Nie ma instrumentu \"%1\".").arg(chosen.GetShortName()));
+                       : QStringLiteral("Nie znaleziono instrumentu „%1”.").arg(chosen.GetShortName()));
             return;
         }
         std::set<Asset> assets;

@@ -127,12 +127,44 @@ TEST_F(QuickAddInstrumentDlgTest, KeystrokesThatNoInstrumentContinuesAreRefused)
     ASSERT_EQ(popup->Matches().size(), 2u);
     EXPECT_EQ(popup->Matches()[0].display, QStringLiteral("Śląski Bank Rolniczy\nGPW"));
     EXPECT_EQ(popup->Matches()[1].display, QStringLiteral("Śląski Bank Rolniczy obligacje 03/28\nCatalyst"));
+    // The refused letter is told, not silently dropped; the next accepted one takes the word away.
+    QApplication::processEvents();
+    EXPECT_EQ(popup->GetRefusal(), QStringLiteral("Nie znaleziono instrumentu „śląskiq”."));
+    Type(*popup, QStringLiteral(" "));
+    EXPECT_TRUE(popup->GetRefusal().isEmpty());
 
     ListProvider empty;
     auto open = Make(&empty);
     open->ShowAt(QPoint(100, 100), true, {}, nullptr);
     Type(*open, QStringLiteral("xyz"));
     EXPECT_EQ(open->NameEdit()->text(), QStringLiteral("xyz"));
+}
+
+TEST_F(QuickAddInstrumentDlgTest, AnEmptyFieldChoosesOnlyFromTheOpenList)
+{
+    auto popup = Make(&m_feed);
+    ReceiverWindow window;
+    std::vector<QString> told;
+    const auto receiver = [&told](QWidget*, const Asset& asset) { told.push_back(asset.GetShortName()); };
+
+    // Every letter refused and Enter: nothing the user saw names an instrument.
+    popup->ShowAt(QPoint(10, 10), true, receiver, &window);
+    Type(*popup, QStringLiteral("QQQ"));
+    QApplication::processEvents();
+    EXPECT_EQ(popup->GetRefusal(), QStringLiteral("Nie znaleziono instrumentu „Q”."));
+    Key(*popup, Qt::Key_Return);
+    EXPECT_TRUE(told.empty());
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->GetRefusal(), QStringLiteral("Wpisz symbol lub nazwę instrumentu."));
+
+    // The open list shows what is chosen.
+    Key(*popup, Qt::Key_Down);
+    Key(*popup, Qt::Key_Down);
+    ASSERT_TRUE(popup->IsExpanded());
+    const Asset second = m_feed.GetAllAssets()[popup->Matches()[1].assetIndex];
+    Key(*popup, Qt::Key_Return);
+    EXPECT_EQ(told, std::vector<QString>{second.GetShortName()});
+    EXPECT_FALSE(popup->isVisible());
 }
 
 TEST_F(QuickAddInstrumentDlgTest, KeysExpandMoveAndPageTheList)

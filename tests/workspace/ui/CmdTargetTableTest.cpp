@@ -199,7 +199,7 @@ TEST_F(CmdTargetTableTest, InsertPutsTheInstrumentAtTheCursorsRowAndTellsWhatItC
     } refused[] = {
         {all[0], QStringLiteral("Instrument %1 jest już w tabeli.").arg(all[0].GetShortName())},
         {Asset(&m_provider, QString(), QStringLiteral("XYZ"), QStringLiteral("XYZ"), QString()),
-         QStringLiteral("Nie ma instrumentu \"XYZ\".")},
+         QStringLiteral("Nie znaleziono instrumentu „XYZ”.")},
         {Asset(&m_provider, QString(), QString(), QString(), QString()), QStringLiteral("Wpisz symbol lub nazwę instrumentu.")},
     };
     for (const auto& c : refused)
