@@ -4,6 +4,7 @@
 
 #include "platform/modules/DDBaseDataObject.h"
 #include "platform/modules/PluginBase.h"
+#include "sessionstats/engine/SessionStatisticsArguments.h"
 #include "sessionstats/ui/OverallWnd.h"
 #include "sessionstats/ui/StyleSessionStatistics.h"
 #include "tests/support/FakeAppMediator.h"
@@ -147,4 +148,40 @@ TEST_F(OverallWndTest, AHiddenItemLeavesItsRoomToTheOthersAndOffersNoArgument)
 
     bar.SetItemVisible(0, true);
     EXPECT_EQ(bar.Items().size(), 3u);
+}
+
+TEST_F(OverallWndTest, EverySegmentHandsTheArgumentWhoseValueItShows)
+{
+    // Each figure differs from every other, so that a part handing another figure shows.
+    using GeneralData = SessionStatistics::GeneralData;
+    SessionStatistics statistics;
+    statistics.SetGeneralInfo(std::make_shared<GeneralData>(GeneralData{41, 5100.25, 0, 1725}),
+                              std::make_shared<GeneralData>(GeneralData{33, 3900.5, 0, 1220}),
+                              std::make_shared<GeneralData>(GeneralData{26, 2800.75, 0, 1601}));
+    OverallStatisticsWrapper overall;
+    overall.Update(NDateTime(QDateTime(QDate(2026, 12, 11), QTime(10, 0))), statistics);
+    bar.UpdateItems(overall);
+    Paint();
+
+    SessionStatisticsArguments arguments;
+    const char* const titles[] = {"Zmiany", "Obroty", "Transakcje"};
+    for (std::size_t item = 0; item < bar.Items().size(); ++item)
+    {
+        const OverallWindowItemBase& shown = *bar.Items()[item];
+        ASSERT_EQ(shown.Title(), QString::fromUtf8(titles[item]));
+        const double values[] = {shown.Rising(), shown.Falling(), shown.Unchanged()};
+        for (int segment : {OverallWindowItemBase::eRising, OverallWindowItemBase::eFalling, OverallWindowItemBase::eUnchanged})
+        {
+            SCOPED_TRACE(QStringLiteral("%1, segment %2").arg(shown.Title()).arg(segment).toStdString());
+            DDBaseDataObject dragged;
+            ASSERT_TRUE(bar.ArgumentAt(shown.SegmentRect(segment).center(), dragged));
+            const AlertExprArgDesc argument = dragged.GetAlertArgDescription();
+            ASSERT_TRUE(arguments.AddArgumentUsage(argument));
+            const std::shared_ptr<const AlertExprArgList> published = arguments.MakeValues(overall);
+            ASSERT_TRUE(published);
+            ASSERT_EQ(published->ArgumentsCount(), 1u);
+            EXPECT_EQ(published->ArgValue(0).Value(), values[segment]);
+            arguments.RemoveArgumentUsage(argument);
+        }
+    }
 }
