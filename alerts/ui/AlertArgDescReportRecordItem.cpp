@@ -1,5 +1,6 @@
 #include "alerts/ui/AlertArgDescReportRecordItem.h"
 
+#include "alerts/ui/AlertsGridColours.h"
 #include "alerts/ui/ErrorFramePainter.h"
 
 #include <QMouseEvent>
@@ -20,6 +21,8 @@ AlertArgDescReportRecordItem::AlertArgDescReportRecordItem(bool left, QWidget* p
                     : QStringLiteral("W tym miejscu wpisz wartość lub przeciągnij z wykresu, tabeli, statystyki lub "
                                      "innego okna\nserię danych, która ma być stroną warunku"));
     setMinimumHeight(fontMetrics().height() + 8);
+    // The hint is read whole: the dialog takes its width from it.
+    setMinimumWidth(fontMetrics().horizontalAdvance(left ? kNameHint : kValueHint) + 16);
     setCursor(left ? Qt::ArrowCursor : Qt::IBeamCursor);
     ShowHint();
 }
@@ -54,6 +57,11 @@ void AlertArgDescReportRecordItem::SetError(bool error)
     update();
 }
 
+QColor AlertArgDescReportRecordItem::HintColour() const
+{
+    return AlertsGridColours::Faded(palette().text().color(), palette().base().color());
+}
+
 void AlertArgDescReportRecordItem::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -76,7 +84,7 @@ void AlertArgDescReportRecordItem::paintEvent(QPaintEvent*)
         bold.setBold(true);
         painter.setFont(bold);
     }
-    painter.setPen(m_hint || !isEnabled() ? palette().color(QPalette::Disabled, QPalette::Text) : palette().text().color());
+    painter.setPen(m_hint || !isEnabled() ? HintColour() : palette().text().color());
     painter.drawText(textArea, Qt::AlignCenter, QFontMetrics(painter.font()).elidedText(m_text, Qt::ElideRight, textArea.width()));
     painter.setPen(palette().mid().color());
     painter.drawRect(area.adjusted(0, 0, -1, -1));

@@ -3,6 +3,7 @@
 // description on the right half), a typed constant, or the hint of what may go there; framed
 // in red when the row check found it missing.
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
 
@@ -22,6 +23,8 @@ public:
     // What the cell shows: the name or constant, or the hint.
     QString Text() const { return m_text; }
     bool IsHintShown() const { return m_hint; }
+    // The hint's text, greyed only as far as it stays readable on the cell.
+    QColor HintColour() const;
 
 signals:
     void clicked();

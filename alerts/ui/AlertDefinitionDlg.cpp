@@ -16,7 +16,6 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -38,16 +37,6 @@ AlertDefinitionDlg::AlertDefinitionDlg(AlertModule& module, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
 
-    m_captionLabel = new QLabel(kCaption, this);
-    m_captionLabel->setObjectName(QStringLiteral("caption"));
-    m_captionLabel->setAutoFillBackground(true);
-    m_captionLabel->setBackgroundRole(QPalette::Highlight);
-    m_captionLabel->setForegroundRole(QPalette::HighlightedText);
-    m_captionLabel->setContentsMargins(6, 3, 6, 3);
-    QFont bold = m_captionLabel->font();
-    bold.setBold(true);
-    m_captionLabel->setFont(bold);
-
     m_report = new AlertDefinitionReportControl(this);
     m_buyPanel = new DirectAlertPanelDlg(*this, BLAlert::kBuySide, m_report);
     m_sellPanel = new DirectAlertPanelDlg(*this, BLAlert::kSellSide, m_report);
@@ -62,9 +51,8 @@ AlertDefinitionDlg::AlertDefinitionDlg(AlertModule& module, QWidget* parent)
     buttons->addWidget(m_okButton);
     buttons->addWidget(m_cancelButton);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(1, 1, 6, 6);
+    layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(4);
-    layout->addWidget(m_captionLabel);
     layout->addWidget(m_report);
     layout->addLayout(buttons);
     layout->addStretch(1);

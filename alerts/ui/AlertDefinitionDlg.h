@@ -24,7 +24,6 @@ class AlertNameValidator;
 class AlertPropertiesDlg;
 class BLAlert;
 class DirectAlertPanelDlg;
-class QLabel;
 class QPushButton;
 
 class AlertDefinitionDlg : public ModuleWndBase
@@ -110,7 +109,6 @@ private:
     DirectAlertPanelDlg* m_buyPanel = nullptr;
     DirectAlertPanelDlg* m_sellPanel = nullptr;
     AlertPropertiesDlg* m_propertiesPanel = nullptr;
-    QLabel* m_captionLabel = nullptr;
     QPushButton* m_okButton = nullptr;
     QPushButton* m_cancelButton = nullptr;
     bool m_shown = false;

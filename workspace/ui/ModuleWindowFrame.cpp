@@ -90,11 +90,18 @@ void ModuleWindowFrame::Sync()
 QRect ModuleWindowFrame::ButtonRect(Button button) const
 {
     // Buttons from the right: close, maximise, minimise; a window that cannot be closed on
-    // command (a dialog) has none.
+    // command (a dialog) has only its close box, which it answers as its cancel.
     const int fromRight = button == Button::Close ? 0 : button == Button::Maximize ? 1 : 2;
     const int caption = m_placement.GetMargins().caption;
     const int top = kBorder + (caption - kCloseSize) / 2;
     return {width() - kBorder - 2 - (fromRight + 1) * kCloseSize - fromRight * 2, top, kCloseSize, kCloseSize};
+}
+
+std::vector<ModuleWindowFrame::Button> ModuleWindowFrame::Buttons() const
+{
+    if (m_window && !m_window->CanBeCloseOnCommand())
+        return {Button::Close};
+    return {Button::Close, Button::Maximize, Button::Minimize};
 }
 
 QRect ModuleWindowFrame::CloseButtonRect() const
@@ -114,9 +121,9 @@ QRect ModuleWindowFrame::MinimizeButtonRect() const
 
 ModuleWindowFrame::Button ModuleWindowFrame::ButtonAt(const QPoint& point) const
 {
-    if (!m_window || !m_window->CanBeCloseOnCommand())
+    if (!m_window)
         return Button::None;
-    for (Button button : {Button::Close, Button::Maximize, Button::Minimize})
+    for (Button button : Buttons())
         if (ButtonRect(button).contains(point))
             return button;
     return Button::None;
@@ -169,8 +176,7 @@ void ModuleWindowFrame::paintEvent(QPaintEvent*)
     painter.setPen(edge.darker(130));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 
-    const bool buttons = m_window->CanBeCloseOnCommand();
-    const int right = buttons ? MinimizeButtonRect().left() : width() - kBorder;
+    const int right = ButtonRect(Buttons().back()).left();
     const QRect caption(kBorder + 4, kBorder, right - kBorder - 8, m_placement.GetMargins().caption);
     QFont font = painter.font();
     font.setBold(active);
@@ -179,10 +185,8 @@ void ModuleWindowFrame::paintEvent(QPaintEvent*)
     const QString title = painter.fontMetrics().elidedText(m_window->windowTitle(), Qt::ElideRight, caption.width());
     painter.drawText(caption, Qt::AlignVCenter | Qt::AlignLeft, title);
 
-    if (!buttons)
-        return;
     painter.setRenderHint(QPainter::Antialiasing);
-    for (Button button : {Button::Minimize, Button::Maximize, Button::Close})
+    for (Button button : Buttons())
         PaintButton(painter, button, edge, text);
 }
 

@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <vector>
+
 class ModuleWndBase;
 class PanelView;
 class QPainter;
@@ -60,6 +62,8 @@ private:
         Close
     };
     Button ButtonAt(const QPoint& point) const;
+    // The window's caption buttons, from the right.
+    std::vector<Button> Buttons() const;
     QRect ButtonRect(Button button) const;
     void Press(Button button);
     void PaintButton(QPainter& painter, Button button, const QColor& edge, const QColor& text) const;

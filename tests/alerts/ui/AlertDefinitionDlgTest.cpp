@@ -2,6 +2,7 @@
 
 #include "alerts/engine/AlertLog.h"
 #include "alerts/engine/SimpleExpr.h"
+#include "alerts/ui/AlertsGridColours.h"
 #include "platform/ui/MessageBoxFlags.h"
 
 #include <QLineEdit>
@@ -117,6 +118,21 @@ TEST_F(AlertDefinitionDlgTest, CancelLeavesTheListAsItWas)
     EXPECT_EQ(kept->BuySide().Expression(0).GetConstant(SimpleExpr::eRight).GetValue(), 10.0);
     EXPECT_EQ(kept->SellSide().ExpressionsCount(), 1u);
     EXPECT_TRUE(Messages().isEmpty());
+}
+
+// The hints of empty operands read at 4.5:1 on their cell and whole at the dialog's default size.
+TEST_F(AlertDefinitionDlgTest, EmptyOperandHintsAreReadableAndWhole)
+{
+    Open(module.CreateNewAlert());
+    for (unsigned side : {kBuy, kSell})
+        for (AlertArgDescReportRecordItem* cell : {&Row(side, 0).LeftCell(), &Row(side, 0).RightCell()})
+        {
+            SCOPED_TRACE(cell->Text().toStdString());
+            ASSERT_TRUE(cell->IsHintShown());
+            EXPECT_GE(AlertsGridColours::Contrast(cell->HintColour(), cell->palette().base().color()),
+                      AlertsGridColours::kMinimumContrast);
+            EXPECT_LE(cell->fontMetrics().horizontalAdvance(cell->Text()), cell->width() - 6);
+        }
 }
 
 // Every refusal of "OK" shows its own text as an error and stores nothing.

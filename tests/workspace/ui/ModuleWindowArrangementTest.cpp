@@ -11,6 +11,7 @@
 #include "workspace/ui/WindowsGalleryHelper.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -106,6 +107,50 @@ TEST_F(ModuleWindowArrangementTest, TheCaptionMovesTheBorderResizesAndTheCloseBu
     EXPECT_TRUE(window->isHidden());
     EXPECT_TRUE(TestApplication::ProcessEventsUntil([&] { return this->frame->GetActiveModuleWnd() == other; }));
     EXPECT_FALSE(ActiveView()->FrameOf(window)->isVisible());
+}
+
+namespace
+{
+// A dialog in a panel: commands do not close it; its close box is its cancel.
+class DialogWnd : public FakeModuleWnd
+{
+public:
+    using FakeModuleWnd::FakeModuleWnd;
+    bool CanBeCloseOnCommand() const override { return false; }
+    int cancels = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->ignore();
+        ++cancels;
+        hide();
+    }
+};
+}
+
+TEST_F(ModuleWindowArrangementTest, ADialogsFrameHasOnlyItsCloseBoxWhichCancelsIt)
+{
+    ActiveView()->resize(1200, 800);
+    auto* dialog = new DialogWnd(&module, &windowTarget, ActiveView());
+    dialog->setWindowTitle(QStringLiteral("Definicja alertu"));
+    dialog->resize(400, 300);
+    dialog->show();
+    dialog->ForceActivate();
+    ModuleWindowFrame* frame = ActiveView()->FrameOf(dialog);
+    ASSERT_NE(frame, nullptr);
+    const QRect before = dialog->geometry();
+
+    // Where maximise and minimise stand on other windows, nothing answers.
+    QTest::mouseClick(frame, Qt::LeftButton, {}, frame->MaximizeButtonRect().center());
+    QTest::mouseClick(frame, Qt::LeftButton, {}, frame->MinimizeButtonRect().center());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->geometry(), before);
+    EXPECT_EQ(dialog->cancels, 0);
+
+    QTest::mouseClick(frame, Qt::LeftButton, {}, frame->CloseButtonRect().center());
+    EXPECT_EQ(dialog->cancels, 1);
+    EXPECT_TRUE(dialog->isHidden());
 }
 
 TEST_F(ModuleWindowArrangementTest, CtrlF4ClosesTheActiveWindowAndTheLastOneLeavesNoContext)
