@@ -59,6 +59,10 @@ CloudAlertKindSubDlg::CloudAlertKindSubDlg(CloudAlertDefinitionDlg& owner, int s
     m_sideBox.SetEventsHandler(this);
     m_sideBox.SetText(side == 0 ? QStringLiteral("Alert kupna") : QStringLiteral("Alert sprzedaży"));
     row->setContentsMargins(8, m_sideBox.CheckBox()->height() + 2, 8, 6);
+    // The keyboard goes through the side as it reads: its check box, then the row.
+    setTabOrder(m_sideBox.CheckBox(), m_condition);
+    setTabOrder(m_condition, m_operator);
+    setTabOrder(m_operator, m_value);
     connect(m_sideBox.CheckBox(), &QCheckBox::clicked, this, [this] { Owner().OnSideStateChanged(); });
     connect(m_condition, &QComboBox::activated, this, [this] { OnChoice(); });
     connect(m_operator, &QComboBox::activated, this, [this] { OnChoice(); });

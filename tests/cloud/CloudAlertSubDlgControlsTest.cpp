@@ -248,3 +248,23 @@ TEST_F(CloudAlertSubDlgControlsTest, EnteringTheHintEmptiesItAndTypesToTheRight)
     EXPECT_TRUE(value.text().isEmpty());
     EXPECT_EQ(value.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
 }
+
+// After a list closed, the keyboard goes on from the side: into its row, the check box first.
+TEST_F(CloudAlertSubDlgControlsTest, TabGoesFromTheSideThroughItsControlsInReadingOrder)
+{
+    Show();
+    CloudAlertKindSubDlg& side = *dialog->SellSubDlg();
+    side.OperatorCombo()->setFocus();
+    ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return side.OperatorCombo()->hasFocus(); }));
+    side.OperatorCombo()->showPopup();
+    ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return side.OperatorCombo()->view()->isVisible(); }));
+    QTest::keyClick(side.OperatorCombo()->view(), Qt::Key_Escape);
+    ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return QApplication::focusWidget() == &side; }));
+    const QWidget* order[] = {side.Box(), side.ConditionCombo(), side.OperatorCombo(), side.ValueEdit()};
+    for (const QWidget* expected : order)
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(TestApplication::ProcessEventsUntil([&] { return QApplication::focusWidget() == expected; }))
+            << expected->metaObject()->className();
+    }
+}
