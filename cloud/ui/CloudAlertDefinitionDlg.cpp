@@ -3,6 +3,7 @@
 #include "cloud/engine/CloudAlertData.h"
 #include "cloud/engine/CloudAlertsGeneralSettingsBase.h"
 #include "cloud/ui/CloudAlertAssetCtrl.h"
+#include "cloud/ui/CloudAlertBeginSideCtrl.h"
 #include "cloud/ui/CloudAlertDefAssetSubDlg.h"
 #include "cloud/ui/CloudAlertKindSubDlg.h"
 #include "cloud/ui/CloudAlertPropSubDlg.h"
@@ -10,7 +11,6 @@
 #include "platform/modules/Asset.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>

@@ -1,15 +1,16 @@
 #include "cloud/ui/CloudAlertKindSubDlg.h"
 
 #include "cloud/engine/CloudAlertData.h"
+#include "cloud/ui/CloudAlertConditNameCtrl.h"
 #include "cloud/ui/CloudAlertDefinitionDlg.h"
+#include "cloud/ui/CloudAlertOperatorKindCtrl.h"
 #include "cloud/ui/CloudAlertValue.h"
 
-#include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QVBoxLayout>
 
 namespace
 {
@@ -31,8 +32,8 @@ const QString kError = QStringLiteral("błąd");
 CloudAlertKindSubDlg::CloudAlertKindSubDlg(CloudAlertDefinitionDlg& owner, int side)
     : CloudAlertDefSubDlgBase(owner)
     , m_side(side)
-    , m_condition(new QComboBox)
-    , m_operator(new QComboBox)
+    , m_condition(new CloudAlertConditNameCtrl)
+    , m_operator(new CloudAlertOperatorKindCtrl)
     , m_value(new CloudAlertValue)
 {
     for (int condition = 0; condition < kConditions.size(); ++condition)
@@ -42,19 +43,26 @@ CloudAlertKindSubDlg::CloudAlertKindSubDlg(CloudAlertDefinitionDlg& owner, int s
     SelectDefaultOperator();
 
     // The check box stands in the frame's caption; the controls stay usable on a side not in
-    // use, since choosing a condition there turns the side on.
+    // use, since choosing a condition there turns the side on. The controls lie over the frame
+    // as the band's own children, so that a list closing hands the focus to the band itself.
     auto* frame = new QGroupBox(QStringLiteral("Opis grupy"), this);
-    auto* row = new QHBoxLayout(frame);
+    frame->setObjectName(QString::number(kGroupId));
+    auto* row = new QHBoxLayout;
     row->addWidget(m_condition, 3);
     row->addWidget(m_operator, 1);
     row->addWidget(m_value, 2);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(2, 0, 2, 2);
-    outer->addWidget(frame);
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(2, 0, 2, 2);
+    grid->addWidget(frame, 0, 0);
+    grid->addLayout(row, 0, 0);
     m_sideBox.Create(*this, *frame);
     m_sideBox.SetEventsHandler(this);
     m_sideBox.SetText(side == 0 ? QStringLiteral("Alert kupna") : QStringLiteral("Alert sprzedaży"));
     row->setContentsMargins(8, m_sideBox.CheckBox()->height() + 2, 8, 6);
+    // The keyboard goes through the side as it reads: its check box, then the row.
+    setTabOrder(m_sideBox.CheckBox(), m_condition);
+    setTabOrder(m_condition, m_operator);
+    setTabOrder(m_operator, m_value);
     connect(m_sideBox.CheckBox(), &QCheckBox::clicked, this, [this] { Owner().OnSideStateChanged(); });
     connect(m_condition, &QComboBox::activated, this, [this] { OnChoice(); });
     connect(m_operator, &QComboBox::activated, this, [this] { OnChoice(); });

@@ -10,9 +10,10 @@
 #include <memory>
 #include <optional>
 
+class CloudAlertConditNameCtrl;
 class CloudAlertData;
+class CloudAlertOperatorKindCtrl;
 class CloudAlertValue;
-class QComboBox;
 class QCheckBox;
 
 class CloudAlertKindSubDlg : public CloudAlertDefSubDlgBase, public ICheckBoxStaticEventsHandler
@@ -21,6 +22,8 @@ class CloudAlertKindSubDlg : public CloudAlertDefSubDlgBase, public ICheckBoxSta
 
 public:
     static constexpr int kConditionPercentChange = 6;
+    // The group box whose caption the side's check box replaces.
+    static constexpr int kGroupId = 1386;
 
     // side: 0 buy, 1 sell.
     CloudAlertKindSubDlg(CloudAlertDefinitionDlg& owner, int side);
@@ -43,8 +46,8 @@ public:
 
     QCheckBox* Box() const { return m_sideBox.CheckBox(); }
     const CheckBoxStaticCtrl& SideBox() const { return m_sideBox; }
-    QComboBox* ConditionCombo() const { return m_condition; }
-    QComboBox* OperatorCombo() const { return m_operator; }
+    CloudAlertConditNameCtrl* ConditionCombo() const { return m_condition; }
+    CloudAlertOperatorKindCtrl* OperatorCombo() const { return m_operator; }
     CloudAlertValue* ValueEdit() const { return m_value; }
 
 protected:
@@ -56,7 +59,7 @@ private:
 
     int m_side;
     CheckBoxStaticCtrl m_sideBox;
-    QComboBox* m_condition;
-    QComboBox* m_operator;
+    CloudAlertConditNameCtrl* m_condition;
+    CloudAlertOperatorKindCtrl* m_operator;
     CloudAlertValue* m_value;
 };

@@ -2,10 +2,10 @@
 
 #include "cloud/engine/CloudAlertData.h"
 #include "cloud/engine/CloudAlertsGeneralSettingsBase.h"
+#include "cloud/ui/CloudAlertBeginSideCtrl.h"
 #include "cloud/ui/CloudAlertDefinitionDlg.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,10 +13,15 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+namespace
+{
+const QStringList kStartSides = {QStringLiteral("Kupno"), QStringLiteral("Sprzedaż"), QStringLiteral("Obie")};
+}
+
 CloudAlertPropSubDlg::CloudAlertPropSubDlg(CloudAlertDefinitionDlg& owner)
     : CloudAlertDefSubDlgBase(owner)
     , m_name(new QLineEdit)
-    , m_startSide(new QComboBox)
+    , m_startSide(new CloudAlertBeginSideCtrl)
     , m_sound(new QCheckBox(QStringLiteral(" dźwięk")))
     , m_window(new QCheckBox(QStringLiteral(" okno")))
     , m_mail(new QCheckBox(QStringLiteral(" mail")))
@@ -24,13 +29,20 @@ CloudAlertPropSubDlg::CloudAlertPropSubDlg(CloudAlertDefinitionDlg& owner)
     , m_push(new QCheckBox(QStringLiteral(" push")))
     , m_once(new QCheckBox(QStringLiteral(" tylko raz")))
 {
-    m_startSide->addItem(QStringLiteral("Kupno"), 0);
-    m_startSide->addItem(QStringLiteral("Sprzedaż"), 1);
-    m_startSide->addItem(QStringLiteral("Obie"), 2);
-    m_startSide->setCurrentIndex(2);
+    for (int side = 0; side < kStartSides.size(); ++side)
+        m_startSide->addItem(StartSideText(side), side);
+    m_startSide->setCurrentIndex(kStartSides.size() - 1);
+    m_name->setObjectName(QString::number(kNameId));
+    m_sound->setObjectName(QString::number(kSoundId));
+    m_window->setObjectName(QString::number(kWindowId));
+    m_mail->setObjectName(QString::number(kMailId));
+    m_sms->setObjectName(QString::number(kSmsId));
+    m_push->setObjectName(QString::number(kPushId));
+    m_once->setObjectName(QString::number(kOnceId));
 
     // Five rows must fit the band's 160 pixels.
     auto* properties = new QGroupBox(QStringLiteral("Właściwości alertu"), this);
+    properties->setObjectName(QString::number(kGroupId));
     auto* fields = new QFormLayout;
     fields->setVerticalSpacing(2);
     fields->addRow(QStringLiteral("Nazwa:"), m_name);
@@ -78,6 +90,11 @@ void CloudAlertPropSubDlg::Load(const std::shared_ptr<const CloudAlertData>& ale
     m_push->setChecked(defaults.IsPush());
     m_once->setChecked(defaults.IsOnce());
     m_name->setText(newAlertName);
+}
+
+QString CloudAlertPropSubDlg::StartSideText(int side)
+{
+    return side >= 0 && side < kStartSides.size() ? kStartSides[side] : QStringLiteral("błąd");
 }
 
 QString CloudAlertPropSubDlg::GetName() const

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <memory>
 
+class CloudAlertBeginSideCtrl;
 class CloudAlertData;
 class CloudAlertsGeneralSettingsBase;
 class QCheckBox;
-class QComboBox;
 class QLineEdit;
 
 class CloudAlertPropSubDlg : public CloudAlertDefSubDlgBase
@@ -18,7 +18,20 @@ class CloudAlertPropSubDlg : public CloudAlertDefSubDlgBase
     Q_OBJECT
 
 public:
+    // The ids the band's controls carry as its children (their object names).
+    static constexpr int kNameId = 1367;
+    static constexpr int kSoundId = 1369;
+    static constexpr int kWindowId = 1370;
+    static constexpr int kMailId = 1444;
+    static constexpr int kSmsId = 1383;
+    static constexpr int kPushId = 1375;
+    static constexpr int kOnceId = 1445;
+    static constexpr int kGroupId = 1388;
+
     explicit CloudAlertPropSubDlg(CloudAlertDefinitionDlg& owner);
+
+    // 0 "Kupno", 1 "Sprzedaż", 2 "Obie", "błąd" for any other number.
+    static QString StartSideText(int side);
 
     // With none, the options a new alert starts with and the name kept for a new alert.
     void Load(const std::shared_ptr<const CloudAlertData>& alert, const CloudAlertsGeneralSettingsBase& defaults,
@@ -33,7 +46,7 @@ public:
     bool IsExpanded() const { return m_expanded; }
 
     QLineEdit* NameEdit() const { return m_name; }
-    QComboBox* StartSideCombo() const { return m_startSide; }
+    CloudAlertBeginSideCtrl* StartSideCombo() const { return m_startSide; }
     QCheckBox* SoundBox() const { return m_sound; }
     QCheckBox* WindowBox() const { return m_window; }
     QCheckBox* MailBox() const { return m_mail; }
@@ -45,7 +58,7 @@ private:
     bool m_expanded = true;
     bool m_bothInUse = false;
     QLineEdit* m_name;
-    QComboBox* m_startSide;
+    CloudAlertBeginSideCtrl* m_startSide;
     QCheckBox* m_sound;
     QCheckBox* m_window;
     QCheckBox* m_mail;
