@@ -28,7 +28,7 @@ public:
     static constexpr int kLabelLeft = 24;
     static constexpr int kEditLeft = 84;
     // The edit's width with the spin beside it.
-    static constexpr int kEditWidth = 72;
+    static constexpr int kEditWidth = 88;
     static constexpr int kWidth = kEditLeft + kEditWidth + 4;
 
     // The band height of a row on the popup: the edit's height with the margin above and below.
