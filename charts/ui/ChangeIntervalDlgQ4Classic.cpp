@@ -3,6 +3,7 @@
 #include "modulelibs/chart/ChartIntervals.h"
 #include "ribbon/controls/RibbonControlPopupEx.h"
 #include "ribbon/popups/PopupBarButtonOkCancel.h"
+#include "ribbon/popups/PopupControlId.h"
 #include "ribbon/popups/Separator.h"
 
 #include <QButtonGroup>
@@ -23,6 +24,10 @@ ChangeIntervalDlgQ4Classic::ChangeIntervalDlgQ4Classic(RibbonControlPopupEx* con
     m_radios->addButton(m_tick);
     m_radios->addButton(m_day);
     auto* separator = new Separator(QString(), this);
+    const std::pair<QWidget*, int> ids[] = {{m_tick, IDC_TICK}, {m_day, IDC_DAY},           {m_ok, IDC_OK},
+                                            {m_cancel, IDC_CANCEL}, {separator, IDC_SEPARATOR}};
+    for (const auto& [control, id] : ids)
+        PopupControlId::Set(control, id);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_ok);

@@ -21,6 +21,12 @@ public:
     static constexpr int kTick = ChartIntervals::kOffered[0].interval;
     static constexpr int kDay = ChartIntervals::kOffered[1].interval;
 
+    static constexpr int IDC_TICK = 1101;
+    static constexpr int IDC_DAY = 1103;
+    static constexpr int IDC_OK = 1037;
+    static constexpr int IDC_CANCEL = 1038;
+    static constexpr int IDC_SEPARATOR = 1041;
+
     ChangeIntervalDlgQ4Classic(RibbonControlPopupEx* control, QWidget* parent);
 
     void SetApplicable(bool applicable);

@@ -2,6 +2,7 @@
 
 #include "ribbon/controls/RibbonControlPopupEx.h"
 #include "ribbon/popups/PopupBarButtonOkCancel.h"
+#include "ribbon/popups/PopupControlId.h"
 #include "ribbon/popups/Separator.h"
 
 #include <QGridLayout>
@@ -16,14 +17,21 @@ ChartAxisMinMaxDlg::ChartAxisMinMaxDlg(RibbonControlPopupEx* control, QWidget* p
     , m_max(new QLineEdit(this))
     , m_ok(new PopupBarButtonOkCancel(true, this))
     , m_cancel(new PopupBarButtonOkCancel(false, this))
+    , m_separator(new Separator(QString(), this))
 {
-    auto* separator = new Separator(QString(), this);
+    auto* minLabel = new QLabel(QStringLiteral("Min"), this);
+    auto* maxLabel = new QLabel(QStringLiteral("Max"), this);
+    const std::pair<QWidget*, int> ids[] = {{m_min, IDC_MIN},   {m_max, IDC_MAX},       {minLabel, IDC_MIN_LABEL},
+                                            {maxLabel, IDC_MAX_LABEL}, {m_ok, IDC_OK}, {m_cancel, IDC_CANCEL},
+                                            {m_separator, IDC_SEPARATOR}};
+    for (const auto& [control, id] : ids)
+        PopupControlId::Set(control, id);
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Min"), this), 0, 0);
-    layout->addWidget(new QLabel(QStringLiteral("Max"), this), 0, 1);
+    layout->addWidget(minLabel, 0, 0);
+    layout->addWidget(maxLabel, 0, 1);
     layout->addWidget(m_min, 1, 0);
     layout->addWidget(m_max, 1, 1);
-    layout->addWidget(separator, 2, 0, 1, 2);
+    layout->addWidget(m_separator, 2, 0, 1, 2);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_ok);
@@ -39,6 +47,7 @@ void ChartAxisMinMaxDlg::SetValues(const QString& minimum, const QString& maximu
 {
     m_min->setText(minimum);
     m_max->setText(maximum);
+    m_separator->SetLinePos(0);
     m_minTurn = true;
     FocusNextEdit();
 }

@@ -8,12 +8,21 @@
 class PopupBarButtonOkCancel;
 class QLineEdit;
 class RibbonControlPopupEx;
+class Separator;
 
 class ChartAxisMinMaxDlg : public BasePopupBarDlg
 {
     Q_OBJECT
 
 public:
+    static constexpr int IDC_MIN = 988;
+    static constexpr int IDC_MAX = 989;
+    static constexpr int IDC_MIN_LABEL = 991;
+    static constexpr int IDC_MAX_LABEL = 993;
+    static constexpr int IDC_OK = 995;
+    static constexpr int IDC_CANCEL = 997;
+    static constexpr int IDC_SEPARATOR = 1039;
+
     ChartAxisMinMaxDlg(RibbonControlPopupEx* control, QWidget* parent);
 
     void SetValues(const QString& minimum, const QString& maximum);
@@ -38,5 +47,6 @@ private:
     QLineEdit* m_max;
     PopupBarButtonOkCancel* m_ok;
     PopupBarButtonOkCancel* m_cancel;
+    Separator* m_separator;
     bool m_minTurn = true;
 };

@@ -32,7 +32,7 @@ FormationFiboTimzoneLevelsWindowManager::FormationFiboTimzoneLevelsWindowManager
 
 QWidget* FormationFiboTimzoneLevelsWindowManager::CreatePopupWindow(QWidget* host)
 {
-    m_dialog = new FormationLevelChecksDlg(m_control, Checks(), host);
+    m_dialog = new FormationLevelChecksDlg(m_control, Checks(), {1046, 1047, 1048}, host);
     return m_dialog;
 }
 

@@ -37,7 +37,7 @@ QWidget* FormationGannFanLevelsWindowManager::CreatePopupWindow(QWidget* host)
                                             {1059, QStringLiteral("1x1")}, {1061, QStringLiteral("1x2")},
                                             {1062, QStringLiteral("1x3")}, {1063, QStringLiteral("1x4")},
                                             {1064, QStringLiteral("1x8")}},
-                                           host);
+                                           {1078, 1079, 1080}, host);
     return m_dialog;
 }
 

@@ -2,6 +2,7 @@
 
 #include "ribbon/controls/RibbonControlPopupEx.h"
 #include "ribbon/popups/PopupBarButtonOkCancel.h"
+#include "ribbon/popups/PopupControlId.h"
 #include "ribbon/popups/Separator.h"
 
 #include <QCheckBox>
@@ -9,7 +10,7 @@
 #include <QVBoxLayout>
 
 FormationLevelChecksDlg::FormationLevelChecksDlg(RibbonControlPopupEx* control, const std::vector<Check>& checks,
-                                                 QWidget* parent)
+                                                 const Footer& footer, QWidget* parent)
     : BasePopupBarDlg(parent)
     , m_control(control)
     , m_ok(new PopupBarButtonOkCancel(true, this))
@@ -19,17 +20,20 @@ FormationLevelChecksDlg::FormationLevelChecksDlg(RibbonControlPopupEx* control, 
     for (const Check& check : checks)
     {
         auto* box = new QCheckBox(check.label, this);
-        box->setProperty("controlId", check.id);
+        PopupControlId::Set(box, static_cast<int>(check.id));
         box->installEventFilter(this);
         layout->addWidget(box);
         m_boxes.push_back(box);
     }
     auto* separator = new Separator(QString(), this);
+    PopupControlId::Set(separator, footer.separator);
+    PopupControlId::Set(m_ok, footer.ok);
+    PopupControlId::Set(m_cancel, footer.cancel);
     layout->addWidget(separator);
-    auto* footer = new QHBoxLayout;
-    footer->addWidget(m_ok);
-    footer->addWidget(m_cancel);
-    layout->addLayout(footer);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+    layout->addLayout(buttons);
     connect(m_ok, &QAbstractButton::clicked, this, [this] { Close(true); });
     connect(m_cancel, &QAbstractButton::clicked, this, [this] { Close(false); });
     SetStates({});
@@ -53,7 +57,7 @@ bool FormationLevelChecksDlg::IsChecked(std::size_t index) const
 QCheckBox* FormationLevelChecksDlg::BoxById(std::uint32_t id) const
 {
     for (QCheckBox* box : m_boxes)
-        if (box->property("controlId").toUInt() == id)
+        if (PopupControlId::Of(box) == static_cast<int>(id))
             return box;
     return nullptr;
 }

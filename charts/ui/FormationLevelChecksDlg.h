@@ -24,7 +24,16 @@ public:
         QString label;
     };
 
-    FormationLevelChecksDlg(RibbonControlPopupEx* control, const std::vector<Check>& checks, QWidget* parent);
+    // The control ids of the footer line and buttons.
+    struct Footer
+    {
+        int separator;
+        int ok;
+        int cancel;
+    };
+
+    FormationLevelChecksDlg(RibbonControlPopupEx* control, const std::vector<Check>& checks, const Footer& footer,
+                            QWidget* parent);
 
     // One state a box in order; a missing one (or nothing) leaves the box unchecked and disabled.
     void SetStates(const std::vector<std::optional<bool>>& states);

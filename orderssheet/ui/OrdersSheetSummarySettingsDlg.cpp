@@ -4,13 +4,15 @@
 #include "orderssheet/ui/OrdersSheetPaneGeometry.h"
 #include "orderssheet/ui/OrdersSheetPaneManager.h"
 #include "ribbon/controls/RibbonControlPopupEx.h"
+#include "ribbon/popups/PopupBarButtonOkCancel.h"
+#include "ribbon/popups/PopupControlId.h"
+#include "ribbon/popups/Separator.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -23,32 +25,45 @@ constexpr int kDistanceKind = 0;
 OrdersSheetSummarySettingsDlg::OrdersSheetSummarySettingsDlg(RibbonControlPopupEx* control, QWidget* parent)
     : BasePopupBarDlg(parent)
     , m_control(control)
+    , m_heading(new QLabel(QStringLiteral("Zakres wartości realnych"), this))
     , m_bands(new QRadioButton(QStringLiteral("widełki statyczne"), this))
     , m_distance(new QRadioButton(QStringLiteral("odległość od kursu"), this))
     , m_percent(new QLineEdit(this))
-    , m_ok(new QPushButton(QStringLiteral("OK"), this))
-    , m_cancel(new QPushButton(QStringLiteral("Anuluj"), this))
+    , m_percentSign(new QLabel(QStringLiteral("%"), this))
+    , m_separator(new Separator(QString(), this))
+    , m_ok(new PopupBarButtonOkCancel(true, this))
+    , m_cancel(new PopupBarButtonOkCancel(false, this))
 {
+    const std::pair<QWidget*, int> ids[] = {{m_heading, IDC_HEADING},        {m_bands, IDC_BANDS},
+                                            {m_distance, IDC_DISTANCE},      {m_percent, IDC_PERCENT},
+                                            {m_percentSign, IDC_PERCENT_SIGN}, {m_separator, IDC_SEPARATOR},
+                                            {m_ok, IDC_OK},                  {m_cancel, IDC_CANCEL}};
+    for (const auto& [control, id] : ids)
+        PopupControlId::Set(control, id);
     auto* radios = new QButtonGroup(this);
     radios->addButton(m_bands);
     radios->addButton(m_distance);
     auto* percent = new QHBoxLayout;
     percent->addSpacing(20);
     percent->addWidget(m_percent);
-    percent->addWidget(new QLabel(QStringLiteral("%"), this));
+    percent->addWidget(m_percentSign);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_ok);
     buttons->addWidget(m_cancel);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(3);
+    layout->addWidget(m_heading);
     layout->addWidget(m_bands);
     layout->addWidget(m_distance);
     layout->addLayout(percent);
+    layout->addWidget(m_separator);
     layout->addLayout(buttons);
     connect(m_bands, &QRadioButton::clicked, this, [this] { ShowValue(kBandsKind); });
     connect(m_distance, &QRadioButton::clicked, this, [this] { ShowValue(kDistanceKind); });
-    connect(m_ok, &QPushButton::clicked, this, &OrdersSheetSummarySettingsDlg::OnOk);
-    connect(m_cancel, &QPushButton::clicked, this, &OrdersSheetSummarySettingsDlg::OnCancel);
+    connect(m_ok, &QAbstractButton::clicked, this, &OrdersSheetSummarySettingsDlg::OnOk);
+    connect(m_cancel, &QAbstractButton::clicked, this, &OrdersSheetSummarySettingsDlg::OnCancel);
 }
 
 void OrdersSheetSummarySettingsDlg::Fill(OrderSheetMainDlg* window)

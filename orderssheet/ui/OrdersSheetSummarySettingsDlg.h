@@ -11,16 +11,27 @@
 #include <optional>
 
 class OrderSheetMainDlg;
+class PopupBarButtonOkCancel;
+class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class RibbonControlPopupEx;
+class Separator;
 
 class OrdersSheetSummarySettingsDlg : public BasePopupBarDlg
 {
     Q_OBJECT
 
 public:
+    static constexpr int IDC_BANDS = 1029;
+    static constexpr int IDC_DISTANCE = 1030;
+    static constexpr int IDC_PERCENT = 1031;
+    static constexpr int IDC_OK = 1032;
+    static constexpr int IDC_CANCEL = 1033;
+    static constexpr int IDC_HEADING = 1034;
+    static constexpr int IDC_PERCENT_SIGN = 1035;
+    static constexpr int IDC_SEPARATOR = 1040;
+
     OrdersSheetSummarySettingsDlg(RibbonControlPopupEx* control, QWidget* parent);
 
     // Shows the window's border and remembers the window; null leaves the controls empty.
@@ -34,6 +45,8 @@ public:
     QRadioButton* BandsRadio() const { return m_bands; }
     QRadioButton* DistanceRadio() const { return m_distance; }
     QLineEdit* PercentEdit() const { return m_percent; }
+    PopupBarButtonOkCancel* OkButton() const { return m_ok; }
+    PopupBarButtonOkCancel* CancelButton() const { return m_cancel; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -45,9 +58,12 @@ private:
 
     RibbonControlPopupEx* m_control;
     QPointer<OrderSheetMainDlg> m_window;
+    QLabel* m_heading;
     QRadioButton* m_bands;
     QRadioButton* m_distance;
     QLineEdit* m_percent;
-    QPushButton* m_ok;
-    QPushButton* m_cancel;
+    QLabel* m_percentSign;
+    Separator* m_separator;
+    PopupBarButtonOkCancel* m_ok;
+    PopupBarButtonOkCancel* m_cancel;
 };

@@ -14,6 +14,8 @@ QColor DefaultColor(int index)
     {
     case ToolkitColors::PopupShadow:
         return {0xC5, 0xD2, 0xDF};
+    case ToolkitColors::SelectionHighlight:
+        return {0x31, 0x6A, 0xC5};
     case ToolkitColors::PopupBackground:
         return {0xFA, 0xFA, 0xFA};
     case ToolkitColors::LabelText:

@@ -11,6 +11,8 @@ namespace ToolkitColors
 {
 // The indexes the program's popups and galleries use.
 inline constexpr int PopupShadow = 30;
+// The band behind a popup's selected row (painted translucent).
+inline constexpr int SelectionHighlight = 40;
 inline constexpr int PopupBackground = 41;
 inline constexpr int LabelText = 44;
 inline constexpr int PopupFrame = 52;

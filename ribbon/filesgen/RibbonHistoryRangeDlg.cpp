@@ -2,13 +2,14 @@
 
 #include "platform/modules/AppFilesGeneratorConsumer.h"
 #include "ribbon/controls/RibbonControlPopupEx.h"
+#include "ribbon/controls/CommonBitmapButton.h"
 #include "ribbon/filesgen/HistoryRange.h"
+#include "ribbon/popups/PopupControlId.h"
+#include "ribbon/popups/Separator.h"
 
 #include <QDateTimeEdit>
-#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -21,9 +22,12 @@ RibbonHistoryRangeDlg::RibbonHistoryRangeDlg(AppFilesGeneratorConsumer* consumer
     , m_now(now ? std::move(now) : [] { return QDateTime::currentDateTime(); })
     , m_start(new QDateTimeEdit(this))
     , m_end(new QDateTimeEdit(this))
-    , m_get(new QPushButton(QStringLiteral(" Pobierz"), this))
-    , m_stop(new QPushButton(QStringLiteral(" Przerwij"), this))
-    , m_close(new QPushButton(QStringLiteral("Zamknij"), this))
+    , m_get(new CommonBitmapButton(kGetImage, this))
+    , m_stop(new CommonBitmapButton(kStopImage, this))
+    , m_close(new CommonBitmapButton(kCloseImage, this))
+    , m_fromLabel(new QLabel(QStringLiteral("Od:"), this))
+    , m_toLabel(new QLabel(QStringLiteral("Do:"), this))
+    , m_separator(new Separator(QString(), this))
 {
     m_start->setObjectName(QString::number(IDC_START_DATE));
     m_end->setObjectName(QString::number(IDC_END_DATE));
@@ -32,29 +36,34 @@ RibbonHistoryRangeDlg::RibbonHistoryRangeDlg(AppFilesGeneratorConsumer* consumer
         edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm"));
         edit->setCalendarPopup(true);
     }
-    m_get->setIcon(QIcon::fromTheme(QStringLiteral("document-save")));
-    m_stop->setIcon(QIcon::fromTheme(QStringLiteral("process-stop")));
-    auto* separator = new QFrame(this);
-    separator->setFrameShape(QFrame::HLine);
-    separator->setFrameShadow(QFrame::Sunken);
+    m_get->setText(QStringLiteral(" Pobierz"));
+    m_stop->setText(QStringLiteral(" Przerwij"));
+    m_close->setText(QStringLiteral("Zamknij"));
+    const std::pair<QWidget*, int> ids[] = {{m_start, IDC_START_DATE}, {m_end, IDC_END_DATE}, {m_get, IDC_GET},
+                                            {m_stop, IDC_STOP},        {m_close, IDC_CLOSE},  {m_fromLabel, IDC_FROM_LABEL},
+                                            {m_toLabel, IDC_TO_LABEL}, {m_separator, IDC_SEPARATOR}};
+    for (const auto& [control, id] : ids)
+        PopupControlId::Set(control, id);
 
     auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(new QLabel(QStringLiteral("Od:"), this), 0, 0);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setVerticalSpacing(3);
+    layout->addWidget(m_fromLabel, 0, 0);
     layout->addWidget(m_start, 0, 1, 1, 2);
-    layout->addWidget(new QLabel(QStringLiteral("Do:"), this), 1, 0);
+    layout->addWidget(m_toLabel, 1, 0);
     layout->addWidget(m_end, 1, 1, 1, 2);
-    layout->addWidget(separator, 2, 0, 1, 3);
-    // " Pobierz" and " Przerwij" share one place; only one of them shows at a time.
+    layout->addWidget(m_separator, 2, 0, 1, 3);
+    // " Pobierz" and " Przerwij" share the left half of the footer; only one of them shows at a
+    // time. "Zamknij" has the right half.
     layout->addWidget(m_get, 3, 0, 1, 2);
     layout->addWidget(m_stop, 3, 0, 1, 2);
     layout->addWidget(m_close, 3, 2);
 
     connect(m_start, &QDateTimeEdit::dateTimeChanged, this, &RibbonHistoryRangeDlg::OnStartChanged);
     connect(m_end, &QDateTimeEdit::dateTimeChanged, this, &RibbonHistoryRangeDlg::OnEndChanged);
-    connect(m_get, &QPushButton::clicked, this, &RibbonHistoryRangeDlg::OnGetHistory);
-    connect(m_stop, &QPushButton::clicked, this, &RibbonHistoryRangeDlg::OnStop);
-    connect(m_close, &QPushButton::clicked, this, &RibbonHistoryRangeDlg::OnClose);
+    connect(m_get, &QAbstractButton::clicked, this, &RibbonHistoryRangeDlg::OnGetHistory);
+    connect(m_stop, &QAbstractButton::clicked, this, &RibbonHistoryRangeDlg::OnStop);
+    connect(m_close, &QAbstractButton::clicked, this, &RibbonHistoryRangeDlg::OnClose);
     Initialise();
 }
 

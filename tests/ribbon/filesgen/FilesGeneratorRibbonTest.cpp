@@ -16,7 +16,10 @@
 #include "ribbon/filesgen/HistoryRange.h"
 #include "ribbon/filesgen/RibbonFilesGeneratorTabs.h"
 #include "ribbon/filesgen/RibbonHistoryRangeDlg.h"
+#include "ribbon/controls/CommonBitmapButton.h"
 #include "ribbon/popups/DatePickerPopupWindowManager.h"
+#include "ribbon/popups/PopupControlId.h"
+#include "ribbon/popups/Separator.h"
 #include "ribbon/translist/RibbonTransListsTabsQ4Classic.h"
 #include "ribbon/translist/RibbonTransactionsMonitorTabsQ4Classic.h"
 #include "tests/support/SimFeedProvider.h"
@@ -27,7 +30,7 @@
 
 #include <QCoreApplication>
 #include <QDateTimeEdit>
-#include <QPushButton>
+#include <QLabel>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -238,4 +241,49 @@ TEST_F(FilesGeneratorRibbonTest, ACorrectedRangeIsShownAndNotFetched)
     dialog.GetButton()->click();
     EXPECT_TRUE(Generator()->IfStopGettingHistoryPossible()) << "fetched when asked again";
     Generator()->StopGettingHistory();
+}
+
+// The popup is drawn with the program's image buttons and separator line, each under its id;
+// " Pobierz" and " Przerwij" take one place, left of "Zamknij".
+TEST_F(FilesGeneratorRibbonTest, TheHistoryPopupsControlsAreImageButtonsUnderALine)
+{
+    Open();
+    RibbonHistoryRangeDlg dialog(Generator(), nullptr, nullptr, [] { return kNow; });
+    const struct
+    {
+        int id;
+        std::uint32_t image;
+        const char* text;
+    } buttons[] = {{RibbonHistoryRangeDlg::IDC_GET, RibbonHistoryRangeDlg::kGetImage, " Pobierz"},
+                   {RibbonHistoryRangeDlg::IDC_STOP, RibbonHistoryRangeDlg::kStopImage, " Przerwij"},
+                   {RibbonHistoryRangeDlg::IDC_CLOSE, RibbonHistoryRangeDlg::kCloseImage, "Zamknij"}};
+    for (const auto& b : buttons)
+    {
+        SCOPED_TRACE(b.id);
+        auto* button = PopupControlId::Find<CommonBitmapButton>(&dialog, b.id);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->ImageId(), b.image);
+        EXPECT_EQ(button->text(), QString::fromUtf8(b.text));
+        EXPECT_FALSE(button->TextRect().isEmpty()) << "the caption is drawn beside the image";
+    }
+    EXPECT_EQ(PopupControlId::Find<CommonBitmapButton>(&dialog, RibbonHistoryRangeDlg::IDC_GET), dialog.GetButton());
+    EXPECT_EQ(PopupControlId::Find<CommonBitmapButton>(&dialog, RibbonHistoryRangeDlg::IDC_STOP), dialog.StopButton());
+    EXPECT_EQ(PopupControlId::Find<CommonBitmapButton>(&dialog, RibbonHistoryRangeDlg::IDC_CLOSE), dialog.CloseButton());
+    EXPECT_EQ(dialog.findChildren<QAbstractButton*>().size(), 3) << "no other buttons";
+    auto* line = PopupControlId::Find<Separator>(&dialog, RibbonHistoryRangeDlg::IDC_SEPARATOR);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(dialog.findChildren<Separator*>().size(), 1);
+    EXPECT_EQ(PopupControlId::Find<QLabel>(&dialog, RibbonHistoryRangeDlg::IDC_FROM_LABEL)->text(), QStringLiteral("Od:"));
+    EXPECT_EQ(PopupControlId::Find<QLabel>(&dialog, RibbonHistoryRangeDlg::IDC_TO_LABEL)->text(), QStringLiteral("Do:"));
+    EXPECT_EQ(PopupControlId::Find<QDateTimeEdit>(&dialog, RibbonHistoryRangeDlg::IDC_START_DATE), dialog.StartDate());
+    EXPECT_EQ(PopupControlId::Find<QDateTimeEdit>(&dialog, RibbonHistoryRangeDlg::IDC_END_DATE), dialog.EndDate());
+
+    dialog.StopButton()->show();
+    dialog.GetButton()->show();
+    dialog.adjustSize();
+    dialog.show();
+    EXPECT_EQ(dialog.GetButton()->geometry(), dialog.StopButton()->geometry());
+    EXPECT_LT(dialog.GetButton()->geometry().right(), dialog.CloseButton()->geometry().left());
+    EXPECT_GT(dialog.CloseButton()->geometry().top(), line->geometry().top()) << "the buttons stand under the line";
+    EXPECT_GT(line->geometry().top(), dialog.EndDate()->geometry().bottom());
 }
