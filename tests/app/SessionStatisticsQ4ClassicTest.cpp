@@ -236,3 +236,24 @@ TEST_F(SessionStatisticsQ4ClassicTest, AChosenStyleStaysAcrossRibbonTabsAndTheAl
     stillChosen("Definicja alertu");
     Exit();
 }
+
+TEST_F(SessionStatisticsQ4ClassicTest, TheOpenWindowNamesTheStoredStyleItShowsForATheme)
+{
+    ASSERT_TRUE(Start());
+    IGenericModule* module = Mediator().GetModuleByName(QStringLiteral("SessionStatistics"));
+    ASSERT_NE(module, nullptr);
+    ISessionStatisticsModule* statistics = Mediator().GetSessionStatisticsInterface();
+    auto* styled = dynamic_cast<ObjectWithStyle*>(statistics);
+    ASSERT_NE(styled, nullptr);
+    EXPECT_EQ(module->GetFirstNamedWindowStyleId(), StyleBase::kOwnStyleId) << "no window open";
+
+    statistics->ToggleWindow();
+    ASSERT_TRUE(statistics->IsWindowVisible());
+    // Following the theme, the window shows the theme's stored statistics style.
+    EXPECT_EQ(styled->StyleId(false), 0);
+    EXPECT_EQ(module->GetFirstNamedWindowStyleId(), styled->Style()->GetId());
+    EXPECT_GT(module->GetFirstNamedWindowStyleId(), 0);
+    styled->UpdateStyle(StyleBase::kOwnStyleId);
+    EXPECT_EQ(module->GetFirstNamedWindowStyleId(), StyleBase::kOwnStyleId) << "a style of its own names none";
+    Exit();
+}
