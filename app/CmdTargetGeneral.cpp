@@ -305,8 +305,13 @@ void CmdTargetGeneral::AddStyleCommands()
     OnUpdate(ID_STATISTICS_STYLES_GALLERY, [this](CmdUI& cmdUI) {
         cmdUI.Enable(true);
         auto* gallery = qobject_cast<GalleryControl*>(cmdUI.Control());
-        if (const ObjectWithStyle* style = m_host->GetSessionStatisticsStyle(); style && gallery)
-            gallery->SetCheckedItem(static_cast<std::uint32_t>(style->StyleId(false)));
+        const ObjectWithStyle* style = m_host->GetSessionStatisticsStyle();
+        if (!style || !gallery)
+            return;
+        // A window that follows the theme (no style of its own chosen) shows the theme's style.
+        const int styleId = style->StyleId(false);
+        gallery->SetCheckedItem(
+            static_cast<std::uint32_t>(styleId != 0 ? styleId : StyleBase::SafeGetId(style->GetSourceStyle())));
     });
     OnNotify(ID_STATISTICS_STYLES_GALLERY, NotifyCodes::GalleryPreviewChange, [this](NotifyInfo& info) {
         auto* gallery = qobject_cast<GalleryControl*>(info.control);

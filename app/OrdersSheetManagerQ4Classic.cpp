@@ -260,6 +260,10 @@ int OrdersSheetManagerQ4Classic::GetFirstNamedWindowStyleId() const
     for (const auto& [asset, instance] : m_instances)
         if (const int styleId = instance->GetFirstNamedWindowStyleId(); styleId != IOrdersSheetWindow::kNoStyleId && styleId != 0)
             return styleId;
+    // A sheet opened from a window file or a desktop belongs to no instance.
+    for (const IOrdersSheetWindow* window : m_ownWindows.Windows())
+        if (const int styleId = window->GetStyleId(); styleId != IOrdersSheetWindow::kNoStyleId && styleId != 0)
+            return styleId;
     return IOrdersSheetWindow::kNoStyleId;
 }
 

@@ -7,6 +7,7 @@
 #include "sessionstats/ui/SessionStatisticsWindowLink.h"
 #include "sessionstats/ui/StyleSessionStatistics.h"
 #include "styles/engine/StyleKinds.h"
+#include "styles/engine/StylesContainer.h"
 
 SessionStatisticsQ4Classic::SessionStatisticsQ4Classic()
     : m_module(*this)
@@ -124,7 +125,16 @@ void SessionStatisticsQ4Classic::OnSessionLoaded(QWidget* activeView)
 
 int SessionStatisticsQ4Classic::GetFirstNamedWindowStyleId() const
 {
-    return m_module.GetFirstNamedWindowStyleId();
+    if (!m_module.IsWindowVisible())
+        return StyleBase::kOwnStyleId;
+    const int styleId = m_module.GetFirstNamedWindowStyleId();
+    if (styleId != 0)
+        return styleId;
+    // No style chosen: the window shows the theme's statistics style, which names it.
+    const std::shared_ptr<StyleBase> shown = m_module.DefaultStyle();
+    const int shownId = StyleBase::SafeGetId(shown);
+    const bool stored = shownId > 0 && StylesContainer::Instance().FindStyle(shownId, m_module.GetStyleKind()) == shown;
+    return stored ? shownId : StyleBase::kOwnStyleId;
 }
 
 void SessionStatisticsQ4Classic::FindWindowStyle(int styleId)

@@ -1,6 +1,7 @@
 #include "charts/ui/CmdTargetChart.h"
 
 #include "charts/ui/ChangeMarginsWindowsManager.h"
+#include "charts/ui/ChartCheckedStyle.h"
 #include "charts/ui/ChartCommandIds.h"
 #include "charts/ui/ChartDayBeginEndManager.h"
 #include "charts/ui/ChartMinMaxWindowManager.h"
@@ -439,7 +440,7 @@ void CmdTargetChart::StyleGallery(std::uint32_t id, int context)
         ActiveObjectsContainer* active = Active();
         if (active)
             for (GalleryControl* gallery : ChartRibbonLookup::FindGalleries(id))
-                gallery->SetCheckedItem(static_cast<std::uint32_t>(active->GetActiveElementStyleId(context)));
+                gallery->SetCheckedItem(static_cast<std::uint32_t>(ChartCheckedStyle::Id(*active, context)));
         cmdUI.Enable(active != nullptr);
     });
     OnNotify(id, NotifyCodes::SpecialStylesRequest, [this, context](NotifyInfo& info) {
@@ -448,7 +449,7 @@ void CmdTargetChart::StyleGallery(std::uint32_t id, int context)
             return;
         m_galleryDescription = std::make_shared<SpecialStylesInfo>();
         m_galleryDescription->firstStyle = active->GetAutoStyle(context);
-        m_galleryDescription->checkedStyleId = active->GetActiveElementStyleId(context);
+        m_galleryDescription->checkedStyleId = ChartCheckedStyle::Id(*active, context);
         if (context == 0)
             m_galleryDescription->flag = 1;
         if (context == 2)

@@ -1,5 +1,6 @@
 #include "charts/ui/CmdTargetFormationCommon.h"
 
+#include "charts/ui/ChartCheckedStyle.h"
 #include "charts/ui/ChartRibbonLookup.h"
 #include "charts/ui/FormationCommandIds.h"
 #include "charts/ui/FormationParamValues.h"
@@ -85,7 +86,7 @@ void CmdTargetFormationCommon::StyleGallery()
             return;
         m_specialStyles = std::make_shared<SpecialStylesInfo>();
         m_specialStyles->firstStyle = active->GetAutoStyle(kFormations);
-        m_specialStyles->checkedStyleId = active->GetActiveElementStyleId(kFormations);
+        m_specialStyles->checkedStyleId = ChartCheckedStyle::Id(*active, kFormations);
         m_specialStyles->background = active->GetActiveViewBackgroundColor();
         m_specialStyles->flag = 1;
         info.result = reinterpret_cast<std::intptr_t>(m_specialStyles.get());
@@ -117,7 +118,7 @@ void CmdTargetFormationCommon::StyleGallery()
         if (galleries.empty() || !active)
             return;
         for (GalleryControl* gallery : galleries)
-            gallery->SetCheckedItem(static_cast<std::uint32_t>(active->GetActiveElementStyleId(kFormations)));
+            gallery->SetCheckedItem(static_cast<std::uint32_t>(ChartCheckedStyle::Id(*active, kFormations)));
         cmdUI.Enable(true);
     });
 }

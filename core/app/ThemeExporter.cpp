@@ -11,70 +11,36 @@
 
 #include <utility>
 
-namespace
-{
-// A module whose windows have a style of their own or none open.
-constexpr int kNoNamedStyle = -2;
-
-struct KindName
-{
-    const char* module;
-    const char* windows;
-};
-
-constexpr KindName kKindNames[] = {
-    {"Chart", "Wykres"},
-    {"Table", "Tabela notowań"},
-    {"TransList", "Lista transakcji"},
-    {"TransactionsMonitor", "Monitor transakcji"},
-    {"Details", "Szczegóły"},
-    {"Offers", "Oferty"},
-    {"MultiData", "Dane wiązane"},
-    {"FilesGenerator", "Pliki CSV"},
-    {"Arkusz zlecen", "Arkusz zleceń"},
-    {"SessionStatistics", "Statystyka sesji"},
-    {"AlertModule", "Alerty"},
-    {"CloudAlert", "Alerty w Chmurze"},
-    {"CloudAlertModule", "Alerty w Chmurze"},
-    {"KFL", "Formuły"},
-};
-}
-
 ThemeExporter::ThemeExporter(IApplicationStyles& styles, std::vector<IGenericModule*> modules)
     : m_styles(styles)
     , m_modules(std::move(modules))
 {
 }
 
-QString ThemeExporter::WindowKindName(const QString& moduleName)
+bool ThemeExporter::FillThemeWindowStyles(Settings& node)
 {
-    for (const KindName& kind : kKindNames)
-    {
-        if (moduleName == QString::fromUtf8(kind.module))
-            return QString::fromUtf8(kind.windows);
-    }
-    return moduleName;
-}
-
-QStringList ThemeExporter::FillThemeWindowStyles(Settings& node)
-{
-    QStringList leftOut;
+    QString withoutStyle;
     for (IGenericModule* module : m_modules)
     {
         const int styleId = module->GetFirstNamedWindowStyleId();
         if (styleId == kNoNamedStyle)
-            leftOut << WindowKindName(module->GetModuleName());
+            withoutStyle += QStringLiteral("\n%1").arg(module->GetModuleName());
         else if (styleId != 0)
             node[module->GetModuleName()] = m_styles.GetStyleGuid(styleId);
     }
-    leftOut.removeDuplicates();
-    return leftOut;
+    if (withoutStyle.isEmpty())
+        return true;
+    DialogServices::ShowMessageBox(
+        QString(), QStringLiteral("Moduły\n") + withoutStyle + QStringLiteral("\n posiadają styl własny bądź nie mają otwartego okna."),
+        MB_OK);
+    return false;
 }
 
 bool ThemeExporter::Export()
 {
     Settings theme;
-    const QStringList leftOut = FillThemeWindowStyles(theme[QStringLiteral("WindowStyles")]);
+    if (!FillThemeWindowStyles(theme[QStringLiteral("WindowStyles")]))
+        return false;
     theme[QStringLiteral("ApplicationStyle")] = m_styles.GetRibbonThemeName();
     const std::optional<QString> path =
         DialogServices::FileDialog()->GetSaveFileName({QStringLiteral("Eksportuj motyw"),
@@ -89,10 +55,7 @@ bool ThemeExporter::Export()
                                        MB_OK | MB_ICONERROR);
         return false;
     }
-    QString text = QStringLiteral("Zapisano motyw w pliku \"%1\".").arg(shown);
-    if (!leftOut.isEmpty())
-        text += QStringLiteral("\n\nBez stylu okien, bo mają styl własny bądź nie mają otwartego okna:\n") +
-                leftOut.join(QStringLiteral(", ")) + QLatin1Char('.');
-    DialogServices::ShowMessageBox(QString(), text, MB_OK | MB_ICONINFORMATION);
+    DialogServices::ShowMessageBox(QString(), QStringLiteral("Zapisano motyw w pliku \"%1\".").arg(shown),
+                                   MB_OK | MB_ICONINFORMATION);
     return true;
 }

@@ -1,11 +1,11 @@
 #pragma once
 // The export of the windows' styles as a theme file: the root "Q4Theme" holds "WindowStyles",
-// each module's name with the GUID of its windows' first named style, and "ApplicationStyle",
-// the current ribbon theme. A module whose windows have a style of their own or none open is
-// left out of the file, and the user is told which, by the windows' names. Main thread only.
+// each module's name with the GUID of its first window's stored style, and "ApplicationStyle",
+// the current ribbon theme. A theme must give every module its style, so while any module has
+// windows only in styles of their own, or none open, the user is told which modules and no file
+// is written. Main thread only.
 
 #include <QString>
-#include <QStringList>
 
 #include <vector>
 
@@ -21,15 +21,17 @@ public:
     static inline const QString kExtension = QStringLiteral("q4theme");
     // Proposed in the user's documents folder.
     static inline const QString kDefaultFileName = QStringLiteral("Motyw.q4theme");
+    // A module's answer when none of its windows shows a stored style (or none is open).
+    static constexpr int kNoNamedStyle = -2;
 
     ThemeExporter(IApplicationStyles& styles, std::vector<IGenericModule*> modules);
 
-    // Asks for the file, writes the theme and tells the user where; false when nothing was written.
+    // Fills the theme, asks for the file, writes it and tells the user where; false when
+    // nothing was written.
     bool Export();
-    // Fills the node with the modules' styles; the names of the windows left out.
-    QStringList FillThemeWindowStyles(Settings& node);
-    // The kind of window a module shows, as the user knows it ("Chart" shows "Wykres").
-    static QString WindowKindName(const QString& moduleName);
+    // Fills the node with the modules' styles; false, after telling the user which modules
+    // lack one, when any does.
+    bool FillThemeWindowStyles(Settings& node);
 
 private:
     IApplicationStyles& m_styles;

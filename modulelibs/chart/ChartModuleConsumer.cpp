@@ -10,6 +10,7 @@
 #include "platform/modules/ShowedRange.h"
 #include "platform/settings/Q5Settings.h"
 #include "platform/settings/Settings.h"
+#include "styles/engine/StyleChartWindow.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -108,6 +109,17 @@ void ChartModuleConsumer::FindWindowStyle(int styleId)
 void ChartModuleConsumer::OnThemeChanged()
 {
     RepaintCharts();
+}
+
+int ChartModuleConsumer::GetFirstNamedWindowStyleId() const
+{
+    for (const ChartWindow* chart : m_charts)
+    {
+        if (const int styleId = StoredStyleId(ChartStyles::WindowStyle(chart->Document()), StyleChartWindow::Type);
+            styleId != kNoStoredStyle)
+            return styleId;
+    }
+    return kNoStoredStyle;
 }
 
 std::shared_ptr<StyleBase> ChartModuleConsumer::DefaultStyle() const

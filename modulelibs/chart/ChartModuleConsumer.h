@@ -49,6 +49,8 @@ public:
     // The theme's chart window style; charts that name a style of their own keep it.
     void FindWindowStyle(int styleId) override;
     void OnThemeChanged() override;
+    // The window style of the first chart drawn in a style the container keeps.
+    int GetFirstNamedWindowStyleId() const override;
     void ShutDown() override;
 
     void TurnOnInspector(bool on, QWidget* view) override;

@@ -90,8 +90,9 @@ public:
     void PostUnserialisePanelState(const Settings& node, QWidget* activeView) override {}
     bool SerialiseInLastSession(QWidget* window) const override { return true; }
     void OnSessionLoaded(QWidget* activeView) override {}
-    // No window of the module is open, so none names a style.
-    int GetFirstNamedWindowStyleId() const override { return -2; }
+    // The libraries with windows answer with their first window's stored style; without any
+    // window none names a style.
+    int GetFirstNamedWindowStyleId() const override { return kNoStoredStyle; }
     void FindWindowStyle(int styleId) override { m_windowStyleId = styleId; }
 
     bool IsShutDown() const { return m_shutDown; }
@@ -107,6 +108,16 @@ public:
     }
 
 protected:
+    // A window shows no style the styles container keeps (its own, or none open).
+    static constexpr int kNoStoredStyle = -2;
+    // The style's id when the container keeps that very style for the kind, else kNoStoredStyle.
+    static int StoredStyleId(const std::shared_ptr<StyleBase>& style, StyleType kind)
+    {
+        if (!style || style->GetId() <= 0)
+            return kNoStoredStyle;
+        return StylesContainer::Instance().FindStyle(style->GetId(), kind) == style ? style->GetId() : kNoStoredStyle;
+    }
+
     const Identity& GetIdentity() const { return m_identity; }
 
     // The consumer's own state in sessions; nothing unless a library keeps some.

@@ -39,6 +39,11 @@ void FilesGenModuleConsumer::OnThemeChanged()
             m_window->ApplyStyle(*style);
 }
 
+int FilesGenModuleConsumer::GetFirstNamedWindowStyleId() const
+{
+    return m_window ? StoredStyleId(ThemeWindowStyle(StyleTable::Type), StyleTable::Type) : kNoStoredStyle;
+}
+
 bool FilesGenModuleConsumer::ShowFilesGeneratorDlg(QWidget* view, const Asset* asset, int flags)
 {
     FilesGenWindow* window = Open(view);

@@ -22,6 +22,8 @@ public:
     bool IsWndOpened() const override { return m_window != nullptr; }
     // The window is drawn in the theme's table style.
     void OnThemeChanged() override;
+    // The table style the theme gives the open window, when the container keeps it.
+    int GetFirstNamedWindowStyleId() const override;
     void CollectWindowsData(std::vector<ConnectedWindowData>& windows) const override;
     bool RedrawWindowAfterStyleChange() override;
     IFilesGeneratorSettings* GetMainSettings() override;

@@ -54,6 +54,8 @@ public:
     // The theme's table style: new tables and the alerts grids are drawn in it.
     std::shared_ptr<StyleBase> DefaultStyle() const override;
     void OnThemeChanged() override;
+    // The style of the first table drawn in a style the container keeps.
+    int GetFirstNamedWindowStyleId() const override;
 
     std::uint32_t GetSelectedInstrument() const override;
     bool GetAllAssetsAndAssetsGroupId(std::set<Asset>& assets, std::set<AssetsGroupId>& groups) const override;

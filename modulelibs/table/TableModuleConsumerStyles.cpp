@@ -13,6 +13,16 @@ namespace
 constexpr int kTableStyleKind = 1;
 }
 
+int TableModuleConsumer::GetFirstNamedWindowStyleId() const
+{
+    for (QuoteTableWindow* table : Tables())
+    {
+        if (const int styleId = StoredStyleId(table->GetStyle(), StyleTable::Type); styleId != kNoStoredStyle)
+            return styleId;
+    }
+    return kNoStoredStyle;
+}
+
 // Display parameters and element styles
 
 bool TableModuleConsumer::ChangeTdsParams(int context, int parameter, int value)

@@ -55,6 +55,19 @@ public:
         return this->ThemeWindowStyle(Window::kStyleType);
     }
 
+    // The first window that follows a style the container keeps names it; a window keeps its
+    // own copy of the followed style, so the style is known by its id.
+    int GetFirstNamedWindowStyleId() const override
+    {
+        for (Window* window : Windows())
+        {
+            const int styleId = window->StyleParams().FollowedStyleId();
+            if (styleId > 0 && StylesContainer::Instance().FindStyle(styleId, Window::kStyleType))
+                return styleId;
+        }
+        return Base::kNoStoredStyle;
+    }
+
     // Every window whose style the user did not choose takes the new theme's.
     void OnThemeChanged() override
     {

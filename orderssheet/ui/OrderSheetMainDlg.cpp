@@ -108,7 +108,8 @@ CmdTarget* OrderSheetMainDlg::GetCmdTarger() const
 
 int OrderSheetMainDlg::GetStyleId() const
 {
-    return m_settings.GetOwnStyle() ? StyleBase::kOwnStyleId : m_settings.GetOriginStyleId();
+    // A theme's style is kept as an own copy; only the user's own changes make it the sheet's own.
+    return m_settings.HasOwnStyleEdits() ? StyleBase::kOwnStyleId : m_settings.GetOriginStyleId();
 }
 
 OrdersSheetAssetInstance* OrderSheetMainDlg::GetInstance() const

@@ -128,11 +128,18 @@ void GalleryControl::HoverItem(int index)
         m_previewing = true;
         Notify(NotifyCodes::GalleryPreviewChange);
     }
-    else if (m_previewing)
-    {
-        m_previewing = false;
-        Notify(NotifyCodes::GalleryPreviewCancel);
-    }
+    else
+        EndPreview();
+}
+
+void GalleryControl::EndPreview()
+{
+    if (!m_previewing)
+        return;
+    // The handlers read "no item hovered" as "put the source value back".
+    m_previewing = false;
+    Select(-1);
+    Notify(NotifyCodes::GalleryPreviewCancel);
 }
 
 void GalleryControl::ChooseItem(int index)

@@ -75,6 +75,9 @@ public:
 
     // The pointer moved onto an item (preview) or off every item (-1: preview cancelled).
     void HoverItem(int index);
+    // The gallery was left without a choice (Escape, a click outside, its popup closing): a
+    // preview under way ends, its hovered item dropped, so the previewed value goes back.
+    void EndPreview();
     // The user chose the item at the index: it becomes the selected item and the gallery runs.
     void ChooseItem(int index);
 

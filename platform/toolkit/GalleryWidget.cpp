@@ -17,6 +17,12 @@ GalleryWidget::GalleryWidget(GalleryControl& gallery, QWidget* parent)
     setMouseTracking(true);
 }
 
+GalleryWidget::~GalleryWidget()
+{
+    if (m_gallery)
+        m_gallery->EndPreview();
+}
+
 QSize GalleryWidget::sizeHint() const
 {
     if (!m_gallery)
@@ -101,6 +107,15 @@ void GalleryWidget::showEvent(QShowEvent* event)
 {
     Relayout();
     QWidget::showEvent(event);
+}
+
+void GalleryWidget::hideEvent(QHideEvent* event)
+{
+    m_hotCode = 0;
+    m_pressedCode = 0;
+    if (m_gallery)
+        m_gallery->EndPreview();
+    QWidget::hideEvent(event);
 }
 
 void GalleryWidget::mouseMoveEvent(QMouseEvent* event)

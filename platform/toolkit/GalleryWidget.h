@@ -2,12 +2,14 @@
 // Shows a gallery's items in a popup: the item under the pointer is previewed, a click chooses
 // it, a right click goes to the gallery first, and each item shows its own tooltip. A gallery
 // taller than its height gets the scroll column of its paint manager: up and down scroll by a
-// row, expand opens the gallery's own popup.
+// row, expand opens the gallery's own popup. A view that hides while an item is previewed
+// (Escape, a click outside, its popup closing) ends the preview: the gallery was left without a
+// choice, whether or not the pointer left it first.
+
+#include "platform/toolkit/GalleryControl.h"
 
 #include <QPointer>
 #include <QWidget>
-
-class GalleryControl;
 
 class GalleryWidget : public QWidget
 {
@@ -15,6 +17,11 @@ class GalleryWidget : public QWidget
 
 public:
     GalleryWidget(GalleryControl& gallery, QWidget* parent = nullptr);
+    // A view that goes while its gallery previews ends the preview.
+    ~GalleryWidget() override;
+
+    // Null once the gallery is gone.
+    GalleryControl* GetGallery() const { return m_gallery; }
 
     QSize sizeHint() const override;
     // The items' area (the scroll column excluded) and the column itself; empty when none.
@@ -26,6 +33,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -1,3 +1,4 @@
+#include "app/ApplicationStylesQ4Classic.h"
 #include "app/CmdTargetGeneral.h"
 #include "app/SessionStatisticsQ4Classic.h"
 #include "core/mediator/AppMediator.h"
@@ -6,6 +7,7 @@
 #include "platform/modules/IAlertArgumentSource.h"
 #include "platform/modules/ISessionStatisticsModule.h"
 #include "platform/modules/ModuleWndBase.h"
+#include "platform/toolkit/GalleryControl.h"
 #include "platform/toolkit/RibbonControl.h"
 #include "platform/toolkit/RibbonEditControl.h"
 #include "platform/toolkit/RibbonPopupBar.h"
@@ -234,5 +236,49 @@ TEST_F(SessionStatisticsQ4ClassicTest, AChosenStyleStaysAcrossRibbonTabsAndTheAl
         }
     frame->OnCmdMsg(CmdTargetGeneral::ID_NEW_ALERT, CmdTarget::kCommandCode, nullptr);
     stillChosen("Definicja alertu");
+    Exit();
+}
+
+TEST_F(SessionStatisticsQ4ClassicTest, TheOpenWindowNamesTheStoredStyleItShowsForATheme)
+{
+    ASSERT_TRUE(Start());
+    IGenericModule* module = Mediator().GetModuleByName(QStringLiteral("SessionStatistics"));
+    ASSERT_NE(module, nullptr);
+    ISessionStatisticsModule* statistics = Mediator().GetSessionStatisticsInterface();
+    auto* styled = dynamic_cast<ObjectWithStyle*>(statistics);
+    ASSERT_NE(styled, nullptr);
+    EXPECT_EQ(module->GetFirstNamedWindowStyleId(), StyleBase::kOwnStyleId) << "no window open";
+
+    statistics->ToggleWindow();
+    ASSERT_TRUE(statistics->IsWindowVisible());
+    // Following the theme, the window shows the theme's stored statistics style.
+    EXPECT_EQ(styled->StyleId(false), 0);
+    EXPECT_EQ(module->GetFirstNamedWindowStyleId(), styled->Style()->GetId());
+    EXPECT_GT(module->GetFirstNamedWindowStyleId(), 0);
+
+    // The statistics' styles gallery checks the theme's style the window shows, also once
+    // another theme loads.
+    auto* frame = dynamic_cast<PulpitFrame*>(App().GetPulpitFrame());
+    ASSERT_NE(frame, nullptr);
+    QuorvantaRibbonBar* ribbon = frame->GetRibbonBar();
+    auto* tab = dynamic_cast<QuorvantaTab*>(ribbon->FindTab(RibbonSessionStatisticsQ4Classic::ID_TAB_SESSION_STATISTICS));
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(ribbon->SetCurrentTab(tab));
+    ASSERT_TRUE(tab->Prepare());
+    RibbonControl* control = tab->FindControl(RibbonSessionStatisticsQ4Classic::ID_STYLES_GALLERY);
+    ASSERT_NE(control, nullptr);
+    RibbonPopupBar* popup = control->GetCommandBar();
+    auto* gallery = dynamic_cast<GalleryControl*>(popup->FindControl(RibbonSessionStatisticsQ4Classic::ID_STYLES_GALLERY));
+    ASSERT_NE(gallery, nullptr);
+    for (const char* theme : {"Jasny", "Czarny"})
+    {
+        ApplicationStylesQ4Classic::Instance()->GetApplicationStyles().SelectStyleByName(QString::fromUtf8(theme));
+        ribbon->OnPopupOpening(*popup);
+        EXPECT_EQ(gallery->GetCheckedItem(), static_cast<std::uint32_t>(styled->Style()->GetId())) << theme;
+        EXPECT_EQ(module->GetFirstNamedWindowStyleId(), styled->Style()->GetId()) << theme;
+    }
+
+    styled->UpdateStyle(StyleBase::kOwnStyleId);
+    EXPECT_EQ(module->GetFirstNamedWindowStyleId(), StyleBase::kOwnStyleId) << "a style of its own names none";
     Exit();
 }

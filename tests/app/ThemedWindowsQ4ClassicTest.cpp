@@ -16,6 +16,7 @@
 #include "orderssheet/settings/StyleOrdersSheet.h"
 #include "orderssheet/ui/OrderSheetMainDlg.h"
 #include "platform/modules/ChartConsumer.h"
+#include "platform/modules/ISessionStatisticsModule.h"
 #include "platform/modules/ProviderBase.h"
 #include "sessionstats/ui/StyleSessionStatistics.h"
 #include "styles/engine/StyleKinds.h"
@@ -25,8 +26,12 @@
 #include "styles/engine/StyleTable.h"
 #include "styles/engine/StyleTextField.h"
 #include "styles/engine/StylesContainer.h"
+#include "styles/engine/ApplicationStyle.h"
 #include "tests/app/ClassicAppFixture.h"
+#include "tests/support/ui/ScopedFakeDialogs.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTableWidget>
 
 namespace
@@ -249,5 +254,44 @@ TEST_F(ThemedWindowsQ4ClassicTest, AnOrdersSheetWhoseColoursTheUserChangedKeepsT
     EXPECT_EQ(edited.GetSettings().GetStyle()->GetValue(StyleOrdersSheet::ParamHighLightColor), highlightBefore);
     EXPECT_EQ(row(following, StyleOrdersSheet::RelationOddRow), darkRow(StyleOrdersSheet::RelationOddRow));
     EXPECT_EQ(row(following, StyleOrdersSheet::RelationEvenRow), darkRow(StyleOrdersSheet::RelationEvenRow));
+    // A theme exported now names the followed style, not the one the user made his own.
+    EXPECT_EQ(edited.GetStyleId(), StyleBase::kOwnStyleId);
+    EXPECT_EQ(following.GetStyleId(), dark->GetId());
+    Exit();
+}
+
+TEST_F(ThemedWindowsQ4ClassicTest, TheExportedThemeGivesEveryWindowKindItsStyleBackOnceEachShowsOne)
+{
+    ScopedFakeDialogs dialogs;
+    ASSERT_TRUE(Start({QStringLiteral("--extended")}));
+    LoadTheme("Jasny");
+    ASSERT_NO_FATAL_FAILURE(OpenEveryKind());
+    auto* sheets = dynamic_cast<OrdersSheetManagerQ4Classic*>(Mediator().GetModuleByName(QStringLiteral("Arkusz zlecen")));
+    ASSERT_NE(sheets, nullptr);
+    const Asset asset = Mediator().GetDefaultProvider()->GetAllAssets().front();
+    ASSERT_TRUE(sheets->ShowOrdersSheetForAsset(asset, Mediator().GetActivePanelView()));
+    Mediator().GetSessionStatisticsInterface()->ToggleWindow();
+    const QString path = QDir(home.Path()).filePath(QStringLiteral("Wlasny.q4theme"));
+    dialogs.FileDialog().SetAnswer(path);
+
+    // The linked-data window closed: its module has no window to name a style.
+    delete linked->ActiveWindow();
+    App().OnExportTheme();
+    ASSERT_EQ(dialogs.MessageBox().Boxes().size(), 1u);
+    EXPECT_EQ(dialogs.MessageBox().Boxes()[0].text,
+              QStringLiteral("Moduły\n\nMultiData\n posiadają styl własny bądź nie mają otwartego okna."));
+    EXPECT_FALSE(QFile::exists(path));
+
+    ASSERT_TRUE(linked->ShowNewMultiDataWindow(Mediator().GetActivePanelView()));
+    App().OnExportTheme();
+    ASSERT_EQ(dialogs.MessageBox().Boxes().size(), 2u);
+    EXPECT_EQ(dialogs.MessageBox().Boxes()[1].text, QStringLiteral("Zapisano motyw w pliku \"%1\".").arg(path));
+    ApplicationStyle exported;
+    ASSERT_TRUE(exported.LoadFromFile(path));
+    const std::shared_ptr<ApplicationStyle> loaded =
+        ApplicationStylesQ4Classic::Instance()->GetApplicationStyles().GetCurrentStyle();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(exported.GetWindowStyles(), loaded->GetWindowStyles()) << "the theme the windows show, written whole";
+    EXPECT_EQ(exported.GetThemeValue(), loaded->GetThemeValue());
     Exit();
 }

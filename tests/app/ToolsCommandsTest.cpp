@@ -99,12 +99,14 @@ TEST_F(ToolsCommandsTest, TheThemeExportIsOfferedInExtendedModeOnly)
     const QString theme = QDir(home.Path()).filePath(QStringLiteral("motyw.q4theme"));
     dialogs.FileDialog().SetAnswer(theme);
     exportTheme->OnExecute();
+    // No window is open, so no module names its windows' style and the theme would be empty.
     ASSERT_EQ(dialogs.MessageBox().Boxes().size(), 1u);
     const QString told = dialogs.MessageBox().Boxes()[0].text;
-    EXPECT_TRUE(told.startsWith(QStringLiteral("Zapisano motyw w pliku \"%1\".").arg(theme)));
-    EXPECT_TRUE(told.contains(QStringLiteral("Wykres")));
-    for (const char* internal : {"Chart", "Table", "TransList"})
-        EXPECT_FALSE(told.contains(QString::fromLatin1(internal))) << internal;
-    EXPECT_TRUE(QFile::exists(theme));
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Moduły\n\n"))) << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QStringLiteral("\n posiadają styl własny bądź nie mają otwartego okna.")));
+    for (const char* module : {"Chart", "Table", "TransList"})
+        EXPECT_TRUE(told.contains(QStringLiteral("\n%1\n").arg(QString::fromLatin1(module)))) << module;
+    EXPECT_TRUE(dialogs.FileDialog().Requests().empty());
+    EXPECT_FALSE(QFile::exists(theme));
     Exit();
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/DialogServices.h"
 #include "platform/ui/NotifyCodes.h"
 #include "styles/engine/DefaultStyles.h"
+#include "styles/engine/SpecialStylesInfo.h"
 #include "styles/engine/StyleChartWindow.h"
 #include "styles/engine/StylesContainer.h"
 #include "tests/support/ui/TestApplication.h"
@@ -191,6 +192,13 @@ TEST_F(CmdTargetChartTest, TheWindowStyleGalleryPreviewsAndKeepsAStoredChartStyl
     ASSERT_EQ(document.Param(0, StyleChartWindow::ParamBkColor), background(*theme));
     GalleryControl gallery(ID_WINDOW_STYLE_GALLERY);
     gallery.AddItem(static_cast<std::uint32_t>(silver->GetId()), silver->GetName());
+    const auto checked = [&] {
+        NotifyInfo info(ID_WINDOW_STYLE_GALLERY, NotifyCodes::SpecialStylesRequest, &gallery);
+        EXPECT_TRUE(m_target.SendNotify(info));
+        const auto* answer = reinterpret_cast<const SpecialStylesInfo*>(info.result);
+        return answer ? answer->checkedStyleId : 0;
+    };
+    EXPECT_EQ(checked(), theme->GetId()) << "a chart that follows the theme checks the theme's style";
 
     Notify(gallery, NotifyCodes::GalleryPreviewChange, 0);
     EXPECT_EQ(document.Param(0, StyleChartWindow::ParamBkColor), background(*silver));
@@ -202,6 +210,7 @@ TEST_F(CmdTargetChartTest, TheWindowStyleGalleryPreviewsAndKeepsAStoredChartStyl
     EXPECT_EQ(document.Param(0, StyleChartWindow::ParamBkColor), background(*silver));
     // The gallery checks the chart's own style.
     EXPECT_EQ(m_chart->ActiveObjects().GetActiveElementStyleId(0), silver->GetId());
+    EXPECT_EQ(checked(), silver->GetId());
     ChartStyles::FollowThemeStyle(0);
     StylesContainer::Release();
 }

@@ -272,10 +272,12 @@ TEST_F(Quorvanta4AppTest, ExtendedModeKeepsRelatedStylesAndEnablesTheThemeExport
     // The option is no file to open.
     EXPECT_FALSE(events.contains(QStringLiteral("Frame:LoadSession(--extended)")));
 
-    // The export asks for its file; a cancelled dialog writes and says nothing.
+    // The export runs; no module has a window in a stored style, so it names them and asks
+    // for no file.
     EXPECT_TRUE(app->ExecuteCommand(ID_EXPORT_THEME));
-    EXPECT_EQ(dialogs.FileDialog().Requests().size(), 1u);
-    EXPECT_TRUE(dialogs.MessageBox().Boxes().empty());
+    EXPECT_TRUE(dialogs.FileDialog().Requests().empty());
+    ASSERT_EQ(dialogs.MessageBox().Boxes().size(), 1u);
+    EXPECT_TRUE(dialogs.MessageBox().Boxes()[0].text.startsWith(QStringLiteral("Moduły\n")));
 }
 
 TEST_F(Quorvanta4AppTest, WithoutExtendedModeTheThemeExportDoesNothing)

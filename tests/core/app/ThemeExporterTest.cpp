@@ -1,6 +1,11 @@
 #include "core/app/ThemeExporter.h"
 #include "platform/base/AppPaths.h"
 #include "platform/settings/Settings.h"
+#include "styles/engine/ApplicationStyle.h"
+#include "styles/engine/StyleChartWindow.h"
+#include "styles/engine/StyleOffers.h"
+#include "styles/engine/StyleTable.h"
+#include "styles/engine/StylesContainer.h"
 #include "tests/core/app/FakeApplicationStyles.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/ui/ScopedFakeDialogs.h"
@@ -18,6 +23,7 @@ protected:
     {
         TestApplication::Ensure();
         chart.styleId = 5;
+        // A module without window styles (the alerts) answers 0 and stays out of the theme.
         table.styleId = 0;
         offers.styleId = 9;
     }
@@ -32,23 +38,33 @@ protected:
     FakeModule<IGenericModule> offers{QStringLiteral("Offers")};
 };
 
-TEST_F(ThemeExporterTest, ModulesWithoutANamedStyleAreLeftOutAndNamedToTheUserByTheirWindows)
+TEST_F(ThemeExporterTest, AModuleWithoutAStoredWindowStyleIsNamedAndNoFileIsWritten)
 {
-    table.styleId = -2;
-    offers.styleId = -2;
-    const QString path = QDir(home.Path()).filePath(QStringLiteral("motyw.q4theme"));
-    dialogs.FileDialog().SetAnswer(path);
-    EXPECT_TRUE(Exporter().Export());
-    ASSERT_EQ(dialogs.MessageBox().Boxes().size(), 1u);
-    EXPECT_EQ(dialogs.MessageBox().Boxes()[0].text,
-              QStringLiteral("Zapisano motyw w pliku \"%1\".\n\nBez stylu okien, bo mają styl własny bądź nie mają "
-                             "otwartego okna:\nTabela notowań, Oferty.")
-                  .arg(path));
-    Settings theme;
-    ASSERT_TRUE(theme.LoadFromFile(path, QStringLiteral("Q4Theme")));
-    const Settings& read = theme;
-    EXPECT_EQ(read[QStringLiteral("WindowStyles")][QStringLiteral("Chart")].ToString(), QStringLiteral("{GUID-5}"));
-    EXPECT_FALSE(read[QStringLiteral("WindowStyles")].Exists(QStringLiteral("Offers")));
+    struct Case
+    {
+        int tableStyle;
+        int offersStyle;
+        QString listed;
+    };
+    const Case cases[] = {
+        {-2, 9, QStringLiteral("\nTable")},
+        {-2, -2, QStringLiteral("\nTable\nOffers")},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.listed.toStdString());
+        ScopedFakeDialogs fresh;
+        table.styleId = c.tableStyle;
+        offers.styleId = c.offersStyle;
+        fresh.FileDialog().SetAnswer(QDir(home.Path()).filePath(QStringLiteral("motyw.q4theme")));
+
+        EXPECT_FALSE(Exporter().Export());
+        ASSERT_EQ(fresh.MessageBox().Boxes().size(), 1u);
+        EXPECT_EQ(fresh.MessageBox().Boxes()[0].text,
+                  QStringLiteral("Moduły\n") + c.listed + QStringLiteral("\n posiadają styl własny bądź nie mają otwartego okna."));
+        EXPECT_TRUE(fresh.FileDialog().Requests().empty()) << "the file is not even asked for";
+        EXPECT_EQ(QDir(home.Path()).entryList({QStringLiteral("*.q4theme")}, QDir::Files), QStringList());
+    }
 }
 
 TEST_F(ThemeExporterTest, TheThemeHoldsEachNamedStylesGuidAndTheRibbonTheme)
@@ -76,4 +92,37 @@ TEST_F(ThemeExporterTest, ACancelledDialogWritesNothing)
 {
     EXPECT_FALSE(Exporter().Export());
     EXPECT_EQ(QDir(home.Path()).entryList({QStringLiteral("*.q4theme")}, QDir::Files), QStringList());
+}
+
+TEST_F(ThemeExporterTest, AWrittenThemeReadsBackToTheSameWindowStyles)
+{
+    // The styles the real container keeps, known in the file by their GUIDs.
+    class ContainerStyles : public FakeApplicationStyles
+    {
+    public:
+        QString GetStyleGuid(int styleId) override { return StylesContainer::Instance().GetStyleGuid(styleId); }
+    } containerStyles;
+    const std::shared_ptr<StyleBase> chartStyle = StyleBase::CreateStyleFromType(StyleChartWindow::Type);
+    const std::shared_ptr<StyleBase> tableStyle = StyleBase::CreateStyleFromType(StyleTable::Type);
+    const std::shared_ptr<StyleBase> offersStyle = StyleBase::CreateStyleFromType(StyleOffers::Type);
+    for (const auto& style : {chartStyle, tableStyle, offersStyle})
+        StylesContainer::Instance().AddStyle(style);
+    chart.styleId = chartStyle->GetId();
+    table.styleId = tableStyle->GetId();
+    offers.styleId = offersStyle->GetId();
+    const QString path = QDir(home.Path()).filePath(QStringLiteral("Motyw.q4theme"));
+    dialogs.FileDialog().SetAnswer(path);
+
+    EXPECT_TRUE(ThemeExporter(containerStyles, {&chart, &table, &offers}).Export());
+    ApplicationStyle read;
+    ASSERT_TRUE(read.LoadFromFile(path));
+    const std::map<QString, int> expected = {
+        {QStringLiteral("Chart"), chartStyle->GetId()},
+        {QStringLiteral("Table"), tableStyle->GetId()},
+        {QStringLiteral("Offers"), offersStyle->GetId()},
+    };
+    EXPECT_EQ(read.GetWindowStyles(), expected);
+    EXPECT_EQ(read.GetThemeValue(), QStringLiteral("Office2010;Black"));
+    for (const auto& style : {chartStyle, tableStyle, offersStyle})
+        StylesContainer::Instance().RemoveStyle(style->GetId());
 }

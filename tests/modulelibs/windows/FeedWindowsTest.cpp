@@ -359,3 +359,48 @@ TEST_F(FeedWindowsTest, WindowsFollowTheThemesStyleUntilTheUserChoosesTheirOwn)
     for (const int id : themeStyles)
         styles.RemoveStyle(id);
 }
+
+TEST_F(FeedWindowsTest, EachLibraryNamesTheStoredStyleOfItsFirstWindowThatShowsOne)
+{
+    struct Case
+    {
+        const char* library;
+        IGenericModule* module;
+        StyleType kind;
+        std::function<void(QWidget*)> open;
+    };
+    const Asset asset = m_provider.GetAllAssets().front();
+    const Case cases[] = {
+        {"details", Details(), DetailsWindow::kStyleType,
+         [&asset](QWidget* view) { EXPECT_TRUE(Details()->ShowDetailsDlg(view, &asset, 0)); }},
+        {"offers", Offers(), OffersWindow::kStyleType,
+         [&asset](QWidget* view) { EXPECT_TRUE(Offers()->ShowNewOffersDlg(view, &asset, 0)); }},
+        {"transaction list", TransList(), TransListWindow::kStyleType,
+         [&asset](QWidget* view) { EXPECT_TRUE(TransList()->ShowNewTransList(view, &asset, 0)); }},
+        {"transactions monitor", Monitor(), TransMonitorWindow::kStyleType,
+         [](QWidget* view) { EXPECT_TRUE(Monitor()->ShowNewTransactionsMonitorWindow(view, 0)); }},
+    };
+    StylesContainer& styles = StylesContainer::Instance();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.library);
+        IGenericModule* consumer = c.module;
+        m_view = std::make_unique<QWidget>();
+        EXPECT_EQ(c.module->GetFirstNamedWindowStyleId(), -2) << "no window open";
+
+        // The first window shows a style of its own: the theme names none the container keeps.
+        consumer->FindWindowStyle(0);
+        c.open(m_view.get());
+        EXPECT_EQ(c.module->GetFirstNamedWindowStyleId(), -2) << "no window in a stored style";
+
+        const int stored = styles.AddStyle(StyleKinds::Create(c.kind));
+        consumer->FindWindowStyle(stored);
+        c.open(m_view.get());
+        EXPECT_EQ(c.module->GetFirstNamedWindowStyleId(), stored) << "the second window's";
+
+        m_view.reset();
+        EXPECT_EQ(c.module->GetFirstNamedWindowStyleId(), -2) << "its windows closed";
+        consumer->FindWindowStyle(0);
+        styles.RemoveStyle(stored);
+    }
+}

@@ -2,6 +2,14 @@
 #include "platform/toolkit/GalleryGeometry.h"
 #include "platform/toolkit/GalleryPaintManager.h"
 #include "platform/toolkit/GalleryWidget.h"
+#include "platform/toolkit/RibbonBarBase.h"
+#include "platform/toolkit/RibbonBarView.h"
+#include "platform/toolkit/RibbonGroupBase.h"
+#include "platform/toolkit/RibbonPopupBar.h"
+#include "platform/toolkit/RibbonTabBase.h"
+#include "platform/ui/NotifyCodes.h"
+#include "tests/support/toolkit/PopupGalleryDriver.h"
+#include "tests/support/toolkit/TestRibbon.h"
 #include "tests/support/ui/TestApplication.h"
 
 #include <QApplication>
@@ -168,4 +176,61 @@ TEST(GalleryWidgetTest, ADisabledItemCanBeNeitherPreviewedNorChosen)
     EXPECT_EQ(gallery.GetSelectedItem(), 0);
     gallery.HoverItem(1);
     EXPECT_EQ(gallery.GetSelectedItem(), -1) << "moving onto it cancels the preview";
+}
+
+TEST(GalleryWidgetTest, APopupLeftWithoutAChoiceEndsThePreviewOnce)
+{
+    TestApplication::Ensure();
+    constexpr std::uint32_t ID_COLOURS = 500;
+    using PopupGalleryDriver::Ending;
+    struct Case
+    {
+        Ending ending;
+        std::vector<int> codes;
+        int selectedAfter;
+    };
+    const Case cases[] = {
+        {Ending::Escape, {NotifyCodes::GalleryPreviewChange, NotifyCodes::GalleryPreviewCancel}, -1},
+        {Ending::ClickOutside, {NotifyCodes::GalleryPreviewChange, NotifyCodes::GalleryPreviewCancel}, -1},
+        {Ending::PointerLeaves, {NotifyCodes::GalleryPreviewChange, NotifyCodes::GalleryPreviewCancel}, -1},
+        {Ending::Choose,
+         {NotifyCodes::GalleryPreviewChange, NotifyCodes::GalleryPreviewApply, NotifyCodes::Execute},
+         2},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(PopupGalleryDriver::Name(c.ending));
+        TestRibbon ribbon;
+        RibbonControl* button = ribbon.group->Add(RibbonControlButtonPopup, ID_COLOURS, QStringLiteral("Kolor"));
+        RibbonPopupBar* popup = button->SetCommandBar(std::make_unique<RibbonPopupBar>());
+        auto* gallery = static_cast<GalleryControl*>(popup->Add(std::make_unique<GalleryControl>(), ID_COLOURS));
+        Fill(*gallery);
+        gallery->SetWidth(100);
+        RibbonBarView view(*ribbon.ribbon);
+        view.resize(600, view.sizeHint().height());
+        view.show();
+
+        ASSERT_TRUE(PopupGalleryDriver::HoverThenEnd(view, *button, 3, c.ending));
+        EXPECT_EQ(ribbon.NotificationsOf(ID_COLOURS), c.codes);
+        EXPECT_EQ(gallery->GetSelectedItem(), c.selectedAfter);
+    }
+}
+
+TEST(GalleryWidgetTest, AViewThatGoesWhilePreviewingEndsThePreview)
+{
+    TestApplication::Ensure();
+    TestRibbon ribbon;
+    auto* gallery = static_cast<GalleryControl*>(ribbon.group->Add(std::make_unique<GalleryControl>(), 501));
+    Fill(*gallery);
+    gallery->SetWidth(100);
+    auto widget = std::make_unique<GalleryWidget>(*gallery);
+    widget->setFixedSize(widget->sizeHint());
+
+    gallery->EndPreview();
+    EXPECT_TRUE(ribbon.NotificationsOf(501).empty()) << "nothing to end before a preview";
+    gallery->HoverItem(1);
+    widget.reset();
+    EXPECT_EQ(ribbon.NotificationsOf(501),
+              (std::vector<int>{NotifyCodes::GalleryPreviewChange, NotifyCodes::GalleryPreviewCancel}));
+    EXPECT_EQ(gallery->GetSelectedItem(), -1);
 }

@@ -1,7 +1,14 @@
+#include "platform/toolkit/CommandBars.h"
 #include "platform/toolkit/GalleryControl.h"
+#include "platform/toolkit/RibbonBarBase.h"
+#include "platform/toolkit/RibbonBarView.h"
+#include "platform/toolkit/RibbonGroupBase.h"
+#include "platform/toolkit/RibbonPopupBar.h"
+#include "platform/toolkit/RibbonTabBase.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/NotifyCodes.h"
 #include "platform/ui/NotifyInfo.h"
+#include "ribbon/controls/RibbonColorPopupBuilders.h"
 #include "styles/engine/SpecialStylesInfo.h"
 #include "styles/engine/StyleTable.h"
 #include "styles/engine/StyleTextField.h"
@@ -14,6 +21,7 @@
 #include "styles/ui/CmdTargetEditTransactionsStyle.h"
 #include "styles/ui/StyleEditModeHandler.h"
 #include "tests/support/styles/FakeStyleEditHost.h"
+#include "tests/support/toolkit/PopupGalleryDriver.h"
 #include "tests/support/ui/TestApplication.h"
 
 #include <gtest/gtest.h>
@@ -298,4 +306,43 @@ TEST(ListStyleCmdTargetsTest, TextFieldColoursAndDiscard)
     for (std::size_t index = 0; index < std::size(colours); ++index)
         EXPECT_EQ(style->GetValue(colours[index].second), before[index]) << colours[index].first;
 }
+}
+
+TEST(ListStyleCmdTargetsTest, ACursorColourLeftWithoutAChoicePutsTheStylesColourBack)
+{
+    using PopupGalleryDriver::Ending;
+    Bench bench;
+    for (const Ending ending : {Ending::Escape, Ending::ClickOutside, Ending::PointerLeaves, Ending::Choose})
+    {
+        SCOPED_TRACE(PopupGalleryDriver::Name(ending));
+        std::shared_ptr<StyleBase> style = StyleBase::CreateStyleFromType(StyleTable::Type);
+        style->SetValue(StyleTable::ParamCursorColor, kRed);
+        auto target = std::make_shared<CmdTargetEditTableStyle>(style, bench.handler);
+        // "Kolor kursora" of the table style's tab, routed to the edit target.
+        CommandBars commandBars;
+        commandBars.SetCommandTarget(target.get());
+        RibbonBarBase* ribbon = commandBars.AddRibbonBar(std::make_unique<RibbonBarBase>(), QStringLiteral("Wstążka"));
+        RibbonTabBase* tab = ribbon->InsertTab(0, QStringLiteral("Styl tabeli"), 1);
+        RibbonGroupBase* group = tab->AddGroup(QStringLiteral("Wyświetlanie"), 2);
+        ribbon->SetCurrentTab(tab);
+        RibbonControl* button = AddColorPopupButtonWithDefault(group, 33111, QStringLiteral("Przezroczysty"));
+        ASSERT_NE(button, nullptr);
+        const auto* gallery = static_cast<const GalleryControl*>(button->GetCommandBar()->GetControls().front().get());
+        std::uint32_t other = 0;
+        for (int index = 0; index < gallery->GetItemCount() && other == 0; ++index)
+        {
+            const std::uint32_t id = gallery->GetItem(index)->GetID();
+            if (!gallery->GetItem(index)->IsLabel() && static_cast<std::int32_t>(id) > 0 &&
+                static_cast<std::int32_t>(id) != kRed)
+                other = id;
+        }
+        ASSERT_NE(other, 0u);
+        RibbonBarView view(*ribbon);
+        view.resize(600, view.sizeHint().height());
+        view.show();
+
+        ASSERT_TRUE(PopupGalleryDriver::HoverThenEnd(view, *button, other, ending));
+        EXPECT_EQ(style->GetValue(StyleTable::ParamCursorColor),
+                  ending == Ending::Choose ? static_cast<std::int32_t>(other) : kRed);
+    }
 }

@@ -1,12 +1,23 @@
 #include "modulelibs/transmonitor/TransMonitorModule.h"
 #include "modulelibs/transmonitor/TransMonitorModuleConsumer.h"
+#include "platform/modules/ModuleCmdTargetIds.h"
 #include "platform/modules/PluginBase.h"
 #include "platform/settings/Settings.h"
+#include "platform/toolkit/CommandBars.h"
 #include "platform/toolkit/GalleryControl.h"
+#include "platform/toolkit/RibbonBarBase.h"
+#include "platform/toolkit/RibbonBarView.h"
+#include "platform/toolkit/RibbonGroupBase.h"
+#include "platform/toolkit/RibbonPopupBar.h"
+#include "platform/toolkit/RibbonTabBase.h"
 #include "platform/ui/NotifyCodes.h"
+#include "styles/engine/StyleKinds.h"
 #include "styles/engine/StyleTextField.h"
+#include "styles/engine/StyleTransactionsMonitor.h"
+#include "styles/engine/StylesContainer.h"
 #include "tests/support/SimFeedProvider.h"
 #include "tests/support/TempHome.h"
+#include "tests/support/toolkit/PopupGalleryDriver.h"
 #include "tests/support/ui/ScopedFakeDialogs.h"
 #include "tests/support/ui/TestApplication.h"
 #include "workspace/targets/CmdTargetTransactionsMonitor.h"
@@ -186,4 +197,46 @@ TEST_F(CmdTargetTransactionsMonitorTest, TheFeedsThreadDeliversWhileTheMonitorRe
     m_window->Pump();
     EXPECT_GE(m_window->ShownCount(), 1);
     EXPECT_EQ(m_window->FollowedAssets().size(), 1u);
+}
+
+TEST_F(CmdTargetTransactionsMonitorTest, AStyleLeftWithoutAChoiceGoesBackAndTheGalleryChecksTheShownStyle)
+{
+    using PopupGalleryDriver::Ending;
+    StylesContainer& styles = StylesContainer::Instance();
+    const std::shared_ptr<StyleBase> other = StyleKinds::Create(StyleTransactionsMonitor::Type);
+    constexpr std::int32_t kOtherBackground = 0x00123456;
+    other->GetRelatedStyle(1)->SetValue(StyleTextField::ParamBkColor, kOtherBackground);
+    const int otherId = styles.AddStyle(other);
+    const int shownId = m_window->StyleParams().FollowedStyleId();
+    const std::int32_t shownBackground = m_window->StyleParams().GetParam(0, StyleTextField::ParamBkColor);
+    ASSERT_NE(shownBackground, kOtherBackground);
+
+    for (const Ending ending : {Ending::Escape, Ending::ClickOutside, Ending::PointerLeaves, Ending::Choose})
+    {
+        SCOPED_TRACE(PopupGalleryDriver::Name(ending));
+        // The monitor's "Styl" button and its gallery of styles, routed to the monitor's target.
+        CommandBars commandBars;
+        commandBars.SetCommandTarget(&m_target);
+        RibbonBarBase* ribbon = commandBars.AddRibbonBar(std::make_unique<RibbonBarBase>(), QStringLiteral("Wstążka"));
+        RibbonTabBase* tab = ribbon->InsertTab(0, QStringLiteral("Monitor"), 1);
+        ribbon->SetCurrentTab(tab);
+        RibbonControl* button =
+            tab->AddGroup(QStringLiteral("Styl"), 2)->Add(RibbonControlButtonPopup, TransMonitorCmd::ID_STYLE_GALLERY);
+        RibbonPopupBar* popup = button->SetCommandBar(std::make_unique<RibbonPopupBar>());
+        auto* gallery = static_cast<GalleryControl*>(
+            popup->Add(std::make_unique<GalleryControl>(), TransMonitorCmd::ID_STYLE_GALLERY));
+        gallery->AddItem(static_cast<std::uint32_t>(shownId), QStringLiteral("Pokazany"));
+        gallery->AddItem(static_cast<std::uint32_t>(otherId), QStringLiteral("Inny"));
+        RibbonBarView view(*ribbon);
+        view.resize(600, view.sizeHint().height());
+        view.show();
+
+        ASSERT_TRUE(PopupGalleryDriver::HoverThenEnd(view, *button, static_cast<std::uint32_t>(otherId), ending));
+        const bool chosen = ending == Ending::Choose;
+        EXPECT_EQ(m_window->StyleParams().GetParam(0, StyleTextField::ParamBkColor),
+                  chosen ? kOtherBackground : shownBackground);
+        Update(TransMonitorCmd::ID_STYLE_GALLERY, gallery);
+        EXPECT_EQ(gallery->GetCheckedItem(), static_cast<std::uint32_t>(chosen ? otherId : shownId));
+    }
+    styles.RemoveStyle(otherId);
 }
