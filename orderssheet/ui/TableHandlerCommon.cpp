@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPalette>
-#include <QWidget>
 
 #include <algorithm>
 #include <optional>
@@ -213,10 +212,11 @@ void TableHandlerCommon::DrawCell(QPainter& painter, int row, const QRect& rect)
     {
         if (row == 0)
         {
-            // The free space above the rows in the table's empty colour, then the band.
+            // The free space above the rows in the sheet's panel colour, as below the demand's
+            // rows, then the band.
             const int band = std::min(rect.height(), m_table->GetDefaultRowHeight());
             painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), rect.height() - band),
-                             m_table->GetBodyWidget()->palette().color(QPalette::Base));
+                             Colour(SheetStyle(), StyleOrdersSheet::ParamChartSummPanelBkgColor, kNoStyleColour));
             painter.fillRect(QRect(rect.left(), rect.bottom() - band + 1, rect.width(), band), ThemeColour());
             return;
         }

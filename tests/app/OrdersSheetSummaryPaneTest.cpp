@@ -2,11 +2,13 @@
 // pane's edge or clipped by its label, from the smallest window to the default one; and the
 // supply's rows standing on the price line however few they are.
 
+#include "app/ApplicationStylesQ4Classic.h"
 #include "orderssheet/engine/TableDataSetOrdersSheet.h"
 #include "orderssheet/ui/OSContextMenu.h"
 #include "orderssheet/ui/OrderSheetDlgContainer.h"
 #include "orderssheet/ui/SummaryInfoDlg.h"
 #include "ribbon/controls/TransparentGroupBoxCtrl.h"
+#include "styles/engine/StylesContainer.h"
 #include "tests/app/OrdersSheetWindowFixture.h"
 
 #include <QLabel>
@@ -100,6 +102,40 @@ TEST_F(OrdersSheetWindowTest, TheSummaryTextsStandApartFromTheSmallestWindowToTh
     window->resize(smallest);
     Settle();
     ExpectNoTextOverAnother(*window, "smallest");
+}
+
+// A theme's look changes the summary's fonts and frames: in each its two groups stand whole, their
+// texts apart, in the window as it opens.
+class OrdersSheetSummaryThemesTest : public OrdersSheetWindowTest
+{
+protected:
+    ~OrdersSheetSummaryThemesTest() override { StylesContainer::Release(); }
+};
+
+TEST_F(OrdersSheetSummaryThemesTest, InEveryThemeBothSummariesShowBothGroupsApart)
+{
+    const auto expectWhole = [](const OrderSheetMainDlg& window, const std::string& where) {
+        ExpectNoTextOverAnother(window, where);
+        for (int side : {0, 1})
+        {
+            const SummaryInfoDlg& summary = *window.Panes().Summary(side).GetSummary();
+            EXPECT_TRUE(summary.IsGroupShown(SummaryInfoDlg::kGroupA) && summary.IsGroupShown(SummaryInfoDlg::kGroupB))
+                << where << " side " << side;
+        }
+    };
+    ASSERT_NE(OpenOn(asset), nullptr);
+    for (const char* theme : {"Jasny", "Srebrny", "Czarny"})
+    {
+        // The open window takes the theme at its size, then a new one opens in it.
+        ApplicationStylesQ4Classic::Instance()->GetApplicationStyles().SelectStyleByName(QString::fromUtf8(theme));
+        Settle();
+        expectWhole(*sheets->GetCurrentWindow(), std::string(theme) + " loaded");
+        sheets->CloseAllWindows();
+        OrderSheetMainDlg* window = OpenOn(asset);
+        ASSERT_NE(window, nullptr) << theme;
+        Settle();
+        expectWhole(*window, std::string(theme) + " opened");
+    }
 }
 
 // In the offers mode a book has few price lines: they stand at the bottom of the supply's
