@@ -1,8 +1,8 @@
 #pragma once
 // The pane of one side's summary in an orders-sheet window: it hosts the SummaryInfoDlg, shows
 // all of it, a bit more than half of it or none of it as the pane's height allows (side 0 at
-// the bottom, side 1 at the top), and fills it with the side's totals and price level.
-// Main thread only.
+// the bottom, side 1 at the top), a group that would be cut left out whole, and fills it with
+// the side's totals and price level, the numbers of each kind in one format. Main thread only.
 
 #include "orderssheet/engine/OSSummaryValues.h"
 #include "orderssheet/ui/OrdersSheetPaneData.h"
