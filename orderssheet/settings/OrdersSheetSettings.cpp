@@ -232,7 +232,9 @@ void OrdersSheetSettings::UnserializeStyle(const Settings& node)
     }
     if (found)
     {
-        m_ownStyle->CopySettingsFromSelectedStyle(found);
+        // A style holding the user's own colours stays whole, as when a theme loads.
+        if (!m_ownStyle->HasOwnChoices())
+            m_ownStyle->CopySettingsFromSelectedStyle(found);
         m_originStyleId = styleId;
         m_followsTheme = styleId == ModuleStyle()->GetId();
     }

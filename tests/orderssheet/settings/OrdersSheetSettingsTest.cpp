@@ -362,3 +362,38 @@ TEST_F(SheetThemeTest, AStyleTheUserChoseStaysWhenAThemeLoads)
     EXPECT_EQ(Rows(settings, S::RelationOddRow), 0x000000);
 }
 }
+
+namespace
+{
+// A sheet saved with the user's colour over its theme's style opens with them again.
+TEST_F(SheetThemeTest, ASavedSheetOpensWithTheUsersColours)
+{
+    constexpr qint32 kOwn = 0x0000C0;
+    OrdersSheetSettings settings;
+    ASSERT_TRUE(settings.FollowThemeStyle(dark->GetId()));
+    const auto odd = settings.GetOwnStyle()->GetRelatedStyle(S::RelationOddRow);
+    odd->SetValue(StyleTextField::ParamBkColor, kOwn);
+    odd->SetChangedParameter(StyleTextField::ParamBkColor);
+    Settings node;
+    settings.SerializeState(node, false);
+
+    OrdersSheetSettings opened;
+    opened.UnserializeState(node);
+    EXPECT_EQ(Rows(opened, S::RelationOddRow), kOwn);
+    EXPECT_TRUE(opened.HasOwnStyleEdits());
+    EXPECT_FALSE(Load(opened, light)) << "and keeps them when a theme loads";
+    EXPECT_EQ(Rows(opened, S::RelationOddRow), kOwn);
+
+    // One without colours of its own follows the theme it was saved in.
+    theme = dark;
+    OrdersSheetSettings plain;
+    ASSERT_TRUE(plain.FollowThemeStyle(dark->GetId()));
+    Settings plainNode;
+    plain.SerializeState(plainNode, false);
+    OrdersSheetSettings reopened;
+    reopened.UnserializeState(plainNode);
+    EXPECT_TRUE(reopened.FollowsTheme());
+    EXPECT_TRUE(Load(reopened, light));
+    EXPECT_EQ(Rows(reopened, S::RelationOddRow), 0xFFFFFF);
+}
+}
