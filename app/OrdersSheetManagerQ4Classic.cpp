@@ -90,7 +90,7 @@ void OrdersSheetManagerQ4Classic::LoadTemplate()
         m_template.LoadFromTemplate(*node);
     // A template that names no style of its own opens sheets in the theme's style.
     if (m_template.GetOriginStyleId() == 0 && m_moduleStyle)
-        m_template.FollowNamedStyle(m_moduleStyle->GetId());
+        m_template.FollowThemeStyle(m_moduleStyle->GetId());
 }
 
 OrderSheetMainDlg* OrdersSheetManagerQ4Classic::GetOrdersSheetDlg() const
@@ -183,11 +183,11 @@ void OrdersSheetManagerQ4Classic::FindWindowStyle(int styleId)
     m_moduleStyle = named ? named : StyleOrdersSheet::CreateInstance();
     if (!named)
         return;
-    // Sheets in the module's former style (the theme's) take the new one; a sheet whose style the
-    // user chose or edited keeps it.
+    // Sheets that follow the theme take the new one; a sheet whose style the user chose or edited
+    // keeps it.
     const auto follow = [&](OrdersSheetSettings& settings) {
         const int origin = settings.GetOriginStyleId();
-        return (origin == 0 || origin == previous) && !settings.HasOwnStyleEdits() && settings.FollowNamedStyle(styleId);
+        return (settings.FollowsTheme() || origin == 0 || origin == previous) && settings.FollowThemeStyle(styleId);
     };
     follow(m_template);
     const auto restyle = [&](const OSDlgsCollection& collection) {

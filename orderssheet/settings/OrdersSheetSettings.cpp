@@ -98,6 +98,7 @@ OrdersSheetSettings& OrdersSheetSettings::operator=(const OrdersSheetSettings& o
     // The style edit mode's style is the edited one itself, shown wherever it is previewed.
     m_shownStyle = other.m_shownStyle;
     m_styleEditing = other.m_styleEditing;
+    m_followsTheme = other.m_followsTheme;
     m_table = other.m_table;
     m_table.GetRowsStyleSet().CopyFrom(other.m_table.GetRowsStyleSet());
     return *this;
@@ -231,8 +232,11 @@ void OrdersSheetSettings::UnserializeStyle(const Settings& node)
     }
     if (found)
     {
-        m_ownStyle->CopySettingsFromSelectedStyle(found);
+        // A style holding the user's own colours stays whole, as when a theme loads.
+        if (!m_ownStyle->HasOwnChoices())
+            m_ownStyle->CopySettingsFromSelectedStyle(found);
         m_originStyleId = styleId;
+        m_followsTheme = styleId == ModuleStyle()->GetId();
     }
 }
 
@@ -248,6 +252,25 @@ bool OrdersSheetSettings::FollowNamedStyle(int styleId)
     return true;
 }
 
+bool OrdersSheetSettings::FollowThemeStyle(int styleId)
+{
+    if (HasOwnStyleEdits() || !FollowNamedStyle(styleId))
+        return false;
+    m_followsTheme = true;
+    return true;
+}
+
+void OrdersSheetSettings::RestoreThemeStyle()
+{
+    if (!m_ownStyle)
+        m_ownStyle = StyleOrdersSheet::CreateInstance();
+    m_ownStyle->ForgetOwnChoices();
+    const std::shared_ptr<StyleOrdersSheet> theme = ModuleStyle();
+    m_ownStyle->CopySettingsFromSelectedStyle(theme);
+    m_originStyleId = FindNamedStyle(theme->GetId()) ? theme->GetId() : 0;
+    m_followsTheme = true;
+}
+
 std::shared_ptr<StyleOrdersSheet> OrdersSheetSettings::GetStyle() const
 {
     if (m_shownStyle)
@@ -257,6 +280,8 @@ std::shared_ptr<StyleOrdersSheet> OrdersSheetSettings::GetStyle() const
 
 std::shared_ptr<StyleOrdersSheet> OrdersSheetSettings::GetOriginStyle() const
 {
+    if (m_followsTheme)
+        return ModuleStyle();
     if (std::shared_ptr<StyleOrdersSheet> named = FindNamedStyle(m_originStyleId))
         return named;
     return ModuleStyle();
@@ -292,6 +317,8 @@ void OrdersSheetSettings::EndStyleEdit()
 {
     m_styleEditing = false;
     m_originStyleId = m_chosenStyleId;
+    // A style the user chose stays when a theme loads; without one the sheet shows the theme's.
+    m_followsTheme = m_originStyleId == 0;
     if (m_originStyleId == 0 && m_ownStyle)
         m_ownStyle->CopySettingsFromSelectedStyle(ModuleStyle());
     m_styleBackup.reset();
@@ -393,4 +420,7 @@ void OrdersSheetSettings::RestoreStyleParameter(int kind, int parameterId)
     if (!m_ownStyle)
         return;
     StyleOrdersSheet::CopyRowStyleParameter(parameterId, rowIndex, *m_ownStyle, *GetOriginStyle());
+    // The sheet may have stayed on an earlier theme while it held the user's choice.
+    if (m_followsTheme && !HasOwnStyleEdits())
+        RestoreThemeStyle();
 }

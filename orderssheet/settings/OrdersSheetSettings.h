@@ -46,19 +46,27 @@ public:
     // with it in place of its own, which stays as it was; null ends it.
     void SetShownStyle(std::shared_ptr<StyleOrdersSheet> style) { m_shownStyle = std::move(style); }
     const std::shared_ptr<StyleOrdersSheet>& GetShownStyle() const { return m_shownStyle; }
-    // The named style of the origin id, else the module's window style.
+    // The module's window style (the theme's) for a sheet that follows the theme; else the named
+    // style of the origin id, else the module's window style.
     std::shared_ptr<StyleOrdersSheet> GetOriginStyle() const;
     const std::shared_ptr<StyleOrdersSheet>& GetOwnStyle() const { return m_ownStyle; }
     void SetStyleEditState(int styleId, bool editing);
     void EndStyleEdit();
     bool IsStyleEditing() const { return m_styleEditing; }
     int GetOriginStyleId() const { return m_originStyleId; }
-    // Takes the stored style of the id as the sheet's own, as a theme gives it; false (nothing
-    // changed) for an id of no stored sheet style or while the style is edited.
+    // Takes the stored style of the id as the sheet's own; false (nothing changed) for an id of
+    // no stored sheet style or while the style is edited.
     bool FollowNamedStyle(int styleId);
-    // True when the user changed the sheet's own style (its colours, fonts, grid): a theme that
-    // loads then leaves the sheet's style as it is.
+    // A theme's style that loads: taken, and followed from now on, unless the user changed the
+    // sheet's own style (its colours, fonts, grid), which then stays whole, so that its texts stay
+    // readable on its own colours. True when taken.
+    bool FollowThemeStyle(int styleId);
+    // Whether the sheet shows the theme's style (as opposed to a style the user chose).
+    bool FollowsTheme() const { return m_followsTheme; }
     bool HasOwnStyleEdits() const { return m_ownStyle && m_ownStyle->HasOwnChoices(); }
+    // Forgets every choice the user made in the sheet's own style and takes the module's window
+    // style (the theme's), which the sheet follows again.
+    void RestoreThemeStyle();
 
     std::shared_ptr<StyleBase> GetColumnStyleAt(int pos) const;
     std::shared_ptr<StyleBase> GetColumnOwnStyleAt(int pos) const;
@@ -72,7 +80,9 @@ public:
     // One step of 6, 8, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72; the result stays
     // within 6..72. Marks the font parameters changed.
     static void StepFontSize(StyleBase& style, bool grow);
-    // Row kinds 0, 1 and 4 (odd, even, current-value row) take the parameter back from the origin style.
+    // Row kinds 0, 1 and 4 (odd, even, current-value row) take the parameter back from the origin
+    // style; it is no longer the user's. A sheet that follows the theme and has no choice of its
+    // own left takes the theme's whole style again.
     void RestoreStyleParameter(int kind, int parameterId);
 
     OrdersSheetTableSettings& GetTableSettings() { return m_table; }
@@ -103,5 +113,6 @@ private:
     std::shared_ptr<StyleOrdersSheet> m_ownStyle;
     std::shared_ptr<StyleOrdersSheet> m_shownStyle;
     bool m_styleEditing = false;
+    bool m_followsTheme = false;
     OrdersSheetTableSettings m_table;
 };

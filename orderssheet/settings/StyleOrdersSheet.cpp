@@ -68,6 +68,7 @@ constexpr qint32 kGhostWhite = Rgb(248, 248, 255);
 constexpr qint32 kBrown = Rgb(165, 42, 42);
 constexpr qint32 kAppWorkspace = Rgb(171, 171, 171);
 constexpr qint32 kLightCursor = Rgb(190, 0, 0);
+constexpr qint32 kLightPanel = Rgb(220, 231, 246);
 
 qint32 ColourMode(qint32 value)
 {
@@ -153,6 +154,8 @@ void Restyle(StyleBase& style, DefaultStyles::Look look)
     {
         // The kind's pure red frame is too pale on the white rows to find the cursor by.
         style.SetValue(StyleOrdersSheet::ParamCursorColor, kLightCursor);
+        // The kind's workspace grey would stand as a dark block among the light theme's panes.
+        style.SetValue(StyleOrdersSheet::ParamChartSummPanelBkgColor, kLightPanel);
         return;
     }
     const SheetLook& colours = look == DefaultStyles::Look::Dark ? dark : silver;
@@ -482,6 +485,25 @@ bool StyleOrdersSheet::HasOwnChoices() const
     return false;
 }
 
+void StyleOrdersSheet::ForgetOwnChoices()
+{
+    m_transientCursorColor.reset();
+    m_cursorColorCap.reset();
+    m_hGridVisibleCap.reset();
+    m_vGridVisibleCap.reset();
+    m_penCap.reset();
+    m_highLightCap.reset();
+    m_highLightColorCap.reset();
+    m_colorModeCap.reset();
+    ClearChangedParameters();
+    for (int relationId : {RelationOddRow, RelationEvenRow, RelationCurrValueRow})
+    {
+        if (const std::shared_ptr<StyleBase> row = GetRelatedStyle(relationId))
+            row->ClearChangedParameters();
+    }
+    InvalidatePreview();
+}
+
 void StyleOrdersSheet::CopyTextFieldParameter(const StyleBase& source, StyleBase& target, int parameterId)
 {
     if (parameterId == kFontParameterId)
@@ -499,7 +521,9 @@ void StyleOrdersSheet::CopyRowStyleParameter(int parameterId, int rowIndex, Styl
     if (!targetRow || !sourceRow)
         return;
     CopyTextFieldParameter(*sourceRow, *targetRow, parameterId);
-    targetRow->SetChangedParameter(parameterId);
+    targetRow->SetChangedParameter(parameterId, false);
+    if (parameterId == kFontParameterId)
+        targetRow->SetChangedParameter(StyleTextField::ParamFont, false);
     target.InvalidatePreview();
 }
 

@@ -109,12 +109,16 @@ public:
     // any other id the value of that id.
     static void CopyTextFieldParameter(const StyleBase& source, StyleBase& target, int parameterId);
     // The target's row style of rowIndex (0..2) takes the parameter of the source's row style
-    // and marks it changed. Nothing for another row index or a source of another kind.
+    // back: the parameter is no longer the window's own choice. Nothing for another row index or
+    // a source of another kind.
     static void CopyRowStyleParameter(int parameterId, int rowIndex, StyleOrdersSheet& target, const StyleBase& source);
 
     // True when the style holds a window's own choices: an override other than the transient
     // cursor colour, or a parameter marked changed in it or in a row style.
     bool HasOwnChoices() const;
+    // Drops every choice of the window's own: the overrides, the transient cursor colour and the
+    // changed marks here and in the row styles. The values stay until a style is copied in.
+    void ForgetOwnChoices();
 
     // The pen the grid is drawn with: the override pen when set, else the own pen.
     const LogPen& EffectivePen() const { return m_penCap ? *m_penCap : m_pen; }

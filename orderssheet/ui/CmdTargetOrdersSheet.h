@@ -88,4 +88,13 @@ private:
     bool m_customColorPending = false;
     int m_customColorKind = 0;
     int m_customColorParameter = 0;
+    // What a colour gallery's parameter held before its preview began, for leaving it unchosen.
+    struct PreviewedColour
+    {
+        int kind = 0;
+        int parameterId = 0;
+        qint32 value = 0;
+        bool own = false;
+    };
+    std::optional<PreviewedColour> m_previewed;
 };

@@ -19,6 +19,7 @@
 #include "platform/ui/StringTable.h"
 
 #include <span>
+#include <utility>
 
 using namespace OrdersSheetCommandIds;
 
@@ -65,10 +66,17 @@ void CmdTargetOrdersSheet::AddColorCommand(std::uint32_t id, int kind, int param
     });
     OnNotify(id, NotifyCodes::GalleryPreviewChange,
              [this, kind, parameterId](NotifyInfo& info) { OnColorPreview(info, kind, parameterId); });
-    OnNotify(id, NotifyCodes::GalleryPreviewApply, [this](NotifyInfo&) { OnColorApply(); });
+    OnNotify(id, NotifyCodes::GalleryPreviewApply, [this](NotifyInfo&) {
+        m_previewed.reset();
+        OnColorApply();
+    });
+    // Leaving the gallery unchosen takes back only what its preview did: a colour the user chose
+    // before stays his.
     OnNotify(id, NotifyCodes::GalleryPreviewCancel, [this, kind, parameterId](NotifyInfo&) {
-        if (OrderSheetMainDlg* window = ActiveWindow())
-            window->RestoreStyleParameter(kind, parameterId);
+        const std::optional<PreviewedColour> previewed = std::exchange(m_previewed, std::nullopt);
+        OrderSheetMainDlg* window = ActiveWindow();
+        if (window && previewed && previewed->kind == kind && previewed->parameterId == parameterId)
+            window->PutBackStyleValue(kind, parameterId, previewed->value, previewed->own);
     });
     OnUpdate(id, [this, needsCell](CmdUI& cmdUI) {
         const OrderSheetMainDlg* window = ActiveWindow();
@@ -83,6 +91,9 @@ void CmdTargetOrdersSheet::OnColorPreview(const NotifyInfo& info, int kind, int 
     const GalleryItem* item = gallery ? gallery->GetItem(gallery->GetSelectedItem()) : nullptr;
     if (window == nullptr || item == nullptr)
         return;
+    if (!m_previewed || m_previewed->kind != kind || m_previewed->parameterId != parameterId)
+        m_previewed = PreviewedColour{kind, parameterId, window->GetStyleValue(kind, parameterId),
+                                      window->IsOwnStyleValue(kind, parameterId)};
     m_customColorPending = false;
     const int itemId = static_cast<int>(item->GetID());
     if (itemId == kMoreColorsItem)
@@ -206,5 +217,7 @@ void CmdTargetOrdersSheet::RestoreAll()
     if (window == nullptr)
         return;
     window->RestoreAllStyles();
-    Restore(*window, kCurrValueRow, kCurrValueParameters);
+    // The rows, the current-value row and the grid take the theme's style again, and follow it.
+    window->GetSettings().RestoreThemeStyle();
+    window->RedrawAfterLayoutMayChanged();
 }

@@ -2,6 +2,7 @@
 
 #include "core/engine/InvalidArgException.h"
 #include "orderssheet/settings/OrdersSheetSettings.h"
+#include "orderssheet/ui/OSSummaryNumbers.h"
 #include "orderssheet/ui/SummaryInfoDlg.h"
 #include "platform/base/ColorRef.h"
 #include "platform/base/Number2String.h"
@@ -46,6 +47,8 @@ int OrderSheetDlgContainer::HostHeight(int parts, int summaryHeight)
 void OrderSheetDlgContainer::resizeEvent(QResizeEvent*)
 {
     Layout();
+    // A wider or narrower summary may take the numbers in another format.
+    WriteNumbers();
 }
 
 void OrderSheetDlgContainer::Layout()
@@ -54,7 +57,12 @@ void OrderSheetDlgContainer::Layout()
     m_host->setVisible(parts > 0);
     const int hostHeight = HostHeight(parts, m_summaryHeight);
     m_host->setGeometry(0, m_side == 0 ? height() - hostHeight : 0, width(), hostHeight);
-    m_summary->setGeometry(0, m_side == 0 ? hostHeight - m_summaryHeight : 0, width(), m_summaryHeight);
+    const int summaryTop = m_side == 0 ? hostHeight - m_summaryHeight : 0;
+    m_summary->setGeometry(0, summaryTop, width(), m_summaryHeight);
+    // Only what the host shows of the summary: a group it would cut is left out whole.
+    const QRect shown(0, -summaryTop, width(), hostHeight);
+    const auto inView = [&](int group) { return shown.contains(m_summary->GroupRect(group)); };
+    m_summary->SetGroupsInView(inView(SummaryInfoDlg::kGroupA), inView(SummaryInfoDlg::kGroupB));
     if (parts != m_lastPartCount)
     {
         m_lastPartCount = parts;
@@ -79,6 +87,40 @@ QString OrderSheetDlgContainer::FormatValue(double value, int columnKind) const
     return Number2String(format, value, precision.Min(), precision.Value()).Text();
 }
 
+void OrderSheetDlgContainer::WriteNumbers()
+{
+    std::vector<const GroupFigures*> groups;
+    for (const GroupFigures* figures : {&m_totals, &m_priceLevel})
+        if (figures->set)
+            groups.push_back(figures);
+    std::vector<double> counts;
+    std::vector<double> values;
+    for (const GroupFigures* figures : groups)
+    {
+        counts.push_back(figures->count);
+        values.push_back(figures->value);
+        values.push_back(figures->average);
+    }
+    const OrdersSheetTableSettings& table = m_paneData.settings->GetTableSettings();
+    const auto decimals = [&](int columnKind) {
+        const auto& precision = table.GetColumnPrecision(OrdersSheetTableSettings::kOrdersMode, columnKind);
+        return std::max(precision.Min(), precision.Value());
+    };
+    // A summary out of sight has no width of its own yet.
+    const int width = m_summary->isVisible() ? m_summary->NumberWidth() : 0;
+    const QFontMetrics metrics(m_summary->font());
+    const std::vector<QString> countTexts = width > 0 ? OSSummaryNumbers::Format(counts, decimals(kCountKind), metrics, width)
+                                                      : OSSummaryNumbers::Format(counts, decimals(kCountKind));
+    const std::vector<QString> valueTexts = width > 0 ? OSSummaryNumbers::Format(values, decimals(kValueKind), metrics, width)
+                                                      : OSSummaryNumbers::Format(values, decimals(kValueKind));
+    for (std::size_t index = 0; index < groups.size(); ++index)
+    {
+        const int groupKind = groups[index] == &m_totals ? SummaryInfoDlg::kTotalsGroupKind : SummaryInfoDlg::kPriceLevelGroupKind;
+        m_summary->SetGroupTexts(groupKind, groups[index]->heading, countTexts[index], valueTexts[2 * index],
+                                 valueTexts[2 * index + 1]);
+    }
+}
+
 void OrderSheetDlgContainer::SetPriceLevel(int kind, double fraction)
 {
     m_paneData.priceLevelKind = kind;
@@ -98,13 +140,15 @@ void OrderSheetDlgContainer::UpdateSummary(int groupKind, const OSSummaryValues&
                       ? QStringLiteral("%1 do %2").arg(sideWord, FormatValue(summary.limit, 1))
                       : QString::asprintf("%s %0.2f%s", sideWord.toUtf8().constData(), m_paneData.priceLevelFraction * 100, "%");
     }
+    GroupFigures& figures = totals ? m_totals : m_priceLevel;
+    figures = {true, heading, count, value, count != 0 ? value / count : 0};
     m_summary->SetShowPriceLevel(true);
-    m_summary->SetGroupTexts(groupKind, heading, FormatValue(count, kCountKind), FormatValue(value, kValueKind),
-                             FormatValue(count != 0 ? value / count : 0, kValueKind));
+    WriteNumbers();
     // The groups show with their first figures: the summary is as tall as they make it.
     if (const int summaryHeight = m_summary->sizeHint().height(); summaryHeight != m_summaryHeight)
     {
         m_summaryHeight = summaryHeight;
         Layout();
+        emit SummaryHeightChanged();
     }
 }

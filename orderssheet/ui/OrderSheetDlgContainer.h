@@ -1,8 +1,8 @@
 #pragma once
 // The pane of one side's summary in an orders-sheet window: it hosts the SummaryInfoDlg, shows
 // all of it, a bit more than half of it or none of it as the pane's height allows (side 0 at
-// the bottom, side 1 at the top), and fills it with the side's totals and price level.
-// Main thread only.
+// the bottom, side 1 at the top), a group that would be cut left out whole, and fills it with
+// the side's totals and price level, the numbers of each kind in one format. Main thread only.
 
 #include "orderssheet/engine/OSSummaryValues.h"
 #include "orderssheet/ui/OrdersSheetPaneData.h"
@@ -33,12 +33,28 @@ public:
     SummaryInfoDlg* GetSummary() const { return m_summary; }
     QWidget* GetHost() const { return m_host; }
 
+signals:
+    // The summary grew or shrank (its figures came, the fonts changed): its pane may want another height.
+    void SummaryHeightChanged();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // One group's figures as the last update gave them.
+    struct GroupFigures
+    {
+        bool set = false;
+        QString heading;
+        double count = 0;
+        double value = 0;
+        double average = 0;
+    };
+
     void Layout();
+    // Writes both groups' numbers, each kind in one format that fits the summary's width.
+    void WriteNumbers();
 
     const int m_side;
     OrdersSheetPaneData m_paneData;
@@ -46,4 +62,6 @@ private:
     SummaryInfoDlg* m_summary = nullptr;
     int m_summaryHeight = 0;
     int m_lastPartCount = 0;
+    GroupFigures m_totals;
+    GroupFigures m_priceLevel;
 };

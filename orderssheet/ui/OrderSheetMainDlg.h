@@ -117,6 +117,11 @@ public:
     void RestoreStyleParameter(int kind, int parameterId);
     // Every column and every order row takes its parameters back from its named style.
     void RestoreAllStyles();
+    // Whether the parameter of a kind is the window's own choice rather than its style's.
+    bool IsOwnStyleValue(int kind, int parameterId) const;
+    // Gives a parameter back the value it had and whether it was the window's own then: a colour
+    // gallery left without a choice undoes its preview so.
+    void PutBackStyleValue(int kind, int parameterId, qint32 value, bool own);
 
     // The cell under the cursor, in either table: its column (kind 2 of the colour and font
     // services above) and its order row (kind 3). Without a cursor cell the services below do
@@ -166,6 +171,9 @@ private:
     // The sheet's row style that paints the cursor row when nothing else does.
     std::shared_ptr<StyleBase> CursorParityStyle() const;
     qint32 GetCursorStyleValue(int kind, int parameterId) const;
+    // The style of the cursor column or row that paints the parameter; null when the sheet's
+    // row style does.
+    std::shared_ptr<StyleBase> CursorPaintingStyle(int kind, int parameterId) const;
     // The cursor column's / row's parameter from its named style, else from the sheet's row style.
     void RestoreCursorParameter(int kind, int parameterId);
     bool RunInstrument(const Asset& asset);

@@ -98,21 +98,21 @@ std::shared_ptr<StyleBase> OrderSheetMainDlg::CursorParityStyle() const
                                                                  : StyleOrdersSheet::RelationEvenRow);
 }
 
-qint32 OrderSheetMainDlg::GetCursorStyleValue(int kind, int parameterId) const
+std::shared_ptr<StyleBase> OrderSheetMainDlg::CursorPaintingStyle(int kind, int parameterId) const
 {
     if (!HasCursorCell())
-        return 0;
+        return nullptr;
     const OrdersSheetTableSettings& table = m_settings.GetTableSettings();
     if (kind == kCursorColumnKind)
     {
         if (const ColumnProperties* column = CursorColumn())
         {
-            const std::shared_ptr<StyleBase> style = OrdersSheetTableSettings::GetColumnStyle(*column);
+            std::shared_ptr<StyleBase> style = OrdersSheetTableSettings::GetColumnStyle(*column);
             if (Paints(style, OrdersSheetTableSettings::GetColumnStyleId(*column), parameterId))
-                return style->GetValue(parameterId);
+                return style;
         }
     }
-    else
+    else if (kind == kCursorRowKind)
     {
         const int action = OrdersSheetSettings::RowStyleAction(table.GetMode());
         const QString key = CursorRowKey();
@@ -120,9 +120,18 @@ qint32 OrderSheetMainDlg::GetCursorStyleValue(int kind, int parameterId) const
         if (const auto found = entries.find(key); !key.isEmpty() && found != entries.end())
         {
             if (Paints(found->second->style, found->second->styleId, parameterId))
-                return found->second->style->GetValue(parameterId);
+                return found->second->style;
         }
     }
+    return nullptr;
+}
+
+qint32 OrderSheetMainDlg::GetCursorStyleValue(int kind, int parameterId) const
+{
+    if (!HasCursorCell())
+        return 0;
+    if (const std::shared_ptr<StyleBase> style = CursorPaintingStyle(kind, parameterId))
+        return style->GetValue(parameterId);
     const std::shared_ptr<StyleBase> parity = CursorParityStyle();
     return parity ? parity->GetValue(parameterId) : 0;
 }

@@ -64,6 +64,32 @@ void OrderSheetMainDlg::RestoreStyleParameter(int kind, int parameterId)
     RedrawAfterLayoutMayChanged();
 }
 
+bool OrderSheetMainDlg::IsOwnStyleValue(int kind, int parameterId) const
+{
+    if (kind == kCursorColumnKind || kind == kCursorRowKind)
+        return CursorPaintingStyle(kind, parameterId) != nullptr;
+    const std::shared_ptr<StyleBase> style = GetRowKindStyle(kind);
+    return style && style->IsChangedParameter(parameterId);
+}
+
+void OrderSheetMainDlg::PutBackStyleValue(int kind, int parameterId, qint32 value, bool own)
+{
+    if (kind == kCursorColumnKind || kind == kCursorRowKind)
+    {
+        if (own)
+            SetStyleValue(kind, parameterId, value);
+        else
+            RestoreCursorParameter(kind, parameterId);
+        return;
+    }
+    const std::shared_ptr<StyleBase> style = GetRowKindStyle(kind);
+    if (!style)
+        return;
+    style->SetValue(parameterId, value);
+    style->SetChangedParameter(parameterId, own);
+    RedrawAfterLayoutMayChanged();
+}
+
 void OrderSheetMainDlg::RestoreAllStyles()
 {
     OrdersSheetTableSettings& table = m_settings.GetTableSettings();

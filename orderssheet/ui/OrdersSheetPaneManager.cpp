@@ -16,12 +16,16 @@
 #include <QPainter>
 #include <QSplitter>
 
+#include <algorithm>
+
 using namespace OrdersSheetPaneGeometry;
 
 namespace
 {
 const QColor kNoStyleColour(0x64, 0x64, 0x64);
 constexpr int kSplitterWidth = 2;
+// The least a shown chart keeps for the summaries' sake.
+constexpr int kSmallestChart = 48;
 constexpr int kSavedPanes[] = {kComplexPane, kSecondTablePane, kSupplySummaryPane, kChartPane, kDemandSummaryPane};
 
 // The chart pane: the chart at the left, the rest in the summary background.
@@ -85,6 +89,8 @@ OrdersSheetPaneManager::OrdersSheetPaneManager(OrdersSheetSettings& settings, QW
     chartPane->chart = m_chart;
     m_chartPane = chartPane;
     m_demandSummary = new OrderSheetDlgContainer(1, paneData, m_right);
+    for (OrderSheetDlgContainer* summary : {m_supplySummary, m_demandSummary})
+        connect(summary, &OrderSheetDlgContainer::SummaryHeightChanged, this, &OrdersSheetPaneManager::Relayout);
     connect(m_right, &QSplitter::splitterMoved, this, &OrdersSheetPaneManager::OnRightSplitterMoved);
 
     RefreshColumns();
@@ -176,7 +182,7 @@ int OrdersSheetPaneManager::PreferredHeight() const
 {
     if (!m_settings.summaryVisible)
         return kDefaultHeight;
-    const int summary = std::max(Summary(0).GetSummary()->FullHeight(), Summary(1).GetSummary()->FullHeight());
+    const int need = SummaryPaneNeed();
     const int row = m_complex->ShownRowHeight();
     // The right column follows the left split, so the demand's pane is the smaller one: grow
     // until both hold their summary.
@@ -187,8 +193,7 @@ int OrdersSheetPaneManager::PreferredHeight() const
     {
         const int chart = CreationSizes(PreferredWidth(), height, m_settings.chartVisible).at(kChartPane).height();
         const RightColumn column = AfterLeftSplitMoved(std::min(height, CentredOrdersHeight(height, row)), chart, -1, height, false);
-        // The splitters' handles take their pixels from the panes.
-        if (std::min(column.supply, column.demand) >= summary + 2 * kSplitterWidth)
+        if (std::min(column.supply, column.demand) >= need)
             break;
     }
     return height;
@@ -249,7 +254,27 @@ void OrdersSheetPaneManager::Relayout()
     if (!m_chartSized)
         m_chartHeight = CreationSizes(w, h, true).at(kChartPane).height();
     const int chart = m_settings.chartVisible ? std::max(0, m_chartHeight) : 0;
-    ApplyRightColumn(AfterLeftSplitMoved(split, chart, m_settings.chartVisible ? m_rememberedChart : -1, h, false));
+    RightColumn column = AfterLeftSplitMoved(split, chart, m_settings.chartVisible ? m_rememberedChart : -1, h, false);
+    // The chart gives up height before a summary is cut (a theme's fonts may make the summaries
+    // taller than the window was made for); the chart's own height comes back with the room.
+    const int need = SummaryPaneNeed();
+    if (m_settings.summaryVisible && column.chart > kSmallestChart && std::min(column.supply, column.demand) < need)
+    {
+        const int room = 2 * std::min(split - need, h - split - 2 - need);
+        const int smaller = std::clamp(room, kSmallestChart, column.chart);
+        if (smaller < column.chart)
+        {
+            column = AfterLeftSplitMoved(split, smaller, -1, h, false);
+            column.rememberedChart = -1;
+        }
+    }
+    ApplyRightColumn(column);
+}
+
+int OrdersSheetPaneManager::SummaryPaneNeed() const
+{
+    // The splitters' handles take their pixels from the panes.
+    return std::max(Summary(0).GetSummary()->FullHeight(), Summary(1).GetSummary()->FullHeight()) + 2 * kSplitterWidth;
 }
 
 void OrdersSheetPaneManager::ApplyRightColumn(const RightColumn& column)

@@ -100,6 +100,8 @@ protected:
 
 private:
     void Relayout();
+    // The height a summary pane needs to show its summary whole.
+    int SummaryPaneNeed() const;
     void OnRightSplitterMoved(int position, int index);
     void ApplyRightColumn(const OrdersSheetPaneGeometry::RightColumn& column);
     void ApplyVisibility();

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 
 #include <QHeaderView>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -100,6 +101,9 @@ void OrdersSheetTableCtrl::resizeEvent(QResizeEvent* event)
 {
     TableCtrl::resizeEvent(event);
     FitColumns();
+    // The supply's first row takes the height its rows leave free.
+    if (event->size().height() != event->oldSize().height())
+        UpdateAllHeights();
 }
 
 void OrdersSheetTableCtrl::showEvent(QShowEvent* event)

@@ -75,6 +75,10 @@ SummaryInfoDlg::SummaryInfoDlg(int side, QWidget* owner, const OrdersSheetSettin
             lines->addWidget(controls.labels[line], int(line), 0);
             lines->addWidget(controls.lines[line], int(line), 1);
         }
+        // A group the pane cannot show whole is hidden where it stands: the other keeps its place.
+        QSizePolicy policy = controls.box->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        controls.box->setSizePolicy(policy);
         layout->addWidget(controls.box);
         controls.box->hide();
     }
@@ -112,8 +116,21 @@ void SummaryInfoDlg::UpdateVisibility()
     if (!m_updated)
         return;
     const int priceLevelGroup = GroupForKind(m_side, kPriceLevelGroupKind);
-    ShowGroup(priceLevelGroup, m_showPriceLevel);
-    ShowGroup(priceLevelGroup == kGroupA ? kGroupB : kGroupA, true);
+    const int totalsGroup = priceLevelGroup == kGroupA ? kGroupB : kGroupA;
+    ShowGroup(priceLevelGroup, m_showPriceLevel && m_inView[std::size_t(priceLevelGroup)]);
+    ShowGroup(totalsGroup, m_inView[std::size_t(totalsGroup)]);
+}
+
+void SummaryInfoDlg::SetGroupsInView(bool groupA, bool groupB)
+{
+    m_inView = {groupA, groupB};
+    UpdateVisibility();
+}
+
+QRect SummaryInfoDlg::GroupRect(int group) const
+{
+    layout()->activate();
+    return m_groups[std::size_t(group)].box->geometry();
 }
 
 QColor SummaryInfoDlg::StyleColour(int parameter, const QColor& fallback) const

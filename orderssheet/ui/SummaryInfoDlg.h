@@ -35,6 +35,10 @@ public:
     // change under the window (a theme loads, a style is edited), and the window paints from it.
     void ApplyStyle();
     void SetShowPriceLevel(bool show) { m_showPriceLevel = show; }
+    // Which groups the pane shows whole: a group it would cut stays hidden, its place kept.
+    void SetGroupsInView(bool groupA, bool groupB);
+    // The group's place in the summary, shown or not.
+    QRect GroupRect(int group) const;
 
     QString GroupCaption(int group) const;
     // The heading (0) and the three numbers (1..3) of a group.
@@ -66,6 +70,7 @@ private:
     const OrdersSheetSettings* const m_settings;
     bool m_showPriceLevel = true;
     bool m_updated = false;
+    std::array<bool, 2> m_inView{true, true};
     std::array<Group, 2> m_groups;
     QColor m_textColour;
     QColor m_valuesColour;

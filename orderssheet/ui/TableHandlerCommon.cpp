@@ -212,7 +212,12 @@ void TableHandlerCommon::DrawCell(QPainter& painter, int row, const QRect& rect)
     {
         if (row == 0)
         {
-            painter.fillRect(rect, ThemeColour());
+            // The free space above the rows in the sheet's panel colour, as below the demand's
+            // rows, then the band.
+            const int band = std::min(rect.height(), m_table->GetDefaultRowHeight());
+            painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), rect.height() - band),
+                             Colour(SheetStyle(), StyleOrdersSheet::ParamChartSummPanelBkgColor, kNoStyleColour));
+            painter.fillRect(QRect(rect.left(), rect.bottom() - band + 1, rect.width(), band), ThemeColour());
             return;
         }
         dataRow = row - 1;
@@ -578,10 +583,24 @@ int TableHandlerCommon::GetRowHeight(int row)
     if (Side() == 0 && row == 0 && m_table)
     {
         if (MapRowToData(0) != -1)
-            return m_table->GetDefaultRowHeight();
+            return m_table->GetDefaultRowHeight() + FillerHeight();
         if (!Settings().rowCurrValueVisible)
             return 0;
     }
+    return DataRowHeight();
+}
+
+int TableHandlerCommon::FillerHeight()
+{
+    // The best asks stand at the bottom of the supply's table, next to the price line under it:
+    // rows too few to fill the table leave their free space above them, not below.
+    const int rows = m_dataSet ? m_dataSet->GetRowCount(Mode()) : 0;
+    const int free = m_table->GetVisibleHeight() - m_table->GetDefaultRowHeight() - rows * DataRowHeight();
+    return std::max(0, free);
+}
+
+int TableHandlerCommon::DataRowHeight()
+{
     if (m_rowHeight > 0)
         return m_rowHeight;
     int height = kMinRowHeight;

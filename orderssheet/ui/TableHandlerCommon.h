@@ -112,6 +112,9 @@ protected:
     TableDataSetOrdersSheet* m_dataSet = nullptr;
 
 private:
+    // The height of every row of the data; the free height of the supply's table above its rows.
+    int DataRowHeight();
+    int FillerHeight();
     void ExpireHighlight(int dataRow);
     const QFont& CellFont(const StyleBase& style);
     bool IsStateColoured(int kind) const;

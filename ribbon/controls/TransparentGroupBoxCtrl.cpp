@@ -1,5 +1,6 @@
 #include "ribbon/controls/TransparentGroupBoxCtrl.h"
 
+#include <QEvent>
 #include <QPainter>
 
 TransparentGroupBoxCtrl::TransparentGroupBoxCtrl(const QString& title, QWidget* parent)
@@ -11,9 +12,23 @@ void TransparentGroupBoxCtrl::InitTheme()
 {
     m_themed = true;
     setAutoFillBackground(false);
-    // The contents keep clear of the own title line.
-    setContentsMargins(0, fontMetrics().height() / 2, 0, 0);
+    KeepContentsUnderTitle();
     update();
+}
+
+void TransparentGroupBoxCtrl::KeepContentsUnderTitle()
+{
+    // The contents begin under the own title, not at the frame line through its middle.
+    setContentsMargins(0, fontMetrics().height(), 0, 0);
+}
+
+void TransparentGroupBoxCtrl::changeEvent(QEvent* event)
+{
+    // The group box takes the style's margins again when the style or the font changes (a theme
+    // loads): the own drawing keeps its own.
+    QGroupBox::changeEvent(event);
+    if (m_themed && (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange))
+        KeepContentsUnderTitle();
 }
 
 void TransparentGroupBoxCtrl::SetTextColor(const QColor& color)

@@ -29,8 +29,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void KeepContentsUnderTitle();
+
     bool m_themed = false;
     QColor m_textColor = Qt::black;
 };

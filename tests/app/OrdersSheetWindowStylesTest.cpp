@@ -309,9 +309,9 @@ TEST_F(OrdersSheetWindowTest, RowColourGalleriesSetDefaultAndChosenColoursAndCan
         EXPECT_EQ(window->GetStyleValue(c.kind, c.parameterId), colour) << c.id;
         // The colour is this window's: the sheet on the other instrument keeps its own.
         EXPECT_EQ(second->GetStyleValue(c.kind, c.parameterId), before) << c.id;
-        // Leaving the gallery takes the colour back from the style the window's comes from.
+        // Leaving the gallery unchosen gives back the colour shown before it.
         choose(colour, NotifyCodes::GalleryPreviewCancel);
-        EXPECT_EQ(window->GetStyleValue(c.kind, c.parameterId), origin(c.kind, c.parameterId)) << c.id;
+        EXPECT_EQ(window->GetStyleValue(c.kind, c.parameterId), before) << c.id;
 
         choose(-2, NotifyCodes::GalleryPreviewChange);
         EXPECT_EQ(window->GetStyleValue(c.kind, c.parameterId), 0x7FFFFFFF) << c.id;

@@ -3,6 +3,7 @@
 #include "orderssheet/settings/OrdersSheetSettings.h"
 #include "platform/settings/Q5Settings.h"
 #include "platform/settings/Settings.h"
+#include "styles/engine/StyleKinds.h"
 #include "styles/engine/StyleTextField.h"
 #include "styles/engine/StylesContainer.h"
 
@@ -246,6 +247,153 @@ TEST_F(OrdersSheetSettingsTest, RestoreRowParameterFromOrigin)
     EXPECT_EQ(own->GetRelatedStyle(S::RelationCurrValueRow)->GetValue(StyleTextField::ParamBkColor), 0x000001);
     settings.RestoreStyleParameter(4, StyleTextField::ParamBkColor);
     EXPECT_EQ(own->GetRelatedStyle(S::RelationCurrValueRow)->GetValue(StyleTextField::ParamBkColor), 0x0000AB);
-    EXPECT_TRUE(own->GetRelatedStyle(S::RelationCurrValueRow)->IsChangedParameter(StyleTextField::ParamBkColor));
+    // Restored, the colour is the style's again, not the user's.
+    EXPECT_FALSE(own->GetRelatedStyle(S::RelationCurrValueRow)->IsChangedParameter(StyleTextField::ParamBkColor));
+}
+}
+
+namespace
+{
+// A sheet shows the theme's style and follows it from theme to theme, until the user colours it:
+// then it keeps its whole style. "Przywróć wszystko", or restoring the user's last own colour,
+// gives it the current theme's style again, which it follows from then on; a style the user
+// chose in the gallery stays when a theme loads.
+class SheetThemeTest : public OrdersSheetSettingsTest
+{
+protected:
+    SheetThemeTest() { StyleKinds::SetDefaultStyleSource(S::Type, [this] { return theme; }); }
+    ~SheetThemeTest() override { StyleKinds::SetDefaultStyleSource(S::Type, {}); }
+
+    static std::shared_ptr<S> AddTheme(qint32 rows)
+    {
+        auto style = AddSheetStyle(rows);
+        for (int relation : {S::RelationOddRow, S::RelationEvenRow, S::RelationCurrValueRow})
+            style->GetOwnStyle(relation)->SetValue(StyleTextField::ParamBkColor, rows);
+        return style;
+    }
+    // The theme loads: the sheet takes it when it follows it.
+    bool Load(OrdersSheetSettings& settings, const std::shared_ptr<S>& loaded)
+    {
+        const int previous = theme->GetId();
+        theme = loaded;
+        const int origin = settings.GetOriginStyleId();
+        return (settings.FollowsTheme() || origin == 0 || origin == previous) && settings.FollowThemeStyle(loaded->GetId());
+    }
+    static qint32 Rows(const OrdersSheetSettings& settings, int relation)
+    {
+        return settings.GetStyle()->GetRelatedStyle(relation)->GetValue(StyleTextField::ParamBkColor);
+    }
+
+    std::shared_ptr<S> dark = AddTheme(0x000000);
+    std::shared_ptr<S> light = AddTheme(0xFFFFFF);
+    std::shared_ptr<S> theme = dark;
+};
+
+TEST_F(SheetThemeTest, AColouredSheetKeepsItsStyleUntilARestoreGivesItTheThemeBack)
+{
+    constexpr qint32 kOwn = 0x0000C0;
+    OrdersSheetSettings settings;
+    ASSERT_TRUE(settings.FollowThemeStyle(dark->GetId()));
+    EXPECT_TRUE(Load(settings, light));
+    EXPECT_EQ(Rows(settings, S::RelationEvenRow), 0xFFFFFF);
+
+    const auto odd = settings.GetOwnStyle()->GetRelatedStyle(S::RelationOddRow);
+    odd->SetValue(StyleTextField::ParamBkColor, kOwn);
+    odd->SetChangedParameter(StyleTextField::ParamBkColor);
+    EXPECT_FALSE(Load(settings, dark));
+    EXPECT_EQ(Rows(settings, S::RelationOddRow), kOwn);
+    EXPECT_EQ(Rows(settings, S::RelationEvenRow), 0xFFFFFF) << "the whole style stays";
+
+    settings.RestoreThemeStyle();
+    EXPECT_FALSE(settings.HasOwnStyleEdits());
+    EXPECT_TRUE(settings.FollowsTheme());
+    EXPECT_EQ(settings.GetOriginStyleId(), dark->GetId());
+    for (int relation : {S::RelationOddRow, S::RelationEvenRow, S::RelationCurrValueRow})
+        EXPECT_EQ(Rows(settings, relation), 0x000000) << relation;
+    EXPECT_TRUE(Load(settings, light));
+    EXPECT_EQ(Rows(settings, S::RelationOddRow), 0xFFFFFF);
+    EXPECT_TRUE(Load(settings, dark)) << "and on and on";
+    EXPECT_EQ(Rows(settings, S::RelationOddRow), 0x000000);
+}
+
+TEST_F(SheetThemeTest, RestoringTheLastOwnColourCatchesUpWithTheTheme)
+{
+    OrdersSheetSettings settings;
+    ASSERT_TRUE(settings.FollowThemeStyle(dark->GetId()));
+    const auto current = settings.GetOwnStyle()->GetRelatedStyle(S::RelationCurrValueRow);
+    current->SetValue(StyleTextField::ParamBkColor, 0x00C000);
+    current->SetChangedParameter(StyleTextField::ParamBkColor);
+    const auto even = settings.GetOwnStyle()->GetRelatedStyle(S::RelationEvenRow);
+    even->SetValue(StyleTextField::ParamFontColor, 0x00C0C0);
+    even->SetChangedParameter(StyleTextField::ParamFontColor);
+    EXPECT_FALSE(Load(settings, light));
+
+    // The current-value row takes the theme's colour; the even rows' text is still the user's.
+    settings.RestoreStyleParameter(4, StyleTextField::ParamBkColor);
+    EXPECT_EQ(Rows(settings, S::RelationCurrValueRow), 0xFFFFFF);
+    EXPECT_FALSE(current->IsChangedParameter(StyleTextField::ParamBkColor));
+    EXPECT_EQ(Rows(settings, S::RelationOddRow), 0x000000);
+    EXPECT_TRUE(settings.HasOwnStyleEdits());
+
+    settings.RestoreStyleParameter(1, StyleTextField::ParamFontColor);
+    EXPECT_FALSE(settings.HasOwnStyleEdits());
+    EXPECT_EQ(Rows(settings, S::RelationOddRow), 0xFFFFFF) << "nothing of the user's left: the theme whole";
+    EXPECT_EQ(settings.GetOriginStyleId(), light->GetId());
+    EXPECT_TRUE(Load(settings, dark));
+}
+
+TEST_F(SheetThemeTest, AStyleTheUserChoseStaysWhenAThemeLoads)
+{
+    const auto chosen = AddTheme(0x808080);
+    OrdersSheetSettings settings;
+    ASSERT_TRUE(settings.FollowThemeStyle(dark->GetId()));
+    settings.SetStyleEditState(chosen->GetId(), true);
+    settings.EndStyleEdit();
+    EXPECT_FALSE(settings.FollowsTheme());
+    EXPECT_FALSE(Load(settings, light));
+    EXPECT_EQ(Rows(settings, S::RelationOddRow), 0x808080);
+
+    // Choosing no style gives the theme's back.
+    settings.SetStyleEditState(0, true);
+    settings.EndStyleEdit();
+    EXPECT_TRUE(settings.FollowsTheme());
+    EXPECT_EQ(Rows(settings, S::RelationOddRow), 0xFFFFFF);
+    EXPECT_TRUE(Load(settings, dark));
+    EXPECT_EQ(Rows(settings, S::RelationOddRow), 0x000000);
+}
+}
+
+namespace
+{
+// A sheet saved with the user's colour over its theme's style opens with them again.
+TEST_F(SheetThemeTest, ASavedSheetOpensWithTheUsersColours)
+{
+    constexpr qint32 kOwn = 0x0000C0;
+    OrdersSheetSettings settings;
+    ASSERT_TRUE(settings.FollowThemeStyle(dark->GetId()));
+    const auto odd = settings.GetOwnStyle()->GetRelatedStyle(S::RelationOddRow);
+    odd->SetValue(StyleTextField::ParamBkColor, kOwn);
+    odd->SetChangedParameter(StyleTextField::ParamBkColor);
+    Settings node;
+    settings.SerializeState(node, false);
+
+    OrdersSheetSettings opened;
+    opened.UnserializeState(node);
+    EXPECT_EQ(Rows(opened, S::RelationOddRow), kOwn);
+    EXPECT_TRUE(opened.HasOwnStyleEdits());
+    EXPECT_FALSE(Load(opened, light)) << "and keeps them when a theme loads";
+    EXPECT_EQ(Rows(opened, S::RelationOddRow), kOwn);
+
+    // One without colours of its own follows the theme it was saved in.
+    theme = dark;
+    OrdersSheetSettings plain;
+    ASSERT_TRUE(plain.FollowThemeStyle(dark->GetId()));
+    Settings plainNode;
+    plain.SerializeState(plainNode, false);
+    OrdersSheetSettings reopened;
+    reopened.UnserializeState(plainNode);
+    EXPECT_TRUE(reopened.FollowsTheme());
+    EXPECT_TRUE(Load(reopened, light));
+    EXPECT_EQ(Rows(reopened, S::RelationOddRow), 0xFFFFFF);
 }
 }

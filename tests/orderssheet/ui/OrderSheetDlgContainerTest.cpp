@@ -1,11 +1,14 @@
 #include "orderssheet/settings/OrdersSheetSettings.h"
 #include "orderssheet/ui/OrderSheetDlgContainer.h"
+#include "orderssheet/ui/OSSummaryNumbers.h"
 #include "orderssheet/ui/SummaryInfoDlg.h"
 #include "core/engine/InvalidArgException.h"
 #include "orderssheet/settings/StyleOrdersSheet.h"
 #include "platform/base/ColorRef.h"
 #include "tests/support/ui/TestApplication.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -133,5 +136,72 @@ TEST_F(OrderSheetDlgContainerTest, TheSummaryTextsFollowTheStyleTheyPaintFrom)
             EXPECT_EQ(line->palette().color(QPalette::WindowText), (line->alignment() & Qt::AlignRight) ? sell : text)
                 << line->text().toStdString();
     }
+}
+}
+
+namespace
+{
+// Numbers of one kind read alike: one format for all of them, the widest that lets every one
+// fit, whatever each alone would take.
+TEST(OSSummaryNumbersTest, OneFormatForAllTheNumbersOfAKind)
+{
+    TestApplication::Ensure();
+    const QFontMetrics metrics(QApplication::font());
+    const auto width = [&](const char* text) { return metrics.horizontalAdvance(QString::fromUtf8(text)); };
+    struct Case
+    {
+        std::vector<double> values;
+        int decimals;
+        int width;
+        std::vector<const char*> texts;
+    };
+    const Case cases[] = {
+        {{530433.6, 1284675.0}, 2, width("1284675.00"), {"530433.60", "1284675.00"}},
+        {{530433.6, 1284675.0}, 2, width("1284675.0"), {"530433.6", "1284675.0"}},
+        {{530433.6, 1284675.0}, 2, width("1284675"), {"530434", "1284675"}},
+        {{1297100.0, 677738.0}, 2, width("1297.1k"), {"1297.1k", "677.7k"}},
+        {{4.0, 0.0}, 0, width("4"), {"4", "0"}},
+        {{0.0, 0.0}, 2, width("0.00"), {"0.00", "0.00"}},
+        {{12.0, 3456789012.0}, 0, width("3.46G"), {"0.00G", "3.46G"}},
+        {{999999999999.0}, 0, 1, {"#"}},
+    };
+    for (const Case& c : cases)
+    {
+        const std::vector<QString> texts = OSSummaryNumbers::Format(c.values, c.decimals, metrics, c.width);
+        ASSERT_EQ(texts.size(), c.texts.size());
+        for (std::size_t index = 0; index < texts.size(); ++index)
+            EXPECT_EQ(texts[index], QString::fromUtf8(c.texts[index])) << c.width << " " << index;
+    }
+    EXPECT_EQ(OSSummaryNumbers::Format({25.0, 1284675.5}, 2), (std::vector<QString>{"25.00", "1284675.50"}));
+}
+
+// In a narrow summary the big values of one side and its small ones take the same shortened form.
+TEST_F(OrderSheetDlgContainerTest, TheSummarysValuesShareOneFormat)
+{
+    OrderSheetDlgContainer supply(0, Pane(0, 0.05));
+    supply.resize(128, 400);
+    supply.show();
+    OSSummaryValues summary;
+    summary.orderCount = 2475;
+    summary.totalValue = 1297100.25;
+    summary.count = 3;
+    summary.value = 677.5;
+    supply.UpdateSummary(SummaryInfoDlg::kTotalsGroupKind, summary);
+    supply.UpdateSummary(SummaryInfoDlg::kPriceLevelGroupKind, summary);
+    const SummaryInfoDlg& dialog = *supply.GetSummary();
+    const auto form = [](const QString& text) {
+        const qsizetype dot = text.indexOf(u'.');
+        const QString suffix = text.back().isLetter() ? QString(text.back()) : QString();
+        const qsizetype decimals = dot < 0 ? 0 : text.size() - dot - 1 - suffix.size();
+        return std::pair{decimals, suffix};
+    };
+    const QString values[] = {dialog.GroupText(SummaryInfoDlg::kGroupA, 2), dialog.GroupText(SummaryInfoDlg::kGroupA, 3),
+                              dialog.GroupText(SummaryInfoDlg::kGroupB, 2), dialog.GroupText(SummaryInfoDlg::kGroupB, 3)};
+    for (const QString& value : values)
+    {
+        EXPECT_EQ(form(value), form(values[0])) << value.toStdString() << " beside " << values[0].toStdString();
+        EXPECT_LE(dialog.fontMetrics().horizontalAdvance(value), dialog.NumberWidth()) << value.toStdString();
+    }
+    EXPECT_EQ(form(dialog.GroupText(SummaryInfoDlg::kGroupB, 1)), form(dialog.GroupText(SummaryInfoDlg::kGroupA, 1)));
 }
 }

@@ -1,6 +1,9 @@
 #include "ribbon/controls/TransparentGroupBoxCtrl.h"
 #include "tests/support/ui/TestApplication.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <gtest/gtest.h>
 
 // Themed, the box paints its own frame, broken by its title, in its own text colour and leaves
@@ -22,6 +25,15 @@ TEST(TransparentGroupBoxCtrlTest, InitThemeGivesTheBoxItsOwnFrameTitleAndColour)
     EXPECT_LT(title.right(), frame.right());
     EXPECT_GE(title.width(), box.fontMetrics().horizontalAdvance(box.title()));
     EXPECT_TRUE(title.contains(QPoint(title.center().x(), frame.top())));
+
+    // The contents begin under the title, also after the style or the font changed.
+    EXPECT_GT(box.contentsRect().top(), title.bottom());
+    for (QEvent::Type change : {QEvent::StyleChange, QEvent::FontChange})
+    {
+        QEvent event(change);
+        QCoreApplication::sendEvent(&box, &event);
+        EXPECT_GT(box.contentsRect().top(), title.bottom()) << change;
+    }
 
     box.SetTextColor(QColor(200, 10, 10));
     EXPECT_EQ(box.TextColor(), QColor(200, 10, 10));
