@@ -1,12 +1,14 @@
 // A linked-data window linked to a quote table ("Powiąż") stays linked while the table's style is
 // edited and after the editing ends, by "Odrzuć" or by "Zapisz": it follows the table's selected
-// row, not the application's active instrument.
+// row, not the application's active instrument. Its own style editing, which hides the table,
+// leaves the link as it was too.
 
 #include "core/engine/ConsumerManager.h"
 #include "core/mediator/AppMediator.h"
 #include "modulelibs/multidata/MultiDataModuleConsumer.h"
 #include "modulelibs/table/QuoteTableWindow.h"
 #include "modulelibs/table/TableModuleConsumer.h"
+#include "platform/modules/MultiDataCmdIds.h"
 #include "platform/modules/ProviderBase.h"
 #include "platform/ui/CmdTarget.h"
 #include "ribbon/galleries/ConnectedTableGaleryHalper.h"
@@ -33,7 +35,7 @@ const Leaving kLeavings[] = {
     {"Escape", StyleEditListCmdIds::ID_DISCARD_AND_LEAVE},
 };
 
-class LinkedDataStyleEditTest : public ClassicAppFixture, public ::testing::WithParamInterface<Leaving>
+class LinkedDataStyleEditTest : public ClassicAppFixture
 {
 protected:
     void SetUp() override
@@ -82,9 +84,13 @@ protected:
     MultiDataWindow* linked = nullptr;
     std::vector<Asset> assets;
 };
+
+class LinkedDataTableStyleEditTest : public LinkedDataStyleEditTest, public ::testing::WithParamInterface<Leaving>
+{
+};
 }
 
-TEST_P(LinkedDataStyleEditTest, TheLinkOutlivesTheTablesStyleEditing)
+TEST_P(LinkedDataTableStyleEditTest, TheLinkOutlivesTheTablesStyleEditing)
 {
     ASSERT_NO_FATAL_FAILURE(LinkToTable());
     const QString first = NextRow();
@@ -118,5 +124,22 @@ TEST_P(LinkedDataStyleEditTest, TheLinkOutlivesTheTablesStyleEditing)
     Exit();
 }
 
-INSTANTIATE_TEST_SUITE_P(Leavings, LinkedDataStyleEditTest, ::testing::ValuesIn(kLeavings),
+TEST_F(LinkedDataStyleEditTest, TheLinkOutlivesTheLinkedWindowsOwnStyleEditing)
+{
+    ASSERT_NO_FATAL_FAILURE(LinkToTable());
+    auto* handler = dynamic_cast<StyleEditModeHandler*>(Mediator().GetStyleEditModeHandler());
+    ASSERT_NE(handler, nullptr);
+    linked->ForceActivate();
+    ASSERT_TRUE(Frame().OnCmdMsg(MultiDataCmd::ID_EDIT_STYLE, CmdTarget::kCommandCode, nullptr));
+    ASSERT_TRUE(handler->IsInEditMode());
+    EXPECT_TRUE(table->isHidden());
+    handler->LeaveEditStyleMode();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(linked->IsLinked());
+    const QString row = NextRow();
+    EXPECT_EQ(Shown(), row);
+    Exit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Leavings, LinkedDataTableStyleEditTest, ::testing::ValuesIn(kLeavings),
                          [](const ::testing::TestParamInfo<Leaving>& info) { return std::string(info.param.name); });
