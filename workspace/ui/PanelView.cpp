@@ -15,6 +15,7 @@
 #include "workspace/ui/PanelFrame.h"
 #include "workspace/ui/PulpitFrame.h"
 
+#include <QApplication>
 #include <QChildEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -265,7 +266,10 @@ bool PanelView::eventFilter(QObject* watched, QEvent* event)
             frame->Sync();
         // Only a window hidden itself, not one whose screen was left.
         if (window->isHidden())
+        {
+            HandOverFocus(*window);
             QTimer::singleShot(0, this, &PanelView::ActivateTopWhenActiveGone);
+        }
         return false;
     case QEvent::ZOrderChange:
         // A drag starts with a press that raises its window: the dialog it is dropped on stays
@@ -350,7 +354,7 @@ void PanelView::focusInEvent(QFocusEvent* event)
 {
     PulpitFrame* mainFrame = GetMainFrame();
     if (ModuleWndBase* active = mainFrame ? mainFrame->GetActiveModuleWnd() : nullptr;
-        active && active->parentWidget() == this)
+        active && active->parentWidget() == this && !active->isHidden())
     {
         if (!active->hasFocus())
             active->setFocus(Qt::OtherFocusReason);
@@ -510,6 +514,21 @@ std::vector<ModuleWndBase*> PanelView::ShownWindows() const
     return shown;
 }
 
+void PanelView::HandOverFocus(const ModuleWndBase& hiding)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || (focus != &hiding && !hiding.isAncestorOf(focus)))
+        return;
+    PulpitFrame* mainFrame = GetMainFrame();
+    const IStyleEditModeHandler* handler = mainFrame ? mainFrame->GetStyleEditModeHandler() : nullptr;
+    const std::vector<ModuleWndBase*> shown = ShownWindows();
+    if (mainFrame && mainFrame->IsSessionLoaded() && !mainFrame->IsClosing() && !(handler && handler->IsInEditMode()) &&
+        !shown.empty())
+        shown.front()->ForceActivate();
+    else
+        setFocus(Qt::OtherFocusReason);
+}
+
 void PanelView::ActivateTopWhenActiveGone()
 {
     PulpitFrame* mainFrame = GetMainFrame();
@@ -594,19 +613,23 @@ bool PanelView::CloseWindow(ModuleWndBase& window)
 bool PanelView::CycleWindows(bool backwards)
 {
     // Minimised windows take their turn: activating one brings it back.
-    const std::vector<ModuleWndBase*> shown = OpenWindows();
-    if (shown.size() < 2)
+    const std::vector<ModuleWndBase*> open = OpenWindows();
+    if (open.size() < 2)
         return false;
     PulpitFrame* mainFrame = GetMainFrame();
     ModuleWndBase* active = mainFrame ? mainFrame->GetActiveModuleWnd() : nullptr;
-    if (backwards)
-    {
-        shown.back()->ForceActivate();
-        return true;
-    }
-    ModuleWndBase* top = std::find(shown.begin(), shown.end(), active) != shown.end() ? active : shown.front();
-    top->lower();
-    const std::vector<ModuleWndBase*> after = OpenWindows();
-    after.front()->ForceActivate();
+    // Only the window that comes up moves: sending the active one to the bottom would bring
+    // up every window between them.
+    const bool sameWindows =
+        m_cycleOrder.size() == open.size() && std::all_of(m_cycleOrder.begin(), m_cycleOrder.end(), [&open](const auto& window) {
+            return window && std::find(open.begin(), open.end(), window.data()) != open.end();
+        });
+    if (!m_cycled || m_cycled != active || !sameWindows)
+        m_cycleOrder.assign(open.begin(), open.end());
+    const auto count = static_cast<std::ptrdiff_t>(m_cycleOrder.size());
+    const auto found = std::find(m_cycleOrder.begin(), m_cycleOrder.end(), active);
+    const std::ptrdiff_t at = found == m_cycleOrder.end() ? 0 : found - m_cycleOrder.begin();
+    m_cycled = m_cycleOrder[static_cast<std::size_t>((at + (backwards ? count - 1 : 1)) % count)];
+    m_cycled->ForceActivate();
     return true;
 }

@@ -66,8 +66,10 @@ public:
         Qt::WindowStates state;
     };
     void ArrangeRestored(const std::vector<RestoredWindow>& windows);
-    // The active window goes to the bottom and the next one becomes active (forwards), or the
-    // bottom one comes up and becomes active (backwards); false with fewer than two windows.
+    // The next window after the active one (forwards) or the one before it (backwards) comes up
+    // and becomes active; the others keep their places. A run of these steps goes round the
+    // stacking order the windows had when it began, so it reaches every window. False with
+    // fewer than two windows.
     bool CycleWindows(bool backwards);
     // Closes the window as its module decides; when it was the active one, the next window in
     // the stacking order is activated first, so the focus does not wander to another. False
@@ -107,6 +109,10 @@ private:
     void PlaceNew(ModuleWndBase& window);
     // Frames whose window closed or moved to another view go.
     void SweepFrames();
+    // The focus inside a window that hides goes to the top window left, which becomes the
+    // active one, before Qt hands it to the next widget of the tab chain: that would activate
+    // and raise whichever window holds it.
+    void HandOverFocus(const ModuleWndBase& hiding);
     // Asked once the events of a closing or hiding window are through.
     void ActivateTopWhenActiveGone();
     std::vector<ModuleWndBase*> ShownWindows() const;
@@ -118,6 +124,10 @@ private:
     void SetGeometryKeepingState(QWidget& window, const QRect& rect);
 
     std::vector<QPointer<ModuleWindowFrame>> m_frames;
+    // The order the current run of window cycling goes round, and the window its last step
+    // activated: the run goes on while that window is still the active one.
+    std::vector<QPointer<ModuleWndBase>> m_cycleOrder;
+    QPointer<ModuleWndBase> m_cycled;
     bool m_restoringWindows = false;
     int m_minimizedCount = 0;
     bool m_applyingState = false;
