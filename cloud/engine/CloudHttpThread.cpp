@@ -7,7 +7,7 @@
 #include "cloud/engine/CloudRequestBuilder.h"
 #include "cloud/engine/ICloudMainWindow.h"
 #include "cloud/engine/ICloudMediator.h"
-#include "cloud/engine/IHttpClient.h"
+#include "platform/base/IHttpClient.h"
 #include "platform/base/Log.h"
 #include "platform/base/SafeAutoLock.h"
 

@@ -8,7 +8,7 @@
 #include "cloud/engine/ICloudAlertManager.h"
 #include "cloud/engine/ICloudMainWindow.h"
 #include "cloud/engine/ICloudMediator.h"
-#include "cloud/engine/IHttpClient.h"
+#include "platform/base/IHttpClient.h"
 #include "core/engine/XMLElement.h"
 #include "platform/modules/AlertEventGenerate.h"
 #include "platform/modules/AlertReceiver.h"
