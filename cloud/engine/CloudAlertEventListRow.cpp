@@ -2,6 +2,7 @@
 
 #include "alerts/engine/AlertTexts.h"
 #include "platform/base/Number2String.h"
+#include "platform/modules/MarketClock.h"
 
 #include <utility>
 
@@ -34,7 +35,7 @@ QString CloudAlertEventListRow::GetColumnText(int column) const
     case 2:
         return AlertTexts::FormatAlertArgumentValue(m_price, m_precision);
     case 3:
-        return FormatTime(m_time, QDateTime::currentDateTime());
+        return FormatTime(m_time, MarketClock::Now());
     default:
         return {};
     }
@@ -83,6 +84,7 @@ QString CloudAlertEventListRow::FormatTime(std::int64_t time, const QDateTime& n
 {
     const QDateTime moment = QDateTime::fromSecsSinceEpoch(time).toLocalTime();
     // The whole date is compared: an event of the same day of an earlier month shows its date.
+    // Against the market's day, as the local rows are stamped by the market's clock.
     if (moment.date() == now.toLocalTime().date())
         return moment.toString(QStringLiteral("HH:mm:ss"));
     return moment.toString(QStringLiteral("yyyy-MM-dd"));

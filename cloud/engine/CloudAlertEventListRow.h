@@ -25,7 +25,8 @@ public:
     bool IsCloudRow() const override;
     bool IsHighlightOver(std::chrono::steady_clock::time_point now) override;
 
-    // The time column: the clock time for an event of the local day that holds now, else the date.
+    // The time column: the clock time for an event of the local day that holds now (the market's
+    // present moment in the grid), else the date.
     static QString FormatTime(std::int64_t time, const QDateTime& now);
 
 private:

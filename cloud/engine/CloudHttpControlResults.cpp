@@ -2,7 +2,7 @@
 
 #include "cloud/engine/CloudAnswerReader.h"
 #include "cloud/engine/CloudXml.h"
-#include "cloud/engine/HttpResponse.h"
+#include "platform/base/HttpResponse.h"
 #include "cloud/engine/ICloudMediator.h"
 #include "core/engine/XMLElement.h"
 #include "platform/base/Log.h"

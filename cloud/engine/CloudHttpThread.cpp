@@ -7,7 +7,7 @@
 #include "cloud/engine/CloudRequestBuilder.h"
 #include "cloud/engine/ICloudMainWindow.h"
 #include "cloud/engine/ICloudMediator.h"
-#include "cloud/engine/IHttpClient.h"
+#include "platform/base/IHttpClient.h"
 #include "platform/base/Log.h"
 #include "platform/base/SafeAutoLock.h"
 
@@ -158,6 +158,7 @@ bool CloudHttpThread::ProcessMessage(const ThreadMessage& message)
             KillTimer(m_modificationTimerId);
             m_modificationTimerId = 0;
         }
+        m_awaitingNotice = false;
         ExecuteNextRequestIfNeccessary();
         return true;
     default:
@@ -447,6 +448,7 @@ void CloudHttpThread::StartModificationTimer(bool failureReported)
     m_modificationNoticed = false;
     m_modificationFailureReported = failureReported;
     m_modificationTimerId = SetTimer(CloudMessages::kModificationTimerId, m_timing.modificationWait);
+    m_awaitingNotice = true;
 }
 
 void CloudHttpThread::OnUserTimer()
@@ -479,10 +481,12 @@ void CloudHttpThread::OnModificationTimer()
     KillTimer(CloudMessages::kModificationTimerId);
     m_modificationTimerId = 0;
     // The notice may have come while a long exchange kept its message waiting.
-    if (m_modificationNoticed.exchange(false))
-        return;
-    PostToMainWindow(CloudMessages::kReloadAlerts);
-    // The user already knows that the change got no answer.
-    if (!m_modificationFailureReported)
-        CloudHttpControlResults::ShowError(m_links.mediator.get(), kModificationMissedText);
+    if (!m_modificationNoticed.exchange(false))
+    {
+        PostToMainWindow(CloudMessages::kReloadAlerts);
+        // The user already knows that the change got no answer.
+        if (!m_modificationFailureReported)
+            CloudHttpControlResults::ShowError(m_links.mediator.get(), kModificationMissedText);
+    }
+    m_awaitingNotice = false;
 }

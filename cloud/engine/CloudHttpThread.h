@@ -97,6 +97,9 @@ public:
 
     // No request runs and none waits.
     bool IsIdle() const;
+    // An add, edit or delete was answered and its modification notice has not come yet (nor
+    // has the wait for it run out).
+    bool IsAwaitingModificationNotice() const { return m_awaitingNotice; }
     // Ends the thread: a wait for the main thread or an exchange under way is given up.
     void StopThread();
 
@@ -143,6 +146,7 @@ private:
     ThreadEvent m_answerTaken{ThreadEvent::ResetMode::Manual, true};
     std::atomic<bool> m_stopping = false;
     std::atomic<bool> m_modificationNoticed = false;
+    std::atomic<bool> m_awaitingNotice = false;
     // Worker thread only.
     std::uintptr_t m_userTimerId = 0;
     std::uintptr_t m_modificationTimerId = 0;

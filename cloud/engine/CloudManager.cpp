@@ -5,7 +5,7 @@
 #include "cloud/engine/CloudMessageManager.h"
 #include "cloud/engine/CloudMessages.h"
 #include "cloud/engine/CloudSettings.h"
-#include "cloud/engine/CurlHttpClient.h"
+#include "platform/base/CurlHttpClient.h"
 #include "cloud/engine/ICloudAlertManager.h"
 #include "platform/base/Log.h"
 

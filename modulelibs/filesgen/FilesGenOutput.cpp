@@ -5,6 +5,7 @@
 #include "platform/base/AtomicFile.h"
 #include "platform/modules/IAppMediator.h"
 #include "platform/modules/IGlobalSettings.h"
+#include "platform/modules/MarketClock.h"
 #include "platform/modules/PluginBase.h"
 #include "platform/settings/Settings.h"
 
@@ -34,8 +35,8 @@ QString Day(const QDateTime& time)
 FilesGenOutput::FilesGenOutput(QString outputFolder, Writer writer)
     : m_outputFolder(std::move(outputFolder))
     , m_writer(std::move(writer))
-    , m_historyFrom(QDateTime(QDate::currentDate().addDays(-30), QTime(0, 0)))
-    , m_historyTo(QDateTime::currentDateTime())
+    , m_historyFrom(QDateTime(MarketClock::Now().date().addDays(-30), QTime(0, 0)))
+    , m_historyTo(MarketClock::Now())
 {
     if (!m_writer)
         m_writer = [](const QString& path, const QByteArray& content, QString* errorText) {
@@ -146,8 +147,8 @@ bool FilesGenOutput::StepHistory()
     if (!IsFetchingHistory())
         return false;
     const Asset& asset = m_historyQueue[m_historyNext++];
-    // Daily bars back from today far enough to reach the start of the range.
-    const qint64 days = std::max<qint64>(1, m_historyFrom.date().daysTo(QDate::currentDate()) + 1);
+    // Daily bars back from the market's day far enough to reach the start of the range.
+    const qint64 days = std::max<qint64>(1, m_historyFrom.date().daysTo(MarketClock::Now().date()) + 1);
     std::vector<PriceBar> bars;
     bool done = false;
     if (!m_historySource(asset, static_cast<int>(days), bars))

@@ -1,5 +1,6 @@
 #include "providers/simfeed/KelvoraOnLineProvider.h"
 
+#include "platform/base/CurlHttpClient.h"
 #include "platform/base/Log.h"
 #include "platform/modules/IAppMediator.h"
 #include "platform/modules/UserSettings.h"
@@ -18,8 +19,9 @@ QString ModuleName()
 }
 }
 
-KelvoraOnLineProvider::KelvoraOnLineProvider(SimFeedThread::Clock clock)
+KelvoraOnLineProvider::KelvoraOnLineProvider(SimFeedThread::Clock clock, std::shared_ptr<IHttpClient> client)
     : m_clock(std::move(clock))
+    , m_cloudNotices(client ? std::move(client) : std::make_shared<CurlHttpClient>(), kCloudNoticePeriod)
 {
 }
 
@@ -115,6 +117,7 @@ void KelvoraOnLineProvider::ShutDown()
     StopWork();
     if (m_feed)
         m_feed->DropReceivers();
+    m_cloudNotices.Stop();
     m_cloudAlerts.SetReceiver(nullptr, nullptr);
     m_settingsManager.reset();
 }
@@ -177,7 +180,10 @@ void KelvoraOnLineProvider::PrepareCloudLink()
     m_cloudAddressAtStart = m_options.cloudAddress;
     m_cloudLinkPending.store(m_options.HasCloudAccount());
     if (m_options.HasCloudAccount())
+    {
+        m_cloudLinkAccount = SimCloudNotices::Account{m_options.cloudAddress, m_options.cloudLogin, m_options.cloudPassword};
         return;
+    }
     const QString missing = m_options.cloudAddress.isEmpty() ? QStringLiteral("adresu serwera") : QStringLiteral("loginu");
     PluginBase::LogInfo(QStringLiteral("Łącze z Chmurą wyłączone: ustawienia dostawcy nie podają %1 Chmury.").arg(missing),
                         ModuleName(), QStringLiteral("KelvoraOnLineProvider::PrepareCloudLink"), __LINE__);
@@ -202,7 +208,11 @@ bool KelvoraOnLineProvider::SetAlertReceiver(AlertReceiver* receiver, CloudAlert
 {
     if (receiver && (!m_feed || m_shutDown.load()))
         return false;
+    // The notices of the previous receiver's account end before it goes.
+    m_cloudNotices.Stop();
     m_cloudAlerts.SetReceiver(receiver, std::move(alerts));
+    if (receiver && m_cloudLinkAccount)
+        m_cloudNotices.Start(*m_cloudLinkAccount, [this] { m_cloudAlerts.NotifyAlertsModified(); });
     return true;
 }
 

@@ -9,15 +9,18 @@
 // cloud link, once, after the first step that finds the frame ready; the login and password go
 // to the application through TakeForwardedValue2. Without an address the link stays off.
 // Standing in for the server of the user's cloud alerts, it evaluates them on its own prices
-// and pushes their events to the cloud link's receiver.
+// and pushes their events to the cloud link's receiver, and tells the receiver when the cloud
+// server reports that the alert definitions changed.
 
 #include "platform/modules/ProviderBase.h"
 #include "providers/simfeed/SimCloudAlerts.h"
+#include "providers/simfeed/SimCloudNotices.h"
 #include "providers/simfeed/SimFeed.h"
 #include "providers/simfeed/SimFeedOptions.h"
 #include "providers/simfeed/SimFeedThread.h"
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -28,8 +31,12 @@ public:
     // The message that (re)starts the cloud link when the main frame takes it.
     static constexpr std::uint32_t kCloudLinkStartMessage = 0x62E;
 
-    // clock: the time the feed steps at; the wall clock unless given another.
-    explicit KelvoraOnLineProvider(SimFeedThread::Clock clock = {});
+    // How often the cloud server is asked whether the alert definitions changed.
+    static constexpr std::chrono::milliseconds kCloudNoticePeriod{500};
+
+    // clock: the time the feed steps at; the wall clock unless given another. client: what asks
+    // the cloud server; the program's HTTP client unless given another.
+    explicit KelvoraOnLineProvider(SimFeedThread::Clock clock = {}, std::shared_ptr<IHttpClient> client = {});
     ~KelvoraOnLineProvider() override;
 
     void StopWork() override;
@@ -97,6 +104,9 @@ private:
     std::optional<bool> m_reportedOpen;
     // Set before the feed's thread starts, read on it.
     QString m_cloudAddressAtStart;
+    // The account whose alert changes are followed; none without a cloud link.
+    std::optional<SimCloudNotices::Account> m_cloudLinkAccount;
     std::atomic<bool> m_cloudLinkPending = false;
     SimCloudAlerts m_cloudAlerts;
+    SimCloudNotices m_cloudNotices;
 };

@@ -140,3 +140,10 @@ void SimCloudAlerts::Check(const StateOf& stateOf, double utcTime)
     for (const AlertEventGenerate& event : events)
         m_receiver->OnAlertEvent(event);
 }
+
+void SimCloudAlerts::NotifyAlertsModified()
+{
+    const SafeAutoLock lock(m_lock, "SimCloudAlerts::NotifyAlertsModified", kFile);
+    if (m_receiver)
+        m_receiver->OnAlertsModified();
+}

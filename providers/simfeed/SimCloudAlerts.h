@@ -7,7 +7,8 @@
 // alert that fires only once is spent after its first event. The memory of the crossings goes
 // with the receiver.
 //
-// Threads: the registration comes from any thread, Check from the feed's thread only. The lock
+// Threads: the registration and the notice of changed alerts come from any thread, Check from
+// the feed's thread only. The lock
 // "SimCloudAlerts::Receiver" is held for each delivery, so once a registration returns the
 // previous receiver is not called any more; the receiver must not register while it is called.
 
@@ -37,6 +38,8 @@ public:
     void SetReceiver(AlertReceiver* receiver, ProviderBase::CloudAlertConditions alerts);
     // utcTime: the moment of the states as a UTC day count. Feed thread.
     void Check(const StateOf& stateOf, double utcTime);
+    // The server changed the alert definitions: the receiver is told. Any thread.
+    void NotifyAlertsModified();
 
 private:
     struct SideState

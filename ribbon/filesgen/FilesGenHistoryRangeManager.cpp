@@ -1,6 +1,7 @@
 #include "ribbon/filesgen/FilesGenHistoryRangeManager.h"
 
 #include "platform/modules/AppFilesGeneratorConsumer.h"
+#include "platform/modules/MarketClock.h"
 #include "ribbon/filesgen/RibbonHistoryRangeDlg.h"
 
 FilesGenHistoryRangeManager::FilesGenHistoryRangeManager(QWidget* parent, RibbonControlPopupEx* control,
@@ -18,7 +19,8 @@ RibbonHistoryRangeDlg* FilesGenHistoryRangeManager::GetDialog() const
 
 QWidget* FilesGenHistoryRangeManager::CreatePopupWindow(QWidget* host)
 {
-    auto* dialog = new RibbonHistoryRangeDlg(m_consumer, m_control, host);
+    // The range ends no later than the market's present, which need not be the machine's day.
+    auto* dialog = new RibbonHistoryRangeDlg(m_consumer, m_control, host, [] { return MarketClock::Now(); });
     if (m_consumer)
         m_consumer->SetHistoryDlgPtr(dialog);
     return dialog;

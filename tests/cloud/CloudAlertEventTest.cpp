@@ -5,6 +5,10 @@
 #include "core/engine/XMLDocument.h"
 #include "core/engine/XMLElement.h"
 #include "platform/modules/AlertEventGenerate.h"
+#include "platform/modules/NDateTime.h"
+#include "platform/modules/PluginBase.h"
+#include "tests/support/FakeAppMediator.h"
+#include "tests/support/FakeProvider.h"
 
 #include <QTimeZone>
 
@@ -79,6 +83,50 @@ TEST(CloudAlertEventListRow, TimeColumnComparesTheWholeDate)
     EXPECT_EQ(CloudAlertEventListRow::FormatTime(at(QDate(2024, 5, 20), QTime(9, 5, 7)), now), "09:05:07");
     EXPECT_EQ(CloudAlertEventListRow::FormatTime(at(QDate(2024, 4, 20), QTime(9, 5, 7)), now), "2024-04-20");
     EXPECT_EQ(CloudAlertEventListRow::FormatTime(at(QDate(2024, 5, 19), QTime(23, 0, 0)), now), "2024-05-19");
+}
+
+namespace
+{
+// A market whose clock stands at a fixed moment.
+class StoppedMarket : public FakeProvider
+{
+public:
+    explicit StoppedMarket(const QDateTime& now) : FakeProvider(QStringLiteral("Kelvora OnLine")), m_now(now) {}
+    bool GetLastTime(NDateTime& time) const override
+    {
+        time = m_now;
+        return true;
+    }
+
+private:
+    NDateTime m_now;
+};
+
+class MarketMediator : public FakeAppMediator
+{
+public:
+    explicit MarketMediator(ProviderBase* market) : m_market(market) {}
+    ProviderBase* GetDefaultProvider() override { return m_market; }
+
+private:
+    ProviderBase* m_market;
+};
+}
+
+// The market trades on another day than the machine's: an event of the market's day shows its
+// time, as the local alerts' rows do, and one of the day before its date.
+TEST(CloudAlertEventListRow, TimeColumnGoesByTheMarketsDay)
+{
+    const QDateTime market(QDate::currentDate().addDays(-2), QTime(10, 0, 30));
+    StoppedMarket provider(market);
+    MarketMediator mediator(&provider);
+    PluginBase::Init(&mediator);
+    const auto row = [](const QDateTime& time) {
+        return CloudAlertEventListRow(1, 10.0, {}, {}, time.toSecsSinceEpoch(), 2, 0).GetColumnText(3);
+    };
+    EXPECT_EQ(row(QDateTime(market.date(), QTime(10, 0, 4))), QStringLiteral("10:00:04"));
+    EXPECT_EQ(row(market.addDays(-1)), market.addDays(-1).date().toString(QStringLiteral("yyyy-MM-dd")));
+    PluginBase::NullifyAppMediator();
 }
 
 TEST(CloudAlertEventListRow, ColumnsSidesAndHighlight)

@@ -2,6 +2,7 @@
 
 #include "cloud/engine/CloudMessageManager.h"
 #include "platform/base/Log.h"
+#include "platform/modules/ProviderBase.h"
 
 #include <QFile>
 
@@ -104,6 +105,9 @@ UserSettings FakeCloudMediator::GetUserSettings()
 bool FakeCloudMediator::SetAlertReceiver(const QString& providerName, AlertReceiver* receiver)
 {
     if (providerName != QStringLiteral("Kelvora OnLine") || !providerRuns)
+        return false;
+    if (provider && !provider->SetAlertReceiver(receiver, receiver ? [] { return std::vector<CloudAlertCondition>(); }
+                                                                   : ProviderBase::CloudAlertConditions()))
         return false;
     std::lock_guard lock(m_mutex);
     m_receiver = receiver;

@@ -8,7 +8,7 @@
 #include "cloud/engine/ICloudAlertManager.h"
 #include "cloud/engine/ICloudMainWindow.h"
 #include "cloud/engine/ICloudMediator.h"
-#include "cloud/engine/IHttpClient.h"
+#include "platform/base/IHttpClient.h"
 #include "core/engine/XMLElement.h"
 #include "platform/modules/AlertEventGenerate.h"
 #include "platform/modules/AlertReceiver.h"
@@ -85,6 +85,8 @@ private:
     std::vector<unsigned> m_history;
 };
 
+class ProviderBase;
+
 class FakeCloudMediator : public ICloudMediator
 {
 public:
@@ -100,6 +102,8 @@ public:
 
     UserSettings login{QStringLiteral("jan"), QStringLiteral("tajne")};
     std::atomic<bool> providerRuns = true;
+    // The provider the receiver is handed on to, when a test runs one.
+    ProviderBase* provider = nullptr;
     std::atomic<int> receiverRegistrations = 0;
     std::atomic<int> ribbonUpdates = 0;
 

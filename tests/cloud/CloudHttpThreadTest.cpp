@@ -2,7 +2,7 @@
 #include "cloud/engine/CloudHttpThread.h"
 #include "cloud/engine/CloudMessageManager.h"
 #include "cloud/engine/CloudMessages.h"
-#include "cloud/engine/HttpError.h"
+#include "platform/base/HttpError.h"
 
 #include "CloudLinkFixture.h"
 

@@ -2,7 +2,7 @@
 #include "cloud/engine/CloudHttpThread.h"
 #include "cloud/engine/CloudMessageManager.h"
 #include "cloud/engine/CloudSettings.h"
-#include "cloud/engine/CurlHttpClient.h"
+#include "platform/base/CurlHttpClient.h"
 
 #include "CloudFakes.h"
 #include "LoopbackHttpServer.h"

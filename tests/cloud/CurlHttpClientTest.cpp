@@ -1,5 +1,5 @@
-#include "cloud/engine/CurlHttpClient.h"
-#include "cloud/engine/HttpError.h"
+#include "platform/base/CurlHttpClient.h"
+#include "platform/base/HttpError.h"
 
 #include "LoopbackHttpServer.h"
 #include "TestCertificateAuthority.h"

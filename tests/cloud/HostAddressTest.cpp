@@ -1,4 +1,4 @@
-#include "cloud/engine/HostAddress.h"
+#include "platform/base/HostAddress.h"
 
 #include <gtest/gtest.h>
 

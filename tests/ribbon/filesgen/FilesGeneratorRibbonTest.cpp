@@ -287,3 +287,26 @@ TEST_F(FilesGeneratorRibbonTest, TheHistoryPopupsControlsAreImageButtonsUnderALi
     EXPECT_GT(dialog.CloseButton()->geometry().top(), line->geometry().top()) << "the buttons stand under the line";
     EXPECT_GT(line->geometry().top(), dialog.EndDate()->geometry().bottom());
 }
+
+// The market trades on another day than the machine's (or at another hour): the range the popup
+// proposes and allows ends at the market's present, not the machine's.
+TEST_F(FilesGeneratorRibbonTest, TheProposedHistoryRangeEndsAtTheMarketsPresent)
+{
+    m_provider.Step(1);
+    NDateTime last;
+    ASSERT_TRUE(m_provider.GetLastTime(last));
+    const QDateTime market = last.ToQDateTime();
+    FilesGenWindow* window = Open();
+    EXPECT_EQ(window->Generator().HistoryTo(), market);
+    EXPECT_EQ(window->Generator().HistoryFrom(), QDateTime(market.date().addDays(-30), QTime(0, 0)));
+
+    auto* history = qobject_cast<RibbonControlPopupEx*>(PreparedGroup(292, 295)->FindControl(302));
+    auto* manager = dynamic_cast<FilesGenHistoryRangeManager*>(history->GetPopupWindowManager());
+    ASSERT_TRUE(history->ShowPopupWindow(QRect(10, 10, 40, 40)));
+    RibbonHistoryRangeDlg* dialog = manager->GetDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->EndDate()->dateTime(), market);
+    EXPECT_EQ(dialog->EndDate()->maximumDateTime(), market);
+    EXPECT_EQ(dialog->StartDate()->dateTime().date(), market.date().addDays(-30));
+    dialog->CloseButton()->click();
+}

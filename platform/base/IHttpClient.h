@@ -1,9 +1,9 @@
 #pragma once
-// Sends one HTTP request synchronously on the calling thread. The cloud worker uses it; tests
-// give a fake.
+// Sends one HTTP request synchronously on the calling thread. The cloud worker and the simulated
+// market's link to the cloud server use it; tests give a fake.
 
-#include "cloud/engine/HttpRequest.h"
-#include "cloud/engine/HttpResponse.h"
+#include "platform/base/HttpRequest.h"
+#include "platform/base/HttpResponse.h"
 
 #include <functional>
 

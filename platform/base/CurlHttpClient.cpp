@@ -1,7 +1,7 @@
-#include "cloud/engine/CurlHttpClient.h"
+#include "platform/base/CurlHttpClient.h"
 
-#include "cloud/engine/HostAddress.h"
-#include "cloud/engine/HttpError.h"
+#include "platform/base/HostAddress.h"
+#include "platform/base/HttpError.h"
 #include "platform/base/CurlLibrary.h"
 
 #include <QFile>

@@ -1,12 +1,12 @@
 #pragma once
-// The HTTP client of the cloud link, on libcurl: one synchronous exchange per call, basic
-// authentication, certificates verified. Redirections are not followed, so no request goes to
+// The program's HTTP client (the cloud link, the simulated market's cloud notices), on libcurl:
+// one synchronous exchange per call, basic authentication, certificates verified. Redirections are not followed, so no request goes to
 // an address other than the one asked for; plain http is taken only for an address on this
 // machine, so that credentials never cross a network unencrypted. An exchange that takes too
 // long, an answer too large or a certificate that is not trusted for the address is given up
 // (HttpError).
 
-#include "cloud/engine/IHttpClient.h"
+#include "platform/base/IHttpClient.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 #pragma once
-// One HTTP exchange as the cloud worker asks for it: verb, whole address, basic-authentication
+// One HTTP exchange as its caller asks for it: verb, whole address, basic-authentication
 // credentials, headers and body.
 
 #include <QByteArray>

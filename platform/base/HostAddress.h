@@ -1,5 +1,5 @@
 #pragma once
-// What the cloud requests need to know of a host written as an address: whether it is this
+// What an HTTP request needs to know of a host written as an address: whether it is this
 // machine's own, so that plain HTTP to it is allowed.
 
 #include <QString>
