@@ -115,6 +115,10 @@ TEST_F(WindowsRestoreQ4ClassicTest, StatisticsAndLinkedDataInTheMiddleOfTheStack
     // they open must not move it.
     ASSERT_NE(qobject_cast<MultiDataWindow*>(linked), nullptr);
     linked->ForceActivate();
+    // The frame takes the window as the active one, on its instrument, once the main window is
+    // active; on a loaded machine that comes later, and would undo a choice made before it.
+    ASSERT_TRUE(TestApplication::ProcessEventsUntil(
+        [&] { return linked->isActiveWindow() && Mediator().GetActiveModuleWnd() == linked; }, 60000));
     Mediator().SetActiveAsset(std::make_shared<Asset>(second));
     ASSERT_TRUE(TestApplication::ProcessEventsUntil(
         [&] { return linked->GetWindowInstrument().GetShortName() == second.GetShortName(); }, 60000));
