@@ -53,9 +53,10 @@ public:
     // Opens the screens the desktop node lists; true when at least one opened.
     bool OpenDesktop(const QString& path, const Settings& node);
     // At start: the last session, unless a session is loaded already; when its file cannot be
-    // read, the screens its panel folder still holds; when there is none and no screen exists,
-    // one empty screen. Either way the session counts as loaded after. True when a session or
-    // desktop is on view, false when the program began with an empty screen.
+    // read, the screens its panel folder still holds with the modules' states the file still
+    // gives; when there is neither and no screen exists, one empty screen. Either way the session
+    // counts as loaded after. True when a session or desktop is on view, false when the program
+    // began with an empty screen.
     bool LoadLastSession();
 
 private:
