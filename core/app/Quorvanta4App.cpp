@@ -159,7 +159,8 @@ void Quorvanta4App::TellProblemsAtStart(const QStringList& unreadLines, const QS
 {
     QStringList parts;
     if (!unreadLines.isEmpty())
-        parts << QStringLiteral("Przy uruchomieniu programu nie udało się odczytać tych plików:\n%1\nProgram działa dalej bez nich.")
+        parts << QStringLiteral("Przy uruchomieniu programu nie udało się w całości odczytać tych plików; przy każdym "
+                                "napisano, co program zrobił zamiast tego:\n%1")
                      .arg(unreadLines.join(QLatin1Char('\n')));
     if (!whyNotWritable.isEmpty())
         parts << QStringLiteral("Program nie może zapisywać w swoim katalogu danych: %1.\nDopóki tak jest, nie zostanie "

@@ -43,6 +43,8 @@ MultiDataWindow::MultiDataWindow(ConsumerBase& consumer, const std::shared_ptr<S
     : FeedWindow(consumer, style, 2, parent)
 {
     resize(width(), (kFirstTransactionRow + 10) * RowHeight());
+    IAppMediator* mediator = PluginBase::GetAppMediator();
+    m_openedByUser = mediator && mediator->IsMainFrameReady();
 }
 
 void MultiDataWindow::OnLinkChanged(bool linked)
@@ -83,9 +85,11 @@ void MultiDataWindow::FollowActiveInstrument()
     const std::shared_ptr<Asset> active = mediator ? mediator->GetActiveAsset() : nullptr;
     if (!active || active->IsEmpty() || (m_seenActive && *m_seenActive == *active))
         return;
+    // A window the user opened starts on the active instrument, so a change made before its first
+    // refresh is followed; a restored one takes what it first sees as the desktop's doing.
     const bool first = !m_seenActive;
     m_seenActive = *active;
-    if (first || IsLinked() || *active == GetAsset())
+    if ((first && !m_openedByUser) || IsLinked() || *active == GetAsset())
         return;
     SetAsset(*active);
     RefreshRibbonCaption();

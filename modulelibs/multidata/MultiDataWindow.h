@@ -73,4 +73,6 @@ private:
     int m_links = 0;
     // The active instrument last seen; a window follows changes of it, not the one it opened on.
     std::optional<Asset> m_seenActive;
+    // Opened while the desktop was in place, not restored with it.
+    bool m_openedByUser = false;
 };

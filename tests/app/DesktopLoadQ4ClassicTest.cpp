@@ -1,12 +1,15 @@
 #include "alerts/engine/BLAlert.h"
 #include "app/AlertModuleEx.h"
 #include "core/mediator/AppMediator.h"
+#include "platform/base/AppPaths.h"
 #include "platform/modules/AlertExprArgDesc.h"
 #include "platform/settings/Settings.h"
 #include "tests/app/ClassicAppFixture.h"
 #include "tests/app/TurnoverAlert.h"
+#include "tests/support/ui/ScopedFakeDialogs.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace
 {
@@ -90,4 +93,53 @@ TEST_F(DesktopLoadQ4ClassicTest, ADesktopThatHoldsAlertsPutsThemInPlaceOfTheCurr
     ASSERT_TRUE(Mediator().OpenFileByExtension(path, true));
     EXPECT_EQ(AlertNames(), QStringList({QStringLiteral("zapisany")}));
     Exit();
+}
+
+// A last session that lost its list of screens still holds the user's alerts: they come back with
+// the screens of its panel folder, and the closes after it write them again.
+TEST_F(DesktopLoadQ4ClassicTest, ALastSessionWithoutItsDesktopKeepsItsAlertsThroughTwoCloses)
+{
+    ScopedFakeDialogs dialogs;
+    const QStringList defined{QStringLiteral("drugi"), QStringLiteral("pierwszy")};
+    const QString session = QDir(AppPaths::AppDataFolder()).filePath(QStringLiteral("LastSession.q4s"));
+    const auto alertsInSession = [&session] {
+        ::Settings tree;
+        QStringList names;
+        if (!tree.LoadFromFile(session, QStringLiteral("LastSession")))
+            return names;
+        const ::Settings& read = tree;
+        ConstSettingsIterator alerts = read[QStringLiteral("ModulesStates")][QStringLiteral("AlertModule")][QStringLiteral("AllAlerts")]
+                                           .IteratorUnnamed(1);
+        while (alerts.Iterate())
+            names << alerts.Node()[QStringLiteral("Properties")][QStringLiteral("Name")].ToString();
+        names.sort();
+        return names;
+    };
+
+    ASSERT_TRUE(Start());
+    for (const QString& name : defined)
+        AddAlert(name);
+    Exit();
+    ::Settings tree;
+    ASSERT_TRUE(tree.LoadFromFile(session, QStringLiteral("LastSession")));
+    ASSERT_TRUE(tree.DetachNamedNode(QStringLiteral("Desktop")));
+    ASSERT_TRUE(tree.SaveToFile(session, QStringLiteral("LastSession")));
+    QFile noDesktop(session);
+    ASSERT_TRUE(noDesktop.open(QIODevice::ReadOnly));
+    const QByteArray damaged = noDesktop.readAll();
+    noDesktop.close();
+
+    for (int close = 1; close <= 2; ++close)
+    {
+        SCOPED_TRACE(close);
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(AlertNames(), defined);
+        EXPECT_NE(Mediator().GetActivePanelView(), nullptr);
+        Exit();
+        EXPECT_EQ(alertsInSession(), defined);
+    }
+    QFile kept(session + QStringLiteral(".bak"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), damaged);
+    EXPECT_EQ(LogText().count(QStringLiteral("Wczytywany pulpit nie zawiera alertów")), 0);
 }

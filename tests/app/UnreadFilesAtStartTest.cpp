@@ -199,17 +199,35 @@ TEST_F(UnreadFilesAtStartTest, AThemeThatCannotBeReadIsLeftOutForTheRunAndComesB
     EXPECT_EQ(std::as_const(*ReadGlobals())[QStringLiteral("ApplicationStyle")].ToString(), QStringLiteral("Srebrny"));
 }
 
-TEST_F(UnreadFilesAtStartTest, EveryFileTheStartCouldNotReadIsToldOnceInOneMessage)
+TEST_F(UnreadFilesAtStartTest, EveryFileTheStartCouldNotReadIsToldOnceInOneMessageWithWhatBecameOfIt)
 {
     const QString commandLineDesktop = QDir(home.Path()).filePath(QStringLiteral("Mój pulpit.q4s"));
     const QString damagedStyle = QDir(UserStylesFolder()).filePath(QStringLiteral("{0badf11e-0000-4000-8000-000000000079}.q4style"));
+    const QString session = AppData(QStringLiteral("LastSession.q4s"));
+    const QString panelFolder = AppData(QStringLiteral("LastSession"));
+    const auto quoted = [](const QString& file) { return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(file)); };
+    // The last session after a run, with one screen in its panel folder.
+    const auto sessionOfARun = [&] {
+        if (!Start())
+            return false;
+        Exit();
+        return QFileInfo::exists(session) && QFileInfo::exists(panelFolder + QStringLiteral("/Ekran 1.q4s"));
+    };
+    // A session file sound but for its list of screens, with the alert module's state.
+    const auto writeSessionWithoutDesktop = [&] {
+        QDir().mkpath(AppPaths::AppDataFolder());
+        ::Settings noDesktop;
+        noDesktop[QStringLiteral("ModulesStates")][QStringLiteral("AlertModule")][QStringLiteral("AllAlerts")];
+        return noDesktop.SaveToFile(session, QStringLiteral("LastSession")) ? session : QString();
+    };
+    const QString kept = QStringLiteral("plik zostanie zachowany jako kopia z końcówką \".bak\", gdy sesja będzie zapisana");
     struct Case
     {
         const char* name;
         // Damages a file and gives it, with the arguments of the start.
         std::function<QString(QStringList& arguments)> damage;
-        // What the message says of it.
-        QString told;
+        // What the message says became of it.
+        std::function<QString(const QString& file)> told;
     };
     const Case cases[] = {
         {"a window file of the session",
@@ -222,20 +240,75 @@ TEST_F(UnreadFilesAtStartTest, EveryFileTheStartCouldNotReadIsToldOnceInOneMessa
              EXPECT_TRUE(TestApplication::ProcessEventsUntil([view] { return !view->GetModuleWindows().empty(); }));
              Exit();
              QString windowFile;
-             for (const auto& [file, content] : Contents(AppData(QStringLiteral("LastSession"))))
+             for (const auto& [file, content] : Contents(panelFolder))
                  if (file.contains(QLatin1Char('/')) && !file.endsWith(QStringLiteral(".q4s")))
-                     windowFile = AppData(QStringLiteral("LastSession/") + file);
+                     windowFile = QDir(panelFolder).filePath(file);
              WriteFile(windowFile, "uszkodzony");
              return windowFile;
          },
-         QStringLiteral("okna nie otwarto; plik zachowano jako")},
+         [&](const QString& file) { return QStringLiteral("okna nie otwarto; plik zachowano jako %1").arg(quoted(file + QStringLiteral(".bak"))); }},
+        {"a screen's panel file of the session",
+         [&](QStringList&) {
+             if (!sessionOfARun())
+                 return QString();
+             const QString panel = panelFolder + QStringLiteral("/Ekran 1.q4s");
+             WriteFile(panel, "uszkodzony");
+             return panel;
+         },
+         [](const QString&) {
+             return QStringLiteral("okna przywrócone z katalogu panelu: 0; plik zostanie zachowany jako kopia z końcówką "
+                                   "\".bak\", gdy pulpit będzie zapisany");
+         }},
+        {"a session that lists no desktop, with its panel folder",
+         [&](QStringList&) { return sessionOfARun() ? writeSessionWithoutDesktop() : QString(); },
+         [&](const QString&) {
+             return QStringLiteral("w pliku brak listy ekranów: ekrany otwarto z katalogu %1, a alerty i stan pozostałych "
+                                   "modułów odczytano z pliku; %2")
+                 .arg(quoted(panelFolder), kept);
+         }},
+        {"a session that lists no desktop, without a panel folder",
+         [&](QStringList&) { return writeSessionWithoutDesktop(); },
+         [&](const QString&) {
+             return QStringLiteral("w pliku brak listy ekranów, a w katalogu %1 nie ma ekranów: otwarto pusty ekran, a alerty i "
+                                   "stan pozostałych modułów odczytano z pliku; %2")
+                 .arg(quoted(panelFolder), kept);
+         }},
+        {"a damaged session, with its panel folder",
+         [&](QStringList&) {
+             if (!sessionOfARun())
+                 return QString();
+             WriteFile(session, "uszkodzony");
+             return session;
+         },
+         [&](const QString&) {
+             return QStringLiteral("ekrany otwarto z katalogu %1; alertów i stanu pozostałych modułów nie odczytano; %2")
+                 .arg(quoted(panelFolder), kept);
+         }},
+        {"a damaged session, without a panel folder",
+         [&](QStringList&) {
+             WriteFile(session, "uszkodzony");
+             return session;
+         },
+         [&](const QString&) { return QStringLiteral("ostatniej sesji nie odczytano, otwarto pusty ekran; %1").arg(kept); }},
+        {"an empty session, without a panel folder",
+         [&](QStringList&) {
+             WriteFile(session, QByteArray());
+             return session;
+         },
+         [](const QString&) {
+             return QStringLiteral("ostatniej sesji nie odczytano, otwarto pusty ekran; pusty plik zostanie zastąpiony, gdy "
+                                   "sesja będzie zapisana");
+         }},
         {"a desktop named on the command line",
          [&](QStringList& arguments) {
              WriteFile(commandLineDesktop, Utf16(QStringLiteral("<?xml version=\"1.0\"?>\r\n<LastSess")));
              arguments << commandLineDesktop;
              return commandLineDesktop;
          },
-         QStringLiteral("pulpitu z wiersza poleceń nie otwarto (nie można go odczytać); program zaczął od pustego ekranu")},
+         [](const QString&) {
+             return QStringLiteral("pulpitu z wiersza poleceń nie otwarto (nie można go odczytać); program zaczął od pustego "
+                                   "ekranu; plik zostaje bez zmian");
+         }},
         {"a desktop named on the command line, with a last session",
          [&](QStringList& arguments) {
              if (!Start())
@@ -245,50 +318,53 @@ TEST_F(UnreadFilesAtStartTest, EveryFileTheStartCouldNotReadIsToldOnceInOneMessa
              arguments << commandLineDesktop;
              return commandLineDesktop;
          },
-         QStringLiteral("pulpitu z wiersza poleceń nie otwarto (nie można go odczytać); zamiast niego otwarto ostatnią "
-                        "sesję")},
+         [](const QString&) {
+             return QStringLiteral("pulpitu z wiersza poleceń nie otwarto (nie można go odczytać); zamiast niego otwarto "
+                                   "ostatnią sesję; plik zostaje bez zmian");
+         }},
         {"the global settings",
          [&](QStringList&) {
              WriteFile(GlobalsPath(), "uszkodzony");
              return GlobalsPath();
          },
-         QStringLiteral("użyto ustawień domyślnych")},
+         [](const QString&) {
+             return QStringLiteral("użyto ustawień domyślnych; plik zostaje bez zmian, a gdy ustawienia zostaną zmienione, "
+                                   "zostanie zachowany jako kopia z końcówką \".bak\"");
+         }},
         {"a style",
          [&](QStringList&) {
              WriteFile(damagedStyle, "uszkodzony");
              return damagedStyle;
          },
-         QStringLiteral("styl pominięto")},
+         [](const QString&) {
+             return QStringLiteral("styl pominięto; plik nie zostanie usunięty ani zastąpiony bez kopii z końcówką \".bak\"");
+         }},
         {"a theme",
          [&](QStringList&) {
              DamageCzarny();
              return CzarnyTheme();
          },
-         QStringLiteral("motyw pominięto w tym uruchomieniu")},
+         [](const QString&) {
+             return QStringLiteral("motyw pominięto w tym uruchomieniu; jego wybór zostaje w ustawieniach, a plik bez zmian");
+         }},
         {"the main window's position",
          [&](QStringList&) {
              WriteFile(AppData(QStringLiteral("MainWndPosition.state")), "uszkodzony");
              return AppData(QStringLiteral("MainWndPosition.state"));
          },
-         QStringLiteral("okno programu otwarto zmaksymalizowane")},
-        {"a session that lists no desktop",
-         [&](QStringList&) {
-             if (!Start())
-                 return QString();
-             Exit();
-             ::Settings noDesktop;
-             noDesktop[QStringLiteral("ModulesStates")][QStringLiteral("Alerts")][QStringLiteral("Value")] = QStringLiteral("alerty");
-             const QString session = AppData(QStringLiteral("LastSession.q4s"));
-             return noDesktop.SaveToFile(session, QStringLiteral("LastSession")) ? session : QString();
-         },
-         QStringLiteral("ekrany otwarto z katalogu")},
+         [](const QString&) {
+             return QStringLiteral("okno programu otwarto zmaksymalizowane; plik zostanie zachowany jako kopia z końcówką "
+                                   "\".bak\", gdy położenie okna będzie zapisane");
+         }},
         {"a template found damaged after an update",
          [&](QStringList&) {
              WriteGlobals({{QStringLiteral("DataVersion"), QStringLiteral("4.1.0.0")}});
              WriteFile(OrdersSheetTemplate(), "uszkodzony");
              return OrdersSheetTemplate();
          },
-         QStringLiteral("szablon zastąpiono kopią fabryczną; poprzedni zachowano jako")},
+         [&](const QString& file) {
+             return QStringLiteral("szablon zastąpiono kopią fabryczną; poprzedni zachowano jako %1").arg(quoted(file + QStringLiteral(".bak")));
+         }},
     };
     for (const Case& c : cases)
     {
@@ -304,9 +380,9 @@ TEST_F(UnreadFilesAtStartTest, EveryFileTheStartCouldNotReadIsToldOnceInOneMessa
         const QStringList messages = MessagesAfterStart().mid(int(before));
         Exit();
         ASSERT_EQ(messages.size(), 1) << messages.join(QStringLiteral("\n---\n")).toStdString();
-        const QString line = QStringLiteral("\"%1\": ").arg(QDir::toNativeSeparators(file));
-        EXPECT_EQ(messages.front().count(line), 1) << messages.front().toStdString();
-        EXPECT_TRUE(messages.front().contains(line + c.told)) << messages.front().toStdString();
+        EXPECT_EQ(messages.front(), QStringLiteral("Przy uruchomieniu programu nie udało się w całości odczytać tych plików; "
+                                                   "przy każdym napisano, co program zrobił zamiast tego:\n- %1: %2")
+                                        .arg(quoted(file), c.told(file)));
         EXPECT_FALSE(LogText().contains(QStringLiteral("żaden moduł nie otwiera")));
     }
 }

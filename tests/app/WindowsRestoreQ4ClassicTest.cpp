@@ -77,8 +77,12 @@ protected:
         return opened;
     }
 
-    // Lets the windows' timers run: the statistics lays itself out, the linked data takes its feed.
-    static void Settle() { TestApplication::ProcessEventsUntil([] { return false; }, 600); }
+    // Waits until the screen's windows are as expected; generous, as a loaded machine may take a
+    // while to lay the statistics out and hand the linked data its feed.
+    bool WindowsBecome(const std::function<bool(const std::vector<WindowState>&)>& expected) const
+    {
+        return TestApplication::ProcessEventsUntil([&] { return expected(Windows()); }, 60000);
+    }
 };
 }
 
@@ -104,7 +108,6 @@ TEST_F(WindowsRestoreQ4ClassicTest, StatisticsAndLinkedDataInTheMiddleOfTheStack
     });
     ModuleWndBase* offers = Open([&] { return consumers.GetOffersConsumer()->ShowNewOffersDlg(view, &first, 0); });
     ASSERT_TRUE(details && linked && summary && offers);
-    Settle();
 
     // The linked data goes over to another instrument, the statistics is maximised, the offers
     // are moved, and the stacking is offers, statistics, linked data, details from the top. The
@@ -112,25 +115,29 @@ TEST_F(WindowsRestoreQ4ClassicTest, StatisticsAndLinkedDataInTheMiddleOfTheStack
     // they open must not move it.
     ASSERT_NE(qobject_cast<MultiDataWindow*>(linked), nullptr);
     linked->ForceActivate();
+    // The frame takes the window as the active one, on its instrument, once the main window is
+    // active; on a loaded machine that comes later, and would undo a choice made before it.
+    ASSERT_TRUE(TestApplication::ProcessEventsUntil(
+        [&] { return linked->isActiveWindow() && Mediator().GetActiveModuleWnd() == linked; }, 60000));
     Mediator().SetActiveAsset(std::make_shared<Asset>(second));
     ASSERT_TRUE(TestApplication::ProcessEventsUntil(
-        [&] { return linked->GetWindowInstrument().GetShortName() == second.GetShortName(); }));
+        [&] { return linked->GetWindowInstrument().GetShortName() == second.GetShortName(); }, 60000));
     view->ToggleMaximized(*summary);
     offers->move(offers->pos() + QPoint(40, 30));
     for (ModuleWndBase* window : {details, linked, summary, offers})
         window->raise();
-    Settle();
+    ASSERT_TRUE(WindowsBecome([&](const std::vector<WindowState>& windows) {
+        return windows.size() == 4 && windows[0].title == offers->windowTitle() && windows[1].state == Qt::WindowMaximized &&
+               windows[2].instrument == second.GetShortName();
+    })) << ::testing::PrintToString(Windows());
     const std::vector<WindowState> before = Windows();
-    ASSERT_EQ(before.size(), 4u);
-    EXPECT_EQ(before[1].state, Qt::WindowMaximized);
-    EXPECT_EQ(before[2].instrument, second.GetShortName());
 
     // Twice: the first restart restores, the second shows that the save after it kept it all.
     for (int restart = 1; restart <= 2; ++restart)
     {
         Exit();
         ASSERT_TRUE(Start());
-        Settle();
+        WindowsBecome([&](const std::vector<WindowState>& windows) { return windows == before; });
         EXPECT_EQ(Windows(), before) << "restart " << restart;
     }
     Exit();

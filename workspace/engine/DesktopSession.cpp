@@ -41,6 +41,14 @@ QString PanelFile(const QString& panelFolder, const QString& name, const QString
 {
     return QDir(panelFolder).filePath(name + extension);
 }
+
+// What the session's save does with an unreadable session file: an empty one holds nothing to keep.
+QString KeptWhenSessionSaved(const QString& file)
+{
+    return QFileInfo(file).size() == 0 ? QStringLiteral("pusty plik zostanie zastąpiony, gdy sesja będzie zapisana")
+                                       : QStringLiteral("plik zostanie zachowany jako kopia z końcówką \".bak\", gdy sesja "
+                                                        "będzie zapisana");
+}
 }
 
 DesktopSession::DesktopSession(IDesktopHost& host, IDesktopModules& modules, QString appDataFolder)
@@ -103,6 +111,12 @@ QString DesktopSession::WhyNotWritten(const QString& folder)
 
 bool DesktopSession::LoadSession(const QString& path)
 {
+    SessionStateReader reader;
+    return LoadSession(path, reader);
+}
+
+bool DesktopSession::LoadSession(const QString& path, SessionStateReader& reader)
+{
     UnreadFiles::Scope unread;
     const bool wasLoaded = m_host.IsSessionLoaded();
     // While the screens are replaced, module windows do not follow activation; a hand-over
@@ -110,7 +124,6 @@ bool DesktopSession::LoadSession(const QString& path)
     if (!m_host.IsHandOverInProgress())
         m_host.SetSessionLoaded(false);
     StagedDesktopSave::Recover(path);
-    SessionStateReader reader;
     if (!QFileInfo::exists(path))
     {
         Log::WriteWarning(QStringLiteral("Nie znaleziono pliku pulpitu %1").arg(path), ProductName(), kLoadPlace, __LINE__);
@@ -154,19 +167,24 @@ void DesktopSession::TellUnread(UnreadFiles::Scope& unread, const QString& path)
     const QStringList lines = unread.Take();
     if (lines.isEmpty())
         return;
-    // Told once, when the desktop opens: the save that follows keeps the damaged files aside.
-    m_host.ShowLoadProblem(QStringLiteral("Nie udało się odczytać części pulpitu %1:\n%2\nPrzywrócono okna, które dało się "
-                                          "odczytać. Uszkodzone pliki zostaną zachowane obok jako kopie z końcówką \".bak\", "
-                                          "gdy pulpit będzie zapisany.")
+    // Told once, when the desktop opens; each line says what became of its file.
+    m_host.ShowLoadProblem(QStringLiteral("Nie udało się w całości odczytać pulpitu %1; przy każdym pliku napisano, co "
+                                          "program zrobił zamiast tego:\n%2\nPozostałe okna przywrócono.")
                                .arg(QDir::toNativeSeparators(path), lines.join(QLatin1Char('\n'))));
 }
 
-bool DesktopSession::RecoverFromPanelFolder(const QString& path)
+bool DesktopSession::RecoverFromPanelFolder(const QString& path, const SessionStateReader& reader)
 {
     const QStringList names = PanelWindowsRecovery::PanelNames(PanelFolder::Of(path), DesktopFormat::kDesktopExtension);
-    if (names.isEmpty())
+    // What the file still holds of the modules is the user's own (alerts, sheets): the next save
+    // writes it again rather than leave it only in the damaged file's copy.
+    const Settings& modulesStates = reader.GetModulesStatesNode();
+    if (names.isEmpty() && !modulesStates.IsValid())
         return false;
-    Log::WriteError(QStringLiteral("Ekrany pulpitu %1 otwarto z jego katalogu paneli: plik pulpitu jest uszkodzony.").arg(path),
+    Log::WriteError(QStringLiteral("Pulpit %1 jest uszkodzony: ekrany otwarto z jego katalogu paneli (%2), stan modułów %3.")
+                        .arg(path)
+                        .arg(names.size())
+                        .arg(modulesStates.IsValid() ? QStringLiteral("odczytano z pliku") : QStringLiteral("nieodczytany")),
                     ProductName(), kLoadPlace, __LINE__);
     Settings desktop;
     for (const QString& name : names)
@@ -175,9 +193,21 @@ bool DesktopSession::RecoverFromPanelFolder(const QString& path)
         entry[DesktopFormat::kPanelName] = name;
         entry[DesktopFormat::kActive] = name == names.front();
     }
-    UnreadFiles::Report(path, QStringLiteral("ekrany otwarto z katalogu %1").arg(UnreadFiles::Quoted(PanelFolder::Of(path))));
+    const QString folder = UnreadFiles::Quoted(PanelFolder::Of(path));
+    QString outcome;
+    if (!modulesStates.IsValid())
+        outcome = QStringLiteral("ekrany otwarto z katalogu %1; alertów i stanu pozostałych modułów nie odczytano").arg(folder);
+    else if (names.isEmpty())
+        outcome = QStringLiteral("w pliku brak listy ekranów, a w katalogu %1 nie ma ekranów: otwarto pusty ekran, a alerty i "
+                                 "stan pozostałych modułów odczytano z pliku")
+                      .arg(folder);
+    else
+        outcome = QStringLiteral("w pliku brak listy ekranów: ekrany otwarto z katalogu %1, a alerty i stan pozostałych modułów "
+                                 "odczytano z pliku")
+                      .arg(folder);
+    UnreadFiles::Report(path, QStringLiteral("%1; %2").arg(outcome, KeptWhenSessionSaved(path)));
     m_damagedDesktop = true;
-    PutInPlace(path, Settings::InvalidVariable(), Settings::InvalidVariable(), desktop);
+    PutInPlace(path, reader.GetConsumersNode(), modulesStates, desktop);
     m_damagedDesktop = false;
     return true;
 }
@@ -254,7 +284,9 @@ void DesktopSession::RestoreUnlistedWindows(QWidget* view, const QString& panelF
                         .arg(panelFile)
                         .arg(restored),
                     ProductName(), kOpenPlace, __LINE__);
-    UnreadFiles::Report(panelFile, QStringLiteral("okna przywrócone z katalogu panelu: %1").arg(restored));
+    UnreadFiles::Report(panelFile, QStringLiteral("okna przywrócone z katalogu panelu: %1; plik zostanie zachowany jako "
+                                                  "kopia z końcówką \".bak\", gdy pulpit będzie zapisany")
+                                       .arg(restored));
 }
 
 bool DesktopSession::LoadLastSession()
@@ -264,11 +296,12 @@ bool DesktopSession::LoadLastSession()
     UnreadFiles::Scope unread;
     const QString path = GetLastSessionPath();
     StagedDesktopSave::Recover(path);
+    SessionStateReader reader;
     // The first run has no session yet: nothing to warn about.
     if (!QFileInfo::exists(path))
         Log::WriteInfo(QStringLiteral("Brak zapisanej sesji: program zaczyna od pustego ekranu."), ProductName(), kLoadPlace,
                        __LINE__);
-    else if (LoadSession(path) || RecoverFromPanelFolder(path))
+    else if (LoadSession(path, reader) || RecoverFromPanelFolder(path, reader))
     {
         TellUnread(unread, path);
         return true;
@@ -277,8 +310,8 @@ bool DesktopSession::LoadLastSession()
     {
         Log::WriteError(QStringLiteral("Ostatniej sesji %1 nie odczytano: program zaczyna od pustego ekranu.").arg(path),
                         ProductName(), kLoadPlace, __LINE__);
-        UnreadFiles::Report(path, QStringLiteral("ostatniej sesji nie odczytano, otwarto pusty ekran; plik zostanie "
-                                                 "zachowany jako kopia z końcówką \".bak\", gdy sesja będzie zapisana"));
+        UnreadFiles::Report(path, QStringLiteral("ostatniej sesji nie odczytano, otwarto pusty ekran; %1")
+                                      .arg(KeptWhenSessionSaved(path)));
     }
     if (m_host.GetScreens().empty())
         m_host.CreateNewPanel();

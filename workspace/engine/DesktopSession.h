@@ -20,6 +20,7 @@
 
 class IDesktopModules;
 class Q5Settings;
+class SessionStateReader;
 class Settings;
 namespace UnreadFiles
 {
@@ -52,9 +53,10 @@ public:
     // Opens the screens the desktop node lists; true when at least one opened.
     bool OpenDesktop(const QString& path, const Settings& node);
     // At start: the last session, unless a session is loaded already; when its file cannot be
-    // read, the screens its panel folder still holds; when there is none and no screen exists,
-    // one empty screen. Either way the session counts as loaded after. True when a session or
-    // desktop is on view, false when the program began with an empty screen.
+    // read, the screens its panel folder still holds with the modules' states the file still
+    // gives; when there is neither and no screen exists, one empty screen. Either way the session
+    // counts as loaded after. True when a session or desktop is on view, false when the program
+    // began with an empty screen.
     bool LoadLastSession();
 
 private:
@@ -64,9 +66,12 @@ private:
     // The user is told once what of the desktop could not be read, unless an outer scope (the
     // program's start) tells it with the rest.
     void TellUnread(UnreadFiles::Scope& unread, const QString& path);
+    // The reader is left with what the file gave when it did not load.
+    bool LoadSession(const QString& path, SessionStateReader& reader);
     // A desktop file that cannot be read: its screens from the panel folder, with every window
-    // file found there; false when the folder holds none.
-    bool RecoverFromPanelFolder(const QString& path);
+    // file found there, and the modules' states the reader could still take from the file (with
+    // one empty screen when the folder holds none); false when there is neither.
+    bool RecoverFromPanelFolder(const QString& path, const SessionStateReader& reader);
     // A screen whose panel file cannot be read gets the windows its folder still holds.
     void RestoreUnlistedWindows(QWidget* view, const QString& panelFile);
     bool SaveSession(const QString& path, bool tellUser);

@@ -15,7 +15,9 @@ public:
     SessionStateReader();
     ~SessionStateReader();
 
-    // False when the file is missing, unreadable, no desktop file or lists no desktop.
+    // False when the file is missing, unreadable, no desktop file or lists no desktop. A file
+    // of the current layout that lost only its list of screens still gives its modules' and
+    // consumers' states; its desktop node is invalid.
     bool Load(const QString& path);
     const Settings& GetDesktopNode() const;
     const Settings& GetConsumersNode() const;

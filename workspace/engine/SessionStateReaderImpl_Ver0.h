@@ -24,8 +24,6 @@ protected:
     {
         return m_tree.LoadFromFile(path, rootName, errorText);
     }
-    // A loaded file that turned out unusable leaves the tree empty, as a failed load does.
-    void Forget() { m_tree.Clear(); }
 
 private:
     Settings m_tree;

@@ -7,14 +7,15 @@
 bool SessionStateReaderImpl_Ver2::Load(const QString& path)
 {
     QString damage;
+    m_desktopLost = false;
     if (LoadRoot(path, DesktopFormat::kSessionRoot, &damage))
     {
         // Every save writes the node, empty or not: a file without it lost its screens, and
         // reading it as an empty desktop would let the next save drop the windows its panel
-        // folder still holds.
+        // folder still holds. The rest of the tree stays for the modules' states.
         if (Root()[DesktopFormat::kDesktopNode].IsValid())
             return true;
-        Forget();
+        m_desktopLost = true;
         damage = QStringLiteral("Plik pulpitu %1 nie zawiera węzła \"%2\" z listą ekranów.").arg(path, DesktopFormat::kDesktopNode);
     }
     // Only another root is worth a second reading; a damaged file would fail and be reported again.
@@ -27,6 +28,8 @@ bool SessionStateReaderImpl_Ver2::Load(const QString& path)
 
 const Settings& SessionStateReaderImpl_Ver2::GetDesktopNode() const
 {
+    if (m_desktopLost)
+        return Settings::InvalidVariable();
     const Settings& desktop = Root()[DesktopFormat::kDesktopNode];
     return desktop.IsValid() ? desktop : SessionStateReaderImpl_Ver1::GetDesktopNode();
 }

@@ -58,6 +58,18 @@ TEST_F(MultiDataWindowTest, FollowsTheActiveInstrumentWhileNoTableHoldsIt)
     EXPECT_EQ(window->GetAsset(), m_assets.at(2)) << "no active instrument: it stays";
 }
 
+// The window refreshes on a timer: an instrument the user makes active after opening it, but
+// before its first refresh, is still a change it follows.
+TEST_F(MultiDataWindowTest, AChangeOfTheActiveInstrumentBeforeTheFirstRefreshIsFollowed)
+{
+    m_mediator.active = std::make_shared<Asset>(m_assets.at(1));
+    ASSERT_TRUE(MultiData()->ShowNewMultiDataWindow(m_view.get()));
+    MultiDataWindow* window = MultiData()->ActiveWindow();
+    ASSERT_NE(window, nullptr);
+    MakeActive(m_assets.at(2), window);
+    EXPECT_EQ(window->GetAsset(), m_assets.at(2));
+}
+
 TEST_F(MultiDataWindowTest, FollowsTheLinkedTableAndNotTheActiveInstrumentUntilLetGo)
 {
     TableModuleConsumer tables;

@@ -576,6 +576,52 @@ TEST_F(DesktopSessionTest, ADamagedSessionOrPanelFileLosesNoWindowThatCanStillBe
     }
 }
 
+// The modules' states (the user's alerts among them) of a session that lost its list of screens
+// come back with the screens of its panel folder, or with one empty screen when it holds none, and
+// the saves after it write them again.
+TEST_F(DesktopSessionTest, ASessionWithoutItsDesktopGivesBackTheModulesStatesItHolds)
+{
+    const QString session = AppData() + QStringLiteral("/LastSession.q4s");
+    for (const bool withPanelFolder : {true, false})
+    {
+        SCOPED_TRACE(withPanelFolder ? "with its panel folder" : "without a panel folder");
+        QDir(AppData()).removeRecursively();
+        {
+            ProgramRun earlier(AppData(), 1);
+            FakeScreen& screen = earlier.host.AddScreen(QStringLiteral("Notowania"));
+            earlier.host.AddWindow(screen, &earlier.table, QStringLiteral("Tabela 1"), QStringLiteral("KGHM"));
+            earlier.modules.alertsState = QStringLiteral("dwa alerty");
+            earlier.modules.consumersState = QStringLiteral("tabele");
+            earlier.host.sessionLoaded = true;
+            ASSERT_TRUE(earlier.session.SaveLastSession());
+        }
+        Settings tree;
+        ASSERT_TRUE(tree.LoadFromFile(session, QStringLiteral("LastSession")));
+        ASSERT_TRUE(tree.DetachNamedNode(QStringLiteral("Desktop")));
+        ASSERT_TRUE(tree.SaveToFile(session, QStringLiteral("LastSession")));
+        const QByteArray damaged = Read(session);
+        if (!withPanelFolder)
+            ASSERT_TRUE(QDir(AppData() + QStringLiteral("/LastSession")).removeRecursively());
+        const QString expectedWindows = withPanelFolder ? QStringLiteral("Tabela 1=KGHM") : QString();
+
+        for (int run = 1; run <= 2; ++run)
+        {
+            SCOPED_TRACE(run);
+            ProgramRun next(AppData(), 1);
+            EXPECT_TRUE(next.session.LoadLastSession());
+            EXPECT_TRUE(next.modules.modulesStatesValid);
+            EXPECT_EQ(next.modules.alertsState, QStringLiteral("dwa alerty"));
+            EXPECT_EQ(next.modules.consumersState, QStringLiteral("tabele"));
+            ASSERT_EQ(next.host.ScreenCount(), 1u);
+            EXPECT_EQ(next.host.Contents().front().section(QStringLiteral(": "), 1), expectedWindows);
+            EXPECT_EQ(next.host.shownMessages.size(), run == 1 ? 1 : 0);
+            next.host.sessionLoaded = true;
+            ASSERT_TRUE(next.session.SaveLastSession());
+            EXPECT_EQ(Read(session + QStringLiteral(".bak")), damaged);
+        }
+    }
+}
+
 TEST_F(DesktopSessionTest, AWindowFileThatCannotBeOpenedIsKeptAsACopyThroughLaterSaves)
 {
     const QString windows = AppData() + QStringLiteral("/LastSession/Ekran 1");

@@ -52,16 +52,25 @@ TEST_F(SessionStateReaderTest, OlderLayoutsFindEveryNodeAtItsOldPlace)
     EXPECT_TRUE(panels.Iterate());
 }
 
+// A file of the current layout that lost only its list of screens still gives its modules'
+// states; any other broken file gives nothing.
 TEST_F(SessionStateReaderTest, BrokenFilesAreRefused)
 {
     const QDir broken(Fixture(QStringLiteral("broken")));
     const QStringList files = broken.entryList(QDir::Files);
     ASSERT_FALSE(files.isEmpty());
+    const QString withoutDesktop = QStringLiteral("no-desktop.q4s");
+    ASSERT_TRUE(files.contains(withoutDesktop));
     for (const QString& name : files)
     {
         SessionStateReader reader;
         EXPECT_FALSE(reader.Load(broken.filePath(name))) << name.toStdString();
-        EXPECT_FALSE(reader.GetModulesStatesNode().IsValid()) << name.toStdString();
+        EXPECT_EQ(reader.GetModulesStatesNode().IsValid(), name == withoutDesktop) << name.toStdString();
+        EXPECT_EQ(reader.GetConsumersNode()[QStringLiteral("Value")].ToString(),
+                  name == withoutDesktop ? QStringLiteral("stan konsumentów") : QString())
+            << name.toStdString();
+        // The root is no list of screens.
+        EXPECT_FALSE(reader.GetDesktopNode().Exists(QStringLiteral("ModulesStates"))) << name.toStdString();
         ConstSettingsIterator panels = reader.GetDesktopNode().IteratorUnnamed(1);
         EXPECT_EQ(panels.Iterate(), 0) << name.toStdString();
     }
