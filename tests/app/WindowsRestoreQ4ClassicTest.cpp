@@ -13,10 +13,12 @@
 #include "platform/modules/ProviderBase.h"
 #include "tests/app/ClassicAppFixture.h"
 #include "tests/support/ui/TestApplication.h"
+#include "workspace/ui/ModuleWindowFrame.h"
 #include "workspace/ui/PanelView.h"
 
 #include <QSet>
 
+#include <algorithm>
 #include <functional>
 
 namespace
@@ -95,6 +97,8 @@ TEST_F(WindowsRestoreQ4ClassicTest, StatisticsAndLinkedDataInTheMiddleOfTheStack
     const Asset third = assets[2];
     ISessionStatisticsModule* statistics = Mediator().GetSessionStatisticsInterface();
     ASSERT_NE(statistics, nullptr);
+    // The screen takes its final size first, so that every window opens wholly inside it.
+    Settle();
 
     ModuleWndBase* details = Open([&] { return consumers.GetDetailsConsumer()->ShowDetailsDlg(view, &third, 0); });
     ModuleWndBase* linked = Open([&] { return consumers.GetMultiDataConsumer()->ShowNewMultiDataWindow(view); });
@@ -132,6 +136,74 @@ TEST_F(WindowsRestoreQ4ClassicTest, StatisticsAndLinkedDataInTheMiddleOfTheStack
         ASSERT_TRUE(Start());
         Settle();
         EXPECT_EQ(Windows(), before) << "restart " << restart;
+    }
+    Exit();
+}
+
+// Windows left past the screen's edge, as on a larger screen, come back wholly inside it: moved
+// in, and shrunk only when larger than the screen. The statistics keep the width they fit their
+// content with; the next save keeps the corrected rectangles.
+TEST_F(WindowsRestoreQ4ClassicTest, WindowsLeftPastTheEdgeComeBackInsideTheScreen)
+{
+    ASSERT_TRUE(Start());
+    Settle();
+    PanelView* view = View();
+    ASSERT_NE(view, nullptr);
+    ConsumerManager& consumers = *Mediator().GetConsumerManager();
+    const Asset asset = Mediator().GetDefaultProvider()->GetAllAssets().front();
+    ISessionStatisticsModule* statistics = Mediator().GetSessionStatisticsInterface();
+    ModuleWndBase* summary = Open([&] {
+        statistics->ToggleWindow();
+        return true;
+    });
+    ModuleWndBase* details = Open([&] { return consumers.GetDetailsConsumer()->ShowDetailsDlg(view, &asset, 0); });
+    ModuleWndBase* offers = Open([&] { return consumers.GetOffersConsumer()->ShowNewOffersDlg(view, &asset, 0); });
+    ASSERT_TRUE(summary && details && offers);
+    Settle();
+
+    const ModuleWindowPlacement placement = ModuleWindowFrame::Placement(*view);
+    const QRect screen = view->rect();
+    const QSize summarySize = summary->size();
+    const QSize detailsSize = details->size();
+    // The statistics past the right edge, the details past the bottom-right corner, the offers
+    // wider than the screen.
+    summary->move(screen.width() - summarySize.width() / 3, 40);
+    details->move(screen.width() - 60, screen.height() - 50);
+    offers->setGeometry(-30, 60, screen.width() + 200, 200);
+    Settle();
+    ASSERT_FALSE(screen.contains(placement.OuterOf(summary->geometry())));
+
+    std::vector<WindowState> first;
+    for (int restart = 1; restart <= 2; ++restart)
+    {
+        SCOPED_TRACE(restart);
+        Exit();
+        ASSERT_TRUE(Start());
+        Settle();
+        view = View();
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(view->rect(), screen);
+        const std::vector<WindowState> windows = Windows();
+        ASSERT_EQ(windows.size(), 3u);
+        for (const WindowState& window : windows)
+        {
+            const QRect outer = placement.OuterOf(window.normal);
+            EXPECT_TRUE(screen.contains(outer)) << window;
+            if (window.normal.size() == summarySize || window.normal.size() == detailsSize)
+                EXPECT_EQ(outer.right(), screen.right()) << window << ": moved in just so far";
+            else
+                EXPECT_EQ(outer.width(), screen.width()) << window << ": shrunk to the screen";
+        }
+        EXPECT_EQ(std::count_if(windows.begin(), windows.end(),
+                                [&](const WindowState& window) { return window.normal.size() == summarySize; }),
+                  1);
+        EXPECT_EQ(std::count_if(windows.begin(), windows.end(),
+                                [&](const WindowState& window) { return window.normal.size() == detailsSize; }),
+                  1);
+        if (restart == 1)
+            first = windows;
+        else
+            EXPECT_EQ(windows, first);
     }
     Exit();
 }

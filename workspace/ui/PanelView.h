@@ -59,6 +59,9 @@ public:
     // Windows a desktop reopened, in its order (topmost first), each with its saved normal
     // rectangle (none in older files) and state: they take them and the saved stacking order. A
     // window without a rectangle stays where its module opened it; none is placed as a new one.
+    // Every one lies wholly in the view, moved in and shrunk only where it is larger; until it is
+    // moved or sized, it keeps so as the view takes its size (the main window may be
+    // maximised only after the desktop is read).
     struct RestoredWindow
     {
         QPointer<ModuleWndBase> window;
@@ -114,10 +117,21 @@ private:
     // Lays the window out for the state it went into from the old one.
     void ApplyWindowState(ModuleWndBase& window, Qt::WindowStates old);
     QRect MaximizedRect() const;
+    // A window's rectangle read back from a file, moved (and if need be shrunk) into the view.
+    QRect FitRestored(const QRect& client) const;
+    void FitRestoredWindows();
     // Sets the rectangle as the window's state asks, which Qt would otherwise reset.
     void SetGeometryKeepingState(QWidget& window, const QRect& rect);
 
     std::vector<QPointer<ModuleWindowFrame>> m_frames;
+    // The restored windows not moved or sized since: the rectangle read and the one given.
+    struct RestoredRect
+    {
+        QPointer<ModuleWndBase> window;
+        QRect saved;
+        QRect fitted;
+    };
+    std::vector<RestoredRect> m_restoredRects;
     bool m_restoringWindows = false;
     int m_minimizedCount = 0;
     bool m_applyingState = false;
