@@ -209,6 +209,8 @@ void SessionStatisticsWindow::RecalcLayout()
         m_bar->Painter().SetRowHeights(overall->GetBarHeight());
     m_bar->update();
     FitToContent(clientWidth);
+    // The area below the panes, which a maximised window has, takes the new style's background.
+    update();
 }
 
 void SessionStatisticsWindow::FitToContent(int width)
