@@ -6,6 +6,7 @@
 #include "core/mediator/AppMediator.h"
 #include "modulelibs/multidata/MultiDataWindow.h"
 #include "platform/modules/DetailsCons.h"
+#include "platform/modules/IGenericModule.h"
 #include "platform/modules/ISessionStatisticsModule.h"
 #include "platform/modules/ModuleWndBase.h"
 #include "platform/modules/MultiDataConsumer.h"
@@ -16,6 +17,7 @@
 #include "workspace/ui/ModuleWindowFrame.h"
 #include "workspace/ui/PanelView.h"
 
+#include <QDir>
 #include <QSet>
 
 #include <algorithm>
@@ -204,6 +206,48 @@ TEST_F(WindowsRestoreQ4ClassicTest, WindowsLeftPastTheEdgeComeBackInsideTheScree
             first = windows;
         else
             EXPECT_EQ(windows, first);
+    }
+    Exit();
+}
+
+// "Otwórz okno" with a statistics file saved past the screen's edge brings the window back
+// inside the screen, whether it was open or closed.
+TEST_F(WindowsRestoreQ4ClassicTest, AStatisticsWindowOpenedFromAFileSavedPastTheEdgeLiesInsideTheScreen)
+{
+    ASSERT_TRUE(Start());
+    Settle();
+    PanelView* view = View();
+    ASSERT_NE(view, nullptr);
+    ISessionStatisticsModule* statistics = Mediator().GetSessionStatisticsInterface();
+    IGenericModule* module = Mediator().GetModuleByName(QStringLiteral("SessionStatistics"));
+    ASSERT_NE(module, nullptr);
+    ModuleWndBase* summary = Open([&] {
+        statistics->ToggleWindow();
+        return true;
+    });
+    ASSERT_NE(summary, nullptr);
+    Settle();
+    const ModuleWindowPlacement placement = ModuleWindowFrame::Placement(*view);
+    const QRect screen = view->rect();
+    const QSize size = summary->size();
+    summary->move(screen.width() - size.width() / 3, 40);
+    const QString path = QDir(home.Path()).filePath(QStringLiteral("statystyka.q4SS"));
+    ASSERT_TRUE(module->SaveWindowToFile(summary, path, 0, false));
+
+    for (const bool closedFirst : {false, true})
+    {
+        SCOPED_TRACE(closedFirst ? "closed first" : "open");
+        summary->move(10, 10);
+        if (closedFirst)
+            statistics->ToggleWindow();
+        ASSERT_TRUE(module->OpenWindowFromFile(view, path, false));
+        Settle();
+        EXPECT_TRUE(statistics->IsWindowVisible());
+        const QRect outer = placement.OuterOf(summary->geometry());
+        EXPECT_TRUE(screen.contains(outer));
+        EXPECT_EQ(outer.right(), screen.right());
+        EXPECT_EQ(summary->y(), 40);
+        EXPECT_EQ(summary->size(), size);
     }
     Exit();
 }

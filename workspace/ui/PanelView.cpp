@@ -8,6 +8,7 @@
 #include "core/mediator/IStyleEditModeHandler.h"
 #include "platform/modules/ChartConsumer.h"
 #include "platform/modules/ModuleWndBase.h"
+#include "platform/modules/PlacedFromFileEvent.h"
 #include "platform/modules/TableConsumer.h"
 #include "platform/toolkit/PaintManager.h"
 #include "platform/ui/Document.h"
@@ -163,6 +164,17 @@ QRect PanelView::FitRestored(const QRect& client) const
     return placement.ClientOf(ModuleWindowPlacement::FitRestored(placement.OuterOf(client), rect()));
 }
 
+void PanelView::KeepPlacedInView(ModuleWndBase& window)
+{
+    // A desktop that is being read places its windows once it has opened them all.
+    if (m_restoringWindows || (window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+        return;
+    const QRect saved = window.geometry();
+    const QRect fitted = FitRestored(saved);
+    window.setGeometry(fitted);
+    m_restoredRects.push_back({&window, saved, fitted});
+}
+
 void PanelView::FitRestoredWindows()
 {
     for (auto it = m_restoredRects.begin(); it != m_restoredRects.end();)
@@ -282,6 +294,11 @@ bool PanelView::eventFilter(QObject* watched, QEvent* event)
     auto* window = qobject_cast<ModuleWndBase*>(watched);
     if (window == nullptr || window->parentWidget() != this)
         return View::eventFilter(watched, event);
+    if (event->type() == PlacedFromFileEvent::EventType())
+    {
+        KeepPlacedInView(*window);
+        return true;
+    }
     switch (event->type())
     {
     case QEvent::Show:

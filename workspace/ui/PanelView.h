@@ -120,6 +120,8 @@ private:
     // A window's rectangle read back from a file, moved (and if need be shrunk) into the view.
     QRect FitRestored(const QRect& client) const;
     void FitRestoredWindows();
+    // A window its module put where a window file says lies wholly in the view.
+    void KeepPlacedInView(ModuleWndBase& window);
     // Sets the rectangle as the window's state asks, which Qt would otherwise reset.
     void SetGeometryKeepingState(QWidget& window, const QRect& rect);
 

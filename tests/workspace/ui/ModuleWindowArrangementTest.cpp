@@ -2,6 +2,7 @@
 #include "tests/workspace/ui/OneModuleDesktop.h"
 
 #include "platform/modules/ModuleWndBase.h"
+#include "platform/modules/PlacedFromFileEvent.h"
 #include "ribbon/galleries/DynamicGallery.h"
 #include "tests/support/ui/TestApplication.h"
 #include "workspace/engine/PanelStateFiles.h"
@@ -418,4 +419,25 @@ TEST_F(ModuleWindowArrangementTest, RestoredWindowsLieInTheViewAsItTakesItsSizeU
     view->resize(1200, 800);
     expectInside("larger again");
     EXPECT_EQ(right->geometry().top(), 100);
+}
+
+// A window its module puts where a window file says comes inside the view, unless a desktop is
+// being read, which places its windows once all are open.
+TEST_F(ModuleWindowArrangementTest, AWindowPlacedFromAFileLiesInTheViewExceptWhileADesktopIsRead)
+{
+    PanelView* view = ActiveView();
+    view->resize(1200, 800);
+    FakeModuleWnd* window = Open(QStringLiteral("Z pliku"));
+    const QSize size = window->size();
+    window->move(1100, 700);
+    PlacedFromFileEvent::Send(*window);
+    EXPECT_TRUE(view->rect().contains(OuterOf(window)));
+    EXPECT_EQ(OuterOf(window).bottomRight(), view->rect().bottomRight());
+    EXPECT_EQ(window->size(), size);
+
+    view->BeginRestoringWindows();
+    window->move(1100, 700);
+    PlacedFromFileEvent::Send(*window);
+    EXPECT_EQ(window->pos(), QPoint(1100, 700));
+    view->ArrangeRestored({});
 }
