@@ -38,8 +38,8 @@ public:
     virtual std::shared_ptr<StyleBase> DefaultStyle() const = 0;
     // The window follows a changed style.
     virtual void RefreshStyle() = 0;
-    // Every view flag set again and the theme's style shown, as after a new theme; the window,
-    // when there is one, follows.
+    // Every view flag set again, as after the ribbon theme is applied; the style stays. The
+    // window, when there is one, follows.
     virtual void RestoreDefaults() = 0;
     // A flag outside the five is never set and never changes.
     virtual bool IsViewFlagSet(int flag) const = 0;

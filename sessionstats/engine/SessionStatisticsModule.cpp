@@ -129,6 +129,8 @@ void SessionStatisticsModule::FindWindowStyle(int styleId)
 {
     std::shared_ptr<StyleBase> style = StylesContainer::Instance().FindStyle(styleId, GetStyleKind());
     m_defaultStyle = style ? style : StyleKinds::Create(GetStyleKind());
+    // A theme that loads brings its statistics style: a style chosen before it goes.
+    UpdateStyle(0);
 }
 
 bool SessionStatisticsModule::SaveWindowToFile(QWidget* window, const QString& path, int flags, bool embedStyles)
@@ -289,9 +291,9 @@ void SessionStatisticsModule::ToggleViewFlag(int flag)
 
 void SessionStatisticsModule::RestoreDefaults()
 {
+    // Only the view flags: the ribbon theme is applied again after every settings save too, and
+    // that leaves the window's style as the user chose it.
     m_mainWindowSettings = MainWindowSettings();
-    // The theme brings its statistics style: a style chosen before it goes.
-    UpdateStyle(0);
     if (!HasWindowWidget())
         return;
     for (int flag = 0; flag < kViewFlagCount; ++flag)

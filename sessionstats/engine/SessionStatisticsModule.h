@@ -105,8 +105,8 @@ public:
     // The id the application chose for the window's style (0 until it chose); the style itself
     // is applied by the window.
     int GetFirstNamedWindowStyleId() const override { return StyleId(false); }
-    // The named style of the id becomes the module's default style; a new default style when
-    // there is none.
+    // The named style of the id becomes the module's default style (a new default style when
+    // there is none), and the window shows it: the application's theme calls this.
     void FindWindowStyle(int styleId) override;
 
     // Each statistics received makes a pass of the worker that publishes the newest

@@ -3,6 +3,7 @@
 #include "platform/base/ColorRef.h"
 #include "platform/modules/IAppMediator.h"
 #include "platform/modules/PanelWindows.h"
+#include "platform/modules/PlacedFromFileEvent.h"
 #include "platform/modules/PluginBase.h"
 #include "platform/settings/Q5Settings.h"
 #include "platform/settings/Settings.h"
@@ -135,6 +136,7 @@ bool SessionStatisticsWindow::UnSerializeState(const Settings& node, bool)
     {
         const Rect position = node["Position"].ToRect();
         move(position.left, position.top);
+        PlacedFromFileEvent::Send(*this);
     }
     m_tabWnd->SetActiveView(node[kActiveTabKey].ToInt());
     // A window read from a file or a desktop is one the user had open.
@@ -209,6 +211,8 @@ void SessionStatisticsWindow::RecalcLayout()
         m_bar->Painter().SetRowHeights(overall->GetBarHeight());
     m_bar->update();
     FitToContent(clientWidth);
+    // The area below the panes, which a maximised window has, takes the new style's background.
+    update();
 }
 
 void SessionStatisticsWindow::FitToContent(int width)

@@ -3,6 +3,8 @@
 #include "app/SessionStatisticsQ4Classic.h"
 #include "core/mediator/AppMediator.h"
 #include "core/mediator/IMainFrame.h"
+#include "core/settings/GlobalSettingsQ4Classic.h"
+#include "platform/settings/Settings.h"
 #include "platform/modules/AlertExprArgDesc.h"
 #include "platform/modules/IAlertArgumentSource.h"
 #include "platform/modules/ISessionStatisticsModule.h"
@@ -280,5 +282,58 @@ TEST_F(SessionStatisticsQ4ClassicTest, TheOpenWindowNamesTheStoredStyleItShowsFo
 
     styled->UpdateStyle(StyleBase::kOwnStyleId);
     EXPECT_EQ(module->GetFirstNamedWindowStyleId(), StyleBase::kOwnStyleId) << "a style of its own names none";
+    Exit();
+}
+
+// "Opcje..." saved applies the ribbon theme again, which shows every view flag again but leaves
+// the style the user chose, named or his own; a theme that loads brings its statistics style.
+TEST_F(SessionStatisticsQ4ClassicTest, AChosenStyleStaysThroughASettingsSaveAndGivesWayToALoadedTheme)
+{
+    ASSERT_TRUE(Start());
+    ApplicationStylesContainer& themes = ApplicationStylesQ4Classic::Instance()->GetApplicationStyles();
+    themes.SelectStyleByName(QStringLiteral("Jasny"));
+    ISessionStatisticsModule* statistics = Mediator().GetSessionStatisticsInterface();
+    auto* module = dynamic_cast<ObjectWithStyle*>(statistics);
+    ASSERT_NE(module, nullptr);
+    statistics->ToggleWindow();
+    const std::shared_ptr<StyleBase> light = module->Style();
+    StylesContainer& styles = StylesContainer::Instance();
+    const std::shared_ptr<StyleBase> dark =
+        styles.FindStyle(styles.FindStyle(QStringLiteral("Czarny - statystyka sesji")), StyleSessionStatistics::Type);
+    ASSERT_NE(dark, nullptr);
+    ASSERT_NE(dark, light);
+    auto* globals = dynamic_cast<GlobalSettingsQ4Classic*>(Mediator().GetGlobalSettingsObject());
+    ASSERT_NE(globals, nullptr);
+
+    const struct
+    {
+        const char* name;
+        int styleId;
+    } choices[] = {{"a named style", dark->GetId()}, {"his own style", StyleBase::kOwnStyleId}};
+    for (const auto& choice : choices)
+    {
+        SCOPED_TRACE(choice.name);
+        // His own style is a copy of the dark one, made by the font command.
+        module->UpdateStyle(dark->GetId());
+        if (choice.styleId == StyleBase::kOwnStyleId)
+        {
+            module->ChangeDSParam(0, StyleSessionStatistics::ParamOverallFontCommand, qint32(0x7FFFFFFE));
+            ASSERT_EQ(module->StyleId(false), StyleBase::kOwnStyleId);
+        }
+        const std::shared_ptr<StyleBase> chosen = module->Style();
+        statistics->ToggleViewFlag(ISessionStatisticsModule::TurnoverItemFlag);
+        ASSERT_FALSE(statistics->IsViewFlagSet(ISessionStatisticsModule::TurnoverItemFlag));
+
+        auto changed = std::make_shared<::Settings>();
+        (*changed)["CellValueChangHighlightTime"] = 2u;
+        ASSERT_TRUE(globals->SaveGroup(changed));
+        EXPECT_EQ(module->StyleId(false), choice.styleId);
+        EXPECT_EQ(module->Style(), chosen);
+        EXPECT_TRUE(statistics->IsViewFlagSet(ISessionStatisticsModule::TurnoverItemFlag));
+
+        themes.SelectStyleByName(QStringLiteral("Jasny"));
+        EXPECT_EQ(module->StyleId(false), 0);
+        EXPECT_EQ(module->Style(), light);
+    }
     Exit();
 }

@@ -5,6 +5,7 @@
 #include "app/OrdersSheetManagerQ4Classic.h"
 #include "core/engine/ConsumerManager.h"
 #include "core/mediator/AppMediator.h"
+#include "core/settings/GlobalSettingsQ4Classic.h"
 #include "modulelibs/details/DetailsModuleConsumer.h"
 #include "modulelibs/multidata/MultiDataModuleConsumer.h"
 #include "modulelibs/filesgen/FilesGenModuleConsumer.h"
@@ -18,6 +19,7 @@
 #include "platform/modules/ChartConsumer.h"
 #include "platform/modules/ISessionStatisticsModule.h"
 #include "platform/modules/ProviderBase.h"
+#include "platform/settings/Settings.h"
 #include "sessionstats/ui/StyleSessionStatistics.h"
 #include "styles/engine/StyleKinds.h"
 #include "styles/engine/DefaultStyles.h"
@@ -196,10 +198,20 @@ TEST_F(ThemedWindowsQ4ClassicTest, AWindowWhoseStyleTheUserChoseKeepsItWhenAThem
     ASSERT_NE(following, chosen);
 
     LoadTheme("Czarny");
+    const int darkDetails = ShippedStyle(DetailsWindow::kStyleType, DefaultStyles::Look::Dark)->GetId();
     EXPECT_EQ(chosen->StyleParams().FollowedStyleId(), silverDetails->GetId());
     EXPECT_EQ(table->GetStyle(), silverTable);
-    EXPECT_EQ(following->StyleParams().FollowedStyleId(),
-              ShippedStyle(DetailsWindow::kStyleType, DefaultStyles::Look::Dark)->GetId());
+    EXPECT_EQ(following->StyleParams().FollowedStyleId(), darkDetails);
+
+    // A settings save ("Opcje...", OK) applies the ribbon theme again and changes none of them.
+    auto* globals = dynamic_cast<GlobalSettingsQ4Classic*>(Mediator().GetGlobalSettingsObject());
+    ASSERT_NE(globals, nullptr);
+    auto changed = std::make_shared<::Settings>();
+    (*changed)["CellValueChangHighlightTime"] = 3u;
+    ASSERT_TRUE(globals->SaveGroup(changed));
+    EXPECT_EQ(chosen->StyleParams().FollowedStyleId(), silverDetails->GetId());
+    EXPECT_EQ(table->GetStyle(), silverTable);
+    EXPECT_EQ(following->StyleParams().FollowedStyleId(), darkDetails);
     Exit();
 }
 

@@ -6,6 +6,7 @@
 #include "core/mediator/AppMediator.h"
 #include "modulelibs/multidata/MultiDataWindow.h"
 #include "platform/modules/DetailsCons.h"
+#include "platform/modules/IGenericModule.h"
 #include "platform/modules/ISessionStatisticsModule.h"
 #include "platform/modules/ModuleWndBase.h"
 #include "platform/modules/MultiDataConsumer.h"
@@ -13,10 +14,13 @@
 #include "platform/modules/ProviderBase.h"
 #include "tests/app/ClassicAppFixture.h"
 #include "tests/support/ui/TestApplication.h"
+#include "workspace/ui/ModuleWindowFrame.h"
 #include "workspace/ui/PanelView.h"
 
+#include <QDir>
 #include <QSet>
 
+#include <algorithm>
 #include <functional>
 
 namespace
@@ -99,6 +103,8 @@ TEST_F(WindowsRestoreQ4ClassicTest, StatisticsAndLinkedDataInTheMiddleOfTheStack
     const Asset third = assets[2];
     ISessionStatisticsModule* statistics = Mediator().GetSessionStatisticsInterface();
     ASSERT_NE(statistics, nullptr);
+    // The screen takes its final size first, so that every window opens wholly inside it.
+    Settle();
 
     ModuleWndBase* details = Open([&] { return consumers.GetDetailsConsumer()->ShowDetailsDlg(view, &third, 0); });
     ModuleWndBase* linked = Open([&] { return consumers.GetMultiDataConsumer()->ShowNewMultiDataWindow(view); });
@@ -139,6 +145,116 @@ TEST_F(WindowsRestoreQ4ClassicTest, StatisticsAndLinkedDataInTheMiddleOfTheStack
         ASSERT_TRUE(Start());
         WindowsBecome([&](const std::vector<WindowState>& windows) { return windows == before; });
         EXPECT_EQ(Windows(), before) << "restart " << restart;
+    }
+    Exit();
+}
+
+// Windows left past the screen's edge, as on a larger screen, come back wholly inside it: moved
+// in, and shrunk only when larger than the screen. The statistics keep the width they fit their
+// content with; the next save keeps the corrected rectangles.
+TEST_F(WindowsRestoreQ4ClassicTest, WindowsLeftPastTheEdgeComeBackInsideTheScreen)
+{
+    ASSERT_TRUE(Start());
+    Settle();
+    PanelView* view = View();
+    ASSERT_NE(view, nullptr);
+    ConsumerManager& consumers = *Mediator().GetConsumerManager();
+    const Asset asset = Mediator().GetDefaultProvider()->GetAllAssets().front();
+    ISessionStatisticsModule* statistics = Mediator().GetSessionStatisticsInterface();
+    ModuleWndBase* summary = Open([&] {
+        statistics->ToggleWindow();
+        return true;
+    });
+    ModuleWndBase* details = Open([&] { return consumers.GetDetailsConsumer()->ShowDetailsDlg(view, &asset, 0); });
+    ModuleWndBase* offers = Open([&] { return consumers.GetOffersConsumer()->ShowNewOffersDlg(view, &asset, 0); });
+    ASSERT_TRUE(summary && details && offers);
+    Settle();
+
+    const ModuleWindowPlacement placement = ModuleWindowFrame::Placement(*view);
+    const QRect screen = view->rect();
+    const QSize summarySize = summary->size();
+    const QSize detailsSize = details->size();
+    // The statistics past the right edge, the details past the bottom-right corner, the offers
+    // wider than the screen.
+    summary->move(screen.width() - summarySize.width() / 3, 40);
+    details->move(screen.width() - 60, screen.height() - 50);
+    offers->setGeometry(-30, 60, screen.width() + 200, 200);
+    Settle();
+    ASSERT_FALSE(screen.contains(placement.OuterOf(summary->geometry())));
+
+    std::vector<WindowState> first;
+    for (int restart = 1; restart <= 2; ++restart)
+    {
+        SCOPED_TRACE(restart);
+        Exit();
+        ASSERT_TRUE(Start());
+        Settle();
+        view = View();
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(view->rect(), screen);
+        const std::vector<WindowState> windows = Windows();
+        ASSERT_EQ(windows.size(), 3u);
+        for (const WindowState& window : windows)
+        {
+            const QRect outer = placement.OuterOf(window.normal);
+            EXPECT_TRUE(screen.contains(outer)) << window;
+            if (window.normal.size() == summarySize || window.normal.size() == detailsSize)
+                EXPECT_EQ(outer.right(), screen.right()) << window << ": moved in just so far";
+            else
+                EXPECT_EQ(outer.width(), screen.width()) << window << ": shrunk to the screen";
+        }
+        EXPECT_EQ(std::count_if(windows.begin(), windows.end(),
+                                [&](const WindowState& window) { return window.normal.size() == summarySize; }),
+                  1);
+        EXPECT_EQ(std::count_if(windows.begin(), windows.end(),
+                                [&](const WindowState& window) { return window.normal.size() == detailsSize; }),
+                  1);
+        if (restart == 1)
+            first = windows;
+        else
+            EXPECT_EQ(windows, first);
+    }
+    Exit();
+}
+
+// "Otwórz okno" with a statistics file saved past the screen's edge brings the window back
+// inside the screen, whether it was open or closed.
+TEST_F(WindowsRestoreQ4ClassicTest, AStatisticsWindowOpenedFromAFileSavedPastTheEdgeLiesInsideTheScreen)
+{
+    ASSERT_TRUE(Start());
+    Settle();
+    PanelView* view = View();
+    ASSERT_NE(view, nullptr);
+    ISessionStatisticsModule* statistics = Mediator().GetSessionStatisticsInterface();
+    IGenericModule* module = Mediator().GetModuleByName(QStringLiteral("SessionStatistics"));
+    ASSERT_NE(module, nullptr);
+    ModuleWndBase* summary = Open([&] {
+        statistics->ToggleWindow();
+        return true;
+    });
+    ASSERT_NE(summary, nullptr);
+    Settle();
+    const ModuleWindowPlacement placement = ModuleWindowFrame::Placement(*view);
+    const QRect screen = view->rect();
+    const QSize size = summary->size();
+    summary->move(screen.width() - size.width() / 3, 40);
+    const QString path = QDir(home.Path()).filePath(QStringLiteral("statystyka.q4SS"));
+    ASSERT_TRUE(module->SaveWindowToFile(summary, path, 0, false));
+
+    for (const bool closedFirst : {false, true})
+    {
+        SCOPED_TRACE(closedFirst ? "closed first" : "open");
+        summary->move(10, 10);
+        if (closedFirst)
+            statistics->ToggleWindow();
+        ASSERT_TRUE(module->OpenWindowFromFile(view, path, false));
+        Settle();
+        EXPECT_TRUE(statistics->IsWindowVisible());
+        const QRect outer = placement.OuterOf(summary->geometry());
+        EXPECT_TRUE(screen.contains(outer));
+        EXPECT_EQ(outer.right(), screen.right());
+        EXPECT_EQ(summary->y(), 40);
+        EXPECT_EQ(summary->size(), size);
     }
     Exit();
 }

@@ -142,15 +142,19 @@ TEST_F(SessionStatisticsModuleTest, ViewFlagsShowTheirPartsAndRestoringDefaultsS
         EXPECT_FALSE(module.IsViewFlagSet(flag)) << flag;
     }
 
-    // A style of the user's own goes too: a theme brings its own.
+    // A style of the user's own stays: the ribbon theme comes again after every settings save.
     module.UpdateStyle(StyleBase::kOwnStyleId);
     Window().calls.clear();
     module.RestoreDefaults();
     for (int flag = 0; flag < M::kViewFlagCount; ++flag)
         EXPECT_TRUE(module.IsViewFlagSet(flag)) << flag;
-    EXPECT_EQ(module.StyleId(false), 0);
+    EXPECT_EQ(module.StyleId(false), StyleBase::kOwnStyleId);
     EXPECT_EQ(Window().calls.mid(0, 6), QStringList({"ShowTopPane(1)", "ShowBottomPane(1)", "ShowBarItem(0,1)",
                                                      "ShowBarItem(1,1)", "ShowBarItem(2,1)", "FitToContent(-1)"}));
+
+    // A theme that loads gives the window its style instead.
+    module.FindWindowStyle(0);
+    EXPECT_EQ(module.StyleId(false), 0);
 
     // Without a window the flags are kept for the next one.
     SessionStatisticsModule windowless(mediator);

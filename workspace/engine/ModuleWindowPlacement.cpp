@@ -66,6 +66,14 @@ QRect ModuleWindowPlacement::ClampMoved(const QRect& outer, const QRect& area) c
     return outer.translated(left - outer.left(), top - outer.top());
 }
 
+QRect ModuleWindowPlacement::FitRestored(const QRect& outer, const QRect& area)
+{
+    const QSize size = outer.size().boundedTo(area.size());
+    const int left = std::clamp(outer.left(), area.left(), area.right() + 1 - size.width());
+    const int top = std::clamp(outer.top(), area.top(), area.bottom() + 1 - size.height());
+    return {QPoint(left, top), size};
+}
+
 QRect ModuleWindowPlacement::MinimizedBar(int index, const QRect& area) const
 {
     const int width = std::max(1, std::min(kMinimizedBarWidth, area.width()));

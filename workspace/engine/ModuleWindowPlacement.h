@@ -5,7 +5,8 @@
 // the view) at the first free spot, reading rows top to bottom and left to right; when no spot
 // is free it is cascaded from the top-left by one caption height per window, always whole in
 // the view. A window moved by the user may leave the view only so far that its caption stays
-// within reach. Pure geometry, so it is tested without a display.
+// within reach; a window read back from a file lies wholly in the view. Pure geometry, so it
+// is tested without a display.
 
 #include <QRect>
 #include <QSize>
@@ -36,6 +37,9 @@ public:
     QRect PlaceNew(const QSize& natural, const QRect& area, const std::vector<QRect>& taken) const;
     // An outer rectangle the user dragged to, moved back so that its caption stays reachable.
     QRect ClampMoved(const QRect& outer, const QRect& area) const;
+    // The outer rectangle of a window read back from a file, wholly in the area: moved in, and
+    // shrunk only along a side longer than the area's.
+    static QRect FitRestored(const QRect& outer, const QRect& area);
     // The caption bar of the index-th minimised window: side by side along the area's bottom,
     // a new row above when a row is full.
     QRect MinimizedBar(int index, const QRect& area) const;

@@ -8,6 +8,7 @@
 #include "core/mediator/IStyleEditModeHandler.h"
 #include "platform/modules/ChartConsumer.h"
 #include "platform/modules/ModuleWndBase.h"
+#include "platform/modules/PlacedFromFileEvent.h"
 #include "platform/modules/TableConsumer.h"
 #include "platform/toolkit/PaintManager.h"
 #include "platform/ui/Document.h"
@@ -156,6 +157,50 @@ QRect PanelView::MaximizedRect() const
     return ModuleWindowFrame::Placement(*this).ClientOf(rect());
 }
 
+QRect PanelView::FitRestored(const QRect& client) const
+{
+    if (rect().isEmpty())
+        return client;
+    const ModuleWindowPlacement placement = ModuleWindowFrame::Placement(*this);
+    return placement.ClientOf(ModuleWindowPlacement::FitRestored(placement.OuterOf(client), rect()));
+}
+
+void PanelView::KeepPlacedInView(ModuleWndBase& window)
+{
+    // A desktop that is being read places its windows once it has opened them all.
+    if (m_restoringWindows || (window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+        return;
+    const QRect saved = window.geometry();
+    const QRect fitted = FitRestored(saved);
+    window.setGeometry(fitted);
+    m_restoredRects.push_back({&window, saved, fitted});
+}
+
+void PanelView::FitRestoredWindows()
+{
+    for (auto it = m_restoredRects.begin(); it != m_restoredRects.end();)
+    {
+        ModuleWndBase* window = it->window;
+        // Moved or sized since: the window is where it is wanted now.
+        if (window == nullptr || window->parentWidget() != this || NormalRect(*window) != it->fitted)
+        {
+            it = m_restoredRects.erase(it);
+            continue;
+        }
+        const QRect fitted = FitRestored(it->saved);
+        if (fitted != it->fitted)
+        {
+            it->fitted = fitted;
+            ModuleWindowFrame* frame = FrameOf(window);
+            if (frame && (window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+                frame->SetNormalRect(fitted);
+            else
+                SetGeometryKeepingState(*window, fitted);
+        }
+        ++it;
+    }
+}
+
 void PanelView::NotifyModuleWndsCurrent()
 {
     AdoptSharedWindows();
@@ -250,6 +295,11 @@ bool PanelView::eventFilter(QObject* watched, QEvent* event)
     auto* window = qobject_cast<ModuleWndBase*>(watched);
     if (window == nullptr || window->parentWidget() != this)
         return View::eventFilter(watched, event);
+    if (event->type() == PlacedFromFileEvent::EventType())
+    {
+        KeepPlacedInView(*window);
+        return true;
+    }
     switch (event->type())
     {
     case QEvent::Show:
@@ -332,6 +382,7 @@ void PanelView::paintEvent(QPaintEvent*)
 void PanelView::resizeEvent(QResizeEvent* event)
 {
     View::resizeEvent(event);
+    FitRestoredWindows();
     FitMaximizedChildren();
     UpdateEditedWindowLayout();
 }
@@ -555,6 +606,7 @@ void PanelView::ActivateTopWhenActiveGone()
 void PanelView::ArrangeRestored(const std::vector<RestoredWindow>& windows)
 {
     m_restoringWindows = false;
+    m_restoredRects.clear();
     // The saved stacking order comes first, then the rectangles: Qt moves a window that nothing
     // covers by copying its pixels and paints it later without cutting out what lies above it,
     // so a window moved before the others are raised over it would paint into them.
@@ -565,9 +617,17 @@ void PanelView::ArrangeRestored(const std::vector<RestoredWindow>& windows)
     {
         if (!restored.window || restored.window->parentWidget() != this)
             continue;
-        if (restored.rect.isValid())
-            SetGeometryKeepingState(*restored.window, restored.rect);
-        // A window without a saved rectangle keeps the one its module gave it.
+        // A window without a saved rectangle keeps the one its module gave it. Either way it
+        // lies wholly in the view, also on a screen smaller than the one it was saved on.
+        QRect saved = restored.rect;
+        if (!saved.isValid() && !(restored.window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+            saved = restored.window->geometry();
+        if (saved.isValid())
+        {
+            const QRect fitted = FitRestored(saved);
+            SetGeometryKeepingState(*restored.window, fitted);
+            m_restoredRects.push_back({restored.window, saved, fitted});
+        }
         if (ModuleWindowFrame* frame = FrameOf(restored.window))
             frame->Sync();
         else

@@ -59,6 +59,9 @@ public:
     // Windows a desktop reopened, in its order (topmost first), each with its saved normal
     // rectangle (none in older files) and state: they take them and the saved stacking order. A
     // window without a rectangle stays where its module opened it; none is placed as a new one.
+    // Every one lies wholly in the view, moved in and shrunk only where it is larger; until it is
+    // moved or sized, it keeps so as the view takes its size (the main window may be
+    // maximised only after the desktop is read).
     struct RestoredWindow
     {
         QPointer<ModuleWndBase> window;
@@ -120,6 +123,11 @@ private:
     // Lays the window out for the state it went into from the old one.
     void ApplyWindowState(ModuleWndBase& window, Qt::WindowStates old);
     QRect MaximizedRect() const;
+    // A window's rectangle read back from a file, moved (and if need be shrunk) into the view.
+    QRect FitRestored(const QRect& client) const;
+    void FitRestoredWindows();
+    // A window its module put where a window file says lies wholly in the view.
+    void KeepPlacedInView(ModuleWndBase& window);
     // Sets the rectangle as the window's state asks, which Qt would otherwise reset.
     void SetGeometryKeepingState(QWidget& window, const QRect& rect);
 
@@ -128,6 +136,14 @@ private:
     // activated: the run goes on while that window is still the active one.
     std::vector<QPointer<ModuleWndBase>> m_cycleOrder;
     QPointer<ModuleWndBase> m_cycled;
+    // The restored windows not moved or sized since: the rectangle read and the one given.
+    struct RestoredRect
+    {
+        QPointer<ModuleWndBase> window;
+        QRect saved;
+        QRect fitted;
+    };
+    std::vector<RestoredRect> m_restoredRects;
     bool m_restoringWindows = false;
     int m_minimizedCount = 0;
     bool m_applyingState = false;

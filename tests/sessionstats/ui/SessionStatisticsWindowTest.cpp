@@ -3,6 +3,7 @@
 
 #include "StatisticsUiFixture.h"
 
+#include "platform/base/ColorRef.h"
 #include "platform/settings/Settings.h"
 #include "platform/toolkit/TableCtrl.h"
 #include "sessionstats/ui/OverallWnd.h"
@@ -13,8 +14,12 @@
 #include "styles/engine/StyleDefaults.h"
 #include "styles/engine/StyleTextField.h"
 #include "tests/support/TempHome.h"
+#include "tests/support/ui/TestApplication.h"
 
 #include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
 
 #include <utility>
 #include <vector>
@@ -150,6 +155,37 @@ TEST_F(SessionStatisticsWindowTest, AMaximisedWindowKeepsItsStateAndItsGridsShar
     window->FitToContent(natural);
     EXPECT_EQ(window->width(), natural);
     EXPECT_EQ(widths(tabs.Grid(-1)), summaryBefore);
+    window->setParent(nullptr);
+}
+
+// Below the bar a maximised window shows the bar's background, also of a style chosen while it
+// is maximised. Read from what reached the screen: a new paint of the whole window would show it
+// even when the screen was not told.
+TEST_F(SessionStatisticsWindowTest, AMaximisedWindowsFreeAreaTakesTheBackgroundOfAStyleChosenThen)
+{
+    QWidget view;
+    view.resize(1000, 800);
+    window->setParent(&view);
+    view.show();
+    window->show();
+    window->setGeometry(view.rect());
+    window->setWindowState(Qt::WindowMaximized);
+    module->UpdateStyle(StyleBase::kOwnStyleId);
+    const std::shared_ptr<StyleBase> own = module->GetOwnStyle();
+    ASSERT_NE(own, nullptr);
+    const QPoint free(500, 790);
+    const auto shown = [&] {
+        return view.screen()->grabWindow(view.winId()).toImage().pixelColor(free);
+    };
+    for (const QColor colour : {QColor(255, 255, 255), QColor(0x20, 0x30, 0x40)})
+    {
+        own->SetValue(StyleSessionStatistics::ParamOverallBkColor, qint32(ColorRef::FromQColor(colour)->Value()));
+        module->RefreshStyle();
+        window->OnTimer(SessionStatisticsWindow::kLayoutTimerId);
+        ASSERT_LT(window->Bar().geometry().bottom(), free.y());
+        EXPECT_TRUE(TestApplication::ProcessEventsUntil([&] { return shown() == colour; }))
+            << colour.name().toStdString() << " wanted, " << shown().name().toStdString() << " shown";
+    }
     window->setParent(nullptr);
 }
 

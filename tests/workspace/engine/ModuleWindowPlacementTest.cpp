@@ -81,3 +81,32 @@ TEST(ModuleWindowPlacementTest, AMovedWindowKeepsItsCaptionWithinReach)
     for (const Case& item : cases)
         EXPECT_EQ(kPlacement.ClampMoved(outer.translated(item.to), kArea).topLeft(), item.expected) << item.to.x();
 }
+
+TEST(ModuleWindowPlacementTest, ARestoredWindowIsMovedIntoTheAreaAndShrunkOnlyWhereLonger)
+{
+    struct Case
+    {
+        const char* name;
+        QRect outer;
+        QRect expected;
+    } cases[] = {
+        {"inside: kept", {100, 100, 400, 300}, {100, 100, 400, 300}},
+        {"filling the area: kept", kArea, kArea},
+        {"past the right edge", {844, 100, 300, 200}, {700, 100, 300, 200}},
+        {"past the bottom edge", {100, 650, 300, 200}, {100, 500, 300, 200}},
+        {"past the bottom-right corner", {2500, 1800, 300, 200}, {700, 500, 300, 200}},
+        {"before the left and top edges", {-150, -40, 300, 200}, {0, 0, 300, 200}},
+        {"wider than the area", {200, 100, 1400, 200}, {0, 100, 1000, 200}},
+        {"taller than the area, off to the right", {900, 100, 300, 900}, {700, 0, 300, 700}},
+        {"larger every way", {-50, -50, 3000, 2000}, kArea},
+    };
+    for (const Case& item : cases)
+    {
+        const QRect fitted = ModuleWindowPlacement::FitRestored(item.outer, kArea);
+        EXPECT_EQ(fitted, item.expected) << item.name;
+        EXPECT_TRUE(kArea.contains(fitted)) << item.name;
+    }
+    // An area offset from the origin keeps the same rule.
+    const QRect area(50, 30, 600, 400);
+    EXPECT_EQ(ModuleWindowPlacement::FitRestored({500, 300, 200, 200}, area), QRect(450, 230, 200, 200));
+}

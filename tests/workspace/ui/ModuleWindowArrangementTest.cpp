@@ -2,6 +2,7 @@
 #include "tests/workspace/ui/OneModuleDesktop.h"
 
 #include "platform/modules/ModuleWndBase.h"
+#include "platform/modules/PlacedFromFileEvent.h"
 #include "ribbon/galleries/DynamicGallery.h"
 #include "tests/support/ui/TestApplication.h"
 #include "workspace/engine/PanelStateFiles.h"
@@ -407,4 +408,81 @@ TEST_F(ModuleWindowArrangementTest, AClosedWindowIsLeftOutOfTheSavedPanelAndAMin
     for (const IDesktopHost::ModuleWindow& window : host.GetModuleWindows(ActiveView()))
         listed << window.name;
     EXPECT_EQ(listed, (QStringList{"Tabela notowań", "Wykres KLV"}));
+}
+
+// Restored windows lie wholly in their view, also while the view still takes its size (the main
+// window may be maximised after the desktop was read): moved in, shrunk only when larger, and
+// back at the saved place when the view grows again. A window moved since stays where it is.
+TEST_F(ModuleWindowArrangementTest, RestoredWindowsLieInTheViewAsItTakesItsSizeUntilTheyAreMoved)
+{
+    FrameDesktopHost host(*frame);
+    PanelView* view = ActiveView();
+    view->resize(1200, 800);
+    view->BeginRestoringWindows();
+    const auto make = [&](const QString& title) {
+        auto* window = new FakeModuleWnd(&module, nullptr, view);
+        window->setWindowTitle(title);
+        window->resize(300, 200);
+        window->show();
+        return window;
+    };
+    FakeModuleWnd* right = make(QStringLiteral("Z prawej"));
+    FakeModuleWnd* inside = make(QStringLiteral("W środku"));
+    FakeModuleWnd* moved = make(QStringLiteral("Przesunięte"));
+    FakeModuleWnd* maximised = make(QStringLiteral("Zmaksymalizowane"));
+    FakeModuleWnd* wide = make(QStringLiteral("Szerokie"));
+    const QRect insideRect(50, 60, 300, 200);
+    host.ArrangeRestoredWindows(view, {{right, {1000, 100, 300, 200}, {}},
+                                       {inside, insideRect, {}},
+                                       {moved, {1100, 500, 300, 200}, {}},
+                                       {maximised, {1000, 700, 300, 200}, Qt::WindowMaximized},
+                                       {wide, {100, 300, 1500, 200}, {}}});
+    const ModuleWindowPlacement placement = ModuleWindowFrame::Placement(*view);
+    const auto outer = [&](const QRect& client) { return placement.OuterOf(client); };
+    const auto expectInside = [&](const char* when) {
+        for (const ModuleWndBase* window : {right, inside, maximised, wide})
+            EXPECT_TRUE(view->rect().contains(outer(view->NormalRect(*window))))
+                << when << ": " << window->windowTitle().toStdString();
+        EXPECT_EQ(outer(right->geometry()).right(), view->rect().right()) << when;
+        EXPECT_EQ(right->geometry().size(), QSize(300, 200)) << when;
+        EXPECT_EQ(outer(wide->geometry()).width(), view->width()) << when;
+        EXPECT_EQ(inside->geometry(), insideRect) << when;
+        EXPECT_EQ(view->NormalRect(*maximised).size(), QSize(300, 200)) << when;
+        EXPECT_TRUE(maximised->windowState() & Qt::WindowMaximized) << when;
+    };
+    expectInside("restored");
+    EXPECT_EQ(right->geometry().top(), 100);
+    EXPECT_TRUE(view->rect().contains(outer(moved->geometry())));
+
+    // The user moves one away; then the main window takes a smaller place.
+    const QRect movedRect(700, 400, 300, 200);
+    moved->setGeometry(movedRect);
+    view->resize(900, 600);
+    expectInside("smaller view");
+    EXPECT_EQ(moved->geometry(), movedRect);
+
+    view->resize(1200, 800);
+    expectInside("larger again");
+    EXPECT_EQ(right->geometry().top(), 100);
+}
+
+// A window its module puts where a window file says comes inside the view, unless a desktop is
+// being read, which places its windows once all are open.
+TEST_F(ModuleWindowArrangementTest, AWindowPlacedFromAFileLiesInTheViewExceptWhileADesktopIsRead)
+{
+    PanelView* view = ActiveView();
+    view->resize(1200, 800);
+    FakeModuleWnd* window = Open(QStringLiteral("Z pliku"));
+    const QSize size = window->size();
+    window->move(1100, 700);
+    PlacedFromFileEvent::Send(*window);
+    EXPECT_TRUE(view->rect().contains(OuterOf(window)));
+    EXPECT_EQ(OuterOf(window).bottomRight(), view->rect().bottomRight());
+    EXPECT_EQ(window->size(), size);
+
+    view->BeginRestoringWindows();
+    window->move(1100, 700);
+    PlacedFromFileEvent::Send(*window);
+    EXPECT_EQ(window->pos(), QPoint(1100, 700));
+    view->ArrangeRestored({});
 }

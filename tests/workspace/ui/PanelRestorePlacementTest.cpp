@@ -5,6 +5,7 @@
 #include "platform/settings/Settings.h"
 #include "workspace/engine/DesktopSession.h"
 #include "workspace/ui/FrameDesktopHost.h"
+#include "workspace/ui/ModuleWindowFrame.h"
 #include "workspace/ui/PanelFrame.h"
 #include "workspace/ui/PanelView.h"
 
@@ -62,9 +63,10 @@ class PanelRestorePlacementTest : public FrameFixture
 }
 
 // A panel file as a library's own program writes it names the windows only; each window keeps
-// the rectangle its library gave it, unless its top-left corner lies beyond the main frame's
-// reach less 60 pixels, when it is pulled back just that far, its size kept.
-TEST_F(PanelRestorePlacementTest, WindowsALibraryPlacedKeepTheirRectanglesUnlessBeyondTheReach)
+// the rectangle its library gave it when that lies in the screen, else it is moved in just so
+// far that it does, its size kept. Its top-left corner never lies beyond the main frame's reach
+// less 60 pixels either (here the reach ends before the screen does).
+TEST_F(PanelRestorePlacementTest, WindowsALibraryPlacedKeepTheirRectanglesUnlessOutsideTheScreen)
 {
     MakeFrame(false);
     ASSERT_TRUE(frame->LoadFrame());
@@ -81,14 +83,10 @@ TEST_F(PanelRestorePlacementTest, WindowsALibraryPlacedKeepTheirRectanglesUnless
     {
         const char* name;
         QPoint past;
-        QPoint pulledBack;
     } cases[] = {
-        {"just inside", {0, 0}, {0, 0}},
-        {"just past", {1, 1}, {1, 1}},
-        {"far past", {2500, 1800}, {2500, 1800}},
-        {"well inside", {-300, -200}, {0, 0}},
-        {"past to the right only", {40, -200}, {40, 0}},
-        {"past below only", {-300, 25}, {0, 25}},
+        {"just inside", {0, 0}},       {"just past", {1, 1}},
+        {"far past", {2500, 1800}},    {"well inside", {-300, -200}},
+        {"past to the right only", {40, -200}}, {"past below only", {-300, 25}},
     };
     const QString panelFile = QDir(home.Path()).filePath(QStringLiteral("Biblioteka/Ekran 1.q4s"));
     const QDir windowsFolder(QDir(home.Path()).filePath(QStringLiteral("Biblioteka/Ekran 1/Biblioteka")));
@@ -119,8 +117,16 @@ TEST_F(PanelRestorePlacementTest, WindowsALibraryPlacedKeepTheirRectanglesUnless
                                         [&](const ModuleWndBase* window) { return window->windowTitle() == name; });
         ASSERT_NE(found, windows.end());
         const QRect placed = library.placed[name];
-        const QRect expected = placed.translated(-c.pulledBack);
+        const ModuleWindowPlacement placement = ModuleWindowFrame::Placement(*view);
+        const QRect outer = placement.OuterOf(placed);
+        const QRect screen = view->rect();
+        const QPoint movedIn(std::min(outer.left(), screen.right() + 1 - outer.width()) - outer.left(),
+                             std::min(outer.top(), screen.bottom() + 1 - outer.height()) - outer.top());
+        const QPoint reach = placed.topLeft() - c.past;
+        const QPoint inside = placed.topLeft() + movedIn;
+        const QRect expected(QPoint(std::min(inside.x(), reach.x()), std::min(inside.y(), reach.y())), placed.size());
         const QRect actual = (*found)->geometry();
+        EXPECT_TRUE(screen.contains(placement.OuterOf(actual)));
         EXPECT_EQ(actual, expected) << "placed at " << placed.x() << "," << placed.y() << ", now at " << actual.x()
                                     << "," << actual.y() << " " << actual.width() << "x" << actual.height();
     }
