@@ -55,6 +55,11 @@ void GalleryControl::SetCheckedItem(std::uint32_t id)
     Changed();
 }
 
+bool GalleryControl::IsItemChecked(const GalleryItem& item) const
+{
+    return item.GetID() != 0 && item.GetID() == m_checkedItem;
+}
+
 void GalleryControl::SetSelectedItem(int index)
 {
     Select(GetItem(index) ? index : -1);

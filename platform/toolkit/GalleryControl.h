@@ -44,6 +44,8 @@ public:
     // 0 when no item is checked.
     std::uint32_t GetCheckedItem() const { return m_checkedItem; }
     void SetCheckedItem(std::uint32_t id);
+    // Whether the item shows as checked; an item with id 0 never does, as 0 means none.
+    bool IsItemChecked(const GalleryItem& item) const;
     // The item under the pointer or last chosen; -1 when none.
     int GetSelectedItem() const { return m_selected; }
     void SetSelectedItem(int index);

@@ -87,7 +87,7 @@ void GalleryWidget::paintEvent(QPaintEvent*)
         GalleryItemState state;
         state.enabled = m_gallery->GetEnabled() && item.IsEnabled();
         state.hot = !m_gallery->IsSelectionHidden() && m_gallery->GetSelectedItem() == static_cast<int>(index);
-        state.checked = item.GetID() != 0 && item.GetID() == m_gallery->GetCheckedItem();
+        state.checked = m_gallery->IsItemChecked(item);
         painter.save();
         item.Draw(painter, *m_gallery, rects[index], state);
         painter.restore();

@@ -336,7 +336,7 @@ void RibbonPainter::PaintGallery(const RibbonLayout::ControlItem& item)
         GalleryItemState state;
         state.enabled = gallery.GetEnabled() && galleryItem.IsEnabled();
         state.hot = gallery.GetSelectedItem() == static_cast<int>(index);
-        state.checked = galleryItem.GetID() != 0 && galleryItem.GetID() == gallery.GetCheckedItem();
+        state.checked = gallery.IsItemChecked(galleryItem);
         galleryItem.Draw(m_painter, gallery, rects[index], state);
     }
     m_painter.restore();

@@ -18,7 +18,8 @@
 namespace
 {
 constexpr int kMinItemWidth = 120;
-constexpr std::uint32_t kNoItem = static_cast<std::uint32_t>(-1);
+// The gallery never shows id 0 as checked, so the items count from 1.
+constexpr std::uint32_t kNoItem = 0;
 
 QWidget* MainFrameActiveWindow()
 {
@@ -45,7 +46,7 @@ void ConnectedTableGaleryHalper::Fill(DynamicGallery& gallery)
     std::uint32_t checked = kNoItem;
     for (const DataForConnectedWindow& table : tables)
     {
-        const auto id = static_cast<std::uint32_t>(m_entries.size());
+        const auto id = static_cast<std::uint32_t>(m_entries.size()) + 1;
         gallery.AddItem(id, table.GetTableLabel(), kTableImageId);
         width = std::max(width, GalleryItem::WidthToShow(metrics, table.GetTableLabel(), true, kItemHeight));
         if (table.IsConnected())
@@ -63,9 +64,10 @@ void ConnectedTableGaleryHalper::Fill(DynamicGallery& gallery)
 
 void ConnectedTableGaleryHalper::OnItemExecute(DynamicGallery&, GalleryItem& item)
 {
-    const std::uint32_t index = item.GetID();
-    if (!m_window || index >= m_entries.size())
+    const std::uint32_t id = item.GetID();
+    if (!m_window || id == kNoItem || id > m_entries.size())
         return;
+    const std::size_t index = id - 1;
     QWidget* chosen = m_entries[index].table;
     const auto old = std::find_if(m_entries.begin(), m_entries.end(), [](const Entry& entry) { return entry.connected; });
     QWidget* previous = old == m_entries.end() ? nullptr : old->table.data();

@@ -1,5 +1,5 @@
 #pragma once
-// The "Powiąż" gallery of the details, offers and chart tabs: the quote tables the active
+// The "Powiąż" gallery of the module windows' tabs: the quote tables the active
 // module window can follow, the one it follows now checked. Choosing a table disconnects the
 // window from the table it followed and connects it to the chosen one; choosing the table it
 // already follows only disconnects it. The requests go to the tables as ConnectWindowEvents.
@@ -41,7 +41,7 @@ private:
 
     TableConsumer* m_tables;
     ActiveWindow m_activeWindow;
-    // What the last fill listed, an item's id its place here, for the window it was filled for.
+    // What the last fill listed, an item's id its place here plus one, for the window it was filled for.
     QPointer<QWidget> m_window;
     std::vector<Entry> m_entries;
 };

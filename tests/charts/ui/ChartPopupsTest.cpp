@@ -356,12 +356,14 @@ TEST_F(ChartPopupsTest, PowiazListsTheTablesAndLinksTheChartSoItFollowsTheTables
     table->Redraw(false);
     EXPECT_EQ(m_chart->Document().ticker, ticker);
 
-    // Filled again, the linked table is the checked item; choosing it again unlinks.
+    // Filled again, the linked table shows checked; choosing it again unlinks, and the mark goes.
     gallery->GetHelper()->Fill(*gallery);
-    EXPECT_EQ(gallery->GetCheckedItem(), 0u);
+    EXPECT_TRUE(gallery->IsItemChecked(*gallery->GetItem(0)));
     gallery->GetHelper()->OnItemExecute(*gallery, *gallery->GetItem(0));
     QCoreApplication::processEvents();
     EXPECT_FALSE(table->Connections().IsConnected(m_chart));
+    gallery->GetHelper()->Fill(*gallery);
+    EXPECT_FALSE(gallery->IsItemChecked(*gallery->GetItem(0)));
 }
 
 TEST_F(ChartPopupsTest, TheFormationsTabOffersTheDefaultStyleOfNewFormations)

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,16 @@ protected:
         PluginBase::NullifyAppMediator();
     }
 
+    // Fills the gallery as its popup opens: the captions of the items shown checked.
+    QStringList Marked()
+    {
+        m_helper.Fill(m_gallery);
+        QStringList marked;
+        for (int index = 0; index < m_gallery.GetItemCount(); ++index)
+            if (m_gallery.IsItemChecked(*m_gallery.GetItem(index)))
+                marked << m_gallery.GetItem(index)->GetCaption();
+        return marked;
+    }
     // Fills the gallery as its popup opens and chooses the item, as the user does.
     void Choose(std::uint32_t id)
     {
@@ -79,17 +90,19 @@ TEST_F(ConnectedTableGaleryHalperTest, ListsTheTablesAndChecksTheConnectedOne)
     ASSERT_EQ(m_gallery.GetItemCount(), 2);
     EXPECT_EQ(m_gallery.GetItem(0)->GetCaption(), QStringLiteral("Pierwsza"));
     EXPECT_EQ(m_gallery.GetItem(1)->GetImageId(), ConnectedTableGaleryHalper::kTableImageId);
-    EXPECT_EQ(m_gallery.GetCheckedItem(), static_cast<std::uint32_t>(-1));
+    EXPECT_EQ(Marked(), QStringList());
 
-    Choose(1);
-    m_helper.Fill(m_gallery);
-    EXPECT_EQ(m_gallery.GetCheckedItem(), 1u);
+    // The first table too: its item shows the mark.
+    Choose(m_gallery.GetItem(0)->GetID());
+    EXPECT_EQ(Marked(), QStringList{QStringLiteral("Pierwsza")});
+    Choose(m_gallery.GetItem(1)->GetID());
+    EXPECT_EQ(Marked(), QStringList{QStringLiteral("Druga")});
 }
 
 TEST_F(ConnectedTableGaleryHalperTest, ConnectedWindowFollowsTheTablesSelection)
 {
     SelectRow(m_first, 2);
-    Choose(0);
+    Choose(1);
     ASSERT_TRUE(m_first->Connections().IsConnected(m_details));
     EXPECT_EQ(m_details->GetAsset(), m_first->Model().Rows().at(2).asset);
 
@@ -102,26 +115,41 @@ TEST_F(ConnectedTableGaleryHalperTest, ConnectedWindowFollowsTheTablesSelection)
 
 TEST_F(ConnectedTableGaleryHalperTest, ChoosingMovesTheConnectionAndTheSameTableDisconnects)
 {
-    Choose(0);
     Choose(1);
+    Choose(2);
     EXPECT_FALSE(m_first->Connections().IsConnected(m_details));
     EXPECT_TRUE(m_second->Connections().IsConnected(m_details));
 
-    Choose(1);
+    // The second choice of the marked table unlinks the window, and the mark goes with the link.
+    Choose(2);
     EXPECT_FALSE(m_second->Connections().IsConnected(m_details));
     EXPECT_FALSE(m_first->Connections().IsConnected(m_details));
+    EXPECT_EQ(Marked(), QStringList());
+}
+
+TEST_F(ConnectedTableGaleryHalperTest, TheMarkGoesWithTheLinkedTable)
+{
+    Choose(1);
+    ASSERT_EQ(Marked(), QStringList{QStringLiteral("Pierwsza")});
+    delete m_first;
+    m_first = nullptr;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Marked(), QStringList());
+    ASSERT_EQ(m_gallery.GetItemCount(), 1);
+    EXPECT_EQ(m_gallery.GetItem(0)->GetCaption(), QStringLiteral("Druga"));
 }
 
 TEST_F(ConnectedTableGaleryHalperTest, WithoutTheWindowOrTheItemNothingIsConnected)
 {
-    // An id beyond the list.
+    // An id beyond the list, and the id no item has.
     Choose(5);
+    Choose(0);
     EXPECT_TRUE(m_first->Connections().Windows().empty());
     EXPECT_TRUE(m_second->Connections().Windows().empty());
 
     // The window closes between the choice and the table's turn.
     m_helper.Fill(m_gallery);
-    GalleryItem item(0, QString());
+    GalleryItem item(1, QString());
     m_helper.OnItemExecute(m_gallery, item);
     delete m_details.data();
     QCoreApplication::processEvents();
