@@ -7,6 +7,7 @@
 #include "alerts/ui/AlertsInfoGridHandlerBase.h"
 #include "platform/base/Rect.h"
 #include "platform/modules/IAppMediator.h"
+#include "platform/modules/PlacedFromFileEvent.h"
 #include "platform/modules/PluginBase.h"
 #include "platform/settings/Q5Settings.h"
 #include "platform/settings/Settings.h"
@@ -370,7 +371,11 @@ void AlertsInfoDlg::UnSerializeState(const Settings& node, bool)
     {
         const Rect position = node["Position"].ToRect();
         if (position.right > position.left && position.bottom > position.top)
+        {
             setGeometry(position.left, position.top, position.right - position.left, position.bottom - position.top);
+            // A file saved on a larger screen may put the window past the panel's edge.
+            PlacedFromFileEvent::Send(*this);
+        }
     }
     if (node.Exists(QString::fromLatin1(kActiveTabKey)))
     {

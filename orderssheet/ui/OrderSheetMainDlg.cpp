@@ -13,6 +13,7 @@
 #include "platform/modules/IAppMediator.h"
 #include "platform/modules/IGenericModule.h"
 #include "platform/modules/PanelWindows.h"
+#include "platform/modules/PlacedFromFileEvent.h"
 #include "platform/modules/PluginBase.h"
 #include "platform/modules/ProviderBase.h"
 #include "platform/settings/Q5Settings.h"
@@ -462,7 +463,11 @@ bool OrderSheetMainDlg::UnSerializeState(const Settings& node)
     {
         const Rect position = node[kPositionKey].ToRect();
         if (position.right > position.left && position.bottom > position.top)
+        {
             setGeometry(position.left, position.top, position.right - position.left, position.bottom - position.top);
+            // A file saved on a larger screen may put the sheet past the panel's edge.
+            PlacedFromFileEvent::Send(*this);
+        }
     }
     m_panes->RestorePanes(node);
     if (!node.Exists(kAssetKey))

@@ -16,6 +16,7 @@
 #include "tests/support/ui/TestApplication.h"
 #include "workspace/ui/ModuleWindowFrame.h"
 #include "workspace/ui/PanelView.h"
+#include "workspace/ui/PulpitFrame.h"
 
 #include <QDir>
 #include <QSet>
@@ -105,6 +106,17 @@ protected:
     {
         return TestApplication::ProcessEventsUntil([&] { return expected(Windows()); }, 60000);
     }
+
+    // The screen has its final size once the main window is shown and active.
+    bool ScreenReady() const
+    {
+        return TestApplication::ProcessEventsUntil(
+            [&] {
+                const PanelView* view = View();
+                return view && view->isVisible() && Frame().isActiveWindow();
+            },
+            60000);
+    }
 };
 }
 
@@ -122,7 +134,7 @@ TEST_F(WindowsRestoreQ4ClassicTest, StatisticsAndLinkedDataInTheMiddleOfTheStack
     ISessionStatisticsModule* statistics = Mediator().GetSessionStatisticsInterface();
     ASSERT_NE(statistics, nullptr);
     // The screen takes its final size first, so that every window opens wholly inside it.
-    Settle();
+    ASSERT_TRUE(ScreenReady());
 
     ModuleWndBase* details = Open([&] { return consumers.GetDetailsConsumer()->ShowDetailsDlg(view, &third, 0); });
     ModuleWndBase* linked = Open([&] { return consumers.GetMultiDataConsumer()->ShowNewMultiDataWindow(view); });
@@ -173,7 +185,7 @@ TEST_F(WindowsRestoreQ4ClassicTest, StatisticsAndLinkedDataInTheMiddleOfTheStack
 TEST_F(WindowsRestoreQ4ClassicTest, WindowsLeftPastTheEdgeComeBackInsideTheScreen)
 {
     ASSERT_TRUE(Start());
-    Settle();
+    ASSERT_TRUE(ScreenReady());
     PanelView* view = View();
     ASSERT_NE(view, nullptr);
     ConsumerManager& consumers = *Mediator().GetConsumerManager();
@@ -186,7 +198,6 @@ TEST_F(WindowsRestoreQ4ClassicTest, WindowsLeftPastTheEdgeComeBackInsideTheScree
     ModuleWndBase* details = Open([&] { return consumers.GetDetailsConsumer()->ShowDetailsDlg(view, &asset, 0); });
     ModuleWndBase* offers = Open([&] { return consumers.GetOffersConsumer()->ShowNewOffersDlg(view, &asset, 0); });
     ASSERT_TRUE(summary && details && offers);
-    Settle();
 
     const ModuleWindowPlacement placement = ModuleWindowFrame::Placement(*view);
     const QRect screen = view->rect();
@@ -197,7 +208,6 @@ TEST_F(WindowsRestoreQ4ClassicTest, WindowsLeftPastTheEdgeComeBackInsideTheScree
     summary->move(screen.width() - summarySize.width() / 3, 40);
     details->move(screen.width() - 60, screen.height() - 50);
     offers->setGeometry(-30, 60, screen.width() + 200, 200);
-    Settle();
     ASSERT_FALSE(screen.contains(placement.OuterOf(summary->geometry())));
 
     std::vector<WindowState> first;
@@ -206,7 +216,12 @@ TEST_F(WindowsRestoreQ4ClassicTest, WindowsLeftPastTheEdgeComeBackInsideTheScree
         SCOPED_TRACE(restart);
         Exit();
         ASSERT_TRUE(Start());
-        Settle();
+        ASSERT_TRUE(ScreenReady());
+        WindowsBecome([&](const std::vector<WindowState>& windows) {
+            return windows.size() == 3 && std::all_of(windows.begin(), windows.end(), [&](const WindowState& window) {
+                       return screen.contains(placement.OuterOf(window.normal));
+                   });
+        });
         view = View();
         ASSERT_NE(view, nullptr);
         ASSERT_EQ(view->rect(), screen);
@@ -240,7 +255,7 @@ TEST_F(WindowsRestoreQ4ClassicTest, WindowsLeftPastTheEdgeComeBackInsideTheScree
 TEST_F(WindowsRestoreQ4ClassicTest, AStatisticsWindowOpenedFromAFileSavedPastTheEdgeLiesInsideTheScreen)
 {
     ASSERT_TRUE(Start());
-    Settle();
+    ASSERT_TRUE(ScreenReady());
     PanelView* view = View();
     ASSERT_NE(view, nullptr);
     ISessionStatisticsModule* statistics = Mediator().GetSessionStatisticsInterface();
@@ -251,7 +266,6 @@ TEST_F(WindowsRestoreQ4ClassicTest, AStatisticsWindowOpenedFromAFileSavedPastThe
         return true;
     });
     ASSERT_NE(summary, nullptr);
-    Settle();
     const ModuleWindowPlacement placement = ModuleWindowFrame::Placement(*view);
     const QRect screen = view->rect();
     const QSize size = summary->size();
@@ -266,7 +280,9 @@ TEST_F(WindowsRestoreQ4ClassicTest, AStatisticsWindowOpenedFromAFileSavedPastThe
         if (closedFirst)
             statistics->ToggleWindow();
         ASSERT_TRUE(module->OpenWindowFromFile(view, path, false));
-        Settle();
+        TestApplication::ProcessEventsUntil(
+            [&] { return statistics->IsWindowVisible() && screen.contains(placement.OuterOf(summary->geometry())); },
+            60000);
         EXPECT_TRUE(statistics->IsWindowVisible());
         const QRect outer = placement.OuterOf(summary->geometry());
         EXPECT_TRUE(screen.contains(outer));

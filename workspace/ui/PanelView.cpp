@@ -176,6 +176,12 @@ void PanelView::KeepPlacedInView(ModuleWndBase& window)
     m_restoredRects.push_back({&window, saved, fitted});
 }
 
+bool PanelView::IsPlacedFromFile(const ModuleWndBase& window) const
+{
+    return std::any_of(m_restoredRects.begin(), m_restoredRects.end(),
+                       [&window](const RestoredRect& restored) { return restored.window == &window; });
+}
+
 void PanelView::FitRestoredWindows()
 {
     for (auto it = m_restoredRects.begin(); it != m_restoredRects.end();)
@@ -309,7 +315,8 @@ bool PanelView::eventFilter(QObject* watched, QEvent* event)
         if (ModuleWindowFrame* frame = FrameOf(window))
             frame->Sync();
         else
-            Frame(*window, !m_restoringWindows);
+            // A window its file placed keeps that place rather than a new window's spot.
+            Frame(*window, !m_restoringWindows && !IsPlacedFromFile(*window));
         return false;
     case QEvent::Hide:
         if (ModuleWindowFrame* frame = FrameOf(window))

@@ -128,6 +128,8 @@ private:
     void FitRestoredWindows();
     // A window its module put where a window file says lies wholly in the view.
     void KeepPlacedInView(ModuleWndBase& window);
+    // True while the window still lies where a file placed it.
+    bool IsPlacedFromFile(const ModuleWndBase& window) const;
     // Sets the rectangle as the window's state asks, which Qt would otherwise reset.
     void SetGeometryKeepingState(QWidget& window, const QRect& rect);
 

@@ -486,3 +486,19 @@ TEST_F(ModuleWindowArrangementTest, AWindowPlacedFromAFileLiesInTheViewExceptWhi
     EXPECT_EQ(window->pos(), QPoint(1100, 700));
     view->ArrangeRestored({});
 }
+
+// A window its file places before it is first shown keeps that place, moved into the view,
+// rather than the spot a new window would take.
+TEST_F(ModuleWindowArrangementTest, AWindowPlacedFromAFileBeforeItIsShownKeepsThatPlace)
+{
+    PanelView* view = ActiveView();
+    view->resize(1200, 800);
+    auto* window = new FakeModuleWnd(&module, &windowTarget, view);
+    window->hide();
+    window->setGeometry(1100, 700, 240, 160);
+    PlacedFromFileEvent::Send(*window);
+    window->show();
+    ASSERT_NE(view->FrameOf(window), nullptr);
+    EXPECT_EQ(OuterOf(window).bottomRight(), view->rect().bottomRight());
+    EXPECT_EQ(window->size(), QSize(240, 160));
+}
