@@ -82,24 +82,6 @@ protected:
         return opened;
     }
 
-    // The main window takes its final size through events after the start; windows opened or
-    // measured before that would meet a screen of another size. Waits until the screen has the
-    // size of the main window's place for it and keeps it through another round of events.
-    void Settle() const
-    {
-        QSize last;
-        int steadyRounds = 0;
-        TestApplication::ProcessEventsUntil(
-            [&] {
-                PanelView* view = View();
-                const QSize now = view ? view->size() : QSize();
-                steadyRounds = view && view->window()->isVisible() && now == last ? steadyRounds + 1 : 0;
-                last = now;
-                return steadyRounds >= 3;
-            },
-            60000);
-    }
-
     // Waits until the screen's windows are as expected; generous, as a loaded machine may take a
     // while to lay the statistics out and hand the linked data its feed.
     bool WindowsBecome(const std::function<bool(const std::vector<WindowState>&)>& expected) const
