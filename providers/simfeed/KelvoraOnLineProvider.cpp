@@ -211,8 +211,10 @@ bool KelvoraOnLineProvider::SetAlertReceiver(AlertReceiver* receiver, CloudAlert
     // The notices of the previous receiver's account end before it goes.
     m_cloudNotices.Stop();
     m_cloudAlerts.SetReceiver(receiver, std::move(alerts));
-    if (receiver && m_cloudLinkAccount)
-        m_cloudNotices.Start(*m_cloudLinkAccount, [this] { m_cloudAlerts.NotifyAlertsModified(); });
+    if (receiver && m_cloudLinkAccount
+        && !m_cloudNotices.Start(*m_cloudLinkAccount, [this] { m_cloudAlerts.NotifyAlertsModified(); }))
+        WriteError(QStringLiteral("KelvoraOnLineProvider::SetAlertReceiver"), __LINE__,
+                   QStringLiteral("Nie uruchomiono wątku powiadomień o zmianach alertów w Chmurze."));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/base/HttpError.h"
 #include "platform/base/IHttpClient.h"
+#include "platform/base/SafeAutoLock.h"
 
 #include <QXmlStreamReader>
 
@@ -9,6 +10,7 @@
 
 namespace
 {
+const char* const kFile = "SimCloudNotices.cpp";
 constexpr int kStatusOk = 200;
 const QString kCountElement = QStringLiteral("alertnotice");
 }
@@ -16,7 +18,8 @@ const QString kCountElement = QStringLiteral("alertnotice");
 const QString SimCloudNotices::kNoticePath = QStringLiteral("alertnotice.xml");
 
 SimCloudNotices::SimCloudNotices(std::shared_ptr<IHttpClient> client, std::chrono::milliseconds period)
-    : m_client(std::move(client))
+    : PlainThread(QStringLiteral("SimCloudNotices"))
+    , m_client(std::move(client))
     , m_period(period)
 {
 }
@@ -26,32 +29,27 @@ SimCloudNotices::~SimCloudNotices()
     Stop();
 }
 
-void SimCloudNotices::Start(Account account, std::function<void()> notice)
+bool SimCloudNotices::Start(Account account, std::function<void()> notice)
 {
-    const std::lock_guard control(m_control);
+    const SafeAutoLock lock(m_control, "SimCloudNotices::Start", kFile);
     StopThread();
-    {
-        const std::lock_guard lock(m_mutex);
-        m_stopping = false;
-    }
-    m_thread = std::thread([this, account = std::move(account), notice = std::move(notice)] { Run(account, notice); });
+    m_account = std::move(account);
+    m_notice = std::move(notice);
+    m_wake.Reset();
+    return PlainThread::Start();
 }
 
 void SimCloudNotices::Stop()
 {
-    const std::lock_guard control(m_control);
+    const SafeAutoLock lock(m_control, "SimCloudNotices::Stop", kFile);
     StopThread();
 }
 
 void SimCloudNotices::StopThread()
 {
-    {
-        const std::lock_guard lock(m_mutex);
-        m_stopping = true;
-    }
-    m_wake.notify_all();
-    if (m_thread.joinable())
-        m_thread.join();
+    RequestStop();
+    m_wake.Set();
+    Join();
 }
 
 std::optional<QString> SimCloudNotices::ReadCount(const QString& answer)
@@ -70,33 +68,32 @@ std::optional<QString> SimCloudNotices::ReadCount(const QString& answer)
     return std::nullopt;
 }
 
-void SimCloudNotices::Run(const Account& account, const std::function<void()>& notice)
+void SimCloudNotices::Run()
 {
     std::optional<QString> counted;
-    while (!IsStopping())
+    while (!IsStopRequested())
     {
-        const std::optional<QString> count = AskCount(account);
-        if (count && counted && *count != *counted && !IsStopping())
-            notice();
+        const std::optional<QString> count = AskCount();
+        if (count && counted && *count != *counted && !IsStopRequested())
+            m_notice();
         if (count)
             counted = count;
-        std::unique_lock lock(m_mutex);
-        m_wake.wait_for(lock, m_period, [this] { return m_stopping; });
+        m_wake.WaitFor(m_period);
     }
 }
 
-std::optional<QString> SimCloudNotices::AskCount(const Account& account)
+std::optional<QString> SimCloudNotices::AskCount()
 {
     if (!m_client)
         return std::nullopt;
     HttpRequest request;
     request.verb = QStringLiteral("GET");
-    request.url = account.address + kNoticePath;
-    request.user = account.login;
-    request.password = account.password;
+    request.url = m_account.address + kNoticePath;
+    request.user = m_account.login;
+    request.password = m_account.password;
     try
     {
-        const HttpResponse response = m_client->Send(request, [this] { return IsStopping(); });
+        const HttpResponse response = m_client->Send(request, [this] { return IsStopRequested(); });
         return response.status == kStatusOk ? ReadCount(response.text) : std::nullopt;
     }
     catch (const HttpError&)
@@ -104,10 +101,4 @@ std::optional<QString> SimCloudNotices::AskCount(const Account& account)
         // A server out of reach makes no change; the next round asks again.
         return std::nullopt;
     }
-}
-
-bool SimCloudNotices::IsStopping()
-{
-    const std::lock_guard lock(m_mutex);
-    return m_stopping;
 }

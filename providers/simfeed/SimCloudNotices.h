@@ -8,19 +8,20 @@
 // Threads: Start and Stop from any thread (not from within the notice); the asking and the
 // notice run on a thread of the link's own, which Stop ends.
 
+#include "platform/base/PlainThread.h"
+#include "platform/base/SafeCriticalSection.h"
+#include "platform/base/ThreadEvent.h"
+
 #include <QString>
 
 #include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <thread>
 
 class IHttpClient;
 
-class SimCloudNotices
+class SimCloudNotices : private PlainThread
 {
 public:
     // The address of the count below the cloud server's REST address.
@@ -35,12 +36,11 @@ public:
     };
 
     SimCloudNotices(std::shared_ptr<IHttpClient> client, std::chrono::milliseconds period);
-    ~SimCloudNotices();
-    SimCloudNotices(const SimCloudNotices&) = delete;
-    SimCloudNotices& operator=(const SimCloudNotices&) = delete;
+    ~SimCloudNotices() override;
 
-    // Follows that account in place of the one followed so far.
-    void Start(Account account, std::function<void()> notice);
+    // Follows that account in place of the one followed so far; false when no thread can be
+    // made for it.
+    bool Start(Account account, std::function<void()> notice);
     void Stop();
 
     // The count in a server's answer; none when the answer holds none.
@@ -49,16 +49,15 @@ public:
 private:
     // With m_control held.
     void StopThread();
-    void Run(const Account& account, const std::function<void()>& notice);
-    std::optional<QString> AskCount(const Account& account);
-    bool IsStopping();
+    void Run() override;
+    std::optional<QString> AskCount();
 
     const std::shared_ptr<IHttpClient> m_client;
     const std::chrono::milliseconds m_period;
     // Start and Stop one at a time.
-    std::mutex m_control;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    bool m_stopping = false;
-    std::thread m_thread;
+    SafeCriticalSection m_control{QStringLiteral("SimCloudNotices::Control")};
+    // Set only while the thread does not run; the thread reads them.
+    Account m_account;
+    std::function<void()> m_notice;
+    ThreadEvent m_wake;
 };

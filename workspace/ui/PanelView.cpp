@@ -173,6 +173,8 @@ void PanelView::KeepPlacedInView(ModuleWndBase& window)
     const QRect saved = window.geometry();
     const QRect fitted = FitRestored(saved);
     window.setGeometry(fitted);
+    // A window placed from a file again is fitted from its newest place only.
+    std::erase_if(m_restoredRects, [&window](const RestoredRect& restored) { return restored.window == &window; });
     m_restoredRects.push_back({&window, saved, fitted});
 }
 
