@@ -23,7 +23,7 @@ QString Files(qsizetype count)
     const qsizetype tens = count % 100;
     const qsizetype ones = count % 10;
     const char* word = count == 1 ? "plik" : ones >= 2 && ones <= 4 && (tens < 12 || tens > 14) ? "pliki" : "plików";
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(word));
+    return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(word));
 }
 
 QString Day(const QDateTime& time)

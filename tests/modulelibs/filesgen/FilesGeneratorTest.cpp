@@ -262,6 +262,21 @@ TEST_F(FilesGeneratorTest, AFetchTellsWhatItWroteAndWhereOrWhyItWroteNothing)
         EXPECT_EQ(QDir(Folder()).entryList(QDir::Files).size(), c.files) << c.name;
     }
 
+    // Five and more take the word's genitive, in Polish letters.
+    {
+        QDir(Folder()).removeRecursively();
+        const std::vector<Asset> all = m_provider.GetAllAssets();
+        ASSERT_GE(all.size(), 5U);
+        Consumer()->SetAllAssetsAndAssetsGroupId({all.begin(), all.begin() + 5}, {});
+        const qsizetype before = m_mediator.Lines().size();
+        ASSERT_TRUE(Consumer()->GetHistoryToFiles());
+        while (Consumer()->IfStopGettingHistoryPossible())
+            window->StepHistory();
+        const QStringList shown = m_mediator.Lines().mid(before).filter(QStringLiteral("SHOW|"));
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown.front().contains(QStringLiteral("Zapisano 5 plików w folderze"))) << shown.front().toStdString();
+    }
+
     // Nothing to fetch is said too, and nothing starts.
     const qsizetype before = m_mediator.Lines().size();
     Consumer()->SetAllAssetsAndAssetsGroupId({}, {});
