@@ -339,8 +339,12 @@ void RibbonBarView::PlaceEditors()
     }
     for (const QPointer<QWidget>& stale : std::as_const(m_editors))
     {
+        // Hidden at once: a menu's event loop running now would keep it on screen until it ends.
         if (stale)
+        {
+            stale->hide();
             stale->deleteLater();
+        }
     }
     m_editors = shown;
 }

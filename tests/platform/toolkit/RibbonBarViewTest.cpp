@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -245,8 +246,12 @@ TEST_F(RibbonBarViewTest, AnEditIsAChildWidgetThatCommitsToItsControl)
 
     name->SetEditText(QStringLiteral("Akcje"));
     EXPECT_EQ(edit->text(), QStringLiteral("Akcje")) << "the control's text comes back to the widget";
+    const QPointer<QLineEdit> left(edit);
     Click(TabCenter(tools));
     EXPECT_EQ(view->EditorOf(name), nullptr) << "no editor for a control not on screen";
+    // A menu's loop may keep the old widget alive a while; it must not stay on screen meanwhile.
+    ASSERT_FALSE(left.isNull());
+    EXPECT_FALSE(left->isVisible());
 }
 
 // The edit is a plain text field: Ctrl+A and typing replace its text and the program leaves
