@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPushButton>
 
@@ -188,6 +189,17 @@ void CloudAlertDefinitionDlg::closeEvent(QCloseEvent* event)
 {
     Finish();
     event->accept();
+}
+
+void CloudAlertDefinitionDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+    {
+        event->accept();
+        OnCancel();
+        return;
+    }
+    ModuleWndBase::keyPressEvent(event);
 }
 
 LResult CloudAlertDefinitionDlg::WindowProc(const WindowMessage& message)

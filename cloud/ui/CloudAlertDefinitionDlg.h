@@ -90,6 +90,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Escape cancels, as a dialog's Cancel button does.
+    void keyPressEvent(QKeyEvent* event) override;
     LResult WindowProc(const WindowMessage& message) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;

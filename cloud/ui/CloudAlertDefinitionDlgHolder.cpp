@@ -19,15 +19,13 @@ void CloudAlertDefinitionDlgHolder::ShowDefinitionDlg(bool show, const std::shar
     }
     m_dialog->LoadAlert(alert);
     m_dialog->Fit();
-    if (m_dialog->isVisible() == show)
-    {
-        if (show)
-            m_dialog->raise();
-        return;
-    }
     m_dialog->setVisible(show);
+    // The user asked for the dialog: it takes the keys, not the window he asked from.
     if (show)
+    {
         m_dialog->raise();
+        m_dialog->activateWindow();
+    }
 }
 
 QWidget* CloudAlertDefinitionDlgHolder::GetDefinitionDlg() const

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
 #include <QTest>
@@ -305,6 +306,16 @@ TEST_F(CloudAlertDefinitionDlgTest, CancelQueuesNothingAndBothEndingsCloseTheDia
     second.OnOk();
     EXPECT_EQ(queued, 1);
     EXPECT_EQ(closedAt.size(), 2U);
+    EXPECT_TRUE(Deleted());
+
+    // Escape in a field of the dialog cancels it, whatever has the focus inside.
+    CloudAlertDefinitionDlg& third = Open();
+    FillSell(third);
+    QWidget* field = third.findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_EQ(queued, 1);
+    EXPECT_EQ(closedAt.size(), 3U);
     EXPECT_TRUE(Deleted());
 }
 
