@@ -1,6 +1,14 @@
 #include "alerts/ui/AssociatedAlertComboBox.h"
 
 #include <QKeyEvent>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
+AssociatedAlertComboBox::AssociatedAlertComboBox(QWidget* parent)
+    : QComboBox(parent)
+{
+    connect(this, &QComboBox::currentTextChanged, this, [this] { UpdateToolTip(); });
+}
 
 void AssociatedAlertComboBox::SelectByText(const QString& text)
 {
@@ -43,4 +51,33 @@ void AssociatedAlertComboBox::keyReleaseEvent(QKeyEvent* event)
         QComboBox::keyReleaseEvent(event);
     else
         event->accept();
+}
+
+QString AssociatedAlertComboBox::ShownText() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    return option.fontMetrics.elidedText(option.currentText, Qt::ElideRight, field.width());
+}
+
+void AssociatedAlertComboBox::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    option.currentText = ShownText();
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+void AssociatedAlertComboBox::resizeEvent(QResizeEvent* event)
+{
+    QComboBox::resizeEvent(event);
+    UpdateToolTip();
+}
+
+void AssociatedAlertComboBox::UpdateToolTip()
+{
+    setToolTip(ShownText() == currentText() ? QString() : currentText());
 }

@@ -271,4 +271,24 @@ TEST_F(AlertDefinitionPanelsTest, AssociatedArgumentComboTakesOnlyNavigationKeys
     EXPECT_EQ(combo.currentIndex(), 0);
     EXPECT_FALSE(Properties().OnDrop(nullptr));
 }
+
+TEST(AssociatedAlertComboBoxTest, ALongNameEndsInAnEllipsisAndShowsWholeInTheTooltip)
+{
+    TestApplication::Ensure();
+    AssociatedAlertComboBox combo;
+    const QString longName = QStringLiteral("Liczba transakcji instrumentów rosnących");
+    combo.addItems({QStringLiteral("Kurs"), longName});
+    combo.resize(combo.fontMetrics().horizontalAdvance(longName) / 2, combo.sizeHint().height());
+    combo.show();
+    EXPECT_EQ(combo.ShownText(), QStringLiteral("Kurs"));
+    EXPECT_TRUE(combo.toolTip().isEmpty());
+
+    combo.setCurrentIndex(1);
+    EXPECT_TRUE(combo.ShownText().endsWith(QChar(0x2026))) << combo.ShownText().toStdString();
+    EXPECT_EQ(combo.toolTip(), longName);
+
+    combo.resize(combo.fontMetrics().horizontalAdvance(longName) * 2, combo.sizeHint().height());
+    EXPECT_EQ(combo.ShownText(), longName);
+    EXPECT_TRUE(combo.toolTip().isEmpty());
+}
 }
