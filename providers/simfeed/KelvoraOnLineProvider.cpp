@@ -223,8 +223,11 @@ void KelvoraOnLineProvider::CheckCloudAlerts()
     // The events carry the market's moment of the prices that fired them, as the local alerts do.
     NDateTime marketTime;
     const QDateTime moment = GetLastTime(marketTime) ? marketTime.ToQDateTime() : QDateTime::currentDateTime();
-    m_cloudAlerts.Check([this](const QString& isin) { return m_feed->StateOf(isin); },
-                        NDateTime(moment.toUTC()).ToDayCount());
+    const std::vector<AlertEventGenerate> events = m_cloudAlerts.Check(
+        [this](const QString& isin) { return m_feed->StateOf(isin); }, NDateTime(moment.toUTC()).ToDayCount());
+    // The server keeps the events it is told of; the link's thread tells it, never this one.
+    for (const AlertEventGenerate& event : events)
+        m_cloudNotices.HandOver(event);
 }
 
 bool KelvoraOnLineProvider::GetLastTime(NDateTime& time) const

@@ -9,8 +9,9 @@
 // cloud link, once, after the first step that finds the frame ready; the login and password go
 // to the application through TakeForwardedValue2. Without an address the link stays off.
 // Standing in for the server of the user's cloud alerts, it evaluates them on its own prices
-// and pushes their events to the cloud link's receiver, and tells the receiver when the cloud
-// server reports that the alert definitions changed.
+// and pushes their events to the cloud link's receiver, hands them to the cloud server so that its
+// list of events holds them, and tells the receiver when the cloud server reports that the alert
+// definitions changed.
 
 #include "platform/modules/ProviderBase.h"
 #include "providers/simfeed/SimCloudAlerts.h"

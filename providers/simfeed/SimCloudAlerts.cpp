@@ -1,7 +1,6 @@
 #include "providers/simfeed/SimCloudAlerts.h"
 
 #include "platform/base/SafeAutoLock.h"
-#include "platform/modules/AlertEventGenerate.h"
 #include "platform/modules/AlertReceiver.h"
 #include "platform/modules/SeriesIds.h"
 
@@ -69,7 +68,7 @@ void SimCloudAlerts::SetReceiver(AlertReceiver* receiver, ProviderBase::CloudAle
     ++m_registration;
 }
 
-void SimCloudAlerts::Check(const StateOf& stateOf, double utcTime)
+std::vector<AlertEventGenerate> SimCloudAlerts::Check(const StateOf& stateOf, double utcTime)
 {
     ProviderBase::CloudAlertConditions alerts;
     std::uint64_t registration = 0;
@@ -86,7 +85,7 @@ void SimCloudAlerts::Check(const StateOf& stateOf, double utcTime)
         m_spent.clear();
     }
     if (!alerts)
-        return;
+        return {};
 
     std::vector<AlertEventGenerate> events;
     std::map<SideKey, SideState> sides;
@@ -133,12 +132,13 @@ void SimCloudAlerts::Check(const StateOf& stateOf, double utcTime)
     }
     m_sides = std::move(sides);
     if (events.empty())
-        return;
+        return {};
     const SafeAutoLock lock(m_lock, "SimCloudAlerts::Check", kFile);
     if (!m_receiver || m_registration != registration)
-        return;
+        return {};
     for (const AlertEventGenerate& event : events)
         m_receiver->OnAlertEvent(event);
+    return events;
 }
 
 void SimCloudAlerts::NotifyAlertsModified()

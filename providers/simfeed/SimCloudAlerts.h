@@ -13,6 +13,7 @@
 // previous receiver is not called any more; the receiver must not register while it is called.
 
 #include "platform/base/SafeCriticalSection.h"
+#include "platform/modules/AlertEventGenerate.h"
 #include "platform/modules/CloudAlertCondition.h"
 #include "platform/modules/CurrentState.h"
 #include "platform/modules/ProviderBase.h"
@@ -25,6 +26,7 @@
 #include <optional>
 #include <set>
 #include <utility>
+#include <vector>
 
 class AlertReceiver;
 
@@ -36,8 +38,8 @@ public:
 
     // Null drops the receiver.
     void SetReceiver(AlertReceiver* receiver, ProviderBase::CloudAlertConditions alerts);
-    // utcTime: the moment of the states as a UTC day count. Feed thread.
-    void Check(const StateOf& stateOf, double utcTime);
+    // utcTime: the moment of the states as a UTC day count. The events delivered, in order. Feed thread.
+    std::vector<AlertEventGenerate> Check(const StateOf& stateOf, double utcTime);
     // The server changed the alert definitions: the receiver is told. Any thread.
     void NotifyAlertsModified();
 

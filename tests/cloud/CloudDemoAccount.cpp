@@ -5,11 +5,19 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <set>
 
 namespace
 {
 const QByteArray kAlertPath = "/rest/alertdefinition/";
+
+// Made on use: the market's path is a static of another file.
+QByteArray EventPath()
+{
+    return "/rest/" + SimCloudNotices::kEventPath.toUtf8();
+}
 
 QByteArray Response(const QString& content)
 {
@@ -68,8 +76,10 @@ LoopbackHttpServer::Reply CloudDemoAccount::Answer(const LoopbackHttpServer::Req
         reply.body = Response(QStringLiteral("<token>T1</token>"));
     else if (target.startsWith("/rest/alertdefinition.xml"))
         reply.body = AlertList();
-    else if (target.startsWith("/rest/alertevent.xml"))
-        reply.body = Response(QStringLiteral("<alertevent/>"));
+    else if (request.method == "POST" && target == EventPath())
+        return AddEvent(request.body);
+    else if (target.startsWith(EventPath()))
+        reply.body = EventList();
     else if (IsNoticeRequest(request))
         reply.body = Response(QStringLiteral("<alertnotice>%1</alertnotice>").arg(Changes()));
     else if (target.startsWith(kAlertPath))
@@ -80,6 +90,8 @@ LoopbackHttpServer::Reply CloudDemoAccount::Answer(const LoopbackHttpServer::Req
         if (request.method == "DELETE")
         {
             m_alert.clear();
+            // Only this alert has events.
+            m_events.clear();
             ++m_changes;
             return Status(204);
         }
@@ -103,6 +115,12 @@ int CloudDemoAccount::Changes() const
 {
     const std::lock_guard lock(m_mutex);
     return m_changes;
+}
+
+std::size_t CloudDemoAccount::EventCount() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_events.size();
 }
 
 QString CloudDemoAccount::AlertName() const
@@ -149,4 +167,61 @@ bool CloudDemoAccount::Edit(const QByteArray& body)
         return false;
     m_alert = std::move(edited);
     return true;
+}
+
+QByteArray CloudDemoAccount::EventList() const
+{
+    const std::lock_guard lock(m_mutex);
+    QString events;
+    for (const Event& event : m_events)
+        events += QStringLiteral("<event><type>1</type><id_event>%1</id_event><id_alert>%2</id_alert><side>%3</side>"
+                                 "<instrument_price>%4</instrument_price><source_time>%5</source_time></event>")
+                      .arg(event.id)
+                      .arg(event.alertId)
+                      .arg(event.side)
+                      .arg(QString::number(event.price, 'g', 17))
+                      .arg(event.sourceTime);
+    return Response(QStringLiteral("<alertevent>%1</alertevent>").arg(events));
+}
+
+LoopbackHttpServer::Reply CloudDemoAccount::AddEvent(const QByteArray& body)
+{
+    QXmlStreamReader xml(body);
+    bool found = false;
+    while (!found && !xml.atEnd())
+        found = xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("alertevent");
+    if (!found)
+        return Status(400);
+    std::map<QString, QString> fields;
+    while (xml.readNextStartElement())
+    {
+        const QString element = xml.name().toString();
+        fields[element] = xml.readElementText().trimmed();
+    }
+    if (xml.hasError())
+        return Status(400);
+    Event event;
+    bool alertOk = false;
+    bool sideOk = false;
+    bool priceOk = false;
+    bool timeOk = false;
+    event.alertId = fields[QStringLiteral("id_alert")].toInt(&alertOk);
+    event.side = fields[QStringLiteral("side")].toInt(&sideOk);
+    event.price = fields[QStringLiteral("instrument_price")].toDouble(&priceOk);
+    event.sourceTime = fields[QStringLiteral("source_time")].toLongLong(&timeOk);
+    if (!alertOk || !sideOk || (event.side != 'B' && event.side != 'S') || !priceOk || !std::isfinite(event.price)
+        || !timeOk)
+        return Status(400);
+
+    const std::lock_guard lock(m_mutex);
+    if (m_alert.empty() || event.alertId != kAlertId)
+        return Status(404);
+    event.id = m_nextEventId++;
+    m_events.push_front(event);
+    if (m_events.size() > kMaxEvents)
+        m_events.pop_back();
+    LoopbackHttpServer::Reply reply;
+    reply.status = 201;
+    reply.body = Response(QStringLiteral("<alertevent><id_event>%1</id_event></alertevent>").arg(event.id));
+    return reply;
 }

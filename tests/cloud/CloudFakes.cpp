@@ -106,8 +106,10 @@ bool FakeCloudMediator::SetAlertReceiver(const QString& providerName, AlertRecei
 {
     if (providerName != QStringLiteral("Kelvora OnLine") || !providerRuns)
         return false;
-    if (provider && !provider->SetAlertReceiver(receiver, receiver ? [] { return std::vector<CloudAlertCondition>(); }
-                                                                   : ProviderBase::CloudAlertConditions()))
+    ProviderBase::CloudAlertConditions alerts;
+    if (receiver)
+        alerts = conditions ? conditions : [] { return std::vector<CloudAlertCondition>(); };
+    if (provider && !provider->SetAlertReceiver(receiver, alerts))
         return false;
     std::lock_guard lock(m_mutex);
     m_receiver = receiver;
@@ -150,14 +152,31 @@ void FakeCloudAlertManager::OnReceivedCloudAlerts(std::vector<std::shared_ptr<Cl
 void FakeCloudAlertManager::OnReceivedCloudAlertEvents(const std::vector<std::shared_ptr<XMLElement>>& events)
 {
     QStringList texts;
+    std::vector<CloudAlertEventData> read;
     for (const std::shared_ptr<XMLElement>& event : events)
+    {
         texts << event->GetText();
+        CloudAlertEventData data;
+        if (data.ReadFromXml(*event))
+            read.push_back(data);
+    }
     eventLists.push_back(texts);
+    readEventLists.push_back(read);
 }
 
 void FakeCloudAlertManager::AddNewCloudAlertEvent(const AlertEventGenerate& event)
 {
+    {
+        std::lock_guard lock(m_mutex);
+        m_pushed.push_back(event);
+    }
     ++pushedEvents;
+}
+
+std::vector<AlertEventGenerate> FakeCloudAlertManager::PushedEvents() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_pushed;
 }
 
 bool FakeCloudAlertManager::CheckIfAlertExist(const QString& name) const

@@ -5,6 +5,7 @@
 // whose log the tests read.
 
 #include "cloud/engine/CloudAlertData.h"
+#include "cloud/engine/CloudAlertEventData.h"
 #include "cloud/engine/ICloudAlertManager.h"
 #include "cloud/engine/ICloudMainWindow.h"
 #include "cloud/engine/ICloudMediator.h"
@@ -12,6 +13,7 @@
 #include "core/engine/XMLElement.h"
 #include "platform/modules/AlertEventGenerate.h"
 #include "platform/modules/AlertReceiver.h"
+#include "platform/modules/CloudAlertCondition.h"
 #include "tests/support/TempHome.h"
 
 #include <QString>
@@ -102,8 +104,10 @@ public:
 
     UserSettings login{QStringLiteral("jan"), QStringLiteral("tajne")};
     std::atomic<bool> providerRuns = true;
-    // The provider the receiver is handed on to, when a test runs one.
+    // The provider the receiver is handed on to, when a test runs one, with these alerts (none
+    // unless given).
     ProviderBase* provider = nullptr;
+    std::function<std::vector<CloudAlertCondition>()> conditions;
     std::atomic<int> receiverRegistrations = 0;
     std::atomic<int> ribbonUpdates = 0;
 
@@ -124,13 +128,22 @@ public:
     void OnDeletionNotConfirmed(std::int32_t alertId) override { unconfirmedDeletions.push_back(alertId); }
     bool CheckIfAlertExist(const QString& name) const override;
 
+    // The events pushed so far; any thread.
+    std::vector<AlertEventGenerate> PushedEvents() const;
+
     std::vector<std::vector<std::shared_ptr<CloudAlertData>>> alertLists;
     std::vector<QStringList> eventLists;  // the text of each event element
+    // Each list as the program reads its events.
+    std::vector<std::vector<CloudAlertEventData>> readEventLists;
     QStringList names;
     int reorders = 0;
     int clears = 0;
     std::vector<std::int32_t> unconfirmedDeletions;
     std::atomic<int> pushedEvents = 0;
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<AlertEventGenerate> m_pushed;
 };
 
 // Plays the main thread: hands every posted message to the manager until done holds; false

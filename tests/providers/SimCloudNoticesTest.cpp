@@ -1,5 +1,6 @@
 #include "platform/base/HttpError.h"
 #include "platform/base/IHttpClient.h"
+#include "platform/base/Log.h"
 #include "platform/modules/AlertReceiver.h"
 #include "platform/modules/PluginBase.h"
 #include "platform/settings/Settings.h"
@@ -10,24 +11,31 @@
 #include "tests/support/FakeAppMediator.h"
 #include "tests/support/TempHome.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <atomic>
 #include <chrono>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
 
 namespace
 {
-// The cloud server's count of alert changes; down, it answers nothing.
+// The cloud server's count of alert changes and its events; down, it answers nothing. While held,
+// an event waits for the server's answer until it is released or given up.
 class CountingServer : public IHttpClient
 {
 public:
-    HttpResponse Send(const HttpRequest& request, const CancelCheck&) override
+    HttpResponse Send(const HttpRequest& request, const CancelCheck& cancelled) override
     {
+        if (request.verb == QLatin1String("POST"))
+            return TakeEvent(request, cancelled);
         {
             const std::lock_guard lock(m_mutex);
             m_last = request;
@@ -45,14 +53,44 @@ public:
         return m_last;
     }
 
+    std::vector<HttpRequest> Events() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_events;
+    }
+
     std::atomic<int> count = 0;
     std::atomic<int> status = 200;
     std::atomic<bool> down = false;
     std::atomic<int> asked = 0;
+    std::atomic<bool> held = false;
+    // Events whose answer is settled.
+    std::atomic<int> answered = 0;
 
 private:
+    HttpResponse TakeEvent(const HttpRequest& request, const CancelCheck& cancelled)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_events.push_back(request);
+        }
+        while (held.load())
+        {
+            if (cancelled())
+                throw HttpError(QStringLiteral("Operation was aborted"));
+            std::this_thread::sleep_for(1ms);
+        }
+        const bool refused = down.load();
+        const int answer = status.load() == 200 ? 201 : status.load();
+        answered.fetch_add(1);
+        if (refused)
+            throw HttpError(QStringLiteral("Connection refused"));
+        return {answer, QString()};
+    }
+
     mutable std::mutex m_mutex;
     HttpRequest m_last;
+    std::vector<HttpRequest> m_events;
 };
 
 class ModifiedReceiver : public AlertReceiver
@@ -74,6 +112,23 @@ bool WaitUntil(const std::function<bool()>& condition)
         std::this_thread::sleep_for(5ms);
     }
     return condition();
+}
+
+AlertEventGenerate Event(std::int32_t eventId)
+{
+    AlertEventGenerate event;
+    event.eventId = eventId;
+    event.alertId = 1;
+    event.sideLetter = eventId % 2 == 0 ? 'B' : 'S';
+    event.time = 46367.5;
+    event.price = 10.0F + static_cast<float>(eventId);
+    return event;
+}
+
+QString LogText(const TempHome& home)
+{
+    QFile file(QDir(home.Path()).filePath(QStringLiteral("Log.txt")));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 // Waits until the server has been asked twice more, so that a round after the change has run.
@@ -180,4 +235,76 @@ TEST(SimCloudNoticesTest, TheProviderTellsTheRegisteredReceiver)
         provider.ShutDown();
     }
     PluginBase::NullifyAppMediator();
+}
+
+// Each event goes as soon as it is handed over (the count is asked only hourly here), in order;
+// one the server refuses is dropped, and a run of refusals is logged once.
+TEST(SimCloudNoticesTest, EventsGoAtOnceInOrderAndARunOfRefusalsIsLoggedOnce)
+{
+    const TempHome home;
+    Log::Init(QDir(home.Path()).filePath(QStringLiteral("Log.txt")));
+    const auto server = std::make_shared<CountingServer>();
+    {
+        SimCloudNotices link(server, 1h);
+        link.HandOver(Event(0));
+        ASSERT_TRUE(link.Start({QStringLiteral("http://127.0.0.1:1/rest/"), QStringLiteral("jan"), QStringLiteral("tajne")},
+                               [] {}));
+        ASSERT_TRUE(WaitUntil([&] { return server->asked.load() == 1; }));
+        const auto handed = [&](int events) { return WaitUntil([&] { return server->answered.load() == events; }); };
+        for (int id = 1; id <= 3; ++id)
+            link.HandOver(Event(id));
+        ASSERT_TRUE(handed(3));
+        const std::vector<HttpRequest> events = server->Events();
+        for (int id = 1; id <= 3; ++id)
+            EXPECT_EQ(events[id - 1].body, SimCloudNotices::EventRequest(Event(id))) << "in order, none before the start";
+        EXPECT_EQ(events[0].verb + QLatin1Char(' ') + events[0].url, QStringLiteral("POST http://127.0.0.1:1/rest/alertevent.xml"));
+        EXPECT_EQ(events[0].user + QLatin1Char(':') + events[0].password, QStringLiteral("jan:tajne"));
+
+        server->down = true;
+        link.HandOver(Event(4));
+        link.HandOver(Event(5));
+        ASSERT_TRUE(handed(5));
+        server->down = false;
+        server->status = 500;
+        link.HandOver(Event(6));
+        ASSERT_TRUE(handed(6));
+        server->status = 200;
+        link.HandOver(Event(7));
+        ASSERT_TRUE(handed(7));
+        server->down = true;
+        link.HandOver(Event(8));
+        ASSERT_TRUE(handed(8));
+        EXPECT_EQ(server->asked.load(), 1);
+    }
+    Log::Close();
+    EXPECT_EQ(LogText(home).count(QStringLiteral("nie przyjął zdarzenia")), 2) << LogText(home).toStdString();
+}
+
+// A server that keeps the link waiting holds neither the market that hands events over nor the
+// link's stop; the events waiting meanwhile are the newest few.
+TEST(SimCloudNoticesTest, AServerThatDoesNotAnswerHoldsNeitherTheMarketNorTheStop)
+{
+    const auto server = std::make_shared<CountingServer>();
+    server->held = true;
+    SimCloudNotices link(server, 1h);
+    ASSERT_TRUE(link.Start({QStringLiteral("http://127.0.0.1:1/rest/"), QStringLiteral("jan"), QString()}, [] {}));
+    link.HandOver(Event(1));
+    ASSERT_TRUE(WaitUntil([&] { return server->Events().size() == 1; }));
+    const int handed = 3 * static_cast<int>(SimCloudNotices::kMaxWaitingEvents);
+    for (int id = 2; id <= handed; ++id)
+        link.HandOver(Event(id));
+    EXPECT_EQ(server->Events().size(), 1u);
+    server->held = false;
+    const std::size_t delivered = 1 + SimCloudNotices::kMaxWaitingEvents;
+    ASSERT_TRUE(WaitUntil([&] { return server->Events().size() == delivered; }));
+    const std::vector<HttpRequest> events = server->Events();
+    EXPECT_EQ(events[1].body, SimCloudNotices::EventRequest(Event(handed - static_cast<int>(SimCloudNotices::kMaxWaitingEvents) + 1)));
+    EXPECT_EQ(events.back().body, SimCloudNotices::EventRequest(Event(handed)));
+
+    server->held = true;
+    link.HandOver(Event(handed + 1));
+    ASSERT_TRUE(WaitUntil([&] { return server->Events().size() == delivered + 1; }));
+    const auto stopping = std::chrono::steady_clock::now();
+    link.Stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, 5s);
 }

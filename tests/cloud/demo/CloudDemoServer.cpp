@@ -2,8 +2,9 @@
 // user "jan" (password "tajne") whose one cloud alert watches an instrument of the simulated
 // market: buy when its price falls below a level, sell when it rises above it, popup window on.
 // It keeps the alert's edits and its deletion and counts them for the simulated market, which
-// tells the program. It prints its REST address and the requests it answers (not the market's
-// questions for the count), and runs until it is interrupted. With --account it also enters
+// tells the program, and keeps the alert's events that the market hands it, so that the
+// program's reloaded list of events holds them. It prints its REST address and the requests it
+// answers (not the market's questions for the count), and runs until it is interrupted. With --account it also enters
 // itself as the cloud account of "Kelvora OnLine" in this user's settings (as the provider's
 // configuration dialog would), taken at the program's next start.
 //
