@@ -9,6 +9,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <vector>
+
 namespace
 {
 constexpr int kCountKind = 3;
@@ -87,27 +90,46 @@ QString OrderSheetDlgContainer::FormatValue(double value, int columnKind) const
     return Number2String(format, value, precision.Min(), precision.Value()).Text();
 }
 
+void OrderSheetDlgContainer::Pair(OrderSheetDlgContainer& supply, OrderSheetDlgContainer& demand)
+{
+    supply.m_partner = &demand;
+    demand.m_partner = &supply;
+}
+
 void OrderSheetDlgContainer::WriteNumbers()
 {
-    std::vector<const GroupFigures*> groups;
-    for (const GroupFigures* figures : {&m_totals, &m_priceLevel})
-        if (figures->set)
-            groups.push_back(figures);
+    std::vector<OrderSheetDlgContainer*> panes{this};
+    if (m_partner)
+        panes.push_back(m_partner);
+    struct Group
+    {
+        OrderSheetDlgContainer* pane;
+        const GroupFigures* figures;
+    };
+    std::vector<Group> groups;
     std::vector<double> counts;
     std::vector<double> values;
-    for (const GroupFigures* figures : groups)
+    // A summary out of sight has no width of its own yet.
+    int width = 0;
+    for (OrderSheetDlgContainer* pane : panes)
     {
-        counts.push_back(figures->count);
-        values.push_back(figures->value);
-        values.push_back(figures->average);
+        for (const GroupFigures* figures : {&pane->m_totals, &pane->m_priceLevel})
+        {
+            if (!figures->set)
+                continue;
+            groups.push_back({pane, figures});
+            counts.push_back(figures->count);
+            values.push_back(figures->value);
+            values.push_back(figures->average);
+        }
+        if (const int paneWidth = pane->m_summary->isVisible() ? pane->m_summary->NumberWidth() : 0; paneWidth > 0)
+            width = width > 0 ? std::min(width, paneWidth) : paneWidth;
     }
     const OrdersSheetTableSettings& table = m_paneData.settings->GetTableSettings();
     const auto decimals = [&](int columnKind) {
         const auto& precision = table.GetColumnPrecision(OrdersSheetTableSettings::kOrdersMode, columnKind);
         return std::max(precision.Min(), precision.Value());
     };
-    // A summary out of sight has no width of its own yet.
-    const int width = m_summary->isVisible() ? m_summary->NumberWidth() : 0;
     const QFontMetrics metrics(m_summary->font());
     const std::vector<QString> countTexts = width > 0 ? OSSummaryNumbers::Format(counts, decimals(kCountKind), metrics, width)
                                                       : OSSummaryNumbers::Format(counts, decimals(kCountKind));
@@ -115,9 +137,11 @@ void OrderSheetDlgContainer::WriteNumbers()
                                                       : OSSummaryNumbers::Format(values, decimals(kValueKind));
     for (std::size_t index = 0; index < groups.size(); ++index)
     {
-        const int groupKind = groups[index] == &m_totals ? SummaryInfoDlg::kTotalsGroupKind : SummaryInfoDlg::kPriceLevelGroupKind;
-        m_summary->SetGroupTexts(groupKind, groups[index]->heading, countTexts[index], valueTexts[2 * index],
-                                 valueTexts[2 * index + 1]);
+        const Group& group = groups[index];
+        const int groupKind = group.figures == &group.pane->m_totals ? SummaryInfoDlg::kTotalsGroupKind
+                                                                     : SummaryInfoDlg::kPriceLevelGroupKind;
+        group.pane->m_summary->SetGroupTexts(groupKind, group.figures->heading, countTexts[index], valueTexts[2 * index],
+                                             valueTexts[2 * index + 1]);
     }
 }
 

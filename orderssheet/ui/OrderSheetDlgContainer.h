@@ -2,11 +2,13 @@
 // The pane of one side's summary in an orders-sheet window: it hosts the SummaryInfoDlg, shows
 // all of it, a bit more than half of it or none of it as the pane's height allows (side 0 at
 // the bottom, side 1 at the top), a group that would be cut left out whole, and fills it with
-// the side's totals and price level, the numbers of each kind in one format. Main thread only.
+// the side's totals and price level, the numbers of each kind in one format, shared with the
+// other side's pane when the two are paired. Main thread only.
 
 #include "orderssheet/engine/OSSummaryValues.h"
 #include "orderssheet/ui/OrdersSheetPaneData.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class SummaryInfoDlg;
@@ -31,6 +33,8 @@ public:
     QString FormatValue(double value, int columnKind) const;
 
     SummaryInfoDlg* GetSummary() const { return m_summary; }
+    // The two sides' numbers stand in one column: each kind takes one format over both panes.
+    static void Pair(OrderSheetDlgContainer& supply, OrderSheetDlgContainer& demand);
     QWidget* GetHost() const { return m_host; }
 
 signals:
@@ -53,7 +57,8 @@ private:
     };
 
     void Layout();
-    // Writes both groups' numbers, each kind in one format that fits the summary's width.
+    // Writes the groups' numbers of this pane and of its partner, each kind in one format that
+    // fits the summaries' width.
     void WriteNumbers();
 
     const int m_side;
@@ -64,4 +69,5 @@ private:
     int m_lastPartCount = 0;
     GroupFigures m_totals;
     GroupFigures m_priceLevel;
+    QPointer<OrderSheetDlgContainer> m_partner;
 };

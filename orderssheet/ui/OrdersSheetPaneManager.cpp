@@ -89,6 +89,7 @@ OrdersSheetPaneManager::OrdersSheetPaneManager(OrdersSheetSettings& settings, QW
     chartPane->chart = m_chart;
     m_chartPane = chartPane;
     m_demandSummary = new OrderSheetDlgContainer(1, paneData, m_right);
+    OrderSheetDlgContainer::Pair(*m_supplySummary, *m_demandSummary);
     for (OrderSheetDlgContainer* summary : {m_supplySummary, m_demandSummary})
         connect(summary, &OrderSheetDlgContainer::SummaryHeightChanged, this, &OrdersSheetPaneManager::Relayout);
     connect(m_right, &QSplitter::splitterMoved, this, &OrdersSheetPaneManager::OnRightSplitterMoved);

@@ -204,4 +204,57 @@ TEST_F(OrderSheetDlgContainerTest, TheSummarysValuesShareOneFormat)
     }
     EXPECT_EQ(form(dialog.GroupText(SummaryInfoDlg::kGroupB, 1)), form(dialog.GroupText(SummaryInfoDlg::kGroupA, 1)));
 }
+
+// The supply's numbers stand above the demand's: paired, both sides take the format the wider
+// one needs, whichever side's figures come last, and still fit.
+TEST_F(OrderSheetDlgContainerTest, PairedSidesShareTheFormatOfEachKind)
+{
+    OrderSheetDlgContainer supply(0, Pane(0, 0.05));
+    OrderSheetDlgContainer demand(1, Pane(0, 0.05));
+    OrderSheetDlgContainer::Pair(supply, demand);
+    for (OrderSheetDlgContainer* pane : {&supply, &demand})
+    {
+        pane->resize(150, 400);
+        pane->show();
+    }
+    const auto update = [](OrderSheetDlgContainer& pane, double value) {
+        OSSummaryValues summary;
+        summary.orderCount = 20;
+        summary.totalValue = value;
+        summary.count = 10;
+        summary.value = value / 2;
+        pane.UpdateSummary(SummaryInfoDlg::kTotalsGroupKind, summary);
+        pane.UpdateSummary(SummaryInfoDlg::kPriceLevelGroupKind, summary);
+    };
+    const auto decimals = [](const QString& text) {
+        const qsizetype dot = text.indexOf(u'.');
+        return dot < 0 ? qsizetype(0) : text.size() - dot - 1;
+    };
+    const SummaryInfoDlg& small = *supply.GetSummary();
+    const SummaryInfoDlg& large = *demand.GetSummary();
+    // Wide enough for the supply's values with both decimals, not for the demand's.
+    const int needed = small.fontMetrics().horizontalAdvance(QStringLiteral("530433.50"));
+    const int width = supply.width() + needed - small.NumberWidth();
+    for (OrderSheetDlgContainer* pane : {&supply, &demand})
+        pane->resize(width, 400);
+    ASSERT_EQ(small.NumberWidth(), needed);
+    ASSERT_GT(large.fontMetrics().horizontalAdvance(QStringLiteral("1229218.75")), large.NumberWidth());
+
+    update(supply, 530433.5);
+    const qsizetype alone = decimals(small.GroupText(SummaryInfoDlg::kGroupA, 2));
+    update(demand, 1229218.75);
+    const QString paired = small.GroupText(SummaryInfoDlg::kGroupA, 2);
+    EXPECT_EQ(decimals(paired), decimals(large.GroupText(SummaryInfoDlg::kGroupA, 2)))
+        << paired.toStdString() << " above " << large.GroupText(SummaryInfoDlg::kGroupA, 2).toStdString();
+    EXPECT_LE(decimals(paired), alone);
+    for (const SummaryInfoDlg* dialog : {&small, &large})
+    {
+        for (int group : {SummaryInfoDlg::kGroupA, SummaryInfoDlg::kGroupB})
+            EXPECT_LE(dialog->fontMetrics().horizontalAdvance(dialog->GroupText(group, 2)), dialog->NumberWidth());
+    }
+
+    // The smaller side updating afterwards keeps the shared format.
+    update(supply, 530433.5);
+    EXPECT_EQ(decimals(small.GroupText(SummaryInfoDlg::kGroupA, 2)), decimals(large.GroupText(SummaryInfoDlg::kGroupA, 2)));
+}
 }
