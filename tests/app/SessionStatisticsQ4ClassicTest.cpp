@@ -36,6 +36,18 @@
 
 class SessionStatisticsQ4ClassicTest : public ClassicAppFixture
 {
+protected:
+    // The styles gallery in the popup of the statistics tab, that tab selected; null when missing.
+    static GalleryControl* StylesGallery(QuorvantaRibbonBar& ribbon)
+    {
+        auto* tab = dynamic_cast<QuorvantaTab*>(ribbon.FindTab(RibbonSessionStatisticsQ4Classic::ID_TAB_SESSION_STATISTICS));
+        if (!tab || !ribbon.SetCurrentTab(tab) || !tab->Prepare())
+            return nullptr;
+        RibbonControl* control = tab->FindControl(RibbonSessionStatisticsQ4Classic::ID_STYLES_GALLERY);
+        RibbonPopupBar* popup = control ? control->GetCommandBar() : nullptr;
+        return popup ? dynamic_cast<GalleryControl*>(popup->FindControl(RibbonSessionStatisticsQ4Classic::ID_STYLES_GALLERY))
+                     : nullptr;
+    }
 };
 
 TEST_F(SessionStatisticsQ4ClassicTest, TheMediatorHoldsTheModuleWithItsNameArgumentsAndFiles)
@@ -202,15 +214,9 @@ TEST_F(SessionStatisticsQ4ClassicTest, AChosenStyleStaysAcrossRibbonTabsAndTheAl
     window->ForceActivate();
 
     QuorvantaRibbonBar* ribbon = frame->GetRibbonBar();
-    auto* tab = dynamic_cast<QuorvantaTab*>(ribbon->FindTab(RibbonSessionStatisticsQ4Classic::ID_TAB_SESSION_STATISTICS));
-    ASSERT_NE(tab, nullptr);
-    ASSERT_TRUE(ribbon->SetCurrentTab(tab));
-    ASSERT_TRUE(tab->Prepare());
-    RibbonControl* control = tab->FindControl(RibbonSessionStatisticsQ4Classic::ID_STYLES_GALLERY);
-    ASSERT_NE(control, nullptr);
-    auto* gallery =
-        dynamic_cast<DynamicGallery*>(control->GetCommandBar()->FindControl(RibbonSessionStatisticsQ4Classic::ID_STYLES_GALLERY));
+    auto* gallery = dynamic_cast<DynamicGallery*>(StylesGallery(*ribbon));
     ASSERT_NE(gallery, nullptr);
+    RibbonTabBase* tab = ribbon->GetSelectedTab();
     gallery->OnCalcDynamicSize();
     const QString shown = module->Style()->GetName();
     int chosen = -1;
@@ -263,15 +269,10 @@ TEST_F(SessionStatisticsQ4ClassicTest, TheOpenWindowNamesTheStoredStyleItShowsFo
     auto* frame = dynamic_cast<PulpitFrame*>(App().GetPulpitFrame());
     ASSERT_NE(frame, nullptr);
     QuorvantaRibbonBar* ribbon = frame->GetRibbonBar();
-    auto* tab = dynamic_cast<QuorvantaTab*>(ribbon->FindTab(RibbonSessionStatisticsQ4Classic::ID_TAB_SESSION_STATISTICS));
-    ASSERT_NE(tab, nullptr);
-    ASSERT_TRUE(ribbon->SetCurrentTab(tab));
-    ASSERT_TRUE(tab->Prepare());
-    RibbonControl* control = tab->FindControl(RibbonSessionStatisticsQ4Classic::ID_STYLES_GALLERY);
-    ASSERT_NE(control, nullptr);
-    RibbonPopupBar* popup = control->GetCommandBar();
-    auto* gallery = dynamic_cast<GalleryControl*>(popup->FindControl(RibbonSessionStatisticsQ4Classic::ID_STYLES_GALLERY));
+    GalleryControl* gallery = StylesGallery(*ribbon);
     ASSERT_NE(gallery, nullptr);
+    RibbonPopupBar* popup = gallery->GetParentBar();
+    ASSERT_NE(popup, nullptr);
     for (const char* theme : {"Jasny", "Czarny"})
     {
         ApplicationStylesQ4Classic::Instance()->GetApplicationStyles().SelectStyleByName(QString::fromUtf8(theme));
