@@ -126,6 +126,8 @@ public:
     void EndDesktopLoad() override {}
     void AfterDesktopLoaded() override {}
     void NotifySessionLoaded(QWidget*) override {}
+    QWidget* GetLinkedTable(QWidget*) const override { return nullptr; }
+    bool LinkToTable(QWidget*, QWidget*) override { return false; }
     bool CanSavePanelSettingsToQ5Format() const override { return false; }
     bool SavePanelSettingsToQ5Format(Q5Settings&) override { return false; }
 

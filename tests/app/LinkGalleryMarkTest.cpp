@@ -1,7 +1,7 @@
 // Every window kind with a "Powiąż" popup shows, in the popup's gallery of quote tables, the table
 // it is linked to: the mark moves with each choice, goes when a second choice of the marked table
-// unlinks the window, and goes with the table when the table closes. Driven through the ribbon's
-// real popup, as the user opens it.
+// unlinks the window, and goes with the table when the table closes; a link outlives a restart.
+// Driven through the ribbon's real popup, as the user opens it.
 
 #include "core/engine/ConsumerManager.h"
 #include "core/mediator/AppMediator.h"
@@ -35,7 +35,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -80,7 +83,11 @@ const WindowKind kKinds[] = {
 class LinkGalleryMarkTest : public ClassicAppFixture
 {
 protected:
-    void SetUp() override
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartWithTwoTables(true)); }
+    void TearDown() override { Exit(); }
+
+    // Starts the program; a fresh start opens the two tables, a restart finds them by name.
+    void StartWithTwoTables(bool fresh)
     {
         ASSERT_TRUE(Start());
         Frame().resize(1400, 900);
@@ -90,19 +97,24 @@ protected:
         ribbonView = dynamic_cast<RibbonBarView*>(Frame().menuWidget());
         ASSERT_NE(ribbonView, nullptr);
         tables = static_cast<TableModuleConsumer*>(Mediator().GetConsumerManager()->GetTableConsumer());
-        for (const QString& title : {QStringLiteral("Pierwsza"), QStringLiteral("Druga")})
-        {
-            ASSERT_TRUE(tables->ShowNewTable(view));
-            tables->Tables().back()->setWindowTitle(title);
-        }
+        if (fresh)
+            for (const QString& title : {QStringLiteral("Pierwsza"), QStringLiteral("Druga")})
+            {
+                ASSERT_TRUE(tables->ShowNewTable(view));
+                tables->Tables().back()->Model().SetName(title);
+                tables->Tables().back()->UpdateCaption();
+            }
         ASSERT_EQ(tables->Tables().size(), 2u);
-        first = tables->Tables().at(0);
-        second = tables->Tables().at(1);
+        first = second = nullptr;
+        for (QuoteTableWindow* table : tables->Tables())
+            (table->windowTitle() == QStringLiteral("Pierwsza") ? first : second) = table;
+        ASSERT_TRUE(first && second);
         ProviderBase* provider = Mediator().GetDefaultProvider();
         asset = provider->GetAllAssets().front();
         asset.SetProvider(provider);
+        other = provider->GetAllAssets().back();
+        other.SetProvider(provider);
     }
-    void TearDown() override { Exit(); }
 
     // Opens the kind's window and makes it the active one, as a click on it does.
     void Open(const WindowKind& kind)
@@ -114,6 +126,11 @@ protected:
             if (std::find(before.begin(), before.end(), candidate) == before.end())
                 window = candidate;
         ASSERT_NE(window, nullptr);
+        ASSERT_NO_FATAL_FAILURE(Activate(kind));
+    }
+    // Makes the window the active one, as a click on it does, and finds its "Powiąż" popup.
+    void Activate(const WindowKind& kind)
+    {
         window->ForceActivate();
         ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return Frame().GetActiveModuleWnd() == window; }));
         link = Frame().GetRibbonBar()->FindControl(kind.link);
@@ -161,6 +178,7 @@ protected:
     QPointer<QuoteTableWindow> first;
     QPointer<QuoteTableWindow> second;
     Asset asset;
+    Asset other;
     QPointer<ModuleWndBase> window;
     RibbonControl* link = nullptr;
     DynamicGallery* gallery = nullptr;
@@ -210,4 +228,49 @@ TEST_F(LinkGalleryMarkTest, TheMarkGoesWithTheLinkedTable)
     ASSERT_EQ(gallery->GetItemCount(), 1);
     EXPECT_EQ(gallery->GetItem(0)->GetCaption(), QStringLiteral("Druga"));
     EXPECT_FALSE(linked->IsLinked());
+}
+
+TEST_F(LinkGalleryMarkTest, EveryLinkKeepsItsTableThroughARestartAndTheTablesSelectionMovesTheWindow)
+{
+    second->SetInstruments({asset, other});
+    std::map<std::string, QString> modules;
+    for (const WindowKind& kind : kKinds)
+    {
+        SCOPED_TRACE(kind.name);
+        ASSERT_NO_FATAL_FAILURE(Open(kind));
+        ASSERT_NO_FATAL_FAILURE(Choose(QStringLiteral("Druga"), true));
+        modules[kind.name] = window->GetModule()->GetModuleName();
+    }
+
+    Exit();
+    ASSERT_NO_FATAL_FAILURE(StartWithTwoTables(false));
+
+    const QStringList onSecond{QStringLiteral("Druga")};
+    std::vector<QPointer<ModuleWndBase>> restored;
+    for (const WindowKind& kind : kKinds)
+    {
+        SCOPED_TRACE(kind.name);
+        window.clear();
+        for (ModuleWndBase* candidate : view->GetModuleWindows())
+            if (candidate->GetModule() && candidate->GetModule()->GetModuleName() == modules[kind.name])
+                window = candidate;
+        ASSERT_NE(window, nullptr);
+        ASSERT_NO_FATAL_FAILURE(Activate(kind));
+        EXPECT_TRUE(second->Connections().IsConnected(window));
+        EXPECT_FALSE(first->Connections().IsConnected(window));
+        EXPECT_EQ(Marked(), onSecond);
+        restored.push_back(window);
+    }
+
+    const QuoteTableRow* row = second->Model().FindRow(other);
+    ASSERT_NE(row, nullptr);
+    second->Model().Select(row->id, 0);
+    second->Redraw(true);
+    for (std::size_t index = 0; index < restored.size(); ++index)
+    {
+        SCOPED_TRACE(kKinds[index].name);
+        ASSERT_NE(restored[index], nullptr);
+        EXPECT_TRUE(TestApplication::ProcessEventsUntil(
+            [&] { return restored[index]->GetWindowInstrument().GetShortName() == other.GetShortName(); }));
+    }
 }

@@ -33,13 +33,15 @@ inline const QString kCaption = QStringLiteral("Caption");
 
 // Panel files: root "Panel" with one unnamed child per window (topmost first), each with its
 // normal rectangle in the view under "Rect" (older files keep none) and, for a maximised or
-// minimised window, its state under "State" (the flags of Qt::WindowStates); old files name the
-// module under "ConsumerName".
+// minimised window, its state under "State" (the flags of Qt::WindowStates) and, for a window
+// linked to a quote table of the same panel, that table's "WindowName" under "LinkedTable"; old
+// files name the module under "ConsumerName".
 inline const QString kPanelRoot = QStringLiteral("Panel");
 inline const QString kModuleName = QStringLiteral("ModuleName");
 inline const QString kWindowName = QStringLiteral("WindowName");
 inline const QString kConsumerName = QStringLiteral("ConsumerName");
 inline const QString kWindowState = QStringLiteral("State");
+inline const QString kLinkedTable = QStringLiteral("LinkedTable");
 inline constexpr const char* kPanelSettingsNode = "PanelSettings";
 
 // This edition keeps one screen: "Ekran 1" in its own desktops, "Ekran" in the export.

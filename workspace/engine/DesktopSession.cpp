@@ -332,7 +332,10 @@ bool DesktopSession::SaveDesktop(const QString& panelFolder, Settings& node)
     for (const DesktopScreenSelection::Panel& panel : panels)
     {
         const QString file = PanelFile(panelFolder, panel.name, DesktopFormat::kDesktopExtension);
-        if (!PanelStateFiles::SavePanel(file, m_host.GetModuleWindows(panel.view), false))
+        std::vector<IDesktopHost::ModuleWindow> windows = m_host.GetModuleWindows(panel.view);
+        for (IDesktopHost::ModuleWindow& window : windows)
+            window.linkedTable = m_modules.GetLinkedTable(window.window);
+        if (!PanelStateFiles::SavePanel(file, windows, false))
         {
             Log::WriteError(QStringLiteral("Nie udało się zapisać panelu"), ProductName(), kSaveDesktopPlace, __LINE__);
             continue;

@@ -31,6 +31,7 @@ public:
         QString name;                      // the window's name
         QRect rect;                        // in its view; none for a window the host does not place
         Qt::WindowStates state;            // maximised, minimised, or neither (its rectangle then)
+        QWidget* linkedTable = nullptr;    // the quote table it follows ("Powiąż"), when one
     };
     // A window a panel file reopened, with its saved rectangle when the file kept one, and state.
     struct RestoredWindow

@@ -1,8 +1,8 @@
 #pragma once
 // What the desktop and session files need of the modules: finding a module by the name a
-// panel file gives, the modules' part of a session, the steps around loading a desktop and
-// the chart library's panel settings in the export. The application mediator answers it;
-// tests give a fake. Main thread only.
+// panel file gives, the modules' part of a session, the steps around loading a desktop, the
+// windows' links to quote tables and the chart library's panel settings in the export. The
+// application mediator answers it; tests give a fake. Main thread only.
 
 #include <QString>
 
@@ -39,6 +39,12 @@ public:
     virtual void AfterDesktopLoaded() = 0;
     // No session could be restored; activeView is the one empty screen made instead.
     virtual void NotifySessionLoaded(QWidget* activeView) = 0;
+
+    // The quote table the window follows, linked through "Powiąż"; null when none.
+    virtual QWidget* GetLinkedTable(QWidget* window) const = 0;
+    // Links the window to the quote table again, at once; false when the table is no open quote
+    // table (the window then stays as it is).
+    virtual bool LinkToTable(QWidget* window, QWidget* table) = 0;
 
     // The chart library's settings of a panel in the export ("PanelSettings").
     virtual bool CanSavePanelSettingsToQ5Format() const = 0;

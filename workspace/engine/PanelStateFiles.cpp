@@ -55,6 +55,9 @@ bool PanelStateFiles::SavePanel(const QString& path, const Windows& windows, boo
             child[DesktopFormat::kRect] = Rect::FromQRect(entry.rect);
         if (entry.state != Qt::WindowNoState)
             child[DesktopFormat::kWindowState] = QString::number(entry.state.toInt());
+        const QString linkedTable = LinkedTableName(entry, listed);
+        if (!linkedTable.isEmpty())
+            child[DesktopFormat::kLinkedTable] = linkedTable;
     }
     if (panel.SaveToFile(path, DesktopFormat::kPanelRoot))
         return true;
@@ -95,6 +98,7 @@ int PanelStateFiles::RestorePanel(QWidget* view, const QString& path, IDesktopMo
     if (!reader.IsLoaded())
         return 0;
     int opened = 0;
+    std::vector<Opened> entries;
     while (reader.Iterate())
     {
         const QString moduleName = reader.GetModuleName();
@@ -122,11 +126,48 @@ int PanelStateFiles::RestorePanel(QWidget* view, const QString& path, IDesktopMo
             continue;
         const QRect rect = reader.GetWindowRect().value_or(QRect());
         const Qt::WindowStates state = reader.GetWindowState();
+        Opened& entry = entries.emplace_back(Opened{windowName, reader.GetLinkedTable(), {}});
         for (QWidget* window : report.windowsOfView())
             if (std::find(before.begin(), before.end(), window) == before.end())
+            {
                 report.restored->push_back({window, rect, state});
+                entry.windows.push_back(window);
+            }
     }
+    LinkOpenedWindows(entries, modules);
     return opened;
+}
+
+QString PanelStateFiles::LinkedTableName(const Listed& entry, const std::vector<Listed>& listed)
+{
+    if (!entry.linkedTable)
+        return QString();
+    const auto table = std::find_if(listed.begin(), listed.end(),
+                                    [&entry](const Listed& other) { return other.window == entry.linkedTable; });
+    return table == listed.end() ? QString() : table->windowName;
+}
+
+void PanelStateFiles::LinkOpenedWindows(const std::vector<Opened>& opened, IDesktopModules& modules)
+{
+    // Window names are unique only within a module: the table is the one of that name the
+    // quote tables accept.
+    for (const Opened& entry : opened)
+    {
+        if (entry.linkedTable.isEmpty())
+            continue;
+        for (QWidget* window : entry.windows)
+        {
+            bool linked = false;
+            for (const Opened& candidate : opened)
+                if (candidate.windowName == entry.linkedTable)
+                    for (QWidget* table : candidate.windows)
+                        linked = linked || (table != window && modules.LinkToTable(window, table));
+            if (!linked)
+                Log::WriteWarning(QStringLiteral("Okno \"%1\" nie zostało powiązane z tabelą \"%2\": tabeli nie otwarto.")
+                                      .arg(entry.windowName, entry.linkedTable),
+                                  ProductName(), kRestorePlace, __LINE__);
+        }
+    }
 }
 
 bool PanelStateFiles::SaveWindows(const QString& path, const Windows& windows, const QString& place,
@@ -164,7 +205,7 @@ bool PanelStateFiles::SaveWindows(const QString& path, const Windows& windows, c
             continue;
         }
         saved.insert(window.window);
-        listed.push_back({listedModule, stem, window.rect, window.state});
+        listed.push_back({listedModule, stem, window.rect, window.state, window.window, window.linkedTable});
     }
     return true;
 }

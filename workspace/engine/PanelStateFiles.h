@@ -42,6 +42,7 @@ public:
     static bool SavePanelToQ5Format(const QString& path, const Windows& windows, IDesktopModules& modules);
     // Opens the windows the panel file lists in the view; gives how many opened. A missing or
     // unreadable file opens nothing; an unknown module or a name that is no safe stem is skipped.
+    // With a report, the windows linked to a quote table of the panel are linked to it again.
     static int RestorePanel(QWidget* view, const QString& path, IDesktopModules& modules,
                             const PanelRestoreReport& report = {});
 
@@ -52,10 +53,23 @@ private:
         QString windowName;
         QRect rect;
         Qt::WindowStates state;
+        QWidget* window = nullptr;
+        QWidget* linkedTable = nullptr;
+    };
+    // A panel file's entry as the restore opened it.
+    struct Opened
+    {
+        QString windowName;
+        QString linkedTable;
+        std::vector<QWidget*> windows;
     };
     using FolderName = std::function<QString(const IGenericModule&)>;
     using SaveWindow = std::function<bool(IGenericModule&, QWidget*, const QString&)>;
 
+    // The name of the listed window the entry's window follows; empty when it follows none there.
+    static QString LinkedTableName(const Listed& entry, const std::vector<Listed>& listed);
+    // Links each opened window again to the table its entry names, among the windows opened.
+    static void LinkOpenedWindows(const std::vector<Opened>& opened, IDesktopModules& modules);
     static bool SaveWindows(const QString& path, const Windows& windows, const QString& place,
                             const FolderName& folderName, const SaveWindow& save, std::vector<Listed>& listed);
 };

@@ -38,3 +38,8 @@ std::optional<QRect> PanelStateReader::GetWindowRect() const
 {
     return m_impl->GetWindowRect();
 }
+
+QString PanelStateReader::GetLinkedTable() const
+{
+    return m_impl->GetLinkedTable();
+}

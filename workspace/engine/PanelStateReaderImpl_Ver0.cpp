@@ -42,6 +42,11 @@ Qt::WindowStates PanelStateReaderImpl_Ver0::GetWindowState() const
     return Qt::WindowStates::fromInt(flags) & (Qt::WindowMinimized | Qt::WindowMaximized);
 }
 
+QString PanelStateReaderImpl_Ver0::GetLinkedTable() const
+{
+    return CurrentValue(DesktopFormat::kLinkedTable);
+}
+
 QString PanelStateReaderImpl_Ver0::CurrentValue(const QString& name) const
 {
     if (!m_iterator)

@@ -25,6 +25,8 @@ public:
     // The window's rectangle in its view; none in files that keep none or a bad one.
     std::optional<QRect> GetWindowRect() const;
     Qt::WindowStates GetWindowState() const;
+    // The name of the quote table the window follows; empty when it follows none.
+    QString GetLinkedTable() const;
 
 protected:
     QString CurrentValue(const QString& name) const;

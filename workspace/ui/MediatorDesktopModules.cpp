@@ -6,9 +6,16 @@
 #include "platform/base/AppPaths.h"
 #include "platform/base/Log.h"
 #include "platform/modules/ChartConsumer.h"
+#include "platform/modules/ConnectWindowEvent.h"
+#include "platform/modules/DataForConnectedWindow.h"
 #include "platform/modules/IGenericModule.h"
 #include "platform/modules/TableConsumer.h"
 #include "platform/settings/Settings.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <vector>
 
 MediatorDesktopModules::MediatorDesktopModules(AppMediator& mediator)
     : m_mediator(mediator)
@@ -76,6 +83,33 @@ void MediatorDesktopModules::NotifySessionLoaded(QWidget* activeView)
     m_mediator.GetConsumerManager()->NotifySessionLoaded(activeView);
     for (IGenericModule* module : m_mediator.SessionModules())
         module->OnSessionLoaded(activeView);
+}
+
+QWidget* MediatorDesktopModules::GetLinkedTable(QWidget* window) const
+{
+    const TableConsumer* tables = m_mediator.GetConsumerManager()->GetTableConsumer();
+    if (!tables)
+        return nullptr;
+    for (const DataForConnectedWindow& table : tables->GetInfoForConnectedWindow(window))
+        if (table.IsConnected())
+            return table.GetTableHandle();
+    return nullptr;
+}
+
+bool MediatorDesktopModules::LinkToTable(QWidget* window, QWidget* table)
+{
+    const TableConsumer* tables = m_mediator.GetConsumerManager()->GetTableConsumer();
+    if (!tables || !window || !table)
+        return false;
+    const std::vector<DataForConnectedWindow> candidates = tables->GetInfoForConnectedWindow(window);
+    if (std::none_of(candidates.begin(), candidates.end(),
+                     [table](const DataForConnectedWindow& candidate) { return candidate.GetTableHandle() == table; }))
+        return false;
+    // Sent, not posted: the window follows the table before the desktop's windows are activated
+    // and before the session counts as loaded, as it did when it was saved.
+    ConnectWindowEvent link(ConnectWindowEvent::kConnect, ConnectWindowEvent::WindowIdOf(window), window);
+    QCoreApplication::sendEvent(table, &link);
+    return GetLinkedTable(window) == table;
 }
 
 bool MediatorDesktopModules::CanSavePanelSettingsToQ5Format() const

@@ -3,7 +3,7 @@
 // mediator: the consumers and the in-process modules keep their states in the session, the
 // alerts start empty before a desktop that holds alerts loads (one without keeps the user's)
 // and lose what it left without a source, and the quote tables learn the windows they may
-// follow. Main thread only.
+// follow and take back the windows linked to them. Main thread only.
 
 #include "workspace/engine/IDesktopModules.h"
 
@@ -24,6 +24,8 @@ public:
     void EndDesktopLoad() override;
     void AfterDesktopLoaded() override;
     void NotifySessionLoaded(QWidget* activeView) override;
+    QWidget* GetLinkedTable(QWidget* window) const override;
+    bool LinkToTable(QWidget* window, QWidget* table) override;
     bool CanSavePanelSettingsToQ5Format() const override;
     bool SavePanelSettingsToQ5Format(Q5Settings& node) override;
 

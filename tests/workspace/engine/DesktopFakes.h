@@ -278,6 +278,18 @@ public:
         events << QStringLiteral("NotifySessionLoaded");
         postActiveView = activeView;
     }
+    QWidget* GetLinkedTable(QWidget* window) const override
+    {
+        const auto found = links.find(window);
+        return found != links.end() ? found->second : nullptr;
+    }
+    bool LinkToTable(QWidget* window, QWidget* table) override
+    {
+        if (!isTable || !isTable(table))
+            return false;
+        links[window] = table;
+        return true;
+    }
     bool CanSavePanelSettingsToQ5Format() const override { return panelSettings; }
     bool SavePanelSettingsToQ5Format(Q5Settings& node) override
     {
@@ -291,6 +303,9 @@ public:
     bool panelSettings = false;
     QWidget* postActiveView = nullptr;
     QStringList events;
+    // Which quote table each window follows, and which windows are quote tables.
+    std::map<QWidget*, QWidget*> links;
+    std::function<bool(QWidget*)> isTable;
 
 private:
     std::map<QString, FakeModule*> m_modules;

@@ -774,3 +774,32 @@ TEST_F(DesktopSessionTest, ASaveWhenTheSystemSessionEndsLeavesTheClosingSaveToWi
     next.session.LoadLastSession();
     EXPECT_EQ(next.host.Contents(), later);
 }
+
+TEST_F(DesktopSessionTest, AWindowLinkedToAQuoteTableFollowsTheSameTableAfterALoad)
+{
+    // Two tables of one name, and a chart named like one of them: the link names the table
+    // among the windows of its own module.
+    FakeScreen& screen = host.AddScreen(QStringLiteral("Ekran"));
+    host.AddWindow(screen, &chart, QStringLiteral("Notowania"), QStringLiteral("wykres"));
+    QWidget* first = host.AddWindow(screen, &table, QStringLiteral("Notowania"), QStringLiteral("pierwsza"));
+    QWidget* second = host.AddWindow(screen, &table, QStringLiteral("Notowania"), QStringLiteral("druga"));
+    QWidget* onSecond = host.AddWindow(screen, &chart, QStringLiteral("KGHM"), QStringLiteral("za drugą"));
+    QWidget* onFirst = host.AddWindow(screen, &chart, QStringLiteral("PKO"), QStringLiteral("za pierwszą"));
+    host.AddWindow(screen, &chart, QStringLiteral("CDR"), QStringLiteral("sam"));
+    host.Activate(screen);
+    modules.links = {{onSecond, second}, {onFirst, first}};
+    modules.isTable = [](QWidget* window) {
+        const QString state = FakeDesktopHost::WindowOf(window).state;
+        return state == QStringLiteral("pierwsza") || state == QStringLiteral("druga");
+    };
+    const QString path = Path(QStringLiteral("Praca.q4s"));
+    ASSERT_TRUE(session.SaveCurrentSession(path));
+    modules.links.clear();
+
+    ASSERT_TRUE(session.LoadSession(path));
+    std::map<QString, QString> followed;
+    for (const auto& [window, linked] : modules.links)
+        followed[FakeDesktopHost::WindowOf(window).state] = FakeDesktopHost::WindowOf(linked).state;
+    EXPECT_EQ(followed, (std::map<QString, QString>{{QStringLiteral("za drugą"), QStringLiteral("druga")},
+                                                   {QStringLiteral("za pierwszą"), QStringLiteral("pierwsza")}}));
+}
