@@ -233,6 +233,8 @@ bool CloudAlertManager::RenameSelectedAlert(const QString& name, bool showMessag
         const SafeAutoLock lock(m_lock, "CloudAlertManager::RenameSelectedAlert", kFile);
         RefreshCloudAlertRows();
     }
+    if (m_dialogHost)
+        m_dialogHost->OnAlertRenamed(alert->id, name);
     m_links.requests()->GetAllAlerts();
     return true;
 }
