@@ -108,13 +108,14 @@ void BLAlertsListGrid::SetAndInitGridView(IAlertsGridView* view)
 void BLAlertsListGrid::RefreshCloudAlerts(const std::vector<std::shared_ptr<IAlertListRow>>& cloudRows)
 {
     const SafeAutoLock lock(m_lock, "BLAlertsListGrid::RefreshCloudAlerts", kFile);
-    QString selectedName;
+    // The selected cloud alert is found again by its id: a rename gives it another name.
+    std::optional<std::uint32_t> selectedId;
     if (m_view)
     {
         const int selected = m_view->GetSelectedRow();
         if (selected >= 0 && selected < static_cast<int>(m_rows.size()) && m_view->IsHandlerActive()
             && m_rows[static_cast<std::size_t>(selected)]->GetRowKind() == IAlertListRow::kCloudRow)
-            selectedName = m_rows[static_cast<std::size_t>(selected)]->GetColumnText(0);
+            selectedId = m_rows[static_cast<std::size_t>(selected)]->GetAlertId();
     }
     for (int i = static_cast<int>(m_rows.size()) - 1; i >= 0; --i)
     {
@@ -130,7 +131,7 @@ void BLAlertsListGrid::RefreshCloudAlerts(const std::vector<std::shared_ptr<IAle
         if (m_view)
         {
             m_view->AppendRow();
-            if (!selectedName.isEmpty() && row->GetColumnText(0) == selectedName)
+            if (selectedId && row->GetAlertId() == *selectedId)
                 m_view->SelectRow(static_cast<int>(m_rows.size()) - 1);
         }
     }

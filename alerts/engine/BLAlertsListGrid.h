@@ -55,7 +55,7 @@ public:
     void SetAndInitGridView(IAlertsGridView* view);
     void ResetGridViewRef() { SetAndInitGridView(nullptr); }
     // Replaces the cloud rows with these, window or not; with a view, the selected cloud row
-    // stays selected by its name.
+    // stays selected, renamed or not.
     void RefreshCloudAlerts(const std::vector<std::shared_ptr<IAlertListRow>>& cloudRows);
 
     std::size_t GetRowCount() const;

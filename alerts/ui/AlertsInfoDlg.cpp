@@ -158,6 +158,12 @@ QString AlertsInfoDlg::GetAlertsTabCaption() const
     return name.leftJustified(kMinCaptionLength, QLatin1Char(' '));
 }
 
+void AlertsInfoDlg::OnDefinedAlertsChanged()
+{
+    m_definedHandler.RequestRedraw();
+    UpdateRibbonTabCaption();
+}
+
 void AlertsInfoDlg::UpdateRibbonTabCaption() const
 {
     if (m_tabCaption)
@@ -277,6 +283,8 @@ void AlertsInfoDlg::OnTimer(int id)
         }
         if (m_definedHandler.IsRedrawRequired())
         {
+            // Rows also come and go by the cloud's answers, which no command follows.
+            UpdateRibbonTabCaption();
             FitColumns(*m_definedTable);
             m_definedTable->Redraw();
             m_definedHandler.ClearRedrawRequest();

@@ -87,6 +87,9 @@ public:
     // The caption the ribbon's alerts tab takes: the selected defined alert's name padded to 6
     // characters, "Alerty" without one or while the defined alerts are not shown.
     QString GetAlertsTabCaption() const;
+    // An alert was added, renamed, changed or removed: the grid redraws and the ribbon's alerts
+    // tab takes the selected alert's current name at once.
+    void OnDefinedAlertsChanged();
     int GetSelectedDefinedAlertRow() const { return m_definedHandler.GetSelectedRow(); }
 
     DefinedAlertsGridHandler& DefinedHandler() { return m_definedHandler; }

@@ -48,7 +48,7 @@ int AlertsInfoWindowLink::GetActiveTab() const
 void AlertsInfoWindowLink::RedrawDefinedAlerts()
 {
     if (m_window)
-        m_window->DefinedHandler().RequestRedraw();
+        m_window->OnDefinedAlertsChanged();
 }
 
 void AlertsInfoWindowLink::SerialiseState(Settings& node) const

@@ -228,6 +228,13 @@ bool CloudAlertManager::RenameSelectedAlert(const QString& name, bool showMessag
     }
     if (!QueueEdit(*alert))
         return false;
+    {
+        // The row shows the new name at once, not only when the server's list comes back.
+        const SafeAutoLock lock(m_lock, "CloudAlertManager::RenameSelectedAlert", kFile);
+        RefreshCloudAlertRows();
+    }
+    if (m_dialogHost)
+        m_dialogHost->OnAlertRenamed(alert->id, name);
     m_links.requests()->GetAllAlerts();
     return true;
 }

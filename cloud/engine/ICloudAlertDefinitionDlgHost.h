@@ -3,9 +3,11 @@
 // makes the dialog on its first showing, places, loads, shows and hides it, and forgets it when
 // it closes. The windows' side of the program implements it. Main thread only.
 
+#include <cstdint>
 #include <memory>
 
 class CloudAlertData;
+class QString;
 class QWidget;
 
 class ICloudAlertDefinitionDlgHost
@@ -18,4 +20,6 @@ public:
     virtual void ShowDefinitionDlg(bool show, const std::shared_ptr<const CloudAlertData>& alert) = 0;
     // The dialog while it exists; null before its first showing and after it closed.
     virtual QWidget* GetDefinitionDlg() const = 0;
+    // The alert of this id was renamed elsewhere: a dialog that edits it shows the new name.
+    virtual void OnAlertRenamed(std::int32_t alertId, const QString& name) = 0;
 };

@@ -14,6 +14,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 
@@ -78,6 +79,16 @@ void CloudAlertDefinitionDlg::LoadAlert(const std::shared_ptr<const CloudAlertDa
     m_sell->Load(m_edited);
     m_properties->Load(m_edited, *defaults, QString());
     OnSideStateChanged();
+}
+
+void CloudAlertDefinitionDlg::OnAlertRenamed(std::int32_t alertId, const QString& name)
+{
+    if (!m_edited || m_edited->id != alertId || m_edited->name == name)
+        return;
+    if (m_properties->GetName() == m_edited->name)
+        m_properties->NameEdit()->setText(name);
+    m_edited->SetName(name);
+    setWindowTitle(name + QLatin1Char(' ') + kEditCaptionSuffix);
 }
 
 std::shared_ptr<CloudAlertData> CloudAlertDefinitionDlg::BuildAlertData(bool editing)

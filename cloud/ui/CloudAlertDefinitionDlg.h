@@ -68,6 +68,9 @@ public:
 
     // None for a new alert; the dialog keeps a copy of the alert it edits.
     void LoadAlert(const std::shared_ptr<const CloudAlertData>& alert);
+    // The edited alert was renamed elsewhere: the caption shows the new name, and so does the
+    // name field unless the user typed another name into it.
+    void OnAlertRenamed(std::int32_t alertId, const QString& name);
     // Checks the entries; none after the first error was shown.
     virtual std::shared_ptr<CloudAlertData> BuildAlertData(bool editing);
     void OnOk();

@@ -33,6 +33,12 @@ QWidget* CloudAlertDefinitionDlgHolder::GetDefinitionDlg() const
     return m_dialog.data();
 }
 
+void CloudAlertDefinitionDlgHolder::OnAlertRenamed(std::int32_t alertId, const QString& name)
+{
+    if (m_dialog)
+        m_dialog->OnAlertRenamed(alertId, name);
+}
+
 void CloudAlertDefinitionDlgHolder::RememberDefinitionDlgRect(const QRect& rect)
 {
     m_dialogRect = rect;

@@ -25,6 +25,7 @@ public:
 
     void ShowDefinitionDlg(bool show, const std::shared_ptr<const CloudAlertData>& alert) override;
     QWidget* GetDefinitionDlg() const override;
+    void OnAlertRenamed(std::int32_t alertId, const QString& name) override;
 
     // The dialog tells of its closing: its rectangle in its parent's coordinates is kept for
     // the next showing, and the dialog is forgotten.

@@ -5,6 +5,7 @@
 #include "core/mediator/IMainFrame.h"
 #include "platform/base/SafeAutoLock.h"
 #include "platform/base/SafeCriticalSection.h"
+#include "platform/ui/HeldScreenAreas.h"
 #include "platform/ui/Images.h"
 #include "platform/ui/RegisteredMessages.h"
 
@@ -16,6 +17,8 @@
 #include <QPolygonF>
 #include <QScreen>
 #include <QStatusBar>
+
+#include <algorithm>
 
 namespace
 {
@@ -113,15 +116,16 @@ std::optional<QRect> MainStatusBar()
     return QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size());
 }
 
-QPoint CurrentAnchor()
+// The place a new popup of the side takes on the primary screen.
+QRect CurrentFinalRect(int isBuy)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
-        return QPoint(0, 0);
+        return QRect(0, 0, CloudAlertNotificationPopup::kWidth, CloudAlertNotificationPopup::kDrawingHeight);
     const QRect work = screen->availableGeometry();
-    return CloudAlertNotificationPopup::AboveStatusBar(
-        CloudAlertNotificationPopup::AnchorPoint(CloudAlertNotificationPopup::TaskbarRect(screen->geometry(), work), work),
-        MainStatusBar());
+    const QPoint anchor =
+        CloudAlertNotificationPopup::AnchorPoint(CloudAlertNotificationPopup::TaskbarRect(screen->geometry(), work), work);
+    return CloudAlertNotificationPopup::FinalRect(anchor, isBuy, work, MainStatusBar());
 }
 
 void DrawText(QPainter& painter, const CloudAlertPopupData::TextData& text, CloudAlertPopupData::Font font)
@@ -175,8 +179,9 @@ CloudAlertNotificationPopup* CloudAlertNotificationPopup::ShowLatestNotification
     }
     if (!data)
         return nullptr;
+    const int isBuy = data->isBuy;
     auto* popup = new CloudAlertNotificationPopup(std::move(data), SettingsDisplayTimeMs());
-    popup->Start(CurrentAnchor());
+    popup->Start(CurrentFinalRect(isBuy));
     return popup;
 }
 
@@ -191,14 +196,28 @@ std::size_t CloudAlertNotificationPopup::OpenCount()
     return OpenPopups().size();
 }
 
-QPoint CloudAlertNotificationPopup::AboveStatusBar(const QPoint& anchor, const std::optional<QRect>& statusBar)
+QRect CloudAlertNotificationPopup::FinalRect(const QPoint& anchor, int isBuy, const QRect& workArea,
+                                             const std::optional<QRect>& statusBar)
 {
-    // A bottom anchor over the main window's status bar moves up to the bar's top edge, so the
-    // popup covers neither the bar nor its clock.
-    if (!statusBar || anchor.y() <= statusBar->top() || anchor.y() - kHeight >= statusBar->bottom() + 1
-        || anchor.x() - kWidth > statusBar->right() || anchor.x() < statusBar->left())
-        return anchor;
-    return QPoint(anchor.x(), statusBar->top());
+    const bool buy = isBuy == 1;
+    // The whole popup, its window the drawing area at the top.
+    QRect popup(anchor.x() - kEdgeGap - kWidth - (buy ? kWidth + kBuyGap : 0), anchor.y() - kHeight, kWidth, kHeight);
+    // An anchor at the work area's left edge (the taskbar at the left) would put the popups past
+    // that edge: they stand in from it, buy still left of sell.
+    if (popup.left() < workArea.left())
+        popup.moveLeft(workArea.left() + kEdgeGap + (buy ? 0 : kWidth + kBuyGap));
+    popup.moveRight(std::min(popup.right(), workArea.right()));
+    if (statusBar && popup.intersects(*statusBar))
+    {
+        // Above the bar and its clock where the work area has room, else below the bar.
+        if (statusBar->top() - kHeight >= workArea.top())
+            popup.moveBottom(statusBar->top() - 1);
+        else
+            popup.moveTop(statusBar->bottom() + 1);
+    }
+    popup.moveBottom(std::min(popup.bottom(), workArea.bottom()));
+    popup.moveTop(std::max(popup.top(), workArea.top()));
+    return QRect(popup.topLeft(), QSize(kWidth, kDrawingHeight));
 }
 
 QPoint CloudAlertNotificationPopup::AnchorPoint(const std::optional<QRect>& taskbar, const QRect& workArea)
@@ -256,6 +275,7 @@ CloudAlertNotificationPopup::CloudAlertNotificationPopup(std::shared_ptr<CloudAl
 CloudAlertNotificationPopup::~CloudAlertNotificationPopup()
 {
     OpenPopups().erase(this);
+    HeldScreenAreas::Release(this);
 }
 
 QColor CloudAlertNotificationPopup::SideColour(int isBuy)
@@ -263,11 +283,12 @@ QColor CloudAlertNotificationPopup::SideColour(int isBuy)
     return isBuy == 1 ? QColor(0x3C, 0xC8, 0x4B) : QColor(0xE8, 0x3A, 0x30);
 }
 
-void CloudAlertNotificationPopup::Start(const QPoint& anchor)
+void CloudAlertNotificationPopup::Start(const QRect& finalRect)
 {
-    m_screenRect = QRect(anchor.x() - kWidth, anchor.y(), kWidth, kHeight);
-    m_anchorBottom = anchor.y();
+    m_finalRect = finalRect;
     m_stepsLeft = kSlideSteps;
+    // Message popups keep out of the place from the start.
+    HeldScreenAreas::Hold(this, m_finalRect);
     SlideStep();
 }
 
@@ -277,12 +298,12 @@ void CloudAlertNotificationPopup::SlideStep()
     {
         SetTimer(kSlideTimer, kSlidePeriodMs / kSlideSteps);
         --m_stepsLeft;
-        // Each step shows its share of the height; the last one the whole popup, bottom on
-        // the anchor, whatever the steps leave over.
-        m_screenRect.moveTop(m_anchorBottom - kHeight * (kSlideSteps - m_stepsLeft) / kSlideSteps);
-        const int x = m_data->isBuy == 1 ? m_screenRect.left() - kEdgeGap - kWidth - kBuyGap
-                                         : m_screenRect.left() - kEdgeGap;
-        move(x, m_screenRect.top());
+        // Each step shows its share of the popup's height above the place's bottom edge, the
+        // last one the whole popup in its place, whatever the steps leave over.
+        const int risen = kHeight * (kSlideSteps - m_stepsLeft) / kSlideSteps;
+        const int bottom = m_finalRect.top() + kHeight;
+        setFixedSize(kWidth, std::clamp(risen, 1, kDrawingHeight));
+        move(m_finalRect.left(), bottom - risen);
         show();
         repaint();
         return;
@@ -320,6 +341,7 @@ void CloudAlertNotificationPopup::Close()
         return;
     m_closing = true;
     OpenPopups().erase(this);
+    HeldScreenAreas::Release(this);
     KillTimer(kSlideTimer);
     KillTimer(kDisplayTimer);
     hide();

@@ -23,7 +23,7 @@ class CloudAlertNotificationPopup : public QWidget, public Wnd
 {
 public:
     static constexpr int kWidth = 131;
-    // The popup's place as it slides; the window is the drawing area at its top.
+    // The popup's height as it slides; the window is the drawing area at its top.
     static constexpr int kHeight = 192;
     static constexpr int kDrawingHeight = 182;
     static constexpr int kSlidePeriodMs = 260;
@@ -49,9 +49,10 @@ public:
     // The corner of the work area next to the taskbar; the primary work area's bottom right
     // when the taskbar's place is unknown. Right and bottom are exclusive.
     static QPoint AnchorPoint(const std::optional<QRect>& taskbar, const QRect& workArea);
-    // The anchor moved up above the main window's status bar (screen coordinates) where the
-    // popup would cover it.
-    static QPoint AboveStatusBar(const QPoint& anchor, const std::optional<QRect>& statusBar);
+    // Where a popup of the side stands once it has slid in (its window, screen coordinates):
+    // beside the anchor, buy popups left of sell popups, wholly inside the work area and clear
+    // of the main window's status bar. Popups of one side all stand at one place.
+    static QRect FinalRect(const QPoint& anchor, int isBuy, const QRect& workArea, const std::optional<QRect>& statusBar);
     // The taskbar as the edge by which the work area falls short of the screen; none when the
     // work area is the whole screen.
     static std::optional<QRect> TaskbarRect(const QRect& screen, const QRect& workArea);
@@ -59,8 +60,11 @@ public:
     CloudAlertNotificationPopup(std::shared_ptr<CloudAlertPopupData> data, int displayTimeMs);
     ~CloudAlertNotificationPopup() override;
 
-    // Slides the popup up from below the anchor, then keeps it for the display time.
-    void Start(const QPoint& anchor);
+    // Slides the popup up into its final place, then keeps it for the display time. The
+    // window grows from the place's bottom edge as the popup rises, so no part of it is ever
+    // outside the place.
+    void Start(const QRect& finalRect);
+    const QRect& GetFinalRect() const { return m_finalRect; }
     const CloudAlertPopupData& Data() const { return *m_data; }
     int DisplayTimeMs() const { return m_displayTimeMs; }
     int StepsLeft() const { return m_stepsLeft; }
@@ -83,8 +87,7 @@ private:
 
     const std::shared_ptr<CloudAlertPopupData> m_data;
     const int m_displayTimeMs;
-    QRect m_screenRect;
-    int m_anchorBottom = 0;
+    QRect m_finalRect;
     int m_stepsLeft = kSlideSteps;
     std::function<bool()> m_underMouse;
     bool m_closing = false;

@@ -1,6 +1,7 @@
 #include "ribbon/messages/MessagePopup.h"
 
 #include "platform/toolkit/PaintManager.h"
+#include "platform/ui/HeldScreenAreas.h"
 #include "platform/ui/Images.h"
 
 #include <QGuiApplication>
@@ -15,6 +16,7 @@ namespace
 {
 constexpr int kIndent = 10;
 constexpr int kSlideDistance = 24;
+constexpr int kAlertGap = 4;
 constexpr qreal kShownOpacity = MessagePopup::kTransparency / 255.0;
 
 // Toolkit colours of the popups' gradient: 41 at the top, halfway to 30 at the bottom.
@@ -75,6 +77,7 @@ void MessagePopup::ShowAt(const QPoint& bottomRight)
         target.moveBottom(std::min(target.bottom(), area.bottom()));
         target.moveLeft(std::max(target.left(), area.left()));
         target.moveTop(std::max(target.top(), area.top()));
+        target = HeldScreenAreas::KeepClear(target, HeldScreenAreas::Areas(), area, kAlertGap);
     }
     m_target = target;
     setWindowOpacity(0);

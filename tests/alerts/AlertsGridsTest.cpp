@@ -186,11 +186,15 @@ TEST_F(AlertsGridsTest, DefinedAlertsRowsFollowTheListAndTheSelectionOnlyCountsW
     view.selected = 3;
     EXPECT_FALSE(module.IsSelectedAlertEditable());
 
-    // Re-reading the cloud keeps the selected cloud row by name.
+    // Re-reading the cloud keeps the selected cloud alert selected, under its new name too.
     grid.RefreshCloudAlerts({std::make_shared<FakeCloudRow>(QStringLiteral("inna"), 50),
                              std::make_shared<FakeCloudRow>(QStringLiteral("wspólna"), first)});
     EXPECT_EQ(view.rows, 5);
     EXPECT_EQ(view.selected, 4);
+    grid.RefreshCloudAlerts({std::make_shared<FakeCloudRow>(QStringLiteral("przemianowana"), first),
+                             std::make_shared<FakeCloudRow>(QStringLiteral("inna"), 50)});
+    EXPECT_EQ(view.rows, 5);
+    EXPECT_EQ(view.selected, 3);
 }
 
 TEST_F(AlertsGridsTest, RemovingByNameWithoutTheWindowTakesTheAlertAndItsRowsEverywhere)

@@ -1,3 +1,5 @@
+#include "alerts/engine/AlertsListManager.h"
+#include "alerts/engine/BLAlert.h"
 #include "alerts/ui/AlertsGridColours.h"
 #include "alerts/ui/AlertsInfoDlg.h"
 #include "alerts/ui/CmdTargetAlerts.h"
@@ -9,6 +11,8 @@
 #include "platform/toolkit/TableCtrl.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/MessageBoxFlags.h"
+#include "platform/ui/NotifyCodes.h"
+#include "platform/ui/NotifyInfo.h"
 #include "ribbon/QuorvantaRibbonBar.h"
 #include "ribbon/QuorvantaTab.h"
 #include "ribbon/RibbonsFactory.h"
@@ -84,6 +88,55 @@ TEST_F(AlertsTabQ4ClassicTest, AfterADeletionTheTabShowsTheNewSelectionOrNone)
         << TabCaption().toStdString();
     EXPECT_FALSE(update());
     EXPECT_TRUE(name->GetEditText().isEmpty());
+    Exit();
+}
+
+// Whichever way the selected alert is renamed or removed, the tab shows its name as it now is
+// at once, and no deleted alert's name stays: no other row need be chosen first.
+TEST_F(AlertsTabQ4ClassicTest, TheTabShowsTheSelectedAlertsCurrentNameAtOnce)
+{
+    ASSERT_TRUE(Start());
+    Execute(CmdTargetGeneral::ID_ALERTS_MANAGER);
+    const std::shared_ptr<IAlertsInfoWindow> shown = Alerts().GetVisibleAlertsInfoDlg();
+    ASSERT_NE(shown, nullptr);
+    auto* window = dynamic_cast<AlertsInfoDlg*>(shown->GetWindow());
+    ASSERT_NE(window, nullptr);
+    AddAlert(QStringLiteral("pierwszy"));
+    AddAlert(QStringLiteral("drugi"));
+    AddAlert(QStringLiteral("trzeci"));
+    window->DefinedHandler().OnRowClick(0, QPoint(5, 5), Qt::NoModifier);
+    ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return TabCaption() == QStringLiteral("pierwszy"); }))
+        << TabCaption().toStdString();
+
+    // In the tab's name field.
+    auto* name = qobject_cast<RibbonEditControl*>(Frame().GetRibbonsFactory()->FindControl(CmdTargetAlerts::ID_ALERT_NAME));
+    ASSERT_NE(name, nullptr);
+    name->SetEditText(QStringLiteral("z karty"));
+    NotifyInfo commit(CmdTargetAlerts::ID_ALERT_NAME, NotifyCodes::Execute, name);
+    Frame().OnCmdMsg(commit.id, commit.code, &commit);
+    EXPECT_EQ(TabCaption(), QStringLiteral("z karty"));
+    EXPECT_EQ(window->DefinedHandler().GetCellText(0, 0), QStringLiteral("z karty"));
+
+    // In the definition dialog: its edited copy comes back under the new name.
+    {
+        const std::shared_ptr<BLAlert> edited = Alerts().Alerts().CloneAlert(Alerts().GetSelectedAlertId());
+        ASSERT_NE(edited, nullptr);
+        edited->Properties().SetName(QStringLiteral("z definicji"));
+        Alerts().AddAlert(edited);
+    }
+    EXPECT_EQ(TabCaption(), QStringLiteral("z definicji"));
+    EXPECT_EQ(window->DefinedHandler().GetCellText(0, 0), QStringLiteral("z definicji"));
+
+    // Deleted with the Delete key: the alert that took its place.
+    dialogs.MessageBox().QueueAnswer(IDYES);
+    window->DefinedHandler().OnKeyDown(46);
+    EXPECT_EQ(TabCaption(), QStringLiteral("drugi"));
+
+    // Removed by no command of the window's (an alert whose source is gone).
+    Alerts().RemoveAlert(QStringLiteral("drugi"));
+    EXPECT_EQ(TabCaption(), QStringLiteral("trzeci"));
+    Alerts().RemoveAlert(QStringLiteral("trzeci"));
+    EXPECT_EQ(TabCaption(), QStringLiteral("Alerty"));
     Exit();
 }
 

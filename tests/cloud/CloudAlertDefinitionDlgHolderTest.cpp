@@ -1,9 +1,11 @@
 #include "cloud/engine/CloudAlertData.h"
 #include "cloud/ui/CloudAlertDefinitionDlgHolder.h"
+#include "cloud/ui/CloudAlertPropSubDlg.h"
 #include "tests/support/ui/TestApplication.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 
@@ -67,6 +69,33 @@ TEST_F(CloudAlertDefinitionDlgHolderTest, FirstShowingPlacesTheDialogTwentyPixel
     EXPECT_EQ(Dialog(), dialog);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Miedź ") + CloudAlertDefinitionDlg::kEditCaptionSuffix);
+}
+
+// A rename made elsewhere reaches the dialog that edits the alert: its caption, and its name
+// field unless the user typed another name; other alerts' renames leave it.
+TEST_F(CloudAlertDefinitionDlgHolderTest, TheEditedAlertsRenameShowsInTheDialog)
+{
+    holder.OnAlertRenamed(7, QStringLiteral("bez okna"));
+    auto alert = std::make_shared<CloudAlertData>();
+    alert->id = 7;
+    alert->name = QStringLiteral("Miedź");
+    holder.ShowDefinitionDlg(true, alert);
+    CloudAlertDefinitionDlg* dialog = Dialog();
+    ASSERT_NE(dialog, nullptr);
+    QLineEdit* name = dialog->findChild<QLineEdit*>(QString::number(CloudAlertPropSubDlg::kNameId));
+    ASSERT_NE(name, nullptr);
+    ASSERT_EQ(name->text(), QStringLiteral("Miedź"));
+
+    holder.OnAlertRenamed(8, QStringLiteral("inny"));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Miedź ") + CloudAlertDefinitionDlg::kEditCaptionSuffix);
+    holder.OnAlertRenamed(7, QStringLiteral("Miedź w górę"));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Miedź w górę ") + CloudAlertDefinitionDlg::kEditCaptionSuffix);
+    EXPECT_EQ(name->text(), QStringLiteral("Miedź w górę"));
+
+    name->setText(QStringLiteral("wpisana"));
+    holder.OnAlertRenamed(7, QStringLiteral("trzecia"));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("trzecia ") + CloudAlertDefinitionDlg::kEditCaptionSuffix);
+    EXPECT_EQ(name->text(), QStringLiteral("wpisana"));
 }
 
 TEST_F(CloudAlertDefinitionDlgHolderTest, ClosingForgetsTheDialogAndTheNextOneOpensWhereItWas)

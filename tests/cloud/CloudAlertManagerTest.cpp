@@ -5,6 +5,7 @@
 #include "cloud/engine/CloudAlertManager.h"
 #include "cloud/engine/CloudMessages.h"
 #include "cloud/engine/CloudSettings.h"
+#include "cloud/engine/ICloudAlertDefinitionDlgHost.h"
 #include "platform/modules/NDateTime.h"
 #include "tests/alerts/AlertsFakes.h"
 #include "tests/support/FakeProvider.h"
@@ -312,6 +313,34 @@ TEST_F(CloudAlertManagerTest, RenamingKeepsNamesUnique)
     ASSERT_TRUE(PumpUntilSent(6));
     EXPECT_EQ(LaterLines(), (QStringList{QStringLiteral("PUT alertdefinition/2"), QStringLiteral("GET alertdefinition.xml")}));
     EXPECT_TRUE(client->Sent()[4].body.contains(QStringLiteral("<name>Stary</name>")));
+}
+
+// A rename shows at once, before the server's list comes back: in the row, which stays
+// selected, and in a definition dialog that edits the alert.
+TEST_F(CloudAlertManagerTest, ARenameShowsAtOnceInTheRowAndTheDialog)
+{
+    struct Host : ICloudAlertDefinitionDlgHost
+    {
+        void ShowDefinitionDlg(bool, const std::shared_ptr<const CloudAlertData>&) override {}
+        QWidget* GetDefinitionDlg() const override { return nullptr; }
+        void OnAlertRenamed(std::int32_t alertId, const QString& name) override
+        {
+            renamed << QStringLiteral("%1 %2").arg(alertId).arg(name);
+        }
+        QStringList renamed;
+    };
+    auto host = std::make_shared<Host>();
+    cloudAlerts->SetDefinitionDlgHost(host);
+    StartLink();
+    Select(QStringLiteral("Stary"));
+    const int row = definedView.selected;
+    EXPECT_TRUE(cloudAlerts->RenameSelectedAlert(QStringLiteral("Nowa nazwa")));
+    EXPECT_EQ(module->GetAlertsListGrid().GetRowInfo(row)->name, QStringLiteral("Nowa nazwa"));
+    EXPECT_EQ(definedView.selected, row);
+    EXPECT_EQ(host->renamed, QStringList{QStringLiteral("2 Nowa nazwa")});
+    QString name;
+    EXPECT_TRUE(cloudAlerts->GetSelectedAlertName(name));
+    EXPECT_EQ(name, QStringLiteral("Nowa nazwa"));
 }
 
 TEST_F(CloudAlertManagerTest, AnOptionIsSentWithoutAReload)

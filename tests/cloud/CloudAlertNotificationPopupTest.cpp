@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <thread>
 
 namespace
@@ -77,7 +79,8 @@ protected:
             std::make_shared<CloudAlertPopupData>(true, QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("KGHM"),
                                                   isBuy),
             displayTimeMs);
-        popup->Start(QPoint(1600, 1000));
+        popup->Start(CloudAlertNotificationPopup::FinalRect(QPoint(1600, 1000), isBuy, QRect(0, 0, 1600, 1000),
+                                                            std::nullopt));
         Slide(*popup);
         return popup;
     }
@@ -170,16 +173,92 @@ TEST(CloudAlertNotificationPopupAnchor, FollowsTheTaskbarsEdge)
             << c.work.x() << "," << c.work.y();
 }
 
-// A popup at the bottom sits above the main window's status bar, not over its clock; a bar
-// elsewhere, or none, leaves the anchor.
-TEST(CloudAlertNotificationPopupAnchor, StaysAboveTheMainWindowsStatusBar)
+// Three popups of each side, wherever the taskbar stands and with or without the main window's
+// status bar along the work area's bottom: every step of every slide stays inside the work area
+// and off the bar, a new popup covers the previous one of its side, and the sides stand apart,
+// buy left of sell.
+TEST_F(CloudAlertNotificationPopupTest, PopupsStayInsideTheWorkAreaAndOffTheStatusBar)
 {
-    const QPoint bottomRight(1600, 1000);
-    EXPECT_EQ(CloudAlertNotificationPopup::AboveStatusBar(bottomRight, QRect(0, 978, 1600, 22)), QPoint(1600, 978));
-    EXPECT_EQ(CloudAlertNotificationPopup::AboveStatusBar(bottomRight, std::nullopt), bottomRight);
-    // A window higher up or to the left of the popup.
-    EXPECT_EQ(CloudAlertNotificationPopup::AboveStatusBar(bottomRight, QRect(0, 500, 1600, 22)), bottomRight);
-    EXPECT_EQ(CloudAlertNotificationPopup::AboveStatusBar(bottomRight, QRect(0, 978, 800, 22)), bottomRight);
+    const QRect screen(0, 0, 1600, 1000);
+    struct Case
+    {
+        const char* taskbar;
+        QRect work;
+        bool statusBar;
+    };
+    const Case cases[] = {
+        {"none", screen, false},
+        {"none", screen, true},
+        {"bottom", QRect(0, 0, 1600, 960), false},
+        {"bottom", QRect(0, 0, 1600, 960), true},
+        {"left", QRect(40, 0, 1560, 1000), false},
+        {"left", QRect(40, 0, 1560, 1000), true},
+        {"top", QRect(0, 40, 1600, 960), false},
+        {"top", QRect(0, 40, 1600, 960), true},
+        {"right", QRect(0, 0, 1560, 1000), false},
+        {"right", QRect(0, 0, 1560, 1000), true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.taskbar) + (c.statusBar ? " with the status bar" : ""));
+        const std::optional<QRect> bar =
+            c.statusBar ? std::optional<QRect>(QRect(c.work.left(), c.work.bottom() - 21, c.work.width(), 22)) : std::nullopt;
+        const QPoint anchor =
+            CloudAlertNotificationPopup::AnchorPoint(CloudAlertNotificationPopup::TaskbarRect(screen, c.work), c.work);
+        std::map<int, QRect> places;
+        for (const int isBuy : {1, 0, 1, 0, 1, 0})
+        {
+            auto* popup = new CloudAlertNotificationPopup(
+                std::make_shared<CloudAlertPopupData>(false, QStringLiteral("A"), QStringLiteral("1"),
+                                                      QStringLiteral("KGHM"), isBuy),
+                0);
+            popup->Start(CloudAlertNotificationPopup::FinalRect(anchor, isBuy, c.work, bar));
+            do
+            {
+                EXPECT_TRUE(c.work.contains(popup->geometry())) << popup->StepsLeft();
+                if (bar)
+                    EXPECT_FALSE(popup->geometry().intersects(*bar)) << popup->StepsLeft();
+            } while (popup->FireTimer(CloudAlertNotificationPopup::kSlideTimer));
+            EXPECT_EQ(popup->geometry(), popup->GetFinalRect());
+            EXPECT_EQ(popup->size(), QSize(CloudAlertNotificationPopup::kWidth, CloudAlertNotificationPopup::kDrawingHeight));
+            const auto [place, first] = places.emplace(isBuy, popup->geometry());
+            EXPECT_EQ(popup->geometry(), place->second);
+        }
+        EXPECT_FALSE(places[1].intersects(places[0]));
+        EXPECT_LT(places[1].right(), places[0].left());
+        // The corner the taskbar gives: the bottom, except under a taskbar at the top.
+        const bool top = std::string(c.taskbar) == "top";
+        EXPECT_EQ(places[0].top() < c.work.center().y(), top);
+        EXPECT_EQ(places[1].left() < c.work.center().x(), std::string(c.taskbar) == "left");
+        CloudAlertNotificationPopup::CloseAll();
+        Flush();
+    }
+}
+
+// The place at the bottom right, as the popups always stood: above a status bar under the
+// anchor, and where they were when the bar is elsewhere.
+TEST(CloudAlertNotificationPopupPlace, StandsAboveTheStatusBarUnderTheAnchorOnly)
+{
+    const QRect work(0, 0, 1600, 1000);
+    const QPoint anchor(1600, 1000);
+    struct Case
+    {
+        std::optional<QRect> bar;
+        QPoint sellTopLeft;
+    };
+    const Case cases[] = {
+        {std::nullopt, QPoint(1600 - 20 - 131, 1000 - 192)},
+        {QRect(0, 978, 1600, 22), QPoint(1600 - 20 - 131, 978 - 192)},
+        // A main window higher up or to the left of the popups.
+        {QRect(0, 500, 1600, 22), QPoint(1600 - 20 - 131, 1000 - 192)},
+        {QRect(0, 978, 800, 22), QPoint(1600 - 20 - 131, 1000 - 192)},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(CloudAlertNotificationPopup::FinalRect(anchor, 0, work, c.bar).topLeft(), c.sellTopLeft);
+        EXPECT_EQ(CloudAlertNotificationPopup::FinalRect(anchor, 1, work, c.bar).topLeft(),
+                  c.sellTopLeft - QPoint(131 + 16, 0));
+    }
 }
 
 TEST(CloudAlertPopupData, WrapsShortensLongWordsAndDropsWhatDoesNotFit)

@@ -1,3 +1,4 @@
+#include "platform/ui/HeldScreenAreas.h"
 #include "ribbon/messages/MessagePopup.h"
 #include "ribbon/messages/MessagePopupManager.h"
 #include "tests/support/ui/TestApplication.h"
@@ -102,6 +103,32 @@ TEST_F(MessagePopupManagerTest, PopupsAtOnePlaceStackUpwards)
     const std::vector<MessagePopup*> popups = manager.GetOpenPopups();
     ASSERT_EQ(popups.size(), 2u);
     EXPECT_EQ(popups[1]->GetTargetRect().bottom(), popups[0]->GetTargetRect().top() - MessagePopupManager::kStackGap);
+    EXPECT_FALSE(popups[1]->GetTargetRect().intersects(popups[0]->GetTargetRect()));
+}
+
+// Alert popups hold the bottom right corner: messages shown there stand above them, one on
+// another, and cover none of them.
+TEST_F(MessagePopupManagerTest, PopupsStandClearOfTheAlertPopups)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const int sell = 0;
+    const int buy = 0;
+    HeldScreenAreas::Hold(&sell, QRect(area.right() - 150, area.bottom() - 200, 131, 182));
+    HeldScreenAreas::Hold(&buy, QRect(area.right() - 297, area.bottom() - 200, 131, 182));
+    manager.ShowMessagePopup(nullptr, anchor, QStringLiteral("Pierwszy"), QStringLiteral("1"));
+    manager.ShowMessagePopup(nullptr, anchor, QStringLiteral("Drugi"), QStringLiteral("2"));
+    const std::vector<QRect> held = HeldScreenAreas::Areas();
+    HeldScreenAreas::Release(&sell);
+    HeldScreenAreas::Release(&buy);
+    const std::vector<MessagePopup*> popups = manager.GetOpenPopups();
+    ASSERT_EQ(popups.size(), 2u);
+    for (const MessagePopup* popup : popups)
+    {
+        EXPECT_TRUE(area.contains(popup->GetTargetRect()));
+        for (const QRect& alert : held)
+            EXPECT_FALSE(popup->GetTargetRect().intersects(alert));
+    }
+    EXPECT_LT(popups[0]->GetTargetRect().bottom(), area.bottom() - 200);
     EXPECT_FALSE(popups[1]->GetTargetRect().intersects(popups[0]->GetTargetRect()));
 }
 
