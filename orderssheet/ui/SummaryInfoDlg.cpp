@@ -27,11 +27,15 @@ const QString kNumberLabels[] = {QStringLiteral("Liczba"), QStringLiteral("Warto
 // Captions of groups A and B by side.
 constexpr std::uint32_t kCaptionIds[2][2] = {{391, 392}, {397, 393}};
 
-void SetTextColour(QWidget& widget, const QColor& colour)
+// True when the colour had to be set.
+bool SetTextColour(QWidget& widget, const QColor& colour)
 {
     QPalette palette = widget.palette();
+    if (palette.color(QPalette::WindowText) == colour)
+        return false;
     palette.setColor(QPalette::WindowText, colour);
     widget.setPalette(palette);
+    return true;
 }
 }
 
@@ -146,21 +150,25 @@ void SummaryInfoDlg::ApplyStyle()
     const QColor values = StyleColour(m_side == 0 ? StyleOrdersSheet::ParamChartSummWindowRealSellValColor
                                                   : StyleOrdersSheet::ParamChartSummWindowRealBuyValColor,
                                       Qt::black);
-    if (text == m_textColour && values == m_valuesColour)
-        return;
-    m_textColour = text;
-    m_valuesColour = values;
+    // Each text is checked, not the colours given last: Qt gives a label back an older palette
+    // when the application's look is set again.
+    bool changed = false;
     for (Group& group : m_groups)
     {
-        group.box->SetTextColor(text);
+        if (group.box->TextColor() != text)
+        {
+            group.box->SetTextColor(text);
+            changed = true;
+        }
         for (std::size_t line = 0; line < group.lines.size(); ++line)
         {
-            SetTextColour(*group.lines[line], line == 0 ? text : values);
+            changed |= SetTextColour(*group.lines[line], line == 0 ? text : values);
             if (group.labels[line])
-                SetTextColour(*group.labels[line], text);
+                changed |= SetTextColour(*group.labels[line], text);
         }
     }
-    update();
+    if (changed)
+        update();
 }
 
 QString SummaryInfoDlg::GroupCaption(int group) const

@@ -31,8 +31,8 @@ public:
                        const QString& average);
     void ShowGroup(int group, bool show);
     void UpdateVisibility();
-    // Gives the texts the style's colours when they differ from those they have: the style can
-    // change under the window (a theme loads, a style is edited), and the window paints from it.
+    // Gives the texts the style's colours where they show others: the style can change under the
+    // window (a theme loads, a style is edited), and the window paints from it.
     void ApplyStyle();
     void SetShowPriceLevel(bool show) { m_showPriceLevel = show; }
     // Which groups the pane shows whole: a group it would cut stays hidden, its place kept.
@@ -72,6 +72,4 @@ private:
     bool m_updated = false;
     std::array<bool, 2> m_inView{true, true};
     std::array<Group, 2> m_groups;
-    QColor m_textColour;
-    QColor m_valuesColour;
 };

@@ -75,7 +75,11 @@ bool ThemeManager::LoadTheme(const QString& themeName, const QString& iniName, c
     galleries->SetGalleryColors(look.GetImageColor(QStringLiteral("Toolbar"), QStringLiteral("ControlGallerySelected")),
                                 look.GetImageColor(QStringLiteral("Toolbar"), QStringLiteral("ControlGalleryNormal")));
     GalleryPaintManager::SetCurrent(std::move(galleries));
-    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
+    // Qt gives every widget back the palette it had when first polished whenever the style sheet
+    // is set, even the same one: the colours a window took from its style since then would go.
+    // A skin already on screen (a settings save applies the theme again) is not set again.
+    auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (application && (QApplication::palette() != skin.GetPalette() || application->styleSheet() != skin.GetStyleSheet()))
     {
         QApplication::setPalette(skin.GetPalette());
         application->setStyleSheet(skin.GetStyleSheet());

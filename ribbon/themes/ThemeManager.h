@@ -5,7 +5,8 @@
 // manager is installed with it; the skin file "Normal<colour>.ini" gives the application's
 // palette and style sheet. The files of a theme are looked up in the folder named after the
 // theme-file name, first under the "Style" folder beside the program, then in the program's
-// own copy. Both files are read and checked before anything changes. Main thread only.
+// own copy. Both files are read and checked before anything changes; loading the skin already
+// shown leaves the widgets' palettes as they are. Main thread only.
 
 #include <QString>
 

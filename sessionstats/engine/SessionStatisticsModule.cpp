@@ -291,8 +291,7 @@ void SessionStatisticsModule::ToggleViewFlag(int flag)
 
 void SessionStatisticsModule::RestoreDefaults()
 {
-    // Only the view flags: the ribbon theme is applied again after every settings save too, and
-    // that leaves the window's style as the user chose it.
+    // Only the view flags: a ribbon theme that loads leaves the window's style as the user chose it.
     m_mainWindowSettings = MainWindowSettings();
     if (!HasWindowWidget())
         return;

@@ -286,8 +286,8 @@ TEST_F(SessionStatisticsQ4ClassicTest, TheOpenWindowNamesTheStoredStyleItShowsFo
     Exit();
 }
 
-// "Opcje..." saved applies the ribbon theme again, which shows every view flag again but leaves
-// the style the user chose, named or his own; a theme that loads brings its statistics style.
+// "Opcje..." saved applies the ribbon theme again, which leaves the style the user chose, named or
+// his own, and the items he hid; a theme that loads brings its statistics style.
 TEST_F(SessionStatisticsQ4ClassicTest, AChosenStyleStaysThroughASettingsSaveAndGivesWayToALoadedTheme)
 {
     ASSERT_TRUE(Start());
@@ -305,6 +305,8 @@ TEST_F(SessionStatisticsQ4ClassicTest, AChosenStyleStaysThroughASettingsSaveAndG
     ASSERT_NE(dark, light);
     auto* globals = dynamic_cast<GlobalSettingsQ4Classic*>(Mediator().GetGlobalSettingsObject());
     ASSERT_NE(globals, nullptr);
+    statistics->ToggleViewFlag(ISessionStatisticsModule::TurnoverItemFlag);
+    ASSERT_FALSE(statistics->IsViewFlagSet(ISessionStatisticsModule::TurnoverItemFlag));
 
     const struct
     {
@@ -322,15 +324,13 @@ TEST_F(SessionStatisticsQ4ClassicTest, AChosenStyleStaysThroughASettingsSaveAndG
             ASSERT_EQ(module->StyleId(false), StyleBase::kOwnStyleId);
         }
         const std::shared_ptr<StyleBase> chosen = module->Style();
-        statistics->ToggleViewFlag(ISessionStatisticsModule::TurnoverItemFlag);
-        ASSERT_FALSE(statistics->IsViewFlagSet(ISessionStatisticsModule::TurnoverItemFlag));
 
         auto changed = std::make_shared<::Settings>();
         (*changed)["CellValueChangHighlightTime"] = 2u;
         ASSERT_TRUE(globals->SaveGroup(changed));
         EXPECT_EQ(module->StyleId(false), choice.styleId);
         EXPECT_EQ(module->Style(), chosen);
-        EXPECT_TRUE(statistics->IsViewFlagSet(ISessionStatisticsModule::TurnoverItemFlag));
+        EXPECT_FALSE(statistics->IsViewFlagSet(ISessionStatisticsModule::TurnoverItemFlag));
 
         themes.SelectStyleByName(QStringLiteral("Jasny"));
         EXPECT_EQ(module->StyleId(false), 0);

@@ -2,6 +2,7 @@
 // the user chose for it.
 
 #include "app/ApplicationStylesQ4Classic.h"
+#include "app/CmdTargetGeneral.h"
 #include "app/OrdersSheetManagerQ4Classic.h"
 #include "core/engine/ConsumerManager.h"
 #include "core/mediator/AppMediator.h"
@@ -15,11 +16,17 @@
 #include "modulelibs/translist/TransListModuleConsumer.h"
 #include "modulelibs/transmonitor/TransMonitorModuleConsumer.h"
 #include "orderssheet/settings/StyleOrdersSheet.h"
+#include "orderssheet/ui/OrderSheetDlgContainer.h"
 #include "orderssheet/ui/OrderSheetMainDlg.h"
+#include "orderssheet/ui/OrdersSheetPaneManager.h"
+#include "orderssheet/ui/SummaryInfoDlg.h"
 #include "platform/modules/ChartConsumer.h"
 #include "platform/modules/ISessionStatisticsModule.h"
+#include "platform/modules/ModuleWndBase.h"
 #include "platform/modules/ProviderBase.h"
 #include "platform/settings/Settings.h"
+#include "ribbon/controls/TransparentGroupBoxCtrl.h"
+#include "ribbon/themes/RibbonThemes.h"
 #include "sessionstats/ui/StyleSessionStatistics.h"
 #include "styles/engine/StyleKinds.h"
 #include "styles/engine/DefaultStyles.h"
@@ -31,10 +38,19 @@
 #include "styles/engine/ApplicationStyle.h"
 #include "tests/app/ClassicAppFixture.h"
 #include "tests/support/ui/ScopedFakeDialogs.h"
+#include "tests/support/ui/TestApplication.h"
+#include "workspace/ui/PulpitFrame.h"
+#include "workspace/ui/TabClientWnd.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -80,6 +96,65 @@ std::shared_ptr<StyleBase> ShippedStyle(StyleType kind, DefaultStyles::Look look
     return styles.FindStyle(styles.FindStyle(DefaultStyles::Guid(kind, look)), kind);
 }
 
+// Every widget of the shown module windows by its place among them, with the colours its palette
+// and a group box's own drawing give it.
+std::vector<std::string> ShownColours(const std::vector<ModuleWndBase*>& windows)
+{
+    std::vector<std::string> colours;
+    const std::function<void(const QWidget&, const std::string&)> walk = [&](const QWidget& widget,
+                                                                               const std::string& place) {
+        std::string line = place;
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::Window, QPalette::Base,
+                                         QPalette::AlternateBase, QPalette::Button, QPalette::ButtonText, QPalette::Mid})
+            line += ' ' + widget.palette().color(QPalette::Active, role).name().toStdString();
+        if (const auto* box = qobject_cast<const TransparentGroupBoxCtrl*>(&widget))
+            line += " title " + box->TextColor().name().toStdString();
+        colours.push_back(line);
+        int index = 0;
+        for (const QObject* child : widget.children())
+            if (const auto* part = qobject_cast<const QWidget*>(child))
+                walk(*part, place + '/' + part->metaObject()->className() + '#' + std::to_string(index++));
+    };
+    for (const ModuleWndBase* window : windows)
+        walk(*window, window->metaObject()->className());
+    return colours;
+}
+
+// The summary's texts in the colours of the style the sheet shows: titles and labels in its text
+// colour, the numbers in the side's value colour. Painted first, or as they stand.
+void ExpectSummaryInItsStyle(const OrderSheetMainDlg& sheet, const char* when, bool paintFirst = true)
+{
+    const StyleOrdersSheet& style = *sheet.GetSettings().GetStyle();
+    const auto colour = [&](int parameter) { return ColorRef(quint32(style.GetValue(parameter))).ToQColor(Qt::black); };
+    for (int side : {0, 1})
+    {
+        const SummaryInfoDlg& summary = *sheet.Panes().Summary(side).GetSummary();
+        // Painted whole, even where the small test screen ends.
+        if (paintFirst)
+            const_cast<SummaryInfoDlg&>(summary).grab();
+        const QColor text = colour(StyleOrdersSheet::ParamChartSummWindowTextColor);
+        const QColor values = colour(side == 0 ? StyleOrdersSheet::ParamChartSummWindowRealSellValColor
+                                               : StyleOrdersSheet::ParamChartSummWindowRealBuyValColor);
+        for (int group : {SummaryInfoDlg::kGroupA, SummaryInfoDlg::kGroupB})
+        {
+            const auto* box = summary.findChildren<TransparentGroupBoxCtrl*>().value(group);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->TextColor(), text) << when << " side " << side;
+            for (const QLabel* label : box->findChildren<QLabel*>())
+            {
+                const bool number = label->alignment().testFlag(Qt::AlignRight);
+                EXPECT_EQ(label->palette().color(QPalette::WindowText), number ? values : text)
+                    << when << " side " << side << " \"" << label->text().toStdString() << "\"";
+            }
+        }
+    }
+}
+
+void Settle()
+{
+    TestApplication::ProcessEventsUntil([] { return false; }, 300);
+}
+
 class ThemedWindowsQ4ClassicTest : public ClassicAppFixture
 {
 protected:
@@ -111,6 +186,16 @@ protected:
     static void LoadTheme(const char* name)
     {
         ApplicationStylesQ4Classic::Instance()->GetApplicationStyles().SelectStyleByName(QString::fromUtf8(name));
+    }
+
+    // "Opcje...", a changed highlight time, OK: the global settings apply the ribbon theme again.
+    void SaveGlobalSettings()
+    {
+        auto* globals = dynamic_cast<GlobalSettingsQ4Classic*>(Mediator().GetGlobalSettingsObject());
+        ASSERT_NE(globals, nullptr);
+        auto changed = std::make_shared<::Settings>();
+        (*changed)["CellValueChangHighlightTime"] = 3u;
+        ASSERT_TRUE(globals->SaveGroup(changed));
     }
 
     TableModuleConsumer* tables = nullptr;
@@ -203,12 +288,8 @@ TEST_F(ThemedWindowsQ4ClassicTest, AWindowWhoseStyleTheUserChoseKeepsItWhenAThem
     EXPECT_EQ(table->GetStyle(), silverTable);
     EXPECT_EQ(following->StyleParams().FollowedStyleId(), darkDetails);
 
-    // A settings save ("Opcje...", OK) applies the ribbon theme again and changes none of them.
-    auto* globals = dynamic_cast<GlobalSettingsQ4Classic*>(Mediator().GetGlobalSettingsObject());
-    ASSERT_NE(globals, nullptr);
-    auto changed = std::make_shared<::Settings>();
-    (*changed)["CellValueChangHighlightTime"] = 3u;
-    ASSERT_TRUE(globals->SaveGroup(changed));
+    // A settings save applies the ribbon theme again and changes none of them.
+    ASSERT_NO_FATAL_FAILURE(SaveGlobalSettings());
     EXPECT_EQ(chosen->StyleParams().FollowedStyleId(), silverDetails->GetId());
     EXPECT_EQ(table->GetStyle(), silverTable);
     EXPECT_EQ(following->StyleParams().FollowedStyleId(), darkDetails);
@@ -307,3 +388,56 @@ TEST_F(ThemedWindowsQ4ClassicTest, TheExportedThemeGivesEveryWindowKindItsStyleB
     EXPECT_EQ(exported.GetThemeValue(), loaded->GetThemeValue());
     Exit();
 }
+
+// A settings save in a light theme and in a dark one, the windows having first shown the other:
+// no window changes a colour, and the sheet's summary keeps its style's, readable on its background.
+TEST_F(ThemedWindowsQ4ClassicTest, ASettingsSaveLeavesEveryWindowsColoursAsTheyWere)
+{
+    const struct
+    {
+        const char* first;
+        const char* shown;
+    } cases[] = {{"Czarny", "Jasny"}, {"Jasny", "Czarny"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.shown);
+        ASSERT_TRUE(Start());
+        LoadTheme(c.first);
+        ASSERT_NO_FATAL_FAILURE(OpenEveryKind());
+        auto* sheets = dynamic_cast<OrdersSheetManagerQ4Classic*>(Mediator().GetModuleByName(QStringLiteral("Arkusz zlecen")));
+        ASSERT_NE(sheets, nullptr);
+        const Asset asset = Mediator().GetDefaultProvider()->GetAllAssets().front();
+        ASSERT_TRUE(sheets->ShowOrdersSheetForAsset(asset, Mediator().GetActivePanelView()));
+        OrderSheetMainDlg* sheet = sheets->GetCurrentWindow();
+        ASSERT_NE(sheet, nullptr);
+        Mediator().GetSessionStatisticsInterface()->ToggleWindow();
+        const auto& targets = Frame().GetCmdTargets();
+        ASSERT_TRUE(std::any_of(targets.begin(), targets.end(), [](const std::shared_ptr<CmdTarget>& target) {
+            return target->ExecuteCommand(CmdTargetGeneral::ID_ALERTS_MANAGER);
+        })) << "the alerts window";
+        Settle();
+        LoadTheme(c.shown);
+        Settle();
+        ExpectSummaryInItsStyle(*sheet, "before the save");
+        const std::shared_ptr<StyleOrdersSheet> sheetStyle = sheet->GetSettings().GetStyle();
+        const std::vector<std::string> before = ShownColours(Frame().GetTabClient()->GetModuleWindows(true));
+
+        ASSERT_NO_FATAL_FAILURE(SaveGlobalSettings());
+        ExpectSummaryInItsStyle(*sheet, "at once after the save", false);
+        Settle();
+        ExpectSummaryInItsStyle(*sheet, "after the save");
+        EXPECT_EQ(sheet->GetSettings().GetStyle(), sheetStyle) << "the sheet's tables keep their style";
+        const std::vector<std::string> after = ShownColours(Frame().GetTabClient()->GetModuleWindows(true));
+        ASSERT_EQ(after.size(), before.size());
+        for (std::size_t index = 0; index < before.size(); ++index)
+            EXPECT_EQ(after[index], before[index]);
+
+        // Another ribbon theme leaves the sheet's style: the summary shows its colours still.
+        ASSERT_TRUE(ApplyRibbonTheme((GetCurrentRibbonThemeIndex() + 1) % kRibbonThemeCount));
+        Settle();
+        EXPECT_EQ(sheet->GetSettings().GetStyle(), sheetStyle);
+        ExpectSummaryInItsStyle(*sheet, "after another ribbon theme");
+        Exit();
+    }
+}
+

@@ -244,13 +244,18 @@ QString PulpitFrame::GetStyleFolder() const
 
 bool PulpitFrame::LoadRibbonTheme(const QString& themeName, const QString& iniName, const QString& normalIniName)
 {
-    if (!ThemeManager::Instance().LoadTheme(themeName, iniName, normalIniName))
+    ThemeManager& themes = ThemeManager::Instance();
+    // A settings save applies the theme on screen again: the statistics keep the panes the user chose.
+    const bool shownAgain = themes.GetThemeName() == themeName && themes.GetIniName() == iniName
+                            && themes.GetNormalIniName() == normalIniName;
+    if (!themes.LoadTheme(themeName, iniName, normalIniName))
         return false;
     UpdateEditedWindowLayout();
     if (AppMediator* mediator = AppMediator::Instance())
     {
         mediator->GetConsumerManager()->NotifyThemeChanged();
-        if (ISessionStatisticsModule* statistics = mediator->GetSessionStatisticsInterface())
+        ISessionStatisticsModule* statistics = mediator->GetSessionStatisticsInterface();
+        if (statistics && !shownAgain)
             statistics->RestoreDefaults();
     }
     RedrawModuleWindows();

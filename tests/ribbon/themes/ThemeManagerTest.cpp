@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMainWindow>
 #include <QTemporaryDir>
 
@@ -149,6 +150,33 @@ TEST_F(ThemeManagerTest, ThemeCommandsSwitchTheFramesAndTheRibbonsColours)
     // The settings' re-application after a save keeps it.
     ASSERT_TRUE(ApplyRibbonTheme(GetCurrentRibbonThemeIndex()));
     EXPECT_EQ(PaintManager::Instance().GetRibbonPalette().frame, QColor(0x47, 0x47, 0x47));
+}
+
+// A window gives its texts its style's colours after it is shown. Loading the theme on screen
+// again (as a settings save does) must leave them: setting the application's look again has Qt
+// give every widget back the palette it had when first shown.
+TEST_F(ThemeManagerTest, TheThemeOnScreenLoadedAgainLeavesTheColoursWindowsGaveTheirTexts)
+{
+    ASSERT_TRUE(ApplyRibbonTheme(5));
+    QWidget window;
+    auto* text = new QLabel(QStringLiteral("Liczba"), &window);
+    window.show();
+    QCoreApplication::processEvents();
+    const QColor styleColour(0x20, 0x40, 0x60);
+    QPalette colours = text->palette();
+    colours.setColor(QPalette::WindowText, styleColour);
+    text->setPalette(colours);
+    const QPalette skin = QApplication::palette();
+
+    ASSERT_TRUE(ApplyRibbonTheme(GetCurrentRibbonThemeIndex()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text->palette().color(QPalette::WindowText), styleColour);
+    EXPECT_EQ(QApplication::palette(), skin);
+
+    // Another theme is a new look: the frame's colours change.
+    ASSERT_TRUE(ApplyRibbonTheme(0));
+    EXPECT_NE(QApplication::palette().color(QPalette::Window), skin.color(QPalette::Window));
+    EXPECT_EQ(window.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
 }
 
 TEST_F(ThemeManagerTest, OnlyTheSevenThemeCommandsAreTaken)
