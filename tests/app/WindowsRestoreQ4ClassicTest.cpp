@@ -5,6 +5,8 @@
 #include "core/engine/ConsumerManager.h"
 #include "core/mediator/AppMediator.h"
 #include "modulelibs/multidata/MultiDataWindow.h"
+#include "platform/base/AppPaths.h"
+#include "platform/base/Rect.h"
 #include "platform/modules/DetailsCons.h"
 #include "platform/modules/IGenericModule.h"
 #include "platform/modules/ISessionStatisticsModule.h"
@@ -12,8 +14,11 @@
 #include "platform/modules/MultiDataConsumer.h"
 #include "platform/modules/OffersConsumer.h"
 #include "platform/modules/ProviderBase.h"
+#include "platform/modules/TableConsumer.h"
+#include "platform/settings/Settings.h"
 #include "tests/app/ClassicAppFixture.h"
 #include "tests/support/ui/TestApplication.h"
+#include "workspace/engine/DesktopFormat.h"
 #include "workspace/ui/ModuleWindowFrame.h"
 #include "workspace/ui/PanelView.h"
 #include "workspace/ui/PulpitFrame.h"
@@ -273,4 +278,86 @@ TEST_F(WindowsRestoreQ4ClassicTest, AStatisticsWindowOpenedFromAFileSavedPastThe
         EXPECT_EQ(summary->size(), size);
     }
     Exit();
+}
+
+// Windows stored smaller than they come back, at the screen's right and bottom edges (the
+// statistics narrower and lower than their content, a quote table below its minimum size), lie
+// wholly inside the screen after a restart at the size they take, moved in just so far; the next
+// save keeps them so.
+TEST_F(WindowsRestoreQ4ClassicTest, WindowsStoredSmallerThanTheyComeBackAtTheEdgesLieInsideTheScreen)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(ScreenReady());
+    PanelView* view = View();
+    ASSERT_NE(view, nullptr);
+    ISessionStatisticsModule* statistics = Mediator().GetSessionStatisticsInterface();
+    ModuleWndBase* summary = Open([&] {
+        statistics->ToggleWindow();
+        return true;
+    });
+    ModuleWndBase* table = Open([&] { return Mediator().GetConsumerManager()->GetTableConsumer()->ShowNewTable(view); });
+    ASSERT_TRUE(summary && table && summary->GetModule() && table->GetModule());
+    ASSERT_TRUE(table->minimumSize().isValid() && !table->minimumSize().isEmpty());
+    const ModuleWindowPlacement placement = ModuleWindowFrame::Placement(*view);
+    const QRect screen = view->rect();
+    struct Case
+    {
+        QString module;
+        QSize stored;
+        QSize expected;
+    };
+    const Case cases[] = {{summary->GetModule()->GetModuleName(), summary->size() - QSize(144, 16), summary->size()},
+                          {table->GetModule()->GetModuleName(), table->minimumSize() - QSize(50, 30), table->minimumSize()}};
+    Exit();
+
+    // The session's screen file puts each window's frame flush with the screen's bottom-right
+    // corner at the smaller size.
+    const QString panelFile = QDir(AppPaths::AppDataFolder()).filePath(QStringLiteral("LastSession/Ekran 1.q4s"));
+    ::Settings panel;
+    ASSERT_TRUE(panel.LoadFromFile(panelFile, DesktopFormat::kPanelRoot));
+    int edited = 0;
+    SettingsIterator entries = panel.IteratorUnnamed(1);
+    while (entries.Iterate())
+    {
+        ::Settings& entry = entries.Node();
+        for (const Case& item : cases)
+        {
+            if (entry[DesktopFormat::kModuleName].ToString() != item.module)
+                continue;
+            QRect outer = placement.OuterOf(QRect(QPoint(), item.stored));
+            outer.moveBottomRight(screen.bottomRight());
+            entry[DesktopFormat::kRect] = Rect::FromQRect(placement.ClientOf(outer));
+            ++edited;
+        }
+    }
+    ASSERT_EQ(edited, 2);
+    ASSERT_TRUE(panel.SaveToFile(panelFile, DesktopFormat::kPanelRoot));
+
+    std::vector<WindowState> first;
+    for (int restart = 1; restart <= 2; ++restart)
+    {
+        SCOPED_TRACE(restart);
+        ASSERT_TRUE(Start());
+        ASSERT_TRUE(ScreenReady());
+        const auto settled = [&](const std::vector<WindowState>& windows) {
+            return windows.size() == 2 && std::all_of(windows.begin(), windows.end(), [&](const WindowState& window) {
+                       return std::any_of(std::begin(cases), std::end(cases), [&](const Case& item) {
+                           return window.normal.size() == item.expected;
+                       }) && screen.contains(placement.OuterOf(window.normal));
+                   });
+        };
+        WindowsBecome(settled);
+        view = View();
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(view->rect(), screen);
+        const std::vector<WindowState> windows = Windows();
+        EXPECT_TRUE(settled(windows)) << ::testing::PrintToString(windows);
+        for (const WindowState& window : windows)
+            EXPECT_EQ(placement.OuterOf(window.normal).bottomRight(), screen.bottomRight()) << window;
+        if (restart == 1)
+            first = windows;
+        else
+            EXPECT_EQ(windows, first);
+        Exit();
+    }
 }

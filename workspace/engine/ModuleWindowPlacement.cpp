@@ -66,11 +66,12 @@ QRect ModuleWindowPlacement::ClampMoved(const QRect& outer, const QRect& area) c
     return outer.translated(left - outer.left(), top - outer.top());
 }
 
-QRect ModuleWindowPlacement::FitRestored(const QRect& outer, const QRect& area)
+QRect ModuleWindowPlacement::FitRestored(const QRect& outer, const QRect& area, const QSize& minimum)
 {
-    const QSize size = outer.size().boundedTo(area.size());
-    const int left = std::clamp(outer.left(), area.left(), area.right() + 1 - size.width());
-    const int top = std::clamp(outer.top(), area.top(), area.bottom() + 1 - size.height());
+    // The window takes its minimum size whatever it is given, so the place is found for that.
+    const QSize size = outer.size().boundedTo(area.size()).expandedTo(minimum);
+    const int left = std::max(area.left(), std::min(outer.left(), area.right() + 1 - size.width()));
+    const int top = std::max(area.top(), std::min(outer.top(), area.bottom() + 1 - size.height()));
     return {QPoint(left, top), size};
 }
 

@@ -5,8 +5,9 @@
 // the view) at the first free spot, reading rows top to bottom and left to right; when no spot
 // is free it is cascaded from the top-left by one caption height per window, always whole in
 // the view. A window moved by the user may leave the view only so far that its caption stays
-// within reach; a window read back from a file lies wholly in the view. Pure geometry, so it
-// is tested without a display.
+// within reach; a window read back from a file lies wholly in the view, at no less than its
+// own minimum size, or with its top-left corner in the view when even that is larger than the
+// view. Pure geometry, so it is tested without a display.
 
 #include <QRect>
 #include <QSize>
@@ -38,8 +39,9 @@ public:
     // An outer rectangle the user dragged to, moved back so that its caption stays reachable.
     QRect ClampMoved(const QRect& outer, const QRect& area) const;
     // The outer rectangle of a window read back from a file, wholly in the area: moved in, and
-    // shrunk only along a side longer than the area's.
-    static QRect FitRestored(const QRect& outer, const QRect& area);
+    // shrunk only along a side longer than the area's, never below the window's minimum outer
+    // size; a side the minimum makes longer than the area's starts at the area's edge.
+    static QRect FitRestored(const QRect& outer, const QRect& area, const QSize& minimum = QSize(0, 0));
     // The caption bar of the index-th minimised window: side by side along the area's bottom,
     // a new row above when a row is full.
     QRect MinimizedBar(int index, const QRect& area) const;

@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace
 {
 constexpr int kBorder = 4;
@@ -264,17 +266,21 @@ QRect ModuleWindowFrame::Dragged(const QPoint& globalPoint) const
     const QPoint delta = globalPoint - m_dragStart;
     if (m_dragEdges == 0)
         return m_placement.ClampMoved(m_startOuter.translated(delta), m_view.rect());
-    const QSize minimum = m_placement.OuterOf(QRect(QPoint(0, 0), m_placement.MinimumClient())).size();
+    // The window's own minimum counts too: a narrower rectangle would grow back past the edge
+    // that is not dragged.
+    const QSize minimumClient = m_placement.MinimumClient().expandedTo(m_window ? m_window->minimumSize() : QSize());
+    const QSize minimum = m_placement.OuterOf(QRect(QPoint(0, 0), minimumClient)).size();
     QRect outer = m_startOuter;
     const QRect area = m_view.rect();
+    // The minimum wins over the view's edge for a window already larger than the view.
     if (m_dragEdges & Left)
-        outer.setLeft(std::clamp(outer.left() + delta.x(), area.left(), outer.right() + 1 - minimum.width()));
+        outer.setLeft(std::min(std::max(outer.left() + delta.x(), area.left()), outer.right() + 1 - minimum.width()));
     if (m_dragEdges & Right)
-        outer.setRight(std::clamp(outer.right() + delta.x(), outer.left() + minimum.width() - 1, area.right()));
+        outer.setRight(std::max(std::min(outer.right() + delta.x(), area.right()), outer.left() + minimum.width() - 1));
     if (m_dragEdges & Top)
-        outer.setTop(std::clamp(outer.top() + delta.y(), area.top(), outer.bottom() + 1 - minimum.height()));
+        outer.setTop(std::min(std::max(outer.top() + delta.y(), area.top()), outer.bottom() + 1 - minimum.height()));
     if (m_dragEdges & Bottom)
-        outer.setBottom(std::clamp(outer.bottom() + delta.y(), outer.top() + minimum.height() - 1, area.bottom()));
+        outer.setBottom(std::max(std::min(outer.bottom() + delta.y(), area.bottom()), outer.top() + minimum.height() - 1));
     return outer;
 }
 
@@ -283,6 +289,7 @@ void ModuleWindowFrame::mouseMoveEvent(QMouseEvent* event)
     const QPoint point = event->position().toPoint();
     if (m_dragging && m_window)
     {
+        m_view.ForgetRestoredPlace(*m_window);
         m_window->setGeometry(m_placement.ClientOf(Dragged(event->globalPosition().toPoint())));
         return;
     }

@@ -157,12 +157,13 @@ QRect PanelView::MaximizedRect() const
     return ModuleWindowFrame::Placement(*this).ClientOf(rect());
 }
 
-QRect PanelView::FitRestored(const QRect& client) const
+QRect PanelView::FitRestored(const QRect& client, const QWidget& window) const
 {
     if (rect().isEmpty())
         return client;
     const ModuleWindowPlacement placement = ModuleWindowFrame::Placement(*this);
-    return placement.ClientOf(ModuleWindowPlacement::FitRestored(placement.OuterOf(client), rect()));
+    const QSize minimum = placement.OuterOf(QRect(QPoint(0, 0), window.minimumSize())).size();
+    return placement.ClientOf(ModuleWindowPlacement::FitRestored(placement.OuterOf(client), rect(), minimum));
 }
 
 void PanelView::KeepPlacedInView(ModuleWndBase& window)
@@ -171,11 +172,39 @@ void PanelView::KeepPlacedInView(ModuleWndBase& window)
     if (m_restoringWindows || (window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
         return;
     const QRect saved = window.geometry();
-    const QRect fitted = FitRestored(saved);
-    window.setGeometry(fitted);
-    // A window placed from a file again is fitted from its newest place only.
+    const QRect fitted = FitRestored(saved, window);
+    // A window placed from a file again is fitted from its newest place only. It is recorded
+    // before it moves, so that its resize is not taken for one of its own.
     std::erase_if(m_restoredRects, [&window](const RestoredRect& restored) { return restored.window == &window; });
     m_restoredRects.push_back({&window, saved, fitted});
+    window.setGeometry(fitted);
+}
+
+void PanelView::KeepSelfSizedInView(ModuleWndBase& window)
+{
+    if (m_restoringWindows || (window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+        return;
+    const auto restored = std::find_if(m_restoredRects.begin(), m_restoredRects.end(),
+                                       [&window](const RestoredRect& item) { return item.window == &window; });
+    // Only a window still where the view put it, whose size alone changed, sized itself.
+    if (restored == m_restoredRects.end() || window.geometry() == restored->fitted ||
+        window.pos() != restored->fitted.topLeft())
+        return;
+    // The window took the size it needs (its content's, its minimum) after its file placed it:
+    // that size now stands for the saved one, and it lies in the view at it.
+    restored->saved.setSize(window.size());
+    restored->fitted = FitRestored(restored->saved, window);
+    // A window that sizes itself again as it is fitted is left at that size, not fought.
+    if (window.geometry() == restored->fitted || m_keepingSelfSized)
+        return;
+    const bool keeping = std::exchange(m_keepingSelfSized, true);
+    window.setGeometry(restored->fitted);
+    m_keepingSelfSized = keeping;
+}
+
+void PanelView::ForgetRestoredPlace(const ModuleWndBase& window)
+{
+    std::erase_if(m_restoredRects, [&window](const RestoredRect& restored) { return restored.window == &window; });
 }
 
 bool PanelView::IsPlacedFromFile(const ModuleWndBase& window) const
@@ -195,7 +224,7 @@ void PanelView::FitRestoredWindows()
             it = m_restoredRects.erase(it);
             continue;
         }
-        const QRect fitted = FitRestored(it->saved);
+        const QRect fitted = FitRestored(it->saved, *window);
         if (fitted != it->fitted)
         {
             it->fitted = fitted;
@@ -343,8 +372,12 @@ bool PanelView::eventFilter(QObject* watched, QEvent* event)
         else if (ModuleWindowFrame* frame = FrameOf(window))
             frame->Sync();
         return false;
-    case QEvent::Move:
     case QEvent::Resize:
+        KeepSelfSizedInView(*window);
+        if (ModuleWindowFrame* frame = FrameOf(window))
+            frame->Sync();
+        return false;
+    case QEvent::Move:
     case QEvent::WindowTitleChange:
         if (ModuleWindowFrame* frame = FrameOf(window))
             frame->Sync();
@@ -633,9 +666,9 @@ void PanelView::ArrangeRestored(const std::vector<RestoredWindow>& windows)
             saved = restored.window->geometry();
         if (saved.isValid())
         {
-            const QRect fitted = FitRestored(saved);
-            SetGeometryKeepingState(*restored.window, fitted);
+            const QRect fitted = FitRestored(saved, *restored.window);
             m_restoredRects.push_back({restored.window, saved, fitted});
+            SetGeometryKeepingState(*restored.window, fitted);
         }
         if (ModuleWindowFrame* frame = FrameOf(restored.window))
             frame->Sync();

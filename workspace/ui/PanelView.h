@@ -59,9 +59,10 @@ public:
     // Windows a desktop reopened, in its order (topmost first), each with its saved normal
     // rectangle (none in older files) and state: they take them and the saved stacking order. A
     // window without a rectangle stays where its module opened it; none is placed as a new one.
-    // Every one lies wholly in the view, moved in and shrunk only where it is larger; until it is
-    // moved or sized, it keeps so as the view takes its size (the main window may be
-    // maximised only after the desktop is read).
+    // Every one lies wholly in the view, moved in and shrunk only where it is larger, never below
+    // its minimum size; until it is moved or sized, it keeps so as the view takes its size (the
+    // main window may be maximised only after the desktop is read) and as it takes a size of its
+    // own (the one its content needs).
     struct RestoredWindow
     {
         QPointer<ModuleWndBase> window;
@@ -78,6 +79,8 @@ public:
     // the stacking order is activated first, so the focus does not wander to another. False
     // when the window stays open.
     bool CloseWindow(ModuleWndBase& window);
+    // The user moves or sizes the window: it stays where he puts it, not where its file did.
+    void ForgetRestoredPlace(const ModuleWndBase& window);
 
     void MinimizeWindow(ModuleWndBase& window);
     // A minimised window comes back (maximised when it was), else a maximised one goes back to
@@ -123,11 +126,14 @@ private:
     // Lays the window out for the state it went into from the old one.
     void ApplyWindowState(ModuleWndBase& window, Qt::WindowStates old);
     QRect MaximizedRect() const;
-    // A window's rectangle read back from a file, moved (and if need be shrunk) into the view.
-    QRect FitRestored(const QRect& client) const;
+    // A window's rectangle read back from a file, moved (and if need be shrunk, not below the
+    // window's minimum size) into the view.
+    QRect FitRestored(const QRect& client, const QWidget& window) const;
     void FitRestoredWindows();
     // A window its module put where a window file says lies wholly in the view.
     void KeepPlacedInView(ModuleWndBase& window);
+    // A window still where its file placed it that sized itself since stays wholly in the view.
+    void KeepSelfSizedInView(ModuleWndBase& window);
     // True while the window still lies where a file placed it.
     bool IsPlacedFromFile(const ModuleWndBase& window) const;
     // Sets the rectangle as the window's state asks, which Qt would otherwise reset.
@@ -149,4 +155,5 @@ private:
     bool m_restoringWindows = false;
     int m_minimizedCount = 0;
     bool m_applyingState = false;
+    bool m_keepingSelfSized = false;
 };

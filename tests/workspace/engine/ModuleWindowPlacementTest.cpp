@@ -110,3 +110,32 @@ TEST(ModuleWindowPlacementTest, ARestoredWindowIsMovedIntoTheAreaAndShrunkOnlyWh
     const QRect area(50, 30, 600, 400);
     EXPECT_EQ(ModuleWindowPlacement::FitRestored({500, 300, 200, 200}, area), QRect(450, 230, 200, 200));
 }
+
+// The window takes its minimum size whatever it is given, so it is fitted at that size: moved in
+// just so far, and along a side the minimum makes longer than the area it starts at the area's
+// edge, its top-left corner inside.
+TEST(ModuleWindowPlacementTest, ARestoredWindowIsFittedAtNoLessThanItsMinimumSize)
+{
+    struct Case
+    {
+        const char* name;
+        QRect outer;
+        QSize minimum;
+        QRect expected;
+    } cases[] = {
+        {"narrower and lower than its minimum at the right and bottom edges", {800, 560, 200, 140}, {344, 156},
+         {656, 544, 344, 156}},
+        {"narrower than its minimum past the right edge", {900, 100, 200, 140}, {344, 100}, {656, 100, 344, 140}},
+        {"a minimum below its size changes nothing", {844, 100, 300, 200}, {100, 100}, {700, 100, 300, 200}},
+        {"wider than the area, its minimum not", {200, 100, 1400, 200}, {600, 100}, {0, 100, 1000, 200}},
+        {"a minimum wider than the area", {300, 100, 200, 200}, {1200, 100}, {0, 100, 1200, 200}},
+        {"a minimum taller than the area", {100, 50, 300, 200}, {100, 900}, {100, 0, 300, 900}},
+        {"a minimum larger every way, saved past the corner", {2500, 1800, 300, 200}, {1100, 800}, {0, 0, 1100, 800}},
+    };
+    for (const Case& item : cases)
+    {
+        const QRect fitted = ModuleWindowPlacement::FitRestored(item.outer, kArea, item.minimum);
+        EXPECT_EQ(fitted, item.expected) << item.name;
+        EXPECT_TRUE(kArea.contains(fitted.topLeft())) << item.name;
+    }
+}

@@ -502,3 +502,82 @@ TEST_F(ModuleWindowArrangementTest, AWindowPlacedFromAFileBeforeItIsShownKeepsTh
     EXPECT_EQ(OuterOf(window).bottomRight(), view->rect().bottomRight());
     EXPECT_EQ(window->size(), QSize(240, 160));
 }
+
+// A window read back lies wholly in the view at the size it takes: its minimum size when its file
+// gives less, or the size it gives itself once placed (as the statistics fit their content). In a
+// view smaller than its minimum its top-left corner stays inside. The same whether its own file
+// or a desktop places it.
+TEST_F(ModuleWindowArrangementTest, AWindowReadBackLiesInTheViewAtTheSizeItTakes)
+{
+    FrameDesktopHost host(*frame);
+    PanelView* view = ActiveView();
+    const ModuleWindowPlacement placement = ModuleWindowFrame::Placement(*view);
+    const int b = placement.GetMargins().border;
+    const int c = placement.GetMargins().caption;
+    struct Case
+    {
+        const char* name;
+        QSize view;
+        QSize minimum;
+        QRect saved;
+        // The size the window gives itself once placed; none when empty.
+        QSize takes;
+        QRect expected;
+    } cases[] = {
+        {"narrower and lower than its minimum at the right and bottom edges", {1200, 800}, {500, 300},
+         {1200 - b - 300, 800 - b - 200, 300, 200}, {}, {1200 - b - 500, 800 - b - 300, 500, 300}},
+        {"sizing itself larger at the right and bottom edges", {1200, 800}, {}, {1200 - b - 300, 800 - b - 200, 300, 200},
+         {520, 330}, {1200 - b - 520, 800 - b - 330, 520, 330}},
+        {"inside, its minimum below its size", {1200, 800}, {200, 100}, {100, 150, 300, 200}, {}, {100, 150, 300, 200}},
+        {"in a view smaller than its minimum", {400, 300}, {500, 350}, {200, 150, 300, 200}, {}, {b, c + b, 500, 350}},
+        {"sizing itself larger than the view, no minimum", {400, 300}, {}, {50, 60, 200, 100}, {500, 350},
+         placement.ClientOf({0, 0, 400, 300})},
+    };
+    for (const bool byDesktop : {false, true})
+    {
+        for (const Case& item : cases)
+        {
+            SCOPED_TRACE(std::string(item.name) + (byDesktop ? ", by a desktop" : ", by its file"));
+            view->resize(item.view);
+            auto* window = new FakeModuleWnd(&module, &windowTarget, view);
+            window->setMinimumSize(item.minimum);
+            window->show();
+            if (byDesktop)
+            {
+                view->BeginRestoringWindows();
+                host.ArrangeRestoredWindows(view, {{window, item.saved, {}}});
+            }
+            else
+            {
+                window->setGeometry(item.saved);
+                PlacedFromFileEvent::Send(*window);
+            }
+            if (item.takes.isValid())
+                window->resize(item.takes);
+            EXPECT_EQ(window->geometry(), item.expected);
+            EXPECT_TRUE(view->rect().contains(OuterOf(window)) || window->size() == item.minimum);
+            EXPECT_TRUE(view->rect().contains(OuterOf(window).topLeft()));
+            EXPECT_EQ(view->FrameOf(window)->geometry(), OuterOf(window));
+            delete window;
+        }
+    }
+}
+
+// A window with a minimum size dragged by its left or top border stops at that size, its right
+// and bottom edges where they were, rather than growing back past them.
+TEST_F(ModuleWindowArrangementTest, ABorderDragStopsAtTheWindowsMinimumSize)
+{
+    ActiveView()->resize(1200, 800);
+    FakeModuleWnd* window = Open(QStringLiteral("Arkusz"));
+    window->setMinimumSize(300, 200);
+    window->setGeometry(600, 300, 400, 300);
+    ModuleWindowFrame* frame = ActiveView()->FrameOf(window);
+    ASSERT_NE(frame, nullptr);
+    const QRect before = OuterOf(window);
+    const QPoint topLeft(2, 2);
+    QTest::mousePress(frame, Qt::LeftButton, {}, topLeft);
+    QTest::mouseMove(frame, topLeft + QPoint(500, 500));
+    QTest::mouseRelease(frame, Qt::LeftButton, {}, topLeft + QPoint(500, 500));
+    EXPECT_EQ(window->size(), QSize(300, 200));
+    EXPECT_EQ(OuterOf(window).bottomRight(), before.bottomRight());
+}
