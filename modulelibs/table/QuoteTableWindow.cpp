@@ -398,7 +398,9 @@ void QuoteTableWindow::EnsureSelectedVisible()
         int height = HeaderHeight();
         for (int i = m_firstRow; i <= index; ++i)
             height += RowHeight(*rows[i]);
-        if (height > this->height())
+        // The columns' bar covers the bottom of the rows while it shows.
+        const int bottom = this->height() - (m_columnsScrollBar->isVisible() ? m_columnsScrollBar->height() : 0);
+        if (height > bottom)
             m_scrollBar->setValue(std::min(index, m_scrollBar->maximum()));
     }
 }

@@ -365,8 +365,7 @@ void TableHandlerCommon::PaintCell(QPainter& painter, const QRect& cell, int dat
         painter.drawText(QPoint(textArea.right() + 1 - advance, baseline), shown);
     }
     if (kind == 1 && !currentValueTable && m_dataSet->GetIfRowIsPEGOrder(dataRow, columns.mode))
-        painter.drawText(cell.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         QStringLiteral("PEG"));
+        TableCellText::Draw(painter, cell, QStringLiteral("PEG"), Qt::AlignLeft, 2);
 }
 
 QString TableHandlerCommon::CellText(int dataRow, int kind, int width, const QFont& font) const
