@@ -5,6 +5,7 @@
 #include "platform/modules/IAppMediator.h"
 #include "platform/modules/PluginBase.h"
 #include "platform/toolkit/ITableView.h"
+#include "platform/toolkit/TableCellText.h"
 #include "styles/engine/StyleBase.h"
 #include "styles/engine/StyleTable.h"
 #include "styles/engine/StyleTextField.h"
@@ -166,12 +167,7 @@ std::vector<QRect> AlertsInfoGridHandlerBase::CellRects(const QRect& rowRect) co
 
 void AlertsInfoGridHandlerBase::DrawText(QPainter& painter, const QRect& cell, const QString& text, int alignment) const
 {
-    const QRect inner = cell.adjusted(kCellMargin, 0, -kCellMargin, 0);
-    if (inner.width() <= 0)
-        return;
-    const QString shown = painter.fontMetrics().elidedText(text, Qt::ElideRight, inner.width());
-    const Qt::Alignment horizontal = alignment == 2 ? Qt::AlignRight : Qt::AlignLeft;
-    painter.drawText(inner, int(horizontal | Qt::AlignVCenter | Qt::TextSingleLine), shown);
+    TableCellText::Draw(painter, cell, text, alignment == 2 ? Qt::AlignRight : Qt::AlignLeft, kCellMargin);
 }
 
 void AlertsInfoGridHandlerBase::DrawGridLines(QPainter& painter, const QRect& rowRect,

@@ -3,6 +3,7 @@
 #include "modulelibs/table/GlyphBatches.h"
 #include "modulelibs/table/TableFields.h"
 #include "platform/base/ColorRef.h"
+#include "platform/base/FittedText.h"
 #include "platform/modules/SeriesIds.h"
 #include "styles/engine/GdiObject.h"
 #include "styles/engine/StyleTable.h"
@@ -33,17 +34,6 @@ QColor Blend(const QColor& from, const QColor& to, double strength)
     const QRgb b = to.rgb();
     const auto mix = [strength](int x, int y) { return static_cast<int>(x + (y - x) * strength + 0.5); };
     return QColor(mix(qRed(a), qRed(b)), mix(qGreen(a), qGreen(b)), mix(qBlue(a), qBlue(b)));
-}
-
-// One line cut with an ellipsis when it is wider than the cell.
-QString Fit(const QFontMetrics& metrics, const QString& text, int width, int* shownWidth)
-{
-    *shownWidth = metrics.horizontalAdvance(text);
-    if (*shownWidth <= width)
-        return text;
-    QString shown = metrics.elidedText(text, Qt::ElideRight, width);
-    *shownWidth = metrics.horizontalAdvance(shown);
-    return shown;
 }
 
 // Where a line in the rectangle starts and where its base line lies, vertically centred.
@@ -127,6 +117,7 @@ QuoteTableFrame::TextsLook QuoteTableFrame::TextsLookOf(const QuoteTableModel& m
 QuoteTableFrame::CellText QuoteTableFrame::LaidOut(const QFontMetrics& metrics, const QFont& font, const QString& text, int width)
 {
     CellText laidOut;
+    laidOut.source = text;
     laidOut.shown = text;
     // Prices and volumes repeat their texts from row to row and tick to tick: each is shaped once.
     if (const auto* known = m_shaped.Find(text))
@@ -142,7 +133,7 @@ QuoteTableFrame::CellText QuoteTableFrame::LaidOut(const QFontMetrics& metrics, 
     // Cut with an ellipsis when it is wider than the cell.
     if (laidOut.width > width)
     {
-        laidOut.shown = metrics.elidedText(text, Qt::ElideRight, width);
+        laidOut.shown = FittedText::Fit(metrics, text, width);
         laidOut.glyphs = Shape(font, laidOut.shown, &laidOut.width);
     }
     return laidOut;
@@ -257,6 +248,7 @@ QuoteTableFrame::TableLook QuoteTableFrame::TableLookOf(const QuoteTableModel& m
     look.top = view.top;
     look.headerHeight = view.headerHeight;
     look.tableWidth = view.tableWidth;
+    look.left = -view.scrollX;
     look.lineHeight = view.lineHeight;
     look.rowCursor = view.rowCursor;
     look.rowSelected = model.SelectedInstrument() != 0;
@@ -382,7 +374,7 @@ void QuoteTableFrame::PaintGridLines(QPainter& painter, const TableLook& look, c
     if (!plain)
     {
         painter.setPen(*look.gridPen);
-        int x = 0;
+        int x = look.left;
         for (std::size_t i = 0; i < columns.size(); x += columns[i].width, ++i)
         {
             if (!painted[i])
@@ -398,7 +390,7 @@ void QuoteTableFrame::PaintGridLines(QPainter& painter, const TableLook& look, c
     const QColor colour = look.styled ? look.gridPen->color() : QColor(0xE0, 0xE0, 0xE0);
     const bool horizontal = !look.styled || look.horizontalGrid;
     const bool vertical = look.styled && look.verticalGrid;
-    int x = 0;
+    int x = look.left;
     for (std::size_t i = 0; i < columns.size();)
     {
         if (!painted[i])
@@ -422,7 +414,7 @@ void QuoteTableFrame::PaintHeader(QPainter& painter, const TableLook& look) cons
 {
     const QFontMetrics metrics(look.texts.font);
     painter.setFont(look.texts.font);
-    int x = 0;
+    int x = look.left;
     for (const Column& column : look.texts.columns)
     {
         const QRect cell(x, look.top, column.width, look.headerHeight);
@@ -432,10 +424,10 @@ void QuoteTableFrame::PaintHeader(QPainter& painter, const TableLook& look) cons
         painter.drawRect(cell.adjusted(0, 0, -1, -1));
         painter.setPen(Qt::black);
         int width = 0;
-        const QRect textRect = cell.adjusted(kCellPadding, 0, -kCellPadding, 0);
+        const QRect textRect = TextAreaOnView(look, cell, cell.height());
         if (!column.caption.isEmpty())
         {
-            const QString shown = Fit(metrics, column.caption, textRect.width(), &width);
+            const QString shown = FittedText::Fit(metrics, column.caption, textRect.width(), &width);
             DrawFitted(painter, metrics, textRect, shown, width, false);
         }
         x += column.width;
@@ -449,6 +441,11 @@ void QuoteTableFrame::PaintCellText(QPainter& painter, const LineMetrics& metric
         return;
     const CellLook& cellLook = row.cells[column];
     const QRect cell(x, row.y, look.texts.columns[column].width, row.height);
+    if (IsCut(look, cell))
+    {
+        PaintCutCellText(painter, metrics, look, cellLook, text, cell);
+        return;
+    }
     // A font taller than the line would draw into the next cell: its texts are drawn cell by
     // cell, clipped. Clipping costs, so only then.
     const bool clip = metrics.ascent + metrics.descent > look.lineHeight;
@@ -471,11 +468,81 @@ void QuoteTableFrame::PaintCellText(QPainter& painter, const LineMetrics& metric
     }
 }
 
+void QuoteTableFrame::PaintCutCellText(QPainter& painter, const LineMetrics& metrics, const TableLook& look,
+                                       const CellLook& cellLook, const Cell& text, const QRect& cell) const
+{
+    QFont font = look.texts.font;
+    font.setBold(cellLook.bold);
+    const QFontMetrics fontMetrics(font);
+    const QRect textRect = TextAreaOnView(look, cell, look.lineHeight);
+    if (textRect.isEmpty())
+        return;
+    painter.save();
+    painter.setClipRect(cell.intersected(QRect(0, cell.top(), look.tableWidth, cell.height())));
+    painter.setFont(font);
+    painter.setPen(cellLook.fore);
+    const auto draw = [&](const QString& source, const QRect& lineRect, bool right) {
+        int width = 0;
+        const QString shown = FittedText::Fit(fontMetrics, source, lineRect.width(), &width);
+        if (!shown.isEmpty())
+            painter.drawText(TextOrigin(metrics.ascent, metrics.descent, lineRect, width, right), shown);
+    };
+    draw(text.text.source, textRect, text.numeric);
+    for (std::size_t line = 0; line < text.lines.size(); ++line)
+        draw(text.lines[line].source, textRect.translated(0, static_cast<int>(line + 1) * look.lineHeight), true);
+    painter.restore();
+}
+
+int QuoteTableFrame::ColumnLeft(const TableLook& look, std::size_t column)
+{
+    int x = look.left;
+    for (std::size_t i = 0; i < column && i < look.texts.columns.size(); ++i)
+        x += look.texts.columns[i].width;
+    return x;
+}
+
+QRect QuoteTableFrame::TextAreaOnView(const TableLook& look, const QRect& cell, int height)
+{
+    const QRect area(cell.x() + kCellPadding, cell.y(), cell.width() - 2 * kCellPadding, height);
+    return FittedText::OnView(area, QRect(0, cell.y(), look.tableWidth, height));
+}
+
+bool QuoteTableFrame::IsCut(const TableLook& look, const QRect& cell)
+{
+    return cell.left() < 0 || cell.right() >= look.tableWidth;
+}
+
+QString QuoteTableFrame::ShownText(std::uint32_t rowId, std::size_t column) const
+{
+    if (!m_look || column >= m_look->texts.columns.size())
+        return {};
+    const auto row = std::find_if(m_rows.begin(), m_rows.end(), [rowId](const RowLook& look) { return look.id == rowId; });
+    if (row == m_rows.end())
+        return {};
+    const Cell& text = m_texts.at(rowId).cells[column];
+    const CellLook& cellLook = row->cells[column];
+    const QRect cell(ColumnLeft(*m_look, column), row->y, m_look->texts.columns[column].width, row->height);
+    if (!IsCut(*m_look, cell))
+        return cellLook.bold ? text.boldText.shown : text.text.shown;
+    QFont font = m_look->texts.font;
+    font.setBold(cellLook.bold);
+    return FittedText::Fit(QFontMetrics(font), text.text.source, TextAreaOnView(*m_look, cell, m_look->lineHeight).width());
+}
+
+QString QuoteTableFrame::ShownCaption(std::size_t column) const
+{
+    if (!m_look || column >= m_look->texts.columns.size())
+        return {};
+    const Column& shown = m_look->texts.columns[column];
+    const QRect cell(ColumnLeft(*m_look, column), m_look->top, shown.width, m_look->headerHeight);
+    return FittedText::Fit(QFontMetrics(m_look->texts.font), shown.caption, TextAreaOnView(*m_look, cell, cell.height()).width());
+}
+
 QRect QuoteTableFrame::ChangedSpan(const TableLook& look, const RowLook& row, const RowLook& before)
 {
     const bool moved = row.id != before.id || row.y != before.y || row.height != before.height;
     QRect span;
-    int x = 0;
+    int x = look.left;
     for (std::size_t i = 0; i < row.cells.size(); ++i)
     {
         const int width = look.texts.columns[i].width;
@@ -491,12 +558,12 @@ void QuoteTableFrame::PaintRow(QPainter& painter, const LineMetrics& metrics, co
 {
     const std::vector<Column>& columns = look.texts.columns;
     std::vector<bool> painted(row.cells.size());
-    int x = 0;
+    int x = look.left;
     for (std::size_t i = 0; i < row.cells.size(); x += columns[i].width, ++i)
         painted[i] = region.intersects(QRect(x, row.y, columns[i].width, row.height));
     // The backgrounds first, one fill for each run of neighbouring cells of one colour (a lit
     // row's cells share theirs), then the grid lines, then the texts, which stay within their cells.
-    x = 0;
+    x = look.left;
     for (std::size_t i = 0; i < row.cells.size();)
     {
         if (!painted[i])
@@ -513,7 +580,7 @@ void QuoteTableFrame::PaintRow(QPainter& painter, const LineMetrics& metrics, co
     PaintGridLines(painter, look, row, painted);
     const std::vector<Cell>& texts = m_texts.at(row.id).cells;
     batches.Clear();
-    x = 0;
+    x = look.left;
     for (std::size_t i = 0; i < row.cells.size(); x += columns[i].width, ++i)
     {
         if (painted[i])
@@ -579,7 +646,7 @@ void QuoteTableFrame::Paint(QPainter& painter, const QRegion& region) const
     const QRect below(0, look.bottom, look.tableWidth, height - look.bottom);
     if (!below.isEmpty() && region.intersects(below))
         painter.fillRect(below, look.empty);
-    int columnsEnd = 0;
+    int columnsEnd = look.left;
     for (const Column& column : look.texts.columns)
         columnsEnd += column.width;
     const QRect right(columnsEnd, look.top, look.tableWidth - columnsEnd, height - look.top);

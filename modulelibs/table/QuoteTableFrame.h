@@ -5,7 +5,9 @@
 // repainted, the window system keeps the rest of the window's picture; what changes the whole
 // table (size, scrolling, columns, font, style, display parameters) repaints it whole. A cell's
 // text is cut at the cell's edges when the font is taller than the line, so that cells are
-// painted one by one. Main thread only.
+// painted one by one. A text wider than its cell ends in an ellipsis, and a cell cut by the
+// edge of the view shows its text fitted into the part on view: a number is shown whole or
+// visibly cut, never as another number. Main thread only.
 
 #include "modulelibs/table/ChangeHighlight.h"
 #include "modulelibs/table/QuoteTableModel.h"
@@ -47,6 +49,8 @@ public:
         int headerHeight = 0;
         // Without the scroll bar.
         int tableWidth = 0;
+        // How far the columns are scrolled to the left.
+        int scrollX = 0;
         int lineHeight = 0;
         bool rowCursor = false;
         QFont font;
@@ -67,6 +71,11 @@ public:
     QRegion Update(const QuoteTableModel& model, const View& view);
     // Paints the cells, header and margins that meet the region, as the last update left them.
     void Paint(QPainter& painter, const QRegion& region) const;
+    // What the last update paints of a row's cell (its first line) and of a column's header,
+    // by their place among the shown columns: whole, or its beginning and an ellipsis; empty
+    // for what is not on view.
+    QString ShownText(std::uint32_t rowId, std::size_t column) const;
+    QString ShownCaption(std::size_t column) const;
 
 private:
     struct Column
@@ -82,6 +91,8 @@ private:
     // A text as it is drawn: cut to its cell, and its width.
     struct CellText
     {
+        // Before it is cut.
+        QString source;
         QString shown;
         QList<QGlyphRun> glyphs;
         int width = 0;
@@ -125,6 +136,8 @@ private:
         int top = 0;
         int headerHeight = 0;
         int tableWidth = 0;
+        // Where the first column starts: left of the view when the columns are scrolled.
+        int left = 0;
         int lineHeight = 0;
         int bottom = 0;
         bool rowCursor = false;
@@ -192,6 +205,14 @@ private:
     // is taller than the line.
     void PaintCellText(QPainter& painter, const LineMetrics& metrics, const TableLook& look, const RowLook& row,
                        const Cell& text, std::size_t column, int x, GlyphBatches& batches) const;
+    // Where the column's cells start.
+    static int ColumnLeft(const TableLook& look, std::size_t column);
+    // A cell's or caption's text area within the part of its cell on view.
+    static QRect TextAreaOnView(const TableLook& look, const QRect& cell, int height);
+    static bool IsCut(const TableLook& look, const QRect& cell);
+    // The texts of a cell cut by the edge of the view, fitted into the part on view.
+    void PaintCutCellText(QPainter& painter, const LineMetrics& metrics, const TableLook& look, const CellLook& cellLook,
+                          const Cell& text, const QRect& cell) const;
     // The lines of the row's cells painted.
     void PaintGridLines(QPainter& painter, const TableLook& look, const RowLook& row, const std::vector<bool>& painted) const;
 

@@ -60,6 +60,10 @@ QuoteTableWindow::QuoteTableWindow(TableModuleConsumer& consumer, QWidget* paren
         m_firstRow = value;
         update();
     });
+    m_columnsScrollBar = new QScrollBar(Qt::Horizontal, this);
+    m_columnsScrollBar->setSingleStep(20);
+    m_columnsScrollBar->hide();
+    connect(m_columnsScrollBar, &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
     m_search = new QLineEdit(this);
     m_search->setPlaceholderText(QStringLiteral("Szukaj instrumentu"));
     m_search->hide();
@@ -394,7 +398,9 @@ void QuoteTableWindow::EnsureSelectedVisible()
         int height = HeaderHeight();
         for (int i = m_firstRow; i <= index; ++i)
             height += RowHeight(*rows[i]);
-        if (height > this->height())
+        // The columns' bar covers the bottom of the rows while it shows.
+        const int bottom = this->height() - (m_columnsScrollBar->isVisible() ? m_columnsScrollBar->height() : 0);
+        if (height > bottom)
             m_scrollBar->setValue(std::min(index, m_scrollBar->maximum()));
     }
 }
@@ -425,7 +431,7 @@ int QuoteTableWindow::HeaderHeight() const
 std::pair<std::uint32_t, int> QuoteTableWindow::HitTest(const QPoint& point) const
 {
     int field = 0;
-    int x = 0;
+    int x = -ColumnsScroll();
     const auto columns = m_model.VisibleColumns();
     const std::vector<int>& widths = ColumnWidths();
     for (std::size_t i = 0; i < columns.size() && i < widths.size(); ++i)
@@ -472,8 +478,34 @@ void QuoteTableWindow::resizeEvent(QResizeEvent*)
     const int barWidth = m_scrollBar->sizeHint().width();
     const bool bar = m_model.GetSettings().scrollBarShown;
     m_scrollBar->setVisible(bar);
-    m_scrollBar->setGeometry(width() - barWidth, 0, barWidth, height());
     m_search->setGeometry(0, 0, width() - (bar ? barWidth : 0), m_search->sizeHint().height());
+    UpdateHorizontalScroll();
+}
+
+int QuoteTableWindow::TableWidth() const
+{
+    return width() - (m_model.GetSettings().scrollBarShown ? m_scrollBar->sizeHint().width() : 0);
+}
+
+int QuoteTableWindow::ColumnsScroll() const
+{
+    return m_columnsScrollBar->value();
+}
+
+void QuoteTableWindow::UpdateHorizontalScroll()
+{
+    int columnsWidth = 0;
+    for (int width : ColumnWidths())
+        columnsWidth += width;
+    const int tableWidth = TableWidth();
+    m_columnsScrollBar->setRange(0, std::max(0, columnsWidth - tableWidth));
+    m_columnsScrollBar->setPageStep(std::max(1, tableWidth));
+    // Hidden with the other bar; the wheel still scrolls the columns then.
+    const bool shown = m_model.GetSettings().scrollBarShown && columnsWidth > tableWidth;
+    const int barHeight = shown ? m_columnsScrollBar->sizeHint().height() : 0;
+    m_columnsScrollBar->setGeometry(0, height() - barHeight, tableWidth, barHeight);
+    m_columnsScrollBar->setVisible(shown);
+    m_scrollBar->setGeometry(tableWidth, 0, width() - tableWidth, height() - barHeight);
 }
 
 void QuoteTableWindow::ShowEditedStyle(const std::shared_ptr<StyleBase>& style)
@@ -584,7 +616,8 @@ QuoteTableFrame::View QuoteTableWindow::FrameView() const
     view.firstRow = m_firstRow;
     view.top = IsSearchVisible() ? m_search->height() : 0;
     view.headerHeight = HeaderHeight() - view.top;
-    view.tableWidth = width() - (m_model.GetSettings().scrollBarShown ? m_scrollBar->width() : 0);
+    view.tableWidth = TableWidth();
+    view.scrollX = ColumnsScroll();
     view.lineHeight = BaseRowHeight();
     view.rowCursor = m_rowCursor;
     view.font = TableFont();
@@ -603,6 +636,8 @@ int QuoteTableWindow::FormatFrame()
 
 void QuoteTableWindow::paintEvent(QPaintEvent* event)
 {
+    // Columns, their widths and the font change without a resize: the bar follows them here.
+    UpdateHorizontalScroll();
     // What changed since the last frame beyond this paint's region is painted next.
     const QRegion beyond = m_frame.Update(m_model, FrameView()) - event->region();
     if (!beyond.isEmpty())
@@ -675,7 +710,12 @@ void QuoteTableWindow::mouseDoubleClickEvent(QMouseEvent* event)
 
 void QuoteTableWindow::wheelEvent(QWheelEvent* event)
 {
-    m_scrollBar->setValue(m_scrollBar->value() - event->angleDelta().y() / 40);
+    // A sideways wheel, or the wheel with Shift, scrolls the columns.
+    const QPoint delta = event->angleDelta();
+    if (delta.x() != 0 || (event->modifiers() & Qt::ShiftModifier))
+        m_columnsScrollBar->setValue(m_columnsScrollBar->value() - (delta.x() != 0 ? delta.x() : delta.y()) / 2);
+    else
+        m_scrollBar->setValue(m_scrollBar->value() - delta.y() / 40);
 }
 
 void QuoteTableWindow::keyPressEvent(QKeyEvent* event)

@@ -105,6 +105,13 @@ public:
     // disconnects them with a ConnectWindowEvent.
     const QuoteTableConnections& Connections() const { return m_connections; }
 
+    // How far the columns are scrolled to the left, and the bar that scrolls them.
+    int ColumnsScroll() const;
+    QScrollBar* ColumnsScrollBar() const { return m_columnsScrollBar; }
+    // What a cell of a row on view and a column's header show, by the column's place among
+    // the shown ones (as the last paint left them).
+    QString ShownText(std::uint32_t rowId, std::size_t column) const { return m_frame.ShownText(rowId, column); }
+    QString ShownCaption(std::size_t column) const { return m_frame.ShownCaption(column); }
     // Geometry the tests and the ribbon use: the row and field at a point (0 when none).
     int RowHeight(const QuoteTableRow& row) const;
     int HeaderHeight() const;
@@ -179,6 +186,9 @@ private:
 
     void Unsubscribe();
     void UpdateScrollRange();
+    // Columns wider than the window are reached by a scroll bar along its bottom.
+    void UpdateHorizontalScroll();
+    int TableWidth() const;
     void Search(const QString& text);
     void EnsureSelectedVisible();
     int HighlightTimeMs() const;
@@ -208,6 +218,7 @@ private:
     bool m_followsTheme = true;
     QTimer m_drainTimer;
     QScrollBar* m_scrollBar = nullptr;
+    QScrollBar* m_columnsScrollBar = nullptr;
     QLineEdit* m_search = nullptr;
     int m_firstRow = 0;
     bool m_rowCursor = false;

@@ -2,6 +2,7 @@
 
 #include "modulelibs/windows/AssetRef.h"
 #include "platform/base/ColorRef.h"
+#include "platform/base/FittedText.h"
 #include "platform/modules/ConsumerBase.h"
 #include "platform/modules/DDBaseDataObjectMime.h"
 #include "platform/modules/IAppMediator.h"
@@ -31,6 +32,16 @@ QFont Font(const StyleBase* field, const QFont& fallback)
         return fallback;
     const GdiObject object = field->GetGdiObject(StyleTextField::ParamFont);
     return object.Font() ? object.Font()->ToQFont() : fallback;
+}
+
+// Room between a column's edge and its text.
+constexpr int kTextInset = 4;
+
+void DrawFitted(QPainter& painter, const QRect& rect, Qt::Alignment alignment, const QString& text)
+{
+    const QString shown = FittedText::Fit(painter.fontMetrics(), text, rect.width());
+    if (!shown.isEmpty())
+        painter.drawText(rect, static_cast<int>(alignment | Qt::AlignVCenter | Qt::TextSingleLine), shown);
 }
 }
 
@@ -93,9 +104,7 @@ int FeedWindow::ContentWidth() const
 {
     // The columns share the width equally, so the widest text decides every column's width.
     // Measured in the style's font, bold as the header is: it is the widest the texts get.
-    QFont bold = Font(m_style.TextField(0), font());
-    bold.setBold(true);
-    const QFontMetrics metrics(bold);
+    const QFontMetrics metrics(HeaderFont());
     const QStringList header = Header();
     int widest = 0;
     for (const QString& text : header)
@@ -231,15 +240,13 @@ void FeedWindow::paintEvent(QPaintEvent*)
 
     const QStringList header = Header();
     const int columns = std::max<int>(1, static_cast<int>(header.size()));
-    const int columnWidth = area.width() / columns;
-    QFont headerFont = Font(odd, font());
-    headerFont.setBold(true);
-    painter.setFont(headerFont);
+    const int columnWidth = ColumnWidth();
+    painter.setFont(HeaderFont());
     painter.setPen(palette().windowText().color());
     painter.fillRect(QRect(0, 0, area.width(), rowHeight), palette().button());
+    // Right-aligned as the numbers under them, ending in an ellipsis when the column is narrower.
     for (int column = 0; column < header.size(); ++column)
-        painter.drawText(QRect(column * columnWidth + 4, 0, columnWidth - 8, rowHeight), Qt::AlignVCenter | Qt::AlignRight,
-                         header[column]);
+        DrawFitted(painter, TextRect(column, 0, columnWidth), Qt::AlignRight, header[column]);
 
     // The look of each row group, taken from the style once a repaint.
     struct Look
@@ -293,11 +300,44 @@ void FeedWindow::paintEvent(QPaintEvent*)
             const Look& cellLook = look(byColumns ? column % 2 : RowGroup(index));
             painter.setFont(cellLook.font);
             painter.setPen(Colour(cellLook.field, text, palette().text().color()));
-            painter.drawText(QRect(column * columnWidth + 4, rowRect.top(), columnWidth - 8, rowHeight),
-                             Qt::AlignVCenter | (column == 0 ? Qt::AlignLeft : Qt::AlignRight), cells[column]);
+            DrawFitted(painter, TextRect(column, rowRect.top(), columnWidth), CellAlignment(column), cells[column]);
         }
     }
     PaintGrid(painter, area, last - first, columnWidth, columns);
+}
+
+int FeedWindow::ColumnWidth() const
+{
+    const int scrollWidth = m_scroll->isVisible() ? m_scroll->width() : 0;
+    return (width() - scrollWidth) / std::max<int>(1, static_cast<int>(Header().size()));
+}
+
+QRect FeedWindow::TextRect(int column, int top, int columnWidth) const
+{
+    return QRect(column * columnWidth + kTextInset, top, columnWidth - 2 * kTextInset, RowHeight());
+}
+
+QFont FeedWindow::HeaderFont() const
+{
+    QFont bold = Font(m_style.TextField(0), font());
+    bold.setBold(true);
+    return bold;
+}
+
+Qt::Alignment FeedWindow::CellAlignment(int column)
+{
+    return column == 0 ? Qt::AlignLeft : Qt::AlignRight;
+}
+
+QString FeedWindow::ShownText(int row, int column) const
+{
+    if (row >= RowCount())
+        return {};
+    const QStringList texts = row < 0 ? Header() : Row(row);
+    if (column < 0 || column >= texts.size())
+        return {};
+    const QFont font = row < 0 ? HeaderFont() : Font(m_style.TextField(ColoursColumns() ? column % 2 : RowGroup(row)), this->font());
+    return FittedText::Fit(QFontMetrics(font), texts[column], TextRect(column, 0, ColumnWidth()).width());
 }
 
 void FeedWindow::PaintGrid(QPainter& painter, const QRect& area, int rows, int columnWidth, int columns) const

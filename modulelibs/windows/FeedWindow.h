@@ -11,6 +11,7 @@
 #include "platform/modules/IInstrumentFollower.h"
 #include "platform/modules/ModuleWndBase.h"
 
+#include <QFont>
 #include <QStringList>
 #include <QTimer>
 
@@ -71,6 +72,9 @@ public:
     void SetArgumentDragStarter(ArgumentDragStarter starter) { m_dragStarter = std::move(starter); }
     // The argument of the cell at the point; invalid where there is none.
     AlertExprArgDesc ArgumentAt(const QPoint& point) const;
+    // The text a cell shows at the window's size (row -1: the header): whole, or its beginning
+    // and an ellipsis when the column is narrower.
+    QString ShownText(int row, int column) const;
 
     // Called when the user activates the window.
     void SetActivationHandler(std::function<void(FeedWindow*)> handler) { m_onActivated = std::move(handler); }
@@ -160,6 +164,13 @@ protected:
     virtual void OnRowClicked(int row) {}
 
 private:
+    // The columns share the width left of the scroll bar.
+    int ColumnWidth() const;
+    // Where a column's text goes in a row starting at top.
+    QRect TextRect(int column, int top, int columnWidth) const;
+    // The header's font: the odd rows' font, bold.
+    QFont HeaderFont() const;
+    static Qt::Alignment CellAlignment(int column);
     // The row and column of the cell at a point; -1 where there is none.
     std::pair<int, int> CellAt(const QPoint& point) const;
     void AddCopyItems(ModuleWindowMenu& menu, const QPoint& point);

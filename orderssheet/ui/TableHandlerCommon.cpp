@@ -8,12 +8,14 @@
 #include "orderssheet/settings/OrdersSheetSettings.h"
 #include "orderssheet/ui/IOrdersSheetTableContainer.h"
 #include "platform/base/ColorRef.h"
+#include "platform/base/FittedText.h"
 #include "platform/base/Number2String.h"
 #include "platform/modules/DDBaseDataObject.h"
 #include "platform/modules/IAppMediator.h"
 #include "platform/modules/IGlobalSettings.h"
 #include "platform/modules/PluginBase.h"
 #include "platform/toolkit/ITableView.h"
+#include "platform/toolkit/TableCellText.h"
 #include "styles/engine/StyleTextField.h"
 
 #include <QApplication>
@@ -350,26 +352,20 @@ void TableHandlerCommon::PaintCell(QPainter& painter, const QRect& cell, int dat
     const QFont& font = CellFont(textStyle);
     painter.setFont(font);
     painter.setPen(Colour(textStyle, TextParameter(state), Qt::black));
-    const QRect textArea = cell.adjusted(0, 0, -kTextMargin, 0);
+    const QRect textArea = TableCellText::TextArea(painter, cell.adjusted(0, 0, -kTextMargin, 0));
     const QString text = CellText(dataRow, kind, cell.width(), font, columns);
-    if (!text.isEmpty())
+    if (!text.isEmpty() && !textArea.isEmpty())
     {
         // Placed by hand at the baseline: laying a text out in a rectangle costs several times
         // more, and a sheet paints hundreds of cells a frame.
         const QFontMetrics metrics = painter.fontMetrics();
-        QString shown = text;
-        int advance = metrics.horizontalAdvance(shown);
-        if (advance > textArea.width())
-        {
-            shown = metrics.elidedText(text, Qt::ElideRight, textArea.width());
-            advance = metrics.horizontalAdvance(shown);
-        }
+        int advance = 0;
+        const QString shown = FittedText::Fit(metrics, text, textArea.width(), &advance);
         const int baseline = textArea.top() + (textArea.height() + metrics.ascent() - metrics.descent()) / 2;
         painter.drawText(QPoint(textArea.right() + 1 - advance, baseline), shown);
     }
     if (kind == 1 && !currentValueTable && m_dataSet->GetIfRowIsPEGOrder(dataRow, columns.mode))
-        painter.drawText(cell.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         QStringLiteral("PEG"));
+        TableCellText::Draw(painter, cell, QStringLiteral("PEG"), Qt::AlignLeft, 2);
 }
 
 QString TableHandlerCommon::CellText(int dataRow, int kind, int width, const QFont& font) const

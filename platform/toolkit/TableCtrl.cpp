@@ -4,6 +4,7 @@
 #include "platform/toolkit/ITableHandler.h"
 #include "platform/toolkit/TableCtrlAccessible.h"
 #include "platform/toolkit/TableHeaderModel.h"
+#include "platform/toolkit/TableHeaderView.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -67,7 +68,7 @@ TableCtrl::TableCtrl(QWidget* parent) : QAbstractScrollArea(parent)
     viewport()->setAutoFillBackground(false);
 
     m_headerModel = new TableHeaderModel(this);
-    m_header = new QHeaderView(Qt::Horizontal, this);
+    m_header = new TableHeaderView(this);
     m_header->setModel(m_headerModel);
     m_header->setSectionsClickable(true);
     m_header->setHighlightSections(false);

@@ -1,6 +1,7 @@
 #include "sessionstats/ui/HighestStatisticsGridHandler.h"
 
 #include "platform/toolkit/ITableView.h"
+#include "platform/toolkit/TableCellText.h"
 #include "platform/toolkit/TableCtrl.h"
 #include "sessionstats/ui/HighestGridObject.h"
 #include "sessionstats/ui/IGridLineManager.h"
@@ -47,8 +48,7 @@ void HighestStatisticsGridHandler::DrawCell(QPainter& painter, int row, const QR
         const QRect textRect = TextRect(cell, lines.GetGridLineWidth());
         const QString text = column >= 0 && column < AssetStatisticsWrapper::kColumns ? gridRow->texts[column] : QString();
         const Qt::Alignment alignment = (column == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
-        painter.drawText(textRect, alignment | Qt::TextSingleLine,
-                         painter.fontMetrics().elidedText(text, Qt::ElideRight, std::max(0, textRect.width())));
+        TableCellText::Draw(painter, textRect, text, alignment & Qt::AlignHorizontal_Mask, 0);
         if (position != lastVisible)
             rightEdges.push_back(right);
         left = right;

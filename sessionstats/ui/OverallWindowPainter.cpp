@@ -1,6 +1,7 @@
 #include "sessionstats/ui/OverallWindowPainter.h"
 
 #include "platform/base/ColorRef.h"
+#include "platform/base/FittedText.h"
 #include "platform/base/Number2String.h"
 #include "sessionstats/ui/IOverallWindowStyle.h"
 #include "sessionstats/ui/OverallWindowItemBase.h"
@@ -90,7 +91,9 @@ void OverallWindowPainter::DrawItem(const IOverallWindowStyle& style, QPainter& 
     painter.save();
     painter.setFont(style.GetFont().ToQFont());
     painter.setPen(Color(style.GetFontColor()));
-    painter.drawText(FromEdges(left, top, right, top + titleHeight), Qt::AlignCenter | Qt::TextSingleLine, item.Title());
+    const QRect titleRect = FromEdges(left, top, right, top + titleHeight);
+    painter.drawText(titleRect, Qt::AlignCenter | Qt::TextSingleLine,
+                     FittedText::Fit(painter.fontMetrics(), item.Title(), titleRect.width()));
     painter.restore();
 
     const QRect bar = FromEdges(left + sidePadding, top + titleHeight + margin, right - sidePadding,

@@ -1,6 +1,7 @@
 #include "sessionstats/ui/SummaryGridHandler.h"
 
 #include "platform/toolkit/ITableView.h"
+#include "platform/toolkit/TableCellText.h"
 #include "platform/toolkit/TableCtrl.h"
 #include "sessionstats/ui/IGridLineManager.h"
 #include "sessionstats/ui/StatisticsDragData.h"
@@ -75,9 +76,7 @@ void SummaryGridHandler::DrawCell(QPainter& painter, int row, const QRect& rect)
         const int lastOfCell = spans ? column + 1 : column;
         const int right = lastOfCell == columns - 1 ? rowRight : edges[lastOfCell];
         const QRect textRect = TextRect(QRect(left, rect.top(), right - left, rect.height()), lines.GetGridLineWidth());
-        painter.drawText(textRect, AlignmentOf(gridRow->GetAlignment(column)) | Qt::AlignVCenter | Qt::TextSingleLine,
-                         painter.fontMetrics().elidedText(gridRow->GetColumnText(column), Qt::ElideRight,
-                                                          std::max(0, textRect.width())));
+        TableCellText::Draw(painter, textRect, gridRow->GetColumnText(column), AlignmentOf(gridRow->GetAlignment(column)), 0);
         left = right;
         column = lastOfCell;
     }

@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 
 namespace
 {
@@ -29,6 +30,21 @@ protected:
     {
         EXPECT_TRUE(m_consumer.ShowNewTable(nullptr));
         return m_consumer.CurrentTable();
+    }
+
+    // Gives the table's rows the font size a user picks in its style.
+    static void SetFontSize(QuoteTableWindow& table, int points)
+    {
+        const std::shared_ptr<StyleBase> style = table.GetStyle()->Copy();
+        style->MakeRelatedStylesOwn();
+        for (const int relation : {StyleTable::RelationOdd, StyleTable::RelationEven})
+        {
+            const std::shared_ptr<StyleBase> rows = style->GetRelatedStyle(relation);
+            LogFont font = *rows->GetGdiObject(StyleTextField::ParamFont).Font();
+            font.lfHeight = -points * 4 / 3;
+            rows->SetGdiObject(StyleTextField::ParamFont, GdiObject(font));
+        }
+        table.ShowEditedStyle(style);
     }
 
     static bool AllPriced(const QuoteTableModel& model)
@@ -488,4 +504,76 @@ TEST_F(QuoteTableWindowTest, InstrumentCommandsRunInTheApplicationOnTheSelectedI
         {106, QString()}, {101, second}, {102, second}, {103, second}, {104, second}};
     EXPECT_EQ(mediator.runs, expected);
     PluginBase::Init(&m_mediator);
+}
+
+namespace
+{
+// Shown whole, or its beginning and "…", or nothing; never a part that reads as another number.
+bool WholeOrVisiblyCut(const QString& shown, const QString& text)
+{
+    return shown.isEmpty() || shown == text
+           || (shown.endsWith(QChar(0x2026)) && shown.size() <= text.size() && text.startsWith(shown.chopped(1)));
+}
+}
+
+// A table wider than its window: the cells at the right edge and the headers never show a part
+// of their text that reads as another, and a scroll bar along the bottom reaches the rest whole.
+TEST_F(QuoteTableWindowTest, CellsCutByTheWindowEdgeShowTheirNumbersWholeOrVisiblyCutAndScrollIntoView)
+{
+    QuoteTableWindow* table = OpenTable();
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return AllPriced(table->Model()); }));
+    struct Case
+    {
+        int points;
+        int width;
+    };
+    for (const Case& c : {Case{12, 905}, Case{8, 370}})
+    {
+        SCOPED_TRACE(testing::Message() << c.points << " pt, " << c.width << " px");
+        SetFontSize(*table, c.points);
+        table->resize(c.width, 400);
+        table->ColumnsScrollBar()->setValue(0);
+        const auto columns = table->Model().VisibleColumns();
+        // Every caption and number on view shown whole or visibly cut; gives how many are cut.
+        const auto check = [&] {
+            table->grab();
+            int cut = 0;
+            for (std::size_t i = 0; i < columns.size(); ++i)
+            {
+                const QString caption = table->Model().HeaderOf(*columns[i]);
+                EXPECT_TRUE(WholeOrVisiblyCut(table->ShownCaption(i), caption)) << table->ShownCaption(i).toStdString();
+                const int field = columns[i]->fieldId;
+                if (!TableFields::IsNumeric(field) || field == TableFields::kPrice)
+                    continue;
+                for (const QuoteTableRow* row : table->Model().VisibleRows())
+                {
+                    const QString text = TableFields::Text(field, row->asset, row->state, table->Model().GetSettings().pricePrecision);
+                    const QString shown = table->ShownText(row->id, i);
+                    EXPECT_TRUE(WholeOrVisiblyCut(shown, text)) << "\"" << shown.toStdString() << "\" for " << text.toStdString();
+                    cut += shown != text ? 1 : 0;
+                }
+            }
+            return cut;
+        };
+        // The window is narrower than its columns: some numbers are cut at its right edge.
+        ASSERT_TRUE(table->ColumnsScrollBar()->isVisibleTo(table));
+        ASSERT_GT(table->ColumnsScrollBar()->maximum(), 0);
+        EXPECT_GT(check(), 0);
+        // Scrolled to the end, the last column shows its numbers whole.
+        table->ColumnsScrollBar()->setValue(table->ColumnsScrollBar()->maximum());
+        table->grab();
+        const std::size_t last = columns.size() - 1;
+        for (const QuoteTableRow* row : table->Model().VisibleRows())
+        {
+            const int field = columns[last]->fieldId;
+            if (TableFields::IsNumeric(field) && field != TableFields::kPrice)
+                EXPECT_EQ(table->ShownText(row->id, last),
+                          TableFields::Text(field, row->asset, row->state, table->Model().GetSettings().pricePrecision));
+        }
+        check();
+        // A click lands on the column under the pointer, not on the one scrolled away.
+        const QPoint lastCell(table->ColumnsScrollBar()->width() - table->ColumnWidths().back() / 2, table->HeaderHeight() + 2);
+        EXPECT_EQ(table->HitTest(lastCell).second, columns[last]->fieldId);
+    }
 }

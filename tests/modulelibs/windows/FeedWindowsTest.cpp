@@ -404,3 +404,57 @@ TEST_F(FeedWindowsTest, EachLibraryNamesTheStoredStyleOfItsFirstWindowThatShowsO
         styles.RemoveStyle(stored);
     }
 }
+
+// A window narrower than its texts: each header and cell shows its text whole or ending in "…",
+// never a part that reads as another number or word; the right-aligned headers lose their ends.
+TEST_F(FeedWindowsTest, ANarrowWindowShowsEveryTextWholeOrEndingInAnEllipsis)
+{
+    const Asset asset = m_provider.GetAllAssets().at(1);
+    ASSERT_TRUE(Details()->ShowDetailsDlg(m_view.get(), &asset, 0));
+    ASSERT_TRUE(Offers()->ShowNewOffersDlg(m_view.get(), &asset, 0));
+    ASSERT_TRUE(TransList()->ShowNewTransList(m_view.get(), &asset, 0));
+    ASSERT_TRUE(Monitor()->ShowNewTransactionsMonitorWindow(m_view.get(), 0));
+    m_provider.Step(200);
+    const std::vector<FeedWindow*> windows = {Details()->ActiveWindow(), Offers()->ActiveWindow(),
+                                              TransList()->ActiveWindow(), Monitor()->ActiveWindow()};
+    const auto wholeOrVisiblyCut = [](const QString& shown, const QString& text) {
+        return shown.isEmpty() || shown == text
+               || (shown.endsWith(QChar(0x2026)) && shown.size() <= text.size() && text.startsWith(shown.chopped(1)));
+    };
+    for (FeedWindow* window : windows)
+    {
+        ASSERT_NE(window, nullptr);
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        window->Pump();
+        window->resize(2400, 300);
+        std::vector<QStringList> whole;
+        for (int row = -1; row < 4; ++row)
+        {
+            QStringList texts;
+            for (int column = 0; column < 8; ++column)
+                texts << window->ShownText(row, column);
+            whole.push_back(texts);
+        }
+        int cut = 0;
+        for (const int width : {300, 160, 90})
+        {
+            window->resize(width, 300);
+            for (int row = -1; row < 4; ++row)
+            {
+                for (int column = 0; column < 8; ++column)
+                {
+                    const QString text = whole[row + 1][column];
+                    const QString shown = window->ShownText(row, column);
+                    EXPECT_TRUE(wholeOrVisiblyCut(shown, text)) << "\"" << shown.toStdString() << "\" for " << text.toStdString();
+                    cut += shown != text ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_GT(cut, 0);
+    }
+    // The offers' headers, right-aligned over their numbers, keep their beginnings.
+    FeedWindow* offers = Offers()->ActiveWindow();
+    offers->resize(300, 300);
+    EXPECT_TRUE(offers->ShownText(-1, 3).startsWith(QChar('S')));
+    EXPECT_TRUE(offers->ShownText(-1, 3).endsWith(QChar(0x2026)));
+}

@@ -1,5 +1,7 @@
 #include "platform/toolkit/ITableContextMenuHandler.h"
+#include "platform/toolkit/TableCellText.h"
 #include "platform/toolkit/TableCtrl.h"
+#include "platform/toolkit/TableHeaderView.h"
 #include "tests/platform/toolkit/FakeTableHandler.h"
 #include "tests/support/ui/TestApplication.h"
 
@@ -336,4 +338,67 @@ TEST_F(TableCtrlTest, ARedrawLetsTheHandlerStampTheTimeBeforeTheRowsArePainted)
     const QImage plain = Body();
     EXPECT_TRUE(handler.drawn.empty());
     EXPECT_EQ(plain.pixel(5, 5), table.palette().base().color().rgb());
+}
+
+namespace
+{
+// Writes the same number into every cell through the grids' cell writer, keeping what it drew.
+class NumberHandler : public FakeTableHandler
+{
+public:
+    void DrawCell(QPainter& painter, int row, const QRect& rect) override
+    {
+        int left = rect.left();
+        for (int position = 0; position < table->GetColumnCount(); ++position)
+        {
+            const int width = table->GetColumnWidth(table->GetColumnId(position));
+            shown.push_back(TableCellText::Draw(painter, QRect(left, rect.top(), width, rect.height()), number, Qt::AlignRight, 4));
+            left += width;
+        }
+    }
+    QString number = QStringLiteral("332593123");
+    std::vector<QString> shown;
+};
+}
+
+// Columns wider than the grid: the one cut by the edge shows its number whole or ending in "…"
+// in the part on view, its caption likewise; scrolled into view it shows the number whole.
+TEST(TableCtrlCutColumnTest, AColumnCutByTheEdgeShowsItsNumberWholeOrVisiblyCut)
+{
+    TestApplication::Ensure();
+    NumberHandler handler;
+    TableCtrl table;
+    handler.SetTable(&table);
+    table.SetTableHandler(&handler);
+    const QFontMetrics metrics(table.font());
+    const int columnWidth = metrics.horizontalAdvance(handler.number) + 20;
+    table.InsertHeaderItem(0, QStringLiteral("Obrót"), columnWidth);
+    table.InsertHeaderItem(1, QStringLiteral("Wolumen obrotu"), columnWidth);
+    table.AddItem(1);
+    table.resize(columnWidth + columnWidth / 3, 120);
+    table.show();
+    ASSERT_TRUE(table.horizontalScrollBar()->maximum() > 0);
+
+    handler.shown.clear();
+    table.viewport()->grab();
+    ASSERT_EQ(handler.shown.size(), 2u);
+    EXPECT_EQ(handler.shown[0], handler.number);
+    const QString cut = handler.shown[1];
+    EXPECT_TRUE(cut.isEmpty() || (cut.endsWith(QChar(0x2026)) && handler.number.startsWith(cut.chopped(1)))) << cut.toStdString();
+
+    // The cut column's header is painted in its part on view, where its caption is elided.
+    auto* header = qobject_cast<TableHeaderView*>(table.Header());
+    ASSERT_NE(header, nullptr);
+    const QRect section(header->sectionViewportPosition(1), 0, header->sectionSize(1), header->height());
+    EXPECT_EQ(header->ShownSectionRect(section).right(), header->viewport()->rect().right());
+    EXPECT_EQ(header->ShownSectionRect(section).left(), section.left());
+    EXPECT_EQ(header->textElideMode(), Qt::ElideRight);
+
+    table.horizontalScrollBar()->setValue(table.horizontalScrollBar()->maximum());
+    handler.shown.clear();
+    table.viewport()->grab();
+    ASSERT_EQ(handler.shown.size(), 2u);
+    EXPECT_EQ(handler.shown[1], handler.number);
+    const QRect scrolled(header->sectionViewportPosition(1), 0, header->sectionSize(1), header->height());
+    EXPECT_EQ(header->ShownSectionRect(scrolled), scrolled);
 }

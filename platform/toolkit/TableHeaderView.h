@@ -1,0 +1,20 @@
+#pragma once
+// The header of a TableCtrl: a QHeaderView whose captions end in an ellipsis when their column
+// is too narrow, and whose column cut by the edge of the view shows its caption fitted into the
+// part on view, never a bare part of a word. Main thread only.
+
+#include <QHeaderView>
+
+class TableHeaderView : public QHeaderView
+{
+    Q_OBJECT
+
+public:
+    explicit TableHeaderView(QWidget* parent = nullptr);
+
+    // The rectangle a section is painted in: its part on view.
+    QRect ShownSectionRect(const QRect& sectionRect) const;
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+};
