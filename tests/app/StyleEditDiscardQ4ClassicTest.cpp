@@ -5,26 +5,27 @@
 #include "app/ApplicationStylesQ4Classic.h"
 #include "app/CmdTargetGeneral.h"
 #include "app/OrdersSheetManagerQ4Classic.h"
-#include "core/app/Quorvanta4FactoryBase.h"
+#include "core/mediator/Quorvanta4FactoryBase.h"
 #include "core/engine/ConsumerManager.h"
 #include "core/mediator/AppMediator.h"
 #include "charts/ui/ChartCommandIds.h"
-#include "modulelibs/chart/ChartWindow.h"
 #include "modulelibs/details/DetailsModuleConsumer.h"
 #include "modulelibs/multidata/MultiDataModuleConsumer.h"
 #include "modulelibs/offers/OffersModuleConsumer.h"
 #include "modulelibs/table/QuoteTableWindow.h"
 #include "modulelibs/table/TableModuleConsumer.h"
 #include "modulelibs/translist/TransListModuleConsumer.h"
-#include "modulelibs/transmonitor/TransMonitorModuleConsumer.h"
+#include "modulelibs/windows/FeedWindow.h"
 #include "orderssheet/settings/StyleOrdersSheet.h"
 #include "orderssheet/ui/OrderSheetMainDlg.h"
 #include "orderssheet/ui/OrdersSheetCommandIds.h"
+#include "platform/modules/ActiveObjectsContainer.h"
 #include "platform/modules/ChartConsumer.h"
 #include "platform/modules/ISessionStatisticsModule.h"
 #include "platform/modules/ModuleCmdTargetIds.h"
 #include "platform/modules/MultiDataCmdIds.h"
 #include "platform/modules/ProviderBase.h"
+#include "platform/modules/TransactionsMonitorConsumer.h"
 #include "platform/ui/CmdTarget.h"
 #include "ribbon/galleries/DynamicGallery.h"
 #include "sessionstats/ui/SessionStatisticsStyleCmdIds.h"
@@ -98,6 +99,11 @@ const Case kCases[] = {
     {"Chart", Kind::Chart, StyleChartWindow::Type, "okna wykresu", ChartStyleCmd::ID_WINDOW_DISCARD, false},
 };
 
+void PrintTo(const Case& entry, std::ostream* out)
+{
+    *out << entry.name;
+}
+
 // How the editing began.
 enum class Entry
 {
@@ -161,7 +167,7 @@ protected:
         details = static_cast<DetailsModuleConsumer*>(consumers.GetDetailsConsumer());
         offers = static_cast<OffersModuleConsumer*>(consumers.GetOffersConsumer());
         transactions = static_cast<TransListModuleConsumer*>(consumers.GetTransListConsumer());
-        monitors = static_cast<TransMonitorModuleConsumer*>(consumers.GetTransactionsMonitorConsumer());
+        monitors = consumers.GetTransactionsMonitorConsumer();
         linked = static_cast<MultiDataModuleConsumer*>(consumers.GetMultiDataConsumer());
         sheets = dynamic_cast<OrdersSheetManagerQ4Classic*>(Mediator().GetModuleByName(QStringLiteral("Arkusz zlecen")));
         ASSERT_NE(sheets, nullptr);
@@ -184,7 +190,7 @@ protected:
         case Kind::Transactions:
             return transactions->ShowNewTransList(view, &asset, 0) ? transactions->ActiveWindow() : nullptr;
         case Kind::Monitor:
-            return monitors->ShowNewTransactionsMonitorWindow(view, 0) ? monitors->ActiveWindow() : nullptr;
+            return monitors->ShowNewTransactionsMonitorWindow(view, 0) ? Frame().GetActiveModuleWnd() : nullptr;
         case Kind::Linked:
             return linked->ShowNewMultiDataWindow(view) ? linked->ActiveWindow() : nullptr;
         case Kind::Sheet:
@@ -246,10 +252,10 @@ protected:
         }
         case Kind::Chart:
         {
-            auto& chart = static_cast<ChartWindow&>(window);
-            return {chart.ActiveObjects().GetActiveElementStyleId(0),
-                    {chart.Document().Param(0, StyleChartWindow::ParamBkColor),
-                     chart.Document().Param(0, StyleChartWindow::ParamHeaderFontColor)}};
+            const ActiveObjectsContainer* chart = Mediator().GetConsumerManager()->GetChartConsumer()->GetActiveObjects();
+            return {chart->GetActiveElementStyleId(0),
+                    {chart->GetCbsParams(0, StyleChartWindow::ParamBkColor),
+                     chart->GetCbsParams(0, StyleChartWindow::ParamHeaderFontColor)}};
         }
         }
         return {};
@@ -273,8 +279,14 @@ protected:
         case Kind::Transactions:
             return command(TransListCmd::ID_EDIT_STYLE);
         case Kind::Monitor:
-            ASSERT_TRUE(monitors->EditActiveStyle());
+        {
+            // As its context menu's "Styl..." does: the style the monitor follows.
+            const auto* monitor = static_cast<const FeedWindow*>(Frame().GetActiveModuleWnd());
+            handler->BeginEditStyle(StylesContainer::Instance().FindStyle(monitor->StyleParams().FollowedStyleId(),
+                                                                          StyleTransactionsMonitor::Type),
+                                    QStringLiteral("Podgląd i edycja stylu monitora transakcji"));
             return;
+        }
         case Kind::Linked:
             return command(MultiDataCmd::ID_EDIT_STYLE);
         case Kind::Sheet:
@@ -311,7 +323,7 @@ protected:
     DetailsModuleConsumer* details = nullptr;
     OffersModuleConsumer* offers = nullptr;
     TransListModuleConsumer* transactions = nullptr;
-    TransMonitorModuleConsumer* monitors = nullptr;
+    TransactionsMonitorConsumer* monitors = nullptr;
     MultiDataModuleConsumer* linked = nullptr;
     OrdersSheetManagerQ4Classic* sheets = nullptr;
 };
@@ -355,7 +367,9 @@ TEST_P(StyleEditDiscardTest, DiscardingLeavesTheWindowInTheStyleAndColoursItHadB
             target->OnStyleCopied();
             window->RedrawAfterLayoutMayChanged();
             if (how == Entry::OwnStyle || entry.showsAnotherStyle)
+            {
                 EXPECT_NE(LookOf(entry.kind, *window), before) << "the window shows the edited style";
+            }
 
             ASSERT_TRUE(Frame().OnCmdMsg(leaving, CmdTarget::kCommandCode, nullptr));
             QCoreApplication::processEvents();
