@@ -517,6 +517,27 @@ void QuoteTableWindow::ShowEditedStyle(const std::shared_ptr<StyleBase>& style)
     update();
 }
 
+void QuoteTableWindow::EnterEditStyleMode()
+{
+    // A gallery preview still running is not the table's style.
+    m_styleBeforeEdit = m_styleBeforePreview ? m_styleBeforePreview : m_style;
+}
+
+void QuoteTableWindow::DiscardEditedStyle()
+{
+    if (!m_styleBeforeEdit)
+        return;
+    m_styleBeforePreview.reset();
+    m_style = std::move(m_styleBeforeEdit);
+    m_model.SetStyle(m_style);
+    InvalidateHeights();
+}
+
+void QuoteTableWindow::LeaveEditStyleMode()
+{
+    m_styleBeforeEdit.reset();
+}
+
 void QuoteTableWindow::PreviewStyle(const std::shared_ptr<StyleBase>& style)
 {
     if (!m_styleBeforePreview)

@@ -45,9 +45,13 @@ public:
     CmdTarget* GetCmdTarger() const override;
 
     // The table's style: grid lines, cursor colour, how changes show, row heights and the odd
-    // and even rows' text-field styles. The style edit mode hands the edited style in, and the table keeps it.
+    // and even rows' text-field styles. The style edit mode hands the edited style in, and the
+    // table keeps it, unless the editing is discarded: then the table has its style of before.
     const std::shared_ptr<StyleBase>& GetStyle() const { return m_style; }
     void ShowEditedStyle(const std::shared_ptr<StyleBase>& style) override;
+    void EnterEditStyleMode() override;
+    void DiscardEditedStyle() override;
+    void LeaveEditStyleMode() override;
     // The table style gallery: shows a stored table style in place of the table's, null for the
     // style the table had before the preview; kept by Apply, dropped by Cancel.
     void PreviewStyle(const std::shared_ptr<StyleBase>& style);
@@ -215,6 +219,8 @@ private:
     mutable QuoteTableColumnWidths m_columnWidths;
     // The style before a gallery preview, while one runs.
     std::shared_ptr<StyleBase> m_styleBeforePreview;
+    // The style before the style edit mode, while it lasts.
+    std::shared_ptr<StyleBase> m_styleBeforeEdit;
     bool m_followsTheme = true;
     QTimer m_drainTimer;
     QScrollBar* m_scrollBar = nullptr;

@@ -219,6 +219,13 @@ void FeedWindow::RedrawAfterLayoutMayChanged()
     update();
 }
 
+void FeedWindow::DiscardEditedStyle()
+{
+    m_editedStyle.reset();
+    m_style.CancelPreviewStyle();
+    update();
+}
+
 void FeedWindow::LeaveEditStyleMode()
 {
     if (!m_editedStyle)

@@ -54,9 +54,11 @@ public:
     const WindowStyleParams& StyleParams() const { return m_style; }
 
     // While its style is edited the window shows the edited style, taken anew at every redraw
-    // the editing asks for; on leaving it follows the style as the editing left it.
+    // the editing asks for; on leaving it follows the style as the editing left it, unless the
+    // editing was discarded: then it shows its own style and colours again.
     void ShowEditedStyle(const std::shared_ptr<StyleBase>& style) override;
     void RedrawAfterLayoutMayChanged() override;
+    void DiscardEditedStyle() override;
     void LeaveEditStyleMode() override;
 
     bool AreColumnsLocked() const { return m_columnsLocked; }

@@ -300,6 +300,12 @@ void OrderSheetMainDlg::ShowEditedStyle(const std::shared_ptr<StyleBase>& style)
     RedrawAfterLayoutMayChanged();
 }
 
+void OrderSheetMainDlg::DiscardEditedStyle()
+{
+    m_settings.SetShownStyle(nullptr);
+    RedrawAfterLayoutMayChanged();
+}
+
 void OrderSheetMainDlg::LeaveEditStyleMode()
 {
     const std::shared_ptr<StyleOrdersSheet> edited = m_settings.GetShownStyle();

@@ -52,8 +52,10 @@ public:
     CmdTarget* GetCmdTarger() const override;
     bool ShowHideMechanismOn() const override { return true; }
     void RedrawAfterLayoutMayChanged() override;
-    // The style edit mode's style: the window draws with it until the mode ends.
+    // The style edit mode's style: the window draws with it until the mode ends; a discarded
+    // editing leaves the window's own style as it was.
     void ShowEditedStyle(const std::shared_ptr<StyleBase>& style) override;
+    void DiscardEditedStyle() override;
     void LeaveEditStyleMode() override;
 
     // IOrdersSheetWindow

@@ -78,6 +78,10 @@ public:
     virtual void EnterEditStyleMode() {}
     virtual void LeaveEditStyleMode() {}
     virtual void OnBeforeLeavingStyleEditMode() {}
+    // The editing was discarded ("Odrzuć", Escape): just before LeaveEditStyleMode the window
+    // goes back to the style and colours it had when the editing began, whichever style it
+    // showed meanwhile.
+    virtual void DiscardEditedStyle() {}
     // Just after entering: the style being edited, which the window shows until it leaves, so
     // that every change is seen at once.
     virtual void ShowEditedStyle(const std::shared_ptr<StyleBase>& style) {}

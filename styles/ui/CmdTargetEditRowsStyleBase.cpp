@@ -1,12 +1,10 @@
 #include "styles/ui/CmdTargetEditRowsStyleBase.h"
 
-#include "platform/modules/ModuleWndBase.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/NotifyCodes.h"
 #include "platform/ui/NotifyInfo.h"
 #include "styles/engine/StyleTextField.h"
 #include "styles/ui/ChartStyleCommandIds.h"
-#include "styles/ui/IStyleEditHost.h"
 #include "styles/ui/StyleEditModeHandler.h"
 
 #include <cstdint>
@@ -21,8 +19,6 @@ CmdTargetEditRowsStyleBase::CmdTargetEditRowsStyleBase(std::shared_ptr<StyleBase
     AddGeneral(general);
     for (const RowGroup& row : m_rows)
         AddRow(row);
-    if (ModuleWndBase* window = handler.GetHost().GetActiveModuleWnd())
-        window->ShowEditedStyle(GetEditedStyle());
 }
 
 void CmdTargetEditRowsStyleBase::AddGeneral(const General& g)

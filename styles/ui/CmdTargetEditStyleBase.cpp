@@ -49,7 +49,7 @@ void CmdTargetEditStyleBase::Discard(bool redrawActiveWindow)
     StylesContainer::Instance().RestoreFromUndoPoint(m_undoPoint, m_editedStyle);
     if (redrawActiveWindow)
         RedrawActiveModuleWindow();
-    m_handler.LeaveEditStyleMode();
+    m_handler.DiscardEditStyleMode();
 }
 
 void CmdTargetEditStyleBase::Save()

@@ -89,9 +89,9 @@ public:
 
 protected:
     void AddCommands(std::span<const Command> commands);
-    // "Odrzuć" puts the session's first state back and leaves; redrawActiveWindow also redraws
-    // the edited window (kinds whose window redraws on leaving need not). "Zapisz" leaves and
-    // saves every style.
+    // "Odrzuć" puts the session's first state back and leaves, the edited window back in the
+    // style it had before; redrawActiveWindow also redraws the edited window (kinds whose window
+    // redraws on leaving need not). "Zapisz" leaves and saves every style.
     void AddChangeCommands(std::uint32_t discardId, std::uint32_t saveId, bool redrawActiveWindow = true);
 
     void Discard(bool redrawActiveWindow);

@@ -156,6 +156,16 @@ QPoint StyleEditModeHandler::CentredPosition(const QRect& parentArea, const QSiz
 
 void StyleEditModeHandler::LeaveEditStyleMode()
 {
+    Leave(false);
+}
+
+void StyleEditModeHandler::DiscardEditStyleMode()
+{
+    Leave(true);
+}
+
+void StyleEditModeHandler::Leave(bool discarded)
+{
     if (!m_inEditMode)
         return;
     for (const QPointer<QWidget>& sibling : m_hiddenWindows)
@@ -184,17 +194,19 @@ void StyleEditModeHandler::LeaveEditStyleMode()
     m_host->UpdateFrameTitles();
     m_host->SetMainSystemMenu();
     if (window)
-        RestoreEditedWindow(*window);
+        RestoreEditedWindow(*window, discarded);
     m_host->UpdateRibbonContextWithoutModule();
     m_host->RedrawModuleWindows();
     m_editedWindow = nullptr;
     m_title.clear();
 }
 
-void StyleEditModeHandler::RestoreEditedWindow(ModuleWndBase& window)
+void StyleEditModeHandler::RestoreEditedWindow(ModuleWndBase& window, bool discarded)
 {
     if (QWidget* parent = window.parentWidget())
         parent->update();
+    if (discarded)
+        window.DiscardEditedStyle();
     window.LeaveEditStyleMode();
     window.RedrawAfterLayoutMayChanged();
     window.OnBeforeLeavingStyleEditMode();

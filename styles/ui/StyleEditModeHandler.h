@@ -62,7 +62,11 @@ public:
     // kind has no target or tabs, the ribbon cannot make the style tabs, or no module window is
     // active: then nothing changes.
     void BeginEditStyle(const std::shared_ptr<StyleBase>& style, const QString& title) override;
+    // Leaves the mode keeping what the editing did to the window (saving, closing the program).
     void LeaveEditStyleMode() override;
+    // Leaves the mode with the edited window back in the style and colours it had before the
+    // editing began: the way out of "Odrzuć" and Escape, once the style itself is restored.
+    void DiscardEditStyleMode();
     void UpdateEditedWindowLayout() override;
 
     const std::vector<QuorvantaTab*>& GetStyleTabs() const { return m_styleTabs; }
@@ -74,7 +78,8 @@ public:
 private:
     bool EnterEditStyleMode(std::shared_ptr<CmdTarget> target, const QString& title, std::vector<QuorvantaTab*> tabs);
     void HideSiblings(QWidget& window);
-    void RestoreEditedWindow(ModuleWndBase& window);
+    void Leave(bool discarded);
+    void RestoreEditedWindow(ModuleWndBase& window, bool discarded);
 
     std::shared_ptr<IStyleEditHost> m_host;
     std::map<StyleType, CmdTargetMaker> m_makers;

@@ -21,9 +21,6 @@
 
 namespace
 {
-// The context menu's one entry.
-constexpr std::uint32_t ID_EDIT_STYLE = 34501;
-
 const SpecialStylesInfo* AskSpecialStyles(DynamicGallery& gallery)
 {
     RibbonBarBase* ribbon = gallery.GetRibbon();

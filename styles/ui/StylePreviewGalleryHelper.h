@@ -15,6 +15,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -24,6 +25,9 @@ class StyleBase;
 class StylePreviewGalleryHelper : public IDynamicGalleryHelper
 {
 public:
+    // The one entry of the context menu of a style.
+    static constexpr std::uint32_t ID_EDIT_STYLE = 34501;
+
     // Begins editing the style under the title.
     using EditRequest = std::function<void(const std::shared_ptr<StyleBase>& style, const QString& title)>;
 
