@@ -31,11 +31,11 @@ QString AppFileDialogs::StartFolder(const QString& profileKey, const QString& de
 {
     const QString kept = QSettings(QStringLiteral("Kelvora"), m_productName).value(ProfileKey(profileKey)).toString();
     // A kept folder that is gone falls back to the default one.
-    if (!kept.isEmpty() && QFileInfo(kept).isDir())
+    if (QDir::isAbsolutePath(kept) && QFileInfo(kept).isDir())
         return kept;
     const QString folder = QDir(AppPaths::DocumentsFolder()).filePath(m_productName + QLatin1Char('/') + defaultSubFolder);
-    AppPaths::EnsureFolder(folder);
-    return folder;
+    // Documents that cannot be made (a read-only or unmounted place) leave the home folder.
+    return AppPaths::EnsureFolder(folder) ? folder : AppPaths::DocumentsOrHome();
 }
 
 void AppFileDialogs::KeepFolder(const QString& profileKey, const QString& path) const

@@ -2,7 +2,8 @@
 // The open and save dialogs for window files and desktop files. Each starts in the folder the
 // user last chose for its kind of file, kept in the application profile (section
 // "PathSettings"), else in the product's folder in the user's documents ("Okna" or "Pulpity"),
-// which is made when missing; after OK the chosen file's folder is kept for the next time.
+// which is made when missing (the documents or the home folder when it cannot be made); after
+// OK the chosen file's folder is kept for the next time.
 // Main thread only.
 
 #include <QString>

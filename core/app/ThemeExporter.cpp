@@ -44,7 +44,7 @@ bool ThemeExporter::Export()
     theme[QStringLiteral("ApplicationStyle")] = m_styles.GetRibbonThemeName();
     const std::optional<QString> path =
         DialogServices::FileDialog()->GetSaveFileName({QStringLiteral("Eksportuj motyw"),
-                                                       QDir(AppPaths::DocumentsFolder()).filePath(kDefaultFileName),
+                                                       QDir(AppPaths::DocumentsOrHome()).filePath(kDefaultFileName),
                                                        kFilter, kExtension});
     if (!path)
         return false;

@@ -19,7 +19,7 @@ public:
     static inline const QString kRootName = QStringLiteral("Q4Theme");
     static inline const QString kFilter = QStringLiteral("Motywy (*.q4theme)|*.q4theme||");
     static inline const QString kExtension = QStringLiteral("q4theme");
-    // Proposed in the user's documents folder.
+    // Proposed in the user's documents folder, or in the home folder when there is none.
     static inline const QString kDefaultFileName = QStringLiteral("Motyw.q4theme");
     // A module's answer when none of its windows shows a stored style (or none is open).
     static constexpr int kNoNamedStyle = -2;

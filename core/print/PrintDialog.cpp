@@ -3,6 +3,7 @@
 #include "core/print/PrintDialogExport.h"
 
 #include "platform/modules/IPrintSource.h"
+#include "platform/modules/PrintMargins.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -67,8 +68,7 @@ void PrintDialog::PaintPages(QPrinter* printer) const
 {
     if (!m_source)
         return;
-    const QRectF page = printer->pageLayout().paintRectPixels(printer->resolution());
-    const QRectF area(QPointF(0, 0), page.size());
+    const QRectF area = PrintMargins::PageRect(printer->pageLayout(), printer->resolution());
     const int count = m_source->GetPageCount(area);
     QPainter painter(printer);
     for (int index = 0; index < count; ++index)

@@ -9,6 +9,8 @@ namespace
 {
 const QSize kUsualSize(1000, 700);
 const QSize kSmallestReadable(400, 300);
+// Lines of the title's height a page holds, as the printed tables count them.
+constexpr int kLinesPerPage = 52;
 }
 
 namespace ChartPrint
@@ -20,13 +22,25 @@ QSize LayoutSize(const QSize& windowSize)
     return windowSize;
 }
 
-void PaintPage(QPainter& painter, const ChartDocument& document, const ChartBars& bars, const QSize& windowSize,
-               const QRectF& pageRect)
+void PaintPage(QPainter& painter, const QString& title, const ChartDocument& document, const ChartBars& bars,
+               const QSize& windowSize, const QRectF& pageRect)
 {
-    const QRect client(QPoint(0, 0), LayoutSize(windowSize));
-    const qreal scale = std::min(pageRect.width() / client.width(), pageRect.height() / client.height());
+    // The title as the printed tables write theirs: a bold line, a blank one below it.
+    const qreal lineHeight = pageRect.height() / kLinesPerPage;
     painter.save();
-    painter.translate(pageRect.topLeft());
+    QFont bold = painter.font();
+    bold.setPixelSize(std::max(1, static_cast<int>(lineHeight * 0.6)));
+    bold.setBold(true);
+    painter.setFont(bold);
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(pageRect.left(), pageRect.top(), pageRect.width(), lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                     title);
+    painter.restore();
+    const QRectF chartRect = pageRect.adjusted(0, 2 * lineHeight, 0, 0);
+    const QRect client(QPoint(0, 0), LayoutSize(windowSize));
+    const qreal scale = std::min(chartRect.width() / client.width(), chartRect.height() / client.height());
+    painter.save();
+    painter.translate(chartRect.topLeft());
     painter.scale(scale, scale);
     painter.setClipRect(client);
     // No cursor, cross or tool on paper: only the chart.

@@ -70,7 +70,7 @@ CmdTarget* ChartWindow::GetCmdTarger() const
 void ChartWindow::PrintPage(QPainter& painter, const QRectF& pageRect, int page) const
 {
     if (page == 0)
-        ChartPrint::PaintPage(painter, m_document, m_bars, size(), pageRect);
+        ChartPrint::PaintPage(painter, GetTitle(), m_document, m_bars, size(), pageRect);
 }
 
 void ChartWindow::UpdateCaption()

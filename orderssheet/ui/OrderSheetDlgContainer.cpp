@@ -90,6 +90,20 @@ QString OrderSheetDlgContainer::FormatValue(double value, int columnKind) const
     return Number2String(format, value, precision.Min(), precision.Value()).Text();
 }
 
+QStringList OrderSheetDlgContainer::FullGroupTexts(int groupKind) const
+{
+    const GroupFigures& figures = groupKind == SummaryInfoDlg::kTotalsGroupKind ? m_totals : m_priceLevel;
+    if (!figures.set)
+        return {};
+    const OrdersSheetTableSettings& table = m_paneData.settings->GetTableSettings();
+    const auto whole = [&](double value, int columnKind) {
+        const auto& precision = table.GetColumnPrecision(OrdersSheetTableSettings::kOrdersMode, columnKind);
+        return OSSummaryNumbers::Format({value}, std::max(precision.Min(), precision.Value())).front();
+    };
+    return {figures.heading, whole(figures.count, kCountKind), whole(figures.value, kValueKind),
+            whole(figures.average, kValueKind)};
+}
+
 void OrderSheetDlgContainer::Pair(OrderSheetDlgContainer& supply, OrderSheetDlgContainer& demand)
 {
     supply.m_partner = &demand;

@@ -9,6 +9,7 @@
 #include "orderssheet/ui/OrdersSheetPaneData.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 class SummaryInfoDlg;
@@ -33,6 +34,10 @@ public:
     QString FormatValue(double value, int columnKind) const;
 
     SummaryInfoDlg* GetSummary() const { return m_summary; }
+    // The group's heading and its three numbers written whole, with the kind's decimals, as
+    // paper has room for them (the summary shortens them to its width); empty before the
+    // group's first figures.
+    QStringList FullGroupTexts(int groupKind) const;
     // The two sides' numbers stand in one column: each kind takes one format over both panes.
     static void Pair(OrderSheetDlgContainer& supply, OrderSheetDlgContainer& demand);
     QWidget* GetHost() const { return m_host; }

@@ -96,15 +96,22 @@ PrintedTable::Section Summaries(const OrdersSheetPaneManager& panes)
     summaries.alignments = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight};
     for (int side = 0; side < 2; ++side)
     {
-        const SummaryInfoDlg* summary = panes.Summary(side).GetSummary();
+        const OrderSheetDlgContainer& pane = panes.Summary(side);
+        const SummaryInfoDlg* summary = pane.GetSummary();
         for (int group = SummaryInfoDlg::kGroupA; summary && group <= SummaryInfoDlg::kGroupB; ++group)
         {
-            if (!summary->IsGroupShown(group))
+            // Each number under its label, as the summary shows them side by side.
+            if (summaries.headers.isEmpty())
+                summaries.headers = {QString(), QString(), summary->NumberLabel(group, 1), summary->NumberLabel(group, 2),
+                                     summary->NumberLabel(group, 3)};
+            const int groupKind = SummaryInfoDlg::GroupForKind(side, SummaryInfoDlg::kPriceLevelGroupKind) == group
+                                      ? SummaryInfoDlg::kPriceLevelGroupKind
+                                      : SummaryInfoDlg::kTotalsGroupKind;
+            const QStringList texts = pane.FullGroupTexts(groupKind);
+            if (texts.isEmpty())
                 continue;
             PrintedTable::Row row;
-            row.cells << summary->GroupCaption(group);
-            for (int line = 0; line < 4; ++line)
-                row.cells << summary->GroupText(group, line);
+            row.cells = QStringList{summary->GroupCaption(group)} + texts;
             summaries.rows.push_back(std::move(row));
         }
     }

@@ -42,8 +42,16 @@ QString AppDataFolderPath()
 
 QString DocumentsFolder()
 {
+    // The user's folder list may name it relative, or empty as two quotes: neither is a folder
+    // of the user's, and a path made from it would land in the working folder.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? QDir::homePath() + QStringLiteral("/Documents") : documents;
+    return QDir::isAbsolutePath(documents) ? documents : QDir::homePath() + QStringLiteral("/Documents");
+}
+
+QString DocumentsOrHome()
+{
+    const QString documents = DocumentsFolder();
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 QString ExecutableFolder()

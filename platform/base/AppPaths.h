@@ -14,8 +14,12 @@ inline constexpr const char* kProductName = "Quorvanta 4";
 QString AppDataFolder();
 // The same folder's path, for readers that must not create it.
 QString AppDataFolderPath();
-// The user's documents folder (XDG documents, else ~/Documents).
+// The user's documents folder (XDG documents when named absolute, else ~/Documents); it may
+// not exist.
 QString DocumentsFolder();
+// Where the user's files are proposed without making a folder: the documents folder when it
+// exists, else the home folder. Always absolute.
+QString DocumentsOrHome();
 // The folder of the running executable, unless a test set another one.
 QString ExecutableFolder();
 void SetExecutableFolder(const QString& folder);

@@ -72,16 +72,18 @@ std::vector<qreal> ColumnWidths(const QStringList& header, const std::vector<QSt
     return widths;
 }
 
-// The columns at the row height's font, or at a smaller one when they do not fit across the
-// page; squeezed alike when even the smallest font leaves them too wide.
+// The columns at the row height's font, or at the largest smaller one at which they fit across
+// the page, so that every text stands whole; squeezed alike only when even the smallest font
+// leaves them too wide.
 Columns FitColumns(const QStringList& header, const std::vector<QStringList>& rows, QFont font, QPaintDevice* device,
                    qreal pageWidth)
 {
     std::vector<qreal> widths = ColumnWidths(header, rows, font, device);
     qreal total = std::accumulate(widths.begin(), widths.end(), qreal(0));
-    if (total > pageWidth)
+    // Text does not narrow in proportion to its font (hinting, whole pixels): smaller until it fits.
+    while (total > pageWidth && font.pixelSize() > 1)
     {
-        font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * pageWidth / total)));
+        font.setPixelSize(std::max(1, std::min(font.pixelSize() - 1, static_cast<int>(font.pixelSize() * pageWidth / total))));
         widths = ColumnWidths(header, rows, font, device);
         total = std::accumulate(widths.begin(), widths.end(), qreal(0));
     }

@@ -23,6 +23,12 @@ struct FileDialogChoice
     int filterIndex = 1;
 };
 
+// Where a dialog for the request starts: the proposed folder or file as it stands when it is
+// absolute and its folder exists; otherwise the file name alone in the user's documents folder
+// (the home folder when there is none). Never a path in the working folder, which a relative
+// name would resolve into.
+QString FileDialogStartPath(const FileDialogRequest& request);
+
 class IFileDialogService
 {
 public:

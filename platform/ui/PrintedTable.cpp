@@ -49,15 +49,17 @@ struct FittedColumns
     std::vector<qreal> widths;
 };
 
-// The columns in the font, or in a smaller one when they do not fit across the page; squeezed
-// alike when even that leaves them too wide.
+// The columns in the font, or in the largest smaller one in which they fit across the page, so
+// that every text stands whole; squeezed alike only when even the smallest font leaves them too
+// wide.
 FittedColumns FitColumns(const PrintedTable::Section& section, QFont font, QPaintDevice* device, qreal pageWidth)
 {
     std::vector<qreal> widths = ColumnWidths(section, font, device);
     qreal total = std::accumulate(widths.begin(), widths.end(), qreal(0));
-    if (total > pageWidth)
+    // Text does not narrow in proportion to its font (hinting, whole pixels): smaller until it fits.
+    while (total > pageWidth && font.pixelSize() > 1)
     {
-        font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * pageWidth / total)));
+        font.setPixelSize(std::max(1, std::min(font.pixelSize() - 1, static_cast<int>(font.pixelSize() * pageWidth / total))));
         widths = ColumnWidths(section, font, device);
         total = std::accumulate(widths.begin(), widths.end(), qreal(0));
     }

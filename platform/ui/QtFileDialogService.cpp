@@ -18,10 +18,11 @@ std::optional<FileDialogChoice> Run(const FileDialogRequest& request, QFileDialo
         dialog.setNameFilters(filters);
     if (!request.defaultExtension.isEmpty())
         dialog.setDefaultSuffix(request.defaultExtension);
-    if (QFileInfo(request.fileName).isDir())
-        dialog.setDirectory(request.fileName);
-    else if (!request.fileName.isEmpty())
-        dialog.selectFile(request.fileName);
+    const QString start = FileDialogStartPath(request);
+    if (QFileInfo(start).isDir())
+        dialog.setDirectory(start);
+    else
+        dialog.selectFile(start);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const qsizetype filter = filters.indexOf(dialog.selectedNameFilter());

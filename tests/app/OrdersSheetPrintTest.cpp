@@ -103,14 +103,29 @@ TEST_F(OrdersSheetWindowTest, TheSheetPrintsItsBookPageAfterPageUnderItsHeadersA
     ASSERT_NE(lastBookPage, pages.rend());
     EXPECT_TRUE(lastBookPage->contains(demandCells.CellText(lastDemand, 1, 100000, font)));
 
-    // The summaries follow the book with their captions and figures.
-    const SummaryInfoDlg& summary = *window->Panes().Summary(0).GetSummary();
-    const qsizetype caption = pages.back().indexOf(summary.GroupCaption(SummaryInfoDlg::kGroupB));
+    // The summaries follow the book with their captions and their figures written whole, each
+    // number under its label.
+    const OrderSheetDlgContainer& supplySummary = window->Panes().Summary(0);
+    const SummaryInfoDlg& summary = *supplySummary.GetSummary();
+    const QStringList totals = supplySummary.FullGroupTexts(SummaryInfoDlg::kTotalsGroupKind);
+    ASSERT_EQ(totals.size(), 4);
+    PrintedPages::TextCapture last;
+    PrintedPages::CapturePage(*window, count - 1, last);
+    const qsizetype caption = last.texts.indexOf(summary.GroupCaption(SummaryInfoDlg::kGroupB));
     ASSERT_GE(caption, 0);
-    EXPECT_EQ(pages.back().mid(caption, 5),
-              (QStringList{summary.GroupCaption(SummaryInfoDlg::kGroupB),
-                           summary.GroupText(SummaryInfoDlg::kGroupB, 0), summary.GroupText(SummaryInfoDlg::kGroupB, 1),
-                           summary.GroupText(SummaryInfoDlg::kGroupB, 2), summary.GroupText(SummaryInfoDlg::kGroupB, 3)}));
+    EXPECT_EQ(last.texts.mid(caption, 5), QStringList{summary.GroupCaption(SummaryInfoDlg::kGroupB)} + totals);
+    const QStringList labels = {QStringLiteral("Liczba"), QStringLiteral("Wartość"), QStringLiteral("Średnia")};
+    const qsizetype header = last.texts.indexOf(labels[0]);
+    ASSERT_GE(header, 0);
+    ASSERT_EQ(last.texts.mid(header, 3), labels);
+    for (qsizetype number = 0; number < 3; ++number)
+    {
+        const qsizetype label = header + number;
+        const qsizetype value = caption + 2 + number;
+        EXPECT_GT(last.positions[value].y(), last.positions[label].y()) << labels[number].toStdString();
+        EXPECT_NEAR(last.positions[value].x() + last.widths[value], last.positions[label].x() + last.widths[label], 1.0)
+            << labels[number].toStdString();
+    }
 
     // Without the orders pane only the summaries are printed.
     window->GetSettings().ordersPaneVisible = false;

@@ -23,7 +23,7 @@ public:
     int GetPageCount(const QRectF&) const override { return 1; }
     void PrintPage(QPainter& painter, const QRectF& pageRect, int) const override
     {
-        ChartPrint::PaintPage(painter, m_document, m_bars, m_windowSize, pageRect);
+        ChartPrint::PaintPage(painter, GetTitle(), m_document, m_bars, m_windowSize, pageRect);
     }
 
 private:
@@ -56,5 +56,8 @@ TEST(ChartPrintTest, TheChartIsPrintedOnOnePageWithItsAxes)
         const QStringList texts = PrintedPages::PageTexts(source, 0);
         EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& text) { return text.startsWith(u'4'); }))
             << texts.join(u'|').toStdString();
+        // The window's title heads the page, as on every printout.
+        ASSERT_FALSE(texts.isEmpty());
+        EXPECT_EQ(texts.front(), source.GetTitle());
     }
 }

@@ -1,9 +1,11 @@
 #pragma once
 // What a print source puts on paper, for tests: its pages printed to a PDF file as the print
-// dialog prints them (the file's page count read back), and the texts a page draws.
+// dialog prints them (the file's page count read back), and the texts a page draws, each with
+// where it begins and how wide it is.
 // The test program links Qt6::PrintSupport.
 
 #include "platform/modules/IPrintSource.h"
+#include "platform/modules/PrintMargins.h"
 
 #include <QFile>
 #include <QPaintEngine>
@@ -21,7 +23,7 @@ inline int PrintToPdf(const IPrintSource& source, const QString& path)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    const QRectF page(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    const QRectF page = PrintMargins::PageRect(printer.pageLayout(), printer.resolution());
     const int count = source.GetPageCount(page);
     {
         QPainter painter(&printer);
@@ -48,6 +50,7 @@ class TextCapture : public QPaintDevice
 public:
     QStringList texts;
     QList<QPointF> positions;
+    QList<qreal> widths;
 
     QPaintEngine* paintEngine() const override { return &m_engine; }
 
@@ -82,8 +85,8 @@ private:
     class Engine : public QPaintEngine
     {
     public:
-        Engine(QStringList& texts, QList<QPointF>& positions)
-            : QPaintEngine(QPaintEngine::AllFeatures), m_texts(texts), m_positions(positions)
+        Engine(QStringList& texts, QList<QPointF>& positions, QList<qreal>& widths)
+            : QPaintEngine(QPaintEngine::AllFeatures), m_texts(texts), m_positions(positions), m_widths(widths)
         {
         }
         bool begin(QPaintDevice*) override { return true; }
@@ -96,14 +99,16 @@ private:
         {
             m_texts << item.text();
             m_positions << state->transform().map(position);
+            m_widths << state->transform().map(QLineF(position, position + QPointF(item.width(), 0))).length();
         }
         Type type() const override { return QPaintEngine::User; }
 
     private:
         QStringList& m_texts;
         QList<QPointF>& m_positions;
+        QList<qreal>& m_widths;
     };
-    mutable Engine m_engine{texts, positions};
+    mutable Engine m_engine{texts, positions, widths};
 };
 
 // What the page draws.

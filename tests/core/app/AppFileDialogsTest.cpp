@@ -5,6 +5,7 @@
 #include "tests/support/ui/TestApplication.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -45,6 +46,21 @@ TEST_F(AppFileDialogsTest, AFirstDialogStartsInTheProductsFolderOfTheDocumentsWh
     EXPECT_EQ(request.defaultExtension, QStringLiteral("q4s"));
     // Cancelled: nothing kept.
     EXPECT_TRUE(Kept(AppFileDialogs::kLastDesktopPath).isEmpty());
+}
+
+TEST_F(AppFileDialogsTest, DocumentsThatCannotBeMadeLeaveTheDialogInTheHomeFolder)
+{
+    // The folder list names documents under a file, where no folder can be made.
+    QFile blocker(QDir(home.Path()).filePath(QStringLiteral("plik")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    QFile list(QDir(home.Path()).filePath(QStringLiteral(".config/user-dirs.dirs")));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("XDG_DOCUMENTS_DIR=\"$HOME/plik/Dokumenty\"\n");
+    list.close();
+    QString path;
+    EXPECT_FALSE(dialogs.ShowOpenWindowFileDialog(QStringLiteral("Wykresy (*.q4c)|*.q4c||"), QStringLiteral(".q4c"), path));
+    ASSERT_EQ(fakes.FileDialog().Requests().size(), 1u);
+    EXPECT_EQ(fakes.FileDialog().Requests()[0].fileName, home.Path());
 }
 
 TEST_F(AppFileDialogsTest, TheChosenFoldersAreKeptPerKindOfFile)

@@ -76,7 +76,8 @@ TEST_F(ThemeExporterTest, TheThemeHoldsEachNamedStylesGuidAndTheRibbonTheme)
     ASSERT_EQ(dialogs.FileDialog().Requests().size(), 1u);
     EXPECT_EQ(dialogs.FileDialog().Requests()[0].defaultExtension, QStringLiteral("q4theme"));
     EXPECT_EQ(dialogs.FileDialog().Requests()[0].filter, QStringLiteral("Motywy (*.q4theme)|*.q4theme||"));
-    EXPECT_EQ(dialogs.FileDialog().Requests()[0].fileName, QDir(AppPaths::DocumentsFolder()).filePath(QStringLiteral("Motyw.q4theme")));
+    // A fresh home has no documents folder: the name is proposed in the home folder.
+    EXPECT_EQ(dialogs.FileDialog().Requests()[0].fileName, QDir(home.Path()).filePath(QStringLiteral("Motyw.q4theme")));
     ASSERT_EQ(dialogs.MessageBox().Boxes().size(), 1u);
     EXPECT_EQ(dialogs.MessageBox().Boxes()[0].text, QStringLiteral("Zapisano motyw w pliku \"%1\".").arg(path));
     Settings theme;
@@ -125,4 +126,13 @@ TEST_F(ThemeExporterTest, AWrittenThemeReadsBackToTheSameWindowStyles)
     EXPECT_EQ(read.GetThemeValue(), QStringLiteral("Office2010;Black"));
     for (const auto& style : {chartStyle, tableStyle, offersStyle})
         StylesContainer::Instance().RemoveStyle(style->GetId());
+}
+
+TEST_F(ThemeExporterTest, TheThemeIsProposedInTheDocumentsFolderWhenThereIsOne)
+{
+    const QString documents = QDir(home.Path()).filePath(QStringLiteral("Documents"));
+    ASSERT_TRUE(QDir().mkpath(documents));
+    EXPECT_FALSE(Exporter().Export());
+    ASSERT_EQ(dialogs.FileDialog().Requests().size(), 1u);
+    EXPECT_EQ(dialogs.FileDialog().Requests()[0].fileName, QDir(documents).filePath(QStringLiteral("Motyw.q4theme")));
 }
