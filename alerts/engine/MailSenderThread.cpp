@@ -5,6 +5,7 @@
 
 MailSenderThread::MailSenderThread()
     : PlainThread(QStringLiteral("MailSenderThread"))
+    , m_failureLog(LogLevel::Error, QString::fromLatin1(AppPaths::kProductName))
 {
     m_sender.SetAbortFlag(&m_abort);
 }
@@ -62,9 +63,11 @@ void MailSenderThread::Run()
             if (!mail)
                 break;
             const MailData& data = **mail;
-            if (!m_sender.SendEmail(data.recipient, data.subject, data.body))
-                Log::WriteError(m_sender.GetLastError(), QString::fromLatin1(AppPaths::kProductName),
-                                QStringLiteral("MailSenderThread::Execute"), __LINE__);
+            if (m_sender.SendEmail(data.recipient, data.subject, data.body))
+                m_failureLog.Succeed(QStringLiteral("Maile alertów znów są wysyłane."), QStringLiteral("MailSenderThread::Execute"),
+                                     __LINE__);
+            else
+                m_failureLog.Fail(m_sender.GetLastError(), QStringLiteral("MailSenderThread::Execute"), __LINE__);
         }
         if (IsStopRequested())
             break;
