@@ -19,6 +19,7 @@ void MailSenderThread::SetupSender(const QString& host, const QString& user, con
                                    bool ssl, bool startTls)
 {
     m_sender.SetupSender(host, user, password, port, ssl, startTls);
+    m_newSetup.store(true);
 }
 
 void MailSenderThread::Send(const QString& recipient, const QString& subject, const QString& body)
@@ -63,6 +64,9 @@ void MailSenderThread::Run()
             if (!mail)
                 break;
             const MailData& data = **mail;
+            // Failures with another server or account are news, whatever came before.
+            if (m_newSetup.exchange(false))
+                m_failureLog.Forget();
             if (m_sender.SendEmail(data.recipient, data.subject, data.body))
                 m_failureLog.Succeed(QStringLiteral("Maile alertów znów są wysyłane."), QStringLiteral("MailSenderThread::Execute"),
                                      __LINE__);

@@ -2,7 +2,8 @@
 // Sends the mails of generated alerts one after another on a thread of their own, started by the
 // first Send, so that a slow or unreachable server never holds the alerts worker. A mail that
 // cannot be sent is dropped and the next one tried; while mails keep failing (a server out of
-// reach), the error log names the first failure and then the first mail sent again. Stopping drops
+// reach), the error log names the first failure and then the first mail sent again; a new
+// set-up starts the count anew. Stopping drops
 // the mails still queued and ends a transfer under way.
 //
 // SetupSender and StopSending on the main thread; Send where generated alerts are announced.
@@ -46,6 +47,8 @@ private:
     std::mutex m_startMutex;
     ThreadEvent m_event{ThreadEvent::ResetMode::Manual};
     std::atomic<bool> m_abort = false;
+    // Set by SetupSender: the next mail begins a new run of failures.
+    std::atomic<bool> m_newSetup = false;
     // The sending thread only.
     FailureRunLog m_failureLog;
 };

@@ -24,6 +24,10 @@ public:
     // True when this success ends a run: the text was logged with the number of failures.
     bool Succeed(const QString& text, const QString& where, int line);
 
+    // The task changed (new settings, another server): its next failure begins a run of its own,
+    // and nothing says that the old one ended.
+    void Forget() { m_failures = 0; }
+
     bool IsFailing() const { return m_failures > 0; }
     std::uint64_t Failures() const { return m_failures; }
 
