@@ -38,13 +38,17 @@ TEST(FailureRunLogTest, ARunOfFailuresIsOneLineAndItsEndAnother)
     EXPECT_FALSE(log.IsFailing());
     EXPECT_FALSE(log.Succeed(QStringLiteral("działa"), QStringLiteral("Zadanie"), 4));
     EXPECT_TRUE(log.Fail(QStringLiteral("odmowa"), QStringLiteral("Zadanie"), 5));
+    // Another server: its first failure is news, and the old run ends without a line.
+    log.Forget();
+    EXPECT_TRUE(log.Fail(QStringLiteral("inny serwer"), QStringLiteral("Zadanie"), 6));
     Log::Close();
 
     const QStringList lines = LogLines(home);
-    ASSERT_EQ(lines.size(), 3) << lines.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(lines.size(), 4) << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(lines[0].contains(QStringLiteral("| BŁĄD |")));
     EXPECT_TRUE(lines[0].contains(QStringLiteral("| Chmura | Zadanie (2) | brak odpowiedzi 1")));
     EXPECT_TRUE(lines[1].contains(QStringLiteral("| INFO |")));
     EXPECT_TRUE(lines[1].endsWith(QStringLiteral("Serwer znów odpowiada. (nieudane próby: 60)")));
     EXPECT_TRUE(lines[2].endsWith(QStringLiteral("odmowa")));
+    EXPECT_TRUE(lines[3].endsWith(QStringLiteral("inny serwer")));
 }
