@@ -5,6 +5,7 @@
 
 MailSenderThread::MailSenderThread()
     : PlainThread(QStringLiteral("MailSenderThread"))
+    , m_failureLog(LogLevel::Error, QString::fromLatin1(AppPaths::kProductName))
 {
     m_sender.SetAbortFlag(&m_abort);
 }
@@ -18,6 +19,7 @@ void MailSenderThread::SetupSender(const QString& host, const QString& user, con
                                    bool ssl, bool startTls)
 {
     m_sender.SetupSender(host, user, password, port, ssl, startTls);
+    m_newSetup.store(true);
 }
 
 void MailSenderThread::Send(const QString& recipient, const QString& subject, const QString& body)
@@ -62,9 +64,14 @@ void MailSenderThread::Run()
             if (!mail)
                 break;
             const MailData& data = **mail;
-            if (!m_sender.SendEmail(data.recipient, data.subject, data.body))
-                Log::WriteError(m_sender.GetLastError(), QString::fromLatin1(AppPaths::kProductName),
-                                QStringLiteral("MailSenderThread::Execute"), __LINE__);
+            // Failures with another server or account are news, whatever came before.
+            if (m_newSetup.exchange(false))
+                m_failureLog.Forget();
+            if (m_sender.SendEmail(data.recipient, data.subject, data.body))
+                m_failureLog.Succeed(QStringLiteral("Maile alertów znów są wysyłane."), QStringLiteral("MailSenderThread::Execute"),
+                                     __LINE__);
+            else
+                m_failureLog.Fail(m_sender.GetLastError(), QStringLiteral("MailSenderThread::Execute"), __LINE__);
         }
         if (IsStopRequested())
             break;

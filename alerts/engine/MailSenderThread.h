@@ -1,12 +1,15 @@
 #pragma once
 // Sends the mails of generated alerts one after another on a thread of their own, started by the
 // first Send, so that a slow or unreachable server never holds the alerts worker. A mail that
-// cannot be sent is written to the error log and dropped; the next one is tried. Stopping drops
+// cannot be sent is dropped and the next one tried; while mails keep failing (a server out of
+// reach), the error log names the first failure and then the first mail sent again; a new
+// set-up starts the count anew. Stopping drops
 // the mails still queued and ends a transfer under way.
 //
 // SetupSender and StopSending on the main thread; Send where generated alerts are announced.
 
 #include "alerts/engine/MailSender.h"
+#include "platform/base/FailureRunLog.h"
 #include "platform/base/PlainThread.h"
 #include "platform/base/ThreadEvent.h"
 #include "platform/base/ThreadSafeQueue.h"
@@ -44,4 +47,8 @@ private:
     std::mutex m_startMutex;
     ThreadEvent m_event{ThreadEvent::ResetMode::Manual};
     std::atomic<bool> m_abort = false;
+    // Set by SetupSender: the next mail begins a new run of failures.
+    std::atomic<bool> m_newSetup = false;
+    // The sending thread only.
+    FailureRunLog m_failureLog;
 };

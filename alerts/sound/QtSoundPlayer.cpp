@@ -16,24 +16,32 @@
 void QtSoundPlayer::PlayFileBlocking(const QString& path)
 {
     m_purge.store(false);
+    const QString module = QString::fromLatin1(AppPaths::kProductName);
+    const QString where = QStringLiteral("QtSoundPlayer::PlayFileBlocking");
     if (path.isEmpty() || !QFileInfo(path).isFile())
     {
-        // Said once a file: a missing sound is a setting to mend, not a fault of each alert.
-        if (m_missingLogged.insert(path).second)
-            Log::WriteWarning(QStringLiteral("Moduł alertów: nie ma pliku dźwięku alertu \"%1\"; alert zostanie ogłoszony bez dźwięku.")
-                                  .arg(QDir::toNativeSeparators(path)),
-                              QString::fromLatin1(AppPaths::kProductName), QStringLiteral("QtSoundPlayer::PlayFileBlocking"),
-                              __LINE__);
+        // Said once a file until it is there again: a missing sound is a setting to mend, not a
+        // fault of each alert.
+        m_missingFiles.try_emplace(path, LogLevel::Warning, module)
+            .first->second.Fail(QStringLiteral("Moduł alertów: nie ma pliku dźwięku alertu \"%1\"; alert zostanie ogłoszony bez dźwięku.")
+                                    .arg(QDir::toNativeSeparators(path)),
+                                where, __LINE__);
         return;
+    }
+    if (const auto missing = m_missingFiles.find(path); missing != m_missingFiles.end())
+    {
+        missing->second.Succeed(QStringLiteral("Moduł alertów: plik dźwięku alertu \"%1\" znów jest dostępny.")
+                                    .arg(QDir::toNativeSeparators(path)),
+                                where, __LINE__);
+        m_missingFiles.erase(missing);
     }
     if (QMediaDevices::audioOutputs().isEmpty())
     {
-        if (!m_noDeviceLogged.exchange(true))
-            Log::WriteWarning(QStringLiteral("Moduł alertów: brak urządzenia dźwiękowego, dźwięki alertów nie będą odtwarzane."),
-                              QString::fromLatin1(AppPaths::kProductName), QStringLiteral("QtSoundPlayer::PlayFileBlocking"),
-                              __LINE__);
+        m_noDevice.Fail(QStringLiteral("Moduł alertów: brak urządzenia dźwiękowego, dźwięki alertów nie będą odtwarzane."), where,
+                        __LINE__);
         return;
     }
+    m_noDevice.Succeed(QStringLiteral("Moduł alertów: urządzenie dźwiękowe znów jest dostępne."), where, __LINE__);
     QEventLoop loop;
     QSoundEffect effect;
     QObject::connect(&effect, &QSoundEffect::statusChanged, &loop, [&effect, &loop] {

@@ -1,15 +1,17 @@
 #pragma once
 // The sounds of generated alerts through Qt Multimedia: each file is played by a sound effect
 // made on the sound thread, in that thread's own event loop, until it ends. Without an audio
-// output the player says so once in the log and plays nothing; a file that is not there is named
-// in the log once and skipped.
+// output the player plays nothing and says so in the log once, and once more when an output is
+// back; a file that is not there is skipped, named in the log once until it is there again.
 
 #include "alerts/engine/ISoundPlayer.h"
+#include "platform/base/AppPaths.h"
+#include "platform/base/FailureRunLog.h"
 
 #include <QString>
 
 #include <atomic>
-#include <set>
+#include <map>
 
 class QtSoundPlayer : public ISoundPlayer
 {
@@ -22,7 +24,7 @@ public:
 
 private:
     std::atomic<bool> m_purge = false;
-    std::atomic<bool> m_noDeviceLogged = false;
     // Sound thread only.
-    std::set<QString> m_missingLogged;
+    FailureRunLog m_noDevice{LogLevel::Warning, QString::fromLatin1(AppPaths::kProductName)};
+    std::map<QString, FailureRunLog> m_missingFiles;
 };

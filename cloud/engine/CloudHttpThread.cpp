@@ -42,6 +42,8 @@ CloudHttpThread::CloudHttpThread(Links links, Timing timing)
     : MessageThread(QStringLiteral("CloudHttpThread"))
     , m_links(std::move(links))
     , m_timing(timing)
+    , m_noAnswerLog(LogLevel::Error, kModule)
+    , m_errorStatusLog(LogLevel::Warning, kModule)
 {
 }
 
@@ -284,13 +286,17 @@ bool CloudHttpThread::ExecuteRequest()
         ClearCurrentRequest();
         return false;
     }
-    if (response)
+    // A server whose name is not known answered nothing either: its outage is one run with the others.
+    const bool answered = response && response->status != HttpResponse::kHostNotResolvedStatus;
+    if (answered)
         ServeAnswer(response->status, response->text, withToken);
     else
-        ReportNoAnswer(request, QStringLiteral("%1 %2: %3").arg(http.verb, path, failure));
+        ReportNoAnswer(request, QStringLiteral("%1 %2: %3")
+                                    .arg(http.verb, path,
+                                         response ? QStringLiteral("nie znaleziono serwera o tej nazwie") : failure));
     // Also after a lost exchange: the server may have made the change, and the reload shows it.
     if (IsModification(request.kind))
-        StartModificationTimer(!response);
+        StartModificationTimer(!answered);
     ClearCurrentRequest();
     return !m_stopping;
 }
@@ -304,26 +310,34 @@ void CloudHttpThread::ReportNoAnswer(const CloudRequest& request, const QString&
     const std::int32_t deletedId = request.path.section(QLatin1Char('/'), -1).toInt(&isId);
     if (kind == eDeleteAlerts && isId)
         PostToMainWindow(CloudMessages::kDeletionNotConfirmed, static_cast<std::uintptr_t>(deletedId));
-    // No answer exists for the request: it is dropped and the queue goes on.
-    Log::WriteError(QStringLiteral("Żądanie Chmury bez odpowiedzi: %1").arg(details), kModule,
-                    QStringLiteral("CloudHttpThread::ReportNoAnswer"), __LINE__);
-    // While the server stays out of reach, polls and reloads fail one after another: the user
-    // hears of it once. A change the user asked for is reported once per run of the queue.
-    const bool modification = IsModification(kind);
-    if (std::exchange(modification ? m_modificationFailureShown : m_noConnectionShown, true))
-        return;
-    m_noConnectionShown = true;
-    const QString text = modification ? CloudHttpControlResults::ReturnCodeText(kNoConnectionCode)
-                                      : CloudHttpControlResults::kNoConnectionText;
-    CloudHttpControlResults::ShowError(m_links.mediator.get(), text);
+    // No answer exists for the request: it is dropped and the queue goes on. While the server
+    // stays out of reach, polls and reloads fail one after another: the log keeps the first, and
+    // the user hears of it once. A change the user asked for is reported once per run of the queue.
+    const bool runBegins = m_noAnswerLog.Fail(
+        QStringLiteral("%1 Żądanie bez odpowiedzi: %2").arg(CloudHttpControlResults::kNoConnectionText, details),
+        QStringLiteral("CloudHttpThread::ReportNoAnswer"), __LINE__);
+    if (IsModification(kind))
+    {
+        if (!std::exchange(m_modificationFailureShown, true))
+            CloudHttpControlResults::ShowError(m_links.mediator.get(), CloudHttpControlResults::ReturnCodeText(kNoConnectionCode));
+    }
+    // Logged above already.
+    else if (runBegins && m_links.mediator)
+        m_links.mediator->ShowInfo(CloudHttpControlResults::kNoConnectionText + QLatin1Char('\n'));
+}
+
+void CloudHttpThread::NoteAnswered()
+{
+    m_noAnswerLog.Succeed(QStringLiteral("Serwer Chmury znów odpowiada."), QStringLiteral("CloudHttpThread::ServeAnswer"),
+                          __LINE__);
+    m_modificationFailureShown = false;
 }
 
 void CloudHttpThread::ServeAnswer(int status, const QString& text, bool sentWithToken)
 {
     if (status == kStatusNoContentAsReported)
         status = kStatusNoContent;
-    if (status != HttpResponse::kHostNotResolvedStatus)
-        m_noConnectionShown = m_modificationFailureShown = false;
+    NoteAnswered();
     CloudRequestKind kind = eRequestNotSet;
     bool retried = false;
     {
@@ -350,8 +364,11 @@ void CloudHttpThread::ServeAnswer(int status, const QString& text, bool sentWith
         return;
     }
     if (status >= kFirstErrorStatus)
-        Log::WriteWarning(QStringLiteral("Serwer Chmury odpowiedział statusem %1 na żądanie rodzaju %2").arg(status).arg(kind),
-                          kModule, QStringLiteral("CloudHttpThread::ServeAnswer"), __LINE__);
+        m_errorStatusLog.Fail(QStringLiteral("Serwer Chmury odpowiedział statusem %1 na żądanie rodzaju %2").arg(status).arg(kind),
+                              QStringLiteral("CloudHttpThread::ServeAnswer"), __LINE__);
+    else
+        m_errorStatusLog.Succeed(QStringLiteral("Serwer Chmury znów odpowiada bez błędu."),
+                                 QStringLiteral("CloudHttpThread::ServeAnswer"), __LINE__);
 
     {
         const SafeAutoLock lock(m_lock, "CloudHttpThread::ServeAnswer", kFile);

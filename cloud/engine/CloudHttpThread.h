@@ -7,12 +7,14 @@
 // for the provider's modification notice.
 //
 // The queue, the current request, the answer, the token and the worker's copy of the account
-// data are guarded by "HttpThread_Lock". An exchange without an answer is dropped and reported,
-// and the queue goes on; a request whose token the server refuses is sent once more after a
-// new token, not again.
+// data are guarded by "HttpThread_Lock". An exchange without an answer is dropped and the queue
+// goes on; of a run of them (the user polled every second while the server is away) the log
+// keeps the first and the answer that ends it, and the user is told once. A request whose token
+// the server refuses is sent once more after a new token, not again.
 
 #include "cloud/engine/CloudRequest.h"
 #include "cloud/engine/CloudUserData.h"
+#include "platform/base/FailureRunLog.h"
 #include "platform/base/MessageThread.h"
 #include "platform/base/SafeCriticalSection.h"
 #include "platform/base/ThreadEvent.h"
@@ -122,8 +124,10 @@ private:
     void QueueUserRequest();
     void ShowLoginMissing();
     bool PostToMainWindow(unsigned message, std::uintptr_t wParam = 0, std::intptr_t lParam = 0);
-    // Logs the lost exchange as an error and tells the user, unless already told (see below).
+    // Logs the lost exchange when it begins a run and tells the user, unless already told (see below).
     void ReportNoAnswer(const CloudRequest& request, const QString& details);
+    // The server answered: a run of lost exchanges ends.
+    void NoteAnswered();
     void StartModificationTimer(bool failureReported);
     void OnUserTimer();
     void OnModificationTimer();
@@ -151,9 +155,12 @@ private:
     std::uintptr_t m_userTimerId = 0;
     std::uintptr_t m_modificationTimerId = 0;
     std::shared_ptr<CloudAlertReceiver> m_alertReceiver;
-    // A lost exchange was reported since the last answer came; a lost alert change since the
-    // queue last ran empty; the running modification timer's change was one of them.
-    bool m_noConnectionShown = false;
+    // The exchanges lost since the last answer came (the user was told of the first); a lost
+    // alert change was told since the queue last ran empty; the running modification timer's
+    // change was one of them.
+    FailureRunLog m_noAnswerLog;
+    // Error statuses the server answered with since it last answered without one.
+    FailureRunLog m_errorStatusLog;
     bool m_modificationFailureShown = false;
     bool m_modificationFailureReported = false;
 };

@@ -37,6 +37,7 @@ FilesGenWindow::FilesGenWindow(ConsumerBase& consumer, FilesGenOutput::Writer wr
     , m_table(new QTableWidget(0, 4, this))
     , m_folder(new QLabel(this))
     , m_error(new QLabel(this))
+    , m_writeFailures(LogLevel::Error, consumer.GetModuleName())
 {
     // A closed window is gone: its module forgets it and a saved desktop no longer holds it.
     setAttribute(Qt::WA_DeleteOnClose);
@@ -227,7 +228,8 @@ void FilesGenWindow::FillRow(int row, const Asset& asset)
 void FilesGenWindow::Pump()
 {
     const std::vector<Asset>& assets = m_generator.Assets();
-    bool failed = false;
+    QString failure;
+    bool wrote = false;
     for (int row = 0; row < static_cast<int>(assets.size()); ++row)
     {
         const Asset& asset = assets[static_cast<std::size_t>(row)];
@@ -241,12 +243,24 @@ void FilesGenWindow::Pump()
         if (!batch.state || state == m_lastStates.end())
             continue;
         // A failed write is tried again with the next quote.
-        failed = !m_generator.WriteCurrent(asset, state->second) || failed;
+        // Noted at once: a later instrument's write clears the reason.
+        if (m_generator.WriteCurrent(asset, state->second))
+            wrote = true;
+        else if (failure.isEmpty())
+            failure = m_generator.LastError();
         FillRow(row, asset);
     }
-    if (failed)
-        ShowError();
-    else if (!m_generator.IsFetchingHistory() && m_generator.LastError().isEmpty())
+    if (!failure.isEmpty())
+    {
+        // Each tick tries the files again: the log keeps the first failure of a run.
+        m_writeFailures.Fail(failure, QStringLiteral("FilesGenWindow::Pump"), __LINE__);
+        ShowError(failure);
+        return;
+    }
+    if (wrote)
+        m_writeFailures.Succeed(QStringLiteral("Pliki instrumentów znów są zapisywane."), QStringLiteral("FilesGenWindow::Pump"),
+                                __LINE__);
+    if (!m_generator.IsFetchingHistory() && m_generator.LastError().isEmpty())
         m_error->hide();
 }
 
@@ -255,15 +269,8 @@ QString FilesGenWindow::ErrorText() const
     return m_error->isHidden() ? QString() : m_error->text();
 }
 
-void FilesGenWindow::ShowError()
+void FilesGenWindow::ShowError(const QString& text)
 {
-    const QString text = m_generator.LastError();
-    if (m_error->isHidden() || m_error->text() != text)
-    {
-        // Logged once per new reason, not on every tick it persists.
-        if (IAppMediator* mediator = PluginBase::GetAppMediator())
-            mediator->WriteError(m_consumer.GetModuleName(), QStringLiteral("FilesGenWindow::Pump"), __LINE__, text);
-    }
     m_error->setText(text);
     m_error->show();
 }
@@ -300,8 +307,12 @@ void FilesGenWindow::StepHistory()
     if (m_generator.StepHistory())
         return;
     m_historyTimer.stop();
-    if (!m_generator.LastError().isEmpty())
-        ShowError();
+    if (const QString failure = m_generator.LastError(); !failure.isEmpty())
+    {
+        if (IAppMediator* mediator = PluginBase::GetAppMediator())
+            mediator->WriteError(m_consumer.GetModuleName(), QStringLiteral("FilesGenWindow::StepHistory"), __LINE__, failure);
+        ShowError(failure);
+    }
     TellHistoryReport();
     RefreshHistoryDialog();
 }

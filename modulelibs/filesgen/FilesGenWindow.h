@@ -1,13 +1,15 @@
 #pragma once
 // The files-generator window: the instruments whose current data it writes as text files into
 // its output folder, each with its last price, time and file, and below them the folder and the
-// last failure to write, shown until a write succeeds again. Each instrument's quotes come on
+// last failure to write, shown until a write succeeds again (the log names the first failure
+// of such a run and the write that ends it). Each instrument's quotes come on
 // its own FeedLink; on every tick of the write timer an instrument whose quote changed gets its
 // file rewritten. The window also runs the history fetch one instrument a step and tells the
 // history popup, when there is one, whenever the fetch starts or ends. Main thread only.
 
 #include "modulelibs/filesgen/FilesGenOutput.h"
 #include "modulelibs/windows/FeedLink.h"
+#include "platform/base/FailureRunLog.h"
 #include "platform/modules/ModuleWndBase.h"
 
 #include <QPointer>
@@ -71,7 +73,7 @@ protected:
 private:
     void Follow();
     void Rebuild();
-    void ShowError();
+    void ShowError(const QString& text);
     void RefreshHistoryDialog();
     void TellHistoryReport();
     void Tell(bool warning, const QString& text);
@@ -84,6 +86,7 @@ private:
     QTableWidget* m_table;
     QLabel* m_folder;
     QLabel* m_error;
+    FailureRunLog m_writeFailures;
     QTimer m_writeTimer;
     QTimer m_historyTimer;
     QPointer<QWidget> m_historyDialog;

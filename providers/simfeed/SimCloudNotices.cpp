@@ -38,6 +38,7 @@ SimCloudNotices::SimCloudNotices(std::shared_ptr<IHttpClient> client, std::chron
     : PlainThread(QStringLiteral("SimCloudNotices"))
     , m_client(std::move(client))
     , m_period(period)
+    , m_refusalLog(LogLevel::Warning, kModule)
 {
 }
 
@@ -53,7 +54,6 @@ bool SimCloudNotices::Start(Account account, std::function<void()> notice)
     m_account = std::move(account);
     m_notice = std::move(notice);
     m_wake.Reset();
-    m_refusalLogged = false;
     if (!PlainThread::Start())
         return false;
     const SafeAutoLock events(m_eventsLock, "SimCloudNotices::Start", kFile);
@@ -165,15 +165,14 @@ void SimCloudNotices::HandOverWaitingEvents()
             Log::WriteWarning(QStringLiteral("Serwer Chmury nie nadążał z przyjmowaniem zdarzeń alertów: %1 najstarszych pominięto.")
                                   .arg(dropped),
                               kModule, QStringLiteral("SimCloudNotices::HandOverWaitingEvents"), __LINE__);
-        if (Send(event))
-            m_refusalLogged = false;
+        Send(event);
     }
 }
 
-bool SimCloudNotices::Send(const AlertEventGenerate& event)
+void SimCloudNotices::Send(const AlertEventGenerate& event)
 {
     if (!m_client)
-        return false;
+        return;
     HttpRequest request;
     request.verb = QStringLiteral("POST");
     request.url = m_account.address + kEventPath;
@@ -186,7 +185,11 @@ bool SimCloudNotices::Send(const AlertEventGenerate& event)
     {
         const HttpResponse response = m_client->Send(request, [this] { return IsStopRequested(); });
         if (response.status / 100 == 2)
-            return true;
+        {
+            m_refusalLog.Succeed(QStringLiteral("Serwer Chmury znów przyjmuje zdarzenia alertów."),
+                                 QStringLiteral("SimCloudNotices::Send"), __LINE__);
+            return;
+        }
         fault = QStringLiteral("odpowiedź %1").arg(response.status);
     }
     catch (const HttpError& error)
@@ -194,15 +197,13 @@ bool SimCloudNotices::Send(const AlertEventGenerate& event)
         fault = QString::fromStdString(error.what());
     }
     // A server out of reach would log every event of a busy session: only the first of a run.
-    if (!m_refusalLogged && !IsStopRequested())
-        Log::WriteWarning(QStringLiteral("Serwer Chmury nie przyjął zdarzenia %1 alertu %2 (%3); zdarzenie pominięto, "
+    if (!IsStopRequested())
+        m_refusalLog.Fail(QStringLiteral("Serwer Chmury nie przyjął zdarzenia %1 alertu %2 (%3); zdarzenie pominięto, "
                                          "kolejne odmowy do najbliższego przyjęcia nie będą zapisywane.")
                               .arg(event.eventId)
                               .arg(event.alertId)
                               .arg(fault),
-                          kModule, QStringLiteral("SimCloudNotices::Send"), __LINE__);
-    m_refusalLogged = true;
-    return false;
+                          QStringLiteral("SimCloudNotices::Send"), __LINE__);
 }
 
 std::optional<QString> SimCloudNotices::AskCount()

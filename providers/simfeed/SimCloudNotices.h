@@ -15,13 +15,15 @@
 // side is the character code of 'B' or 'S', source_time UTC seconds, both as the program makes
 // them from the pushed event. Any 2xx answer takes the event. The events go one at a time and
 // in order, ahead of the next question for the count. An event the server does not take is
-// dropped (the program has it already) and the first of a run of such is logged; events beyond
+// dropped (the program has it already); the first of a run of such is logged, and the next
+// event taken ends the run with a line of its own; events beyond
 // kMaxWaitingEvents waiting for a slow server drop the oldest.
 //
 // Threads: Start and Stop from any thread (not from within the notice); HandOver from any
 // thread, without waiting for the network; the asking, the handing over and the notice run on
 // a thread of the link's own, which Stop ends.
 
+#include "platform/base/FailureRunLog.h"
 #include "platform/base/PlainThread.h"
 #include "platform/base/SafeCriticalSection.h"
 #include "platform/base/ThreadEvent.h"
@@ -75,7 +77,7 @@ private:
     void Run() override;
     std::optional<QString> AskCount();
     void HandOverWaitingEvents();
-    bool Send(const AlertEventGenerate& event);
+    void Send(const AlertEventGenerate& event);
 
     const std::shared_ptr<IHttpClient> m_client;
     const std::chrono::milliseconds m_period;
@@ -94,5 +96,5 @@ private:
     std::size_t m_droppedWaiting = 0;
 
     // The link's thread only.
-    bool m_refusalLogged = false;
+    FailureRunLog m_refusalLog;
 };

@@ -92,7 +92,9 @@ TEST(MailSenderTest, RefusedOrUnreachableServersGiveAClearErrorWithoutThePasswor
     EXPECT_TRUE(sink.WaitForMails(0).empty());
 }
 
-TEST(MailSenderThreadTest, AFailedMailIsLoggedAndTheNextIsSent)
+// Failed mails in a row are one error in the log, with the first one's reason; the mail sent
+// after them one line more.
+TEST(MailSenderThreadTest, ARunOfFailedMailsIsLoggedOnceAndTheNextIsSent)
 {
     const LogCapture log;
     Q4_SKIP_WHERE_THE_SMTP_SINK_CANNOT_RUN();
@@ -101,13 +103,14 @@ TEST(MailSenderThreadTest, AFailedMailIsLoggedAndTheNextIsSent)
     MailSenderThread mails;
     mails.SetupSender(QStringLiteral("127.0.0.1"), QStringLiteral("alerty@example.com"), QString(), sink.Port(), false,
                       false);
-    mails.Send(QString(), QStringLiteral("bez adresu"), QStringLiteral("b"));
+    for (int failing = 0; failing < 3; ++failing)
+        mails.Send(QString(), QStringLiteral("bez adresu"), QStringLiteral("b"));
     mails.Send(QStringLiteral("inwestor@example.com"), QStringLiteral("drugi"), QStringLiteral("b"));
     const std::vector<QJsonObject> received = sink.WaitForMails(1);
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].value(QStringLiteral("subject")).toString(), QStringLiteral("drugi"));
-    EXPECT_TRUE(log.WaitFor(QStringLiteral("MailSenderThread::Execute")));
-    EXPECT_TRUE(log.Text().contains(QStringLiteral("nie podano adresu odbiorcy")));
+    EXPECT_TRUE(log.WaitFor(QStringLiteral("Maile alertów znów są wysyłane. (nieudane próby: 3)")));
+    EXPECT_EQ(log.Text().count(QStringLiteral("nie podano adresu odbiorcy")), 1) << log.Text().toStdString();
 }
 
 TEST(MailSenderThreadTest, MailsStillQueuedAtStopAreNeverSentAndStopIsQuick)

@@ -236,6 +236,12 @@ QString LoggedHome::Errors() const
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+QString LoggedHome::All() const
+{
+    QFile file(m_home.Path() + QStringLiteral("/Log.txt"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 QString UserAnswer(const QString& id, const QString& email, const QString& phone, const QString& limitCode)
 {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><response><user><id>%1</id><login>jan.cloud</login>"

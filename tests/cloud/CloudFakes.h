@@ -166,6 +166,8 @@ public:
     LoggedHome& operator=(const LoggedHome&) = delete;
 
     QString Errors() const;
+    // "Log.txt", every level.
+    QString All() const;
 
 private:
     TempHome m_home;

@@ -6,6 +6,8 @@
 
 #include "CloudLinkFixture.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -241,7 +243,7 @@ TEST_F(CloudHttpThreadTest, LostExchangeIsReportedOnceWhileTheServerStaysAway)
     // Each list was asked for once, and the user heard of the lost connection once.
     EXPECT_EQ(Count(QStringLiteral("GET alertdefinition.xml")), 3);
     EXPECT_EQ(mediator->ShownTexts(), QStringList{CloudHttpControlResults::kNoConnectionText});
-    EXPECT_EQ(home.Errors().count(QStringLiteral("Empty reply from server")), 3);
+    EXPECT_EQ(home.Errors().count(QStringLiteral("Empty reply from server")), 1);
     EXPECT_TRUE(alerts->alertLists.empty());
 
     // An answer ends the outage; the next lost exchange is reported again.
@@ -253,6 +255,55 @@ TEST_F(CloudHttpThreadTest, LostExchangeIsReportedOnceWhileTheServerStaysAway)
     ASSERT_TRUE(PumpUntilSent(8));
     ASSERT_TRUE(PumpUntilIdle());
     EXPECT_EQ(mediator->ShownTexts(), QStringList(2, CloudHttpControlResults::kNoConnectionText));
+    EXPECT_EQ(home.Errors().count(QStringLiteral("Empty reply from server")), 2);
+    EXPECT_EQ(home.All().count(QStringLiteral("Serwer Chmury znów odpowiada.")), 1);
+}
+
+// The server went away while the program was closed: the user is asked for every period (a
+// second in the program) until an answer comes. Sixty polls without an answer leave one line
+// in the log and one message; the answer that ends them one line more.
+TEST_F(CloudHttpThreadTest, AServerAwayForSixtyPollsLeavesOneLineAndItsReturnAnother)
+{
+    const struct
+    {
+        const char* name;
+        std::function<HttpResponse()> away;
+        QString reason;
+    } cases[] = {
+        {"no answer", [] () -> HttpResponse { throw HttpError(QStringLiteral("Connection refused")); },
+         QStringLiteral("Connection refused")},
+        {"no server of that name", [] { return HttpResponse{HttpResponse::kHostNotResolvedStatus, QString()}; },
+         QStringLiteral("nie znaleziono serwera o tej nazwie")},
+    };
+    for (const auto& c : cases)
+    {
+        const LoggedHome home;
+        mediator = std::make_shared<FakeCloudMediator>();
+        alerts = std::make_shared<FakeCloudAlertManager>();
+        window = std::make_shared<FakeMainWindow>();
+        std::atomic<int> userCalls = 0;
+        client = std::make_shared<FakeHttpClient>([&userCalls, &c](const HttpRequest& request) -> HttpResponse {
+            if (request.url.contains(QStringLiteral("user.xml")) && ++userCalls <= 60)
+                return c.away();
+            return ScriptedServer(request);
+        });
+        CloudHttpThread::Timing timing = Quiet();
+        timing.serverChangedUserPeriod = 1ms;
+        Start(timing, true);
+        ASSERT_TRUE(PumpUntilSettled(*manager, *window, [this] { return alerts->eventLists.size() == 1; })) << c.name;
+        manager->ReleaseHttpThread();
+
+        // An answer on its way to the main thread may meet one more tick.
+        EXPECT_GE(userCalls.load(), 61) << c.name;
+        const QString log = home.All();
+        EXPECT_EQ(log.count(QStringLiteral("user.xml")), 1) << c.name << log.toStdString();
+        EXPECT_EQ(log.count(c.reason), 1) << c.name;
+        EXPECT_EQ(log.count(QStringLiteral("Serwer Chmury znów odpowiada. (nieudane próby: 60)")), 1) << c.name;
+        EXPECT_EQ(log.count(QRegularExpression(QStringLiteral("^\\d{4}-"), QRegularExpression::MultilineOption)), 2)
+            << c.name << log.toStdString();
+        EXPECT_EQ(mediator->ShownTexts(), QStringList{CloudHttpControlResults::kNoConnectionText}) << c.name;
+        EXPECT_EQ(manager->GetUserData().id, QStringLiteral("77")) << c.name;
+    }
 }
 
 TEST_F(CloudHttpThreadTest, LostAlertChangeIsReportedAndTheListStillReloaded)

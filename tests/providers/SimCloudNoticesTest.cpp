@@ -277,7 +277,9 @@ TEST(SimCloudNoticesTest, EventsGoAtOnceInOrderAndARunOfRefusalsIsLoggedOnce)
         EXPECT_EQ(server->asked.load(), 1);
     }
     Log::Close();
+    // Events 4 to 6 are one run, ended by the event 7; the event 8 begins another.
     EXPECT_EQ(LogText(home).count(QStringLiteral("nie przyjął zdarzenia")), 2) << LogText(home).toStdString();
+    EXPECT_EQ(LogText(home).count(QStringLiteral("Serwer Chmury znów przyjmuje zdarzenia alertów. (nieudane próby: 3)")), 1);
 }
 
 // A server that keeps the link waiting holds neither the market that hands events over nor the

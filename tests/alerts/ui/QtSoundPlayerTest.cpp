@@ -7,6 +7,7 @@
 #include "tests/support/ui/TestApplication.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -67,6 +68,8 @@ TEST(AlertSoundFiles, TheDefaultSettingsPointAtTwoShortDistinctSounds)
     EXPECT_NE(buy.samples, sell.samples);
 }
 
+// A missing file is named once until it is there again, which is said once too; a file that
+// goes missing again is named again.
 TEST(QtSoundPlayer, AMissingFileIsLoggedOnceAndNothingPlays)
 {
     TestApplication::Ensure();
@@ -79,6 +82,21 @@ TEST(QtSoundPlayer, AMissingFileIsLoggedOnceAndNothingPlays)
     const QString text = log.Text();
     EXPECT_EQ(text.count(QStringLiteral("/nie/ma/takiego/buy.wav")), 1);
     EXPECT_EQ(text.count(QStringLiteral("/nie/ma/takiego/sell.wav")), 1);
+
+    const QTemporaryDir folder;
+    const QString comesBack = folder.filePath(QStringLiteral("buy.wav"));
+    player.PlayFileBlocking(comesBack);
+    player.PlayFileBlocking(comesBack);
+    QFile file(comesBack);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    player.PlayFileBlocking(comesBack);
+    player.PlayFileBlocking(comesBack);
+    ASSERT_TRUE(QFile::remove(comesBack));
+    player.PlayFileBlocking(comesBack);
+    const QString name = QDir::toNativeSeparators(comesBack);
+    EXPECT_EQ(log.Text().count(QStringLiteral("nie ma pliku dźwięku alertu \"%1\"").arg(name)), 2);
+    EXPECT_EQ(log.Text().count(QStringLiteral("plik dźwięku alertu \"%1\" znów jest dostępny. (nieudane próby: 2)").arg(name)), 1);
 }
 
 TEST(DeferredSoundPlayer, LoadsThePlayerBesideTheExecutableOrSaysOnceThatItCannot)

@@ -1,6 +1,7 @@
 #include "modulelibs/filesgen/FilesGenModule.h"
 #include "modulelibs/filesgen/FilesGenModuleConsumer.h"
 #include "platform/base/ColorRef.h"
+#include "platform/base/Log.h"
 #include "platform/modules/IGlobalSettings.h"
 #include "platform/modules/PluginBase.h"
 #include "styles/engine/StyleKinds.h"
@@ -145,8 +146,12 @@ TEST_F(FilesGeneratorTest, TheFilesSeparateTheirCellsAsTheGeneralSettingsSay)
     PluginBase::Init(&m_mediator);
 }
 
+// Each tick tries a failed write again: the log names the first failure of the run and the
+// write that ends it, not every tick.
 TEST_F(FilesGeneratorTest, AFailedWriteIsShownAndLeavesTheOldFileWhole)
 {
+    ASSERT_TRUE(Log::Init(QDir(m_home.Path()).filePath(Log::LogFileName())));
+    const auto logText = [this] { return QString::fromUtf8(Read(QDir(m_home.Path()).filePath(Log::LogFileName()))); };
     const Asset asset = m_provider.GetAllAssets().at(0);
     const QString blocked = QDir(m_home.Path()).filePath(QStringLiteral("zwykly-plik"));
     const struct
@@ -186,10 +191,15 @@ TEST_F(FilesGeneratorTest, AFailedWriteIsShownAndLeavesTheOldFileWhole)
 
         window->Generator().SetOutputFolder(c.folder);
         diskFull = c.diskFull;
-        Step(30);
-        window->Pump();
+        const qsizetype logged = logText().count(c.reason);
+        for (int tick = 0; tick < 3; ++tick)
+        {
+            Step(30);
+            window->Pump();
+        }
         EXPECT_TRUE(window->ErrorText().contains(c.reason)) << c.name << ": " << window->ErrorText().toStdString();
         EXPECT_EQ(Read(path), before) << c.name;
+        EXPECT_EQ(logText().count(c.reason), logged + 1) << c.name;
 
         // Writing again clears the error.
         window->Generator().SetOutputFolder(Folder());
@@ -198,8 +208,11 @@ TEST_F(FilesGeneratorTest, AFailedWriteIsShownAndLeavesTheOldFileWhole)
         window->Pump();
         EXPECT_TRUE(window->ErrorText().isEmpty()) << c.name;
         EXPECT_NE(Read(path), before) << c.name;
+        EXPECT_EQ(logText().count(QStringLiteral("Pliki instrumentów znów są zapisywane. (nieudane próby: 3)")), &c - cases + 1)
+            << c.name;
         delete window;
     }
+    Log::Close();
 }
 
 TEST_F(FilesGeneratorTest, AFailedHistoryWriteEndsTheFetchWithTheReason)
