@@ -36,6 +36,14 @@ protected:
 
     void AddAlert(const QString& name) { AddTurnoverAlert(Alerts(), name, 1e12); }
 
+    // "Menadżer alertów", as its command opens it.
+    AlertsInfoDlg* OpenAlertsWindow()
+    {
+        Execute(CmdTargetGeneral::ID_ALERTS_MANAGER);
+        const std::shared_ptr<IAlertsInfoWindow> shown = Alerts().GetVisibleAlertsInfoDlg();
+        return shown ? dynamic_cast<AlertsInfoDlg*>(shown->GetWindow()) : nullptr;
+    }
+
     // "Usuń alert" asks first.
     ScopedFakeDialogs dialogs;
 
@@ -45,7 +53,6 @@ protected:
         const QuorvantaTab* tab = Frame().GetRibbonsFactory()->FindTab(RibbonAlertsTabs::ID_TAB_ALERTS);
         return tab ? tab->GetCaption().trimmed() : QString();
     }
-
 };
 }
 
@@ -54,10 +61,7 @@ protected:
 TEST_F(AlertsTabQ4ClassicTest, AfterADeletionTheTabShowsTheNewSelectionOrNone)
 {
     ASSERT_TRUE(Start());
-    Execute(CmdTargetGeneral::ID_ALERTS_MANAGER);
-    const std::shared_ptr<IAlertsInfoWindow> shown = Alerts().GetVisibleAlertsInfoDlg();
-    ASSERT_NE(shown, nullptr);
-    auto* window = dynamic_cast<AlertsInfoDlg*>(shown->GetWindow());
+    AlertsInfoDlg* window = OpenAlertsWindow();
     ASSERT_NE(window, nullptr);
     AddAlert(QStringLiteral("pierwszy"));
     AddAlert(QStringLiteral("drugi"));
@@ -96,10 +100,7 @@ TEST_F(AlertsTabQ4ClassicTest, AfterADeletionTheTabShowsTheNewSelectionOrNone)
 TEST_F(AlertsTabQ4ClassicTest, TheTabShowsTheSelectedAlertsCurrentNameAtOnce)
 {
     ASSERT_TRUE(Start());
-    Execute(CmdTargetGeneral::ID_ALERTS_MANAGER);
-    const std::shared_ptr<IAlertsInfoWindow> shown = Alerts().GetVisibleAlertsInfoDlg();
-    ASSERT_NE(shown, nullptr);
-    auto* window = dynamic_cast<AlertsInfoDlg*>(shown->GetWindow());
+    AlertsInfoDlg* window = OpenAlertsWindow();
     ASSERT_NE(window, nullptr);
     AddAlert(QStringLiteral("pierwszy"));
     AddAlert(QStringLiteral("drugi"));
@@ -145,10 +146,7 @@ TEST_F(AlertsTabQ4ClassicTest, TheTabShowsTheSelectedAlertsCurrentNameAtOnce)
 TEST_F(AlertsTabQ4ClassicTest, TheAlertsWindowFollowsTheTheme)
 {
     ASSERT_TRUE(Start());
-    Execute(CmdTargetGeneral::ID_ALERTS_MANAGER);
-    const std::shared_ptr<IAlertsInfoWindow> shown = Alerts().GetVisibleAlertsInfoDlg();
-    ASSERT_NE(shown, nullptr);
-    auto* window = dynamic_cast<AlertsInfoDlg*>(shown->GetWindow());
+    AlertsInfoDlg* window = OpenAlertsWindow();
     ASSERT_NE(window, nullptr);
     const AlertsGridColours colours = AlertsGridColours::Of(Mediator().GetTableDefaultStyle(), 0);
     EXPECT_LT(colours.background.lightness(), 100);

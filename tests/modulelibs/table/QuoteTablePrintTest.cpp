@@ -18,6 +18,21 @@ namespace
 class QuoteTablePrintTest : public TableFeedFixture
 {
 protected:
+    // Every row has its price and the table has taken the feed in.
+    static bool WaitForPrices(QuoteTableWindow& table)
+    {
+        const bool priced = TestApplication::ProcessEventsUntil([&] {
+            for (const QuoteTableRow& row : table.Model().Rows())
+            {
+                if (!row.state.Find(SeriesIds::kPrice))
+                    return false;
+            }
+            return true;
+        });
+        table.DrainFeed();
+        return priced;
+    }
+
     TempHome m_home;
     TableModuleConsumer m_consumer;
 };
@@ -29,15 +44,7 @@ TEST_F(QuoteTablePrintTest, EveryRowIsPrintedWithItsNameAndPriceOnAsManyPagesAsI
     QuoteTableWindow* table = m_consumer.CurrentTable();
     ASSERT_NE(table, nullptr);
     const QuoteTableModel& model = table->Model();
-    ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] {
-        for (const QuoteTableRow& row : model.Rows())
-        {
-            if (!row.state.Find(SeriesIds::kPrice))
-                return false;
-        }
-        return true;
-    }));
-    table->DrainFeed();
+    ASSERT_TRUE(WaitForPrices(*table));
     const int rows = static_cast<int>(model.VisibleRows().size());
     ASSERT_GT(rows, QuoteTablePrint::kRowsPerPage) << "the table should need more than one page";
     const int pages = (rows + QuoteTablePrint::kRowsPerPage - 1) / QuoteTablePrint::kRowsPerPage;
@@ -67,15 +74,7 @@ TEST_F(QuoteTablePrintTest, AWideTablesSecondPageKeepsEveryColumnWholeUnderItsTi
     QuoteTableModel& model = table->Model();
     for (const TableFields::FieldInfo& field : TableFields::All())
         model.ShowColumn(field.id, true);
-    ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] {
-        for (const QuoteTableRow& row : model.Rows())
-        {
-            if (!row.state.Find(SeriesIds::kPrice))
-                return false;
-        }
-        return true;
-    }));
-    table->DrainFeed();
+    ASSERT_TRUE(WaitForPrices(*table));
     const std::vector<const QuoteTableRow*> rows = model.VisibleRows();
     ASSERT_GT(static_cast<int>(rows.size()), QuoteTablePrint::kRowsPerPage);
 
