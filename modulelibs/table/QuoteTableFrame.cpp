@@ -49,6 +49,12 @@ void DrawFitted(QPainter& painter, const QFontMetrics& metrics, const QRect& rec
         painter.drawText(TextOrigin(metrics.ascent(), metrics.descent(), rect, width, right), shown);
 }
 
+QFont BoldOf(QFont font)
+{
+    font.setBold(true);
+    return font;
+}
+
 // The glyphs of one line, with the base line at 0, and its width.
 QList<QGlyphRun> Shape(const QFont& font, const QString& text, int* width)
 {
@@ -114,13 +120,14 @@ QuoteTableFrame::TextsLook QuoteTableFrame::TextsLookOf(const QuoteTableModel& m
     return look;
 }
 
-QuoteTableFrame::CellText QuoteTableFrame::LaidOut(const QFontMetrics& metrics, const QFont& font, const QString& text, int width)
+QuoteTableFrame::CellText QuoteTableFrame::LaidOut(const QFontMetrics& metrics, const QFont& font, const QString& text, int width,
+                                                   ShapedTexts& cache)
 {
     CellText laidOut;
     laidOut.source = text;
     laidOut.shown = text;
     // Prices and volumes repeat their texts from row to row and tick to tick: each is shaped once.
-    if (const auto* known = m_shaped.Find(text))
+    if (const auto* known = cache.Find(text))
     {
         laidOut.glyphs = known->first;
         laidOut.width = known->second;
@@ -128,7 +135,7 @@ QuoteTableFrame::CellText QuoteTableFrame::LaidOut(const QFontMetrics& metrics, 
     else
     {
         laidOut.glyphs = Shape(font, text, &laidOut.width);
-        m_shaped.Insert(text, {laidOut.glyphs, laidOut.width});
+        cache.Insert(text, {laidOut.glyphs, laidOut.width});
     }
     // Cut with an ellipsis when it is wider than the cell.
     if (laidOut.width > width)
@@ -139,18 +146,8 @@ QuoteTableFrame::CellText QuoteTableFrame::LaidOut(const QFontMetrics& metrics, 
     return laidOut;
 }
 
-QList<QGlyphRun> QuoteTableFrame::ShapedBold(const QString& text)
-{
-    if (const auto* known = m_shapedBold.Find(text))
-        return *known;
-    QFont bold = m_textsLook->font;
-    bold.setBold(true);
-    int width = 0;
-    return m_shapedBold.Insert(text, Shape(bold, text, &width));
-}
-
 QuoteTableFrame::RowTexts QuoteTableFrame::FormatRow(const QuoteTableRow& row, const TextsLook& texts,
-                                                      const QFontMetrics& metrics)
+                                                      const QFontMetrics& metrics, const QFontMetrics& boldMetrics)
 {
     RowTexts made;
     made.version = row.version;
@@ -178,14 +175,10 @@ QuoteTableFrame::RowTexts QuoteTableFrame::FormatRow(const QuoteTableRow& row, c
         cell.source = text;
         if (!text.isEmpty())
         {
-            cell.text = LaidOut(metrics, texts.font, text, width);
+            cell.text = LaidOut(metrics, texts.font, text, width, m_shaped);
+            // Bold is wider: measured and cut in its own font, so that it never runs past its cell.
             if (texts.boldChanges)
-            {
-                // Placed, like the plain text, by the plain font's measure.
-                cell.boldText.shown = cell.text.shown;
-                cell.boldText.glyphs = ShapedBold(cell.text.shown);
-                cell.boldText.width = cell.text.width;
-            }
+                cell.boldText = LaidOut(boldMetrics, BoldOf(texts.font), text, width, m_shapedBold);
         }
         // The further offer lines show the deeper levels of the book.
         const bool bidSide = field == TableFields::kBid || field == TableFields::kBidVolume;
@@ -198,7 +191,7 @@ QuoteTableFrame::RowTexts QuoteTableFrame::FormatRow(const QuoteTableRow& row, c
                 break;
             const double value = volume ? levels[line].volume : levels[line].price;
             const int decimals = volume ? 0 : precision >= 0 ? precision : 2;
-            cell.lines.push_back(LaidOut(metrics, texts.font, QString::number(value, 'f', decimals), width));
+            cell.lines.push_back(LaidOut(metrics, texts.font, QString::number(value, 'f', decimals), width, m_shaped));
         }
         made.cells.push_back(std::move(cell));
     }
@@ -216,6 +209,7 @@ int QuoteTableFrame::Format(const QuoteTableModel& model, const View& view)
         m_textsLook = std::move(texts);
     }
     const QFontMetrics metrics(m_textsLook->font);
+    const QFontMetrics boldMetrics(BoldOf(m_textsLook->font));
     const auto rows = model.VisibleRows();
     std::unordered_set<std::uint32_t> onView;
     int formatted = 0;
@@ -229,7 +223,7 @@ int QuoteTableFrame::Format(const QuoteTableModel& model, const View& view)
         if (known != m_texts.end() && known->second.version == row.version && known->second.comment == row.comment
             && known->second.offerLines == row.offerLines)
             continue;
-        m_texts[row.id] = FormatRow(row, *m_textsLook, metrics);
+        m_texts[row.id] = FormatRow(row, *m_textsLook, metrics, boldMetrics);
         ++formatted;
     }
     std::erase_if(m_texts, [&onView](const auto& entry) { return !onView.contains(entry.first); });

@@ -191,10 +191,11 @@ private:
     TableLook TableLookOf(const QuoteTableModel& model, const View& view) const;
     // The rows on view, top to bottom; bottom is where the last one ends.
     std::vector<RowLook> RowLooksOf(const QuoteTableModel& model, const View& view, const TableLook& look, int& bottom) const;
-    // The text in the bold texts' font, shaped once.
-    QList<QGlyphRun> ShapedBold(const QString& text);
-    CellText LaidOut(const QFontMetrics& metrics, const QFont& font, const QString& text, int width);
-    RowTexts FormatRow(const QuoteTableRow& row, const TextsLook& texts, const QFontMetrics& metrics);
+    using ShapedTexts = RecentTexts<std::pair<QList<QGlyphRun>, int>>;
+    // The text shaped in the font (once: the cache keeps it) and cut to the width.
+    static CellText LaidOut(const QFontMetrics& metrics, const QFont& font, const QString& text, int width, ShapedTexts& cache);
+    RowTexts FormatRow(const QuoteTableRow& row, const TextsLook& texts, const QFontMetrics& metrics,
+                       const QFontMetrics& boldMetrics);
     void PaintHeader(QPainter& painter, const TableLook& look) const;
     // The cells of the row whose look differs from before, from the first to the last.
     static QRect ChangedSpan(const TableLook& look, const RowLook& row, const RowLook& before);
@@ -220,8 +221,8 @@ private:
     std::vector<RowLook> m_rows;
     std::optional<TextsLook> m_textsLook;
     std::unordered_map<std::uint32_t, RowTexts> m_texts;
-    // Texts shaped in the texts' font, with their widths; forgotten when it fills up.
+    // Texts shaped in the texts' font and in its bold, with their widths; forgotten when it fills up.
     static constexpr qsizetype kShapedGeneration = 8192;
-    RecentTexts<std::pair<QList<QGlyphRun>, int>> m_shaped{kShapedGeneration};
-    RecentTexts<QList<QGlyphRun>> m_shapedBold{kShapedGeneration};
+    ShapedTexts m_shaped{kShapedGeneration};
+    ShapedTexts m_shapedBold{kShapedGeneration};
 };

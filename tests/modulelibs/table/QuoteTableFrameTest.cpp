@@ -151,3 +151,35 @@ TEST_F(QuoteTableFrameTest, AQuoteFormatsAndRepaintsOnlyItsOwnChangedCells)
     PaintOn(picture, frame, changed);
     EXPECT_EQ(picture, Fresh(kNow));
 }
+
+// Bold is wider than the plain font: a changed value drawn in bold is measured in bold, so it
+// never runs past its cell; where the bold does not fit, it ends in "…".
+TEST_F(QuoteTableFrameTest, AChangedValueInBoldStaysInsideItsCell)
+{
+    m_style->SetValue(StyleTable::ParamBoldChanges, 1);
+    Quote(3, 188.88, kNow);
+    const QuoteTableRow& row = m_model.Rows()[3];
+    const auto columns = m_model.VisibleColumns();
+    const auto change = std::find_if(columns.begin(), columns.end(), [](const auto* column) { return column->fieldId == TableFields::kChange; });
+    ASSERT_NE(change, columns.end());
+    const auto index = static_cast<std::size_t>(change - columns.begin());
+    const QString text = TableFields::Text(TableFields::kChange, row.asset, row.state, m_model.GetSettings().pricePrecision);
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const int plainWidth = QFontMetrics(QApplication::font()).horizontalAdvance(text);
+    const int boldWidth = QFontMetrics(bold).horizontalAdvance(text);
+    ASSERT_GT(boldWidth, plainWidth);
+    for (const int width : {plainWidth, boldWidth})
+    {
+        SCOPED_TRACE(width);
+        QuoteTableFrame::View view = View(kNow);
+        view.size = QSize(3000, 200);
+        view.tableWidth = 3000;
+        view.columnWidths[index] = width + 2 * QuoteTableFrame::kCellPadding;
+        QuoteTableFrame frame;
+        frame.Update(m_model, view);
+        const QString shown = frame.ShownText(row.id, index);
+        EXPECT_LE(QFontMetrics(bold).horizontalAdvance(shown), width) << shown.toStdString();
+        EXPECT_EQ(shown == text, width == boldWidth) << shown.toStdString();
+    }
+}
