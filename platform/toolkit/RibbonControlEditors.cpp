@@ -36,6 +36,11 @@ public:
     {
         if (m_control && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
             m_control->SetFocused(event->type() == QEvent::FocusIn);
+        if (event->type() == QEvent::FocusOut)
+        {
+            if (auto* edit = qobject_cast<QLineEdit*>(watched))
+                edit->home(false);
+        }
         return QObject::eventFilter(watched, event);
     }
 
@@ -151,7 +156,11 @@ void RibbonControlEditors::Sync(QWidget& editor, const RibbonControl& control)
             const QVariant synced = edit->property(kSyncedText);
             const bool changedUnderneath = !synced.isValid() || synced.toString() != text;
             if ((!edit->hasFocus() || changedUnderneath) && edit->text() != text)
+            {
+                // A name longer than the box reads from its beginning, not as a tail of it.
                 edit->setText(text);
+                edit->home(false);
+            }
             edit->setProperty(kSyncedText, text);
         }
     }

@@ -279,6 +279,27 @@ TEST_F(RibbonBarViewTest, AFocusedEditKeepsTheTypedTextUntilTheControlGetsAnothe
     EXPECT_TRUE(edit->hasFocus());
 }
 
+// A name longer than its box shows its beginning, whether the program put it there or the
+// user typed it and left the box.
+TEST_F(RibbonBarViewTest, ANameLongerThanItsBoxShowsItsBeginning)
+{
+    auto* edit = qobject_cast<QLineEdit*>(view->EditorOf(name));
+    ASSERT_NE(edit, nullptr);
+    const QString longName = QStringLiteral("Czarny - arkusz zleceń z bardzo długą nazwą");
+    ASSERT_GT(edit->fontMetrics().horizontalAdvance(longName), edit->width());
+    name->SetEditText(longName);
+    EXPECT_EQ(edit->cursorPosition(), 0);
+
+    view->window()->show();
+    QApplication::setActiveWindow(view->window());
+    edit->setFocus();
+    ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return edit->hasFocus(); }));
+    edit->end(false);
+    edit->clearFocus();
+    ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return !edit->hasFocus(); }));
+    EXPECT_EQ(edit->cursorPosition(), 0);
+}
+
 // The popup took the mouse away: once it closed, with the cursor elsewhere, the button that
 // opened it is no longer highlighted.
 TEST_F(RibbonBarViewTest, APopupsButtonIsNotHighlightedAfterThePopupCloses)
