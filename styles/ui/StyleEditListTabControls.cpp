@@ -3,7 +3,6 @@
 #include "platform/toolkit/RibbonComboBoxControl.h"
 #include "platform/toolkit/RibbonControl.h"
 #include "platform/toolkit/RibbonDefs.h"
-#include "platform/toolkit/RibbonEditControl.h"
 #include "platform/toolkit/RibbonGroupBase.h"
 #include "platform/toolkit/RibbonPopupBar.h"
 #include "platform/ui/StringTable.h"
@@ -13,6 +12,7 @@
 #include "ribbon/controls/RibbonGalleryBuilders.h"
 #include "styles/engine/StyleTextField.h"
 #include "styles/ui/StyleEditTabLayouts.h"
+#include "styles/ui/StyleTabControls.h"
 
 #include <array>
 
@@ -94,7 +94,5 @@ bool StyleEditListTabControls::AddTextFieldControls(RibbonGroupBase& group,
 
 bool StyleEditListTabControls::AddNameEdit(RibbonGroupBase& group, std::uint32_t id)
 {
-    auto edit = std::make_unique<RibbonEditControl>(id);
-    edit->SetWidth(120);
-    return AddRibbonControlObject(&group, std::move(edit), id) != nullptr;
+    return StyleTabControls::AddNameEdit(group, id);
 }

@@ -99,6 +99,6 @@ bool StyleTabControls::AddRow(RibbonGroupBase& group, const RowIds& ids, bool ic
 bool StyleTabControls::AddNameEdit(RibbonGroupBase& group, std::uint32_t id)
 {
     auto name = std::make_unique<RibbonEditControl>(id);
-    name->SetWidth(120);
+    name->SetWidth(kNameEditWidth);
     return AddRibbonControlObject(&group, std::move(name), id) != nullptr;
 }

@@ -23,7 +23,8 @@ bool AddPen(RibbonGroupBase& group, std::uint32_t colourId, std::uint32_t typeId
 bool AddFont(RibbonGroupBase& group, std::uint32_t nameId, std::uint32_t sizeId);
 // A gallery of the kind's styles: to copy one ("Skopiuj z..."), or to choose a related one.
 bool AddStyleGallery(RibbonGroupBase& group, std::uint32_t id, StyleType kind);
-// The style's name box.
+// The style's name box, wide enough for the longest of the program's own style names.
+constexpr int kNameEditWidth = 190;
 bool AddNameEdit(RibbonGroupBase& group, std::uint32_t id);
 // A button with a popup captioned from the string id, offering the two choices' commands.
 bool AddChoicePopup(RibbonGroupBase& group, std::uint32_t id, std::uint32_t captionId, std::uint32_t one,
