@@ -322,11 +322,11 @@ int FeedWindow::ColumnWidth() const
 
 void FeedWindow::KeepColumnsReadable()
 {
-    // Each column keeps room for a character and "…" in the header's font, the widest the texts
+    // Each column keeps room for a wide letter and "…" in the header's font, the widest the texts
     // get; narrower, a cell would show nothing at all. The font follows the style, so this runs
     // with every pump.
     const int columns = std::max<int>(1, static_cast<int>(Header().size()));
-    const int column = QFontMetrics(HeaderFont()).horizontalAdvance(QStringLiteral("0\u2026")) + 2 * kTextInset;
+    const int column = QFontMetrics(HeaderFont()).horizontalAdvance(QStringLiteral("W\u2026")) + 2 * kTextInset;
     setMinimumWidth(columns * column + m_scroll->sizeHint().width());
 }
 
