@@ -144,6 +144,7 @@ bool FeedWindow::TakeFeed()
 
 void FeedWindow::Pump()
 {
+    KeepColumnsReadable();
     if (!TakeFeed())
         return;
     UpdateScrollRange();
@@ -317,6 +318,16 @@ int FeedWindow::ColumnWidth() const
 {
     const int scrollWidth = m_scroll->isVisible() ? m_scroll->width() : 0;
     return (width() - scrollWidth) / std::max<int>(1, static_cast<int>(Header().size()));
+}
+
+void FeedWindow::KeepColumnsReadable()
+{
+    // Each column keeps room for a wide letter and "…" in the header's font, the widest the texts
+    // get; narrower, a cell would show nothing at all. The font follows the style, so this runs
+    // with every pump.
+    const int columns = std::max<int>(1, static_cast<int>(Header().size()));
+    const int column = QFontMetrics(HeaderFont()).horizontalAdvance(QStringLiteral("W\u2026")) + 2 * kTextInset;
+    setMinimumWidth(columns * column + m_scroll->sizeHint().width());
 }
 
 QRect FeedWindow::TextRect(int column, int top, int columnWidth) const

@@ -66,7 +66,8 @@ public:
     bool IsScrollHidden() const { return m_scrollHidden; }
     void HideScroll(bool hidden);
 
-    // Takes what the feed delivered and repaints; the timer runs it, tests call it directly.
+    // Takes what the feed delivered and repaints, and keeps the window wide enough for a
+    // character of each column; the timer runs it, tests call it directly.
     void Pump();
     // A cell that stands for an alert argument, dragged out, carries the argument to the alert
     // editor. The default starter brings the main window up and runs the drag; tests give their own.
@@ -168,6 +169,8 @@ protected:
 private:
     // The columns share the width left of the scroll bar.
     int ColumnWidth() const;
+    // No narrower than its columns at a character and "…" each.
+    void KeepColumnsReadable();
     // Where a column's text goes in a row starting at top.
     QRect TextRect(int column, int top, int columnWidth) const;
     // The header's font: the odd rows' font, bold.

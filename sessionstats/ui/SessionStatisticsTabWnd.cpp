@@ -39,6 +39,8 @@ SessionStatisticsTabWnd::SessionStatisticsTabWnd(SessionStatisticsModule& module
     m_tabs = new QTabBar(this);
     m_tabs->setExpanding(false);
     m_tabs->setDrawBase(false);
+    // A narrow window shortens its tabs' captions with "…" rather than cut one mid-word under the arrows.
+    m_tabs->setElideMode(Qt::ElideRight);
     m_stack = new QStackedWidget(this);
 
     m_summaryHandler = std::make_unique<SummaryGridHandler>(module.Clock());

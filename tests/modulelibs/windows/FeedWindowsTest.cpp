@@ -406,7 +406,8 @@ TEST_F(FeedWindowsTest, EachLibraryNamesTheStoredStyleOfItsFirstWindowThatShowsO
 }
 
 // A window narrower than its texts: each header and cell shows its text whole or ending in "…",
-// never a part that reads as another number or word; the right-aligned headers lose their ends.
+// never a part that reads as another number or word, and never nothing; the right-aligned
+// headers lose their ends.
 TEST_F(FeedWindowsTest, ANarrowWindowShowsEveryTextWholeOrEndingInAnEllipsis)
 {
     const Asset asset = m_provider.GetAllAssets().at(1);
@@ -451,6 +452,15 @@ TEST_F(FeedWindowsTest, ANarrowWindowShowsEveryTextWholeOrEndingInAnEllipsis)
             }
         }
         EXPECT_GT(cut, 0);
+        // At its narrowest every text still shows at least "…", never nothing, and every header its
+        // first letter.
+        window->resize(1, 300);
+        for (int row = -1; row < 4; ++row)
+            for (int column = 0; column < 8; ++column)
+                EXPECT_EQ(window->ShownText(row, column).isEmpty(), whole[row + 1][column].isEmpty())
+                    << window->width() << " px, row " << row << ", column " << column;
+        for (int column = 0; column < 8; ++column)
+            EXPECT_EQ(window->ShownText(-1, column).left(1), whole[0][column].left(1)) << "header " << column;
     }
     // The offers' headers, right-aligned over their numbers, keep their beginnings.
     FeedWindow* offers = Offers()->ActiveWindow();

@@ -16,10 +16,13 @@
 #include "tests/support/TempHome.h"
 #include "tests/support/ui/TestApplication.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QTabBar>
+#include <QToolButton>
 
 #include <utility>
 #include <vector>
@@ -240,4 +243,26 @@ TEST_F(SessionStatisticsWindowTest, ClosingTheWindowLetsTheModuleMakeANewOne)
     EXPECT_EQ(module->GetWindow(), nullptr);
     ASSERT_TRUE(module->EnsureWindow(nullptr));
     EXPECT_NE(module->GetWindow(), nullptr);
+}
+
+// A window narrower than its tabs shortens their captions with "…": the chosen tab stands whole
+// left of the scroll arrows instead of showing a caption cut mid-word under them.
+TEST_F(SessionStatisticsWindowTest, ANarrowWindowShortensTheTabsCaptionsInsteadOfCuttingOne)
+{
+    auto* bar = window->TabWnd().findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr);
+    window->show();
+    for (const int tab : {0, 4})
+    {
+        bar->setCurrentIndex(tab);
+        window->resize(130, window->height());
+        QCoreApplication::processEvents();
+        ASSERT_LT(bar->width(), 200);
+        int arrows = bar->width();
+        for (const QToolButton* button : bar->findChildren<QToolButton*>())
+            if (button->isVisible())
+                arrows = std::min(arrows, button->x());
+        EXPECT_LE(bar->tabRect(tab).left(), arrows) << "tab " << tab;
+        EXPECT_LE(bar->tabRect(tab).right(), arrows - 1) << "tab " << tab << " in a bar of " << bar->width() << " px";
+    }
 }
