@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace
 {
@@ -9,6 +10,12 @@ std::map<const void*, QRect>& Held()
 {
     static std::map<const void*, QRect> held;
     return held;
+}
+
+std::map<const void*, std::function<void()>>& Watchers()
+{
+    static std::map<const void*, std::function<void()>> watchers;
+    return watchers;
 }
 
 std::optional<QRect> FirstMet(const QRect& rect, const std::vector<QRect>& held)
@@ -39,6 +46,20 @@ std::optional<QRect> MovedClear(QRect rect, const std::vector<QRect>& held, cons
 void HeldScreenAreas::Hold(const void* holder, const QRect& area)
 {
     Held()[holder] = area;
+    // A copy: a watcher may stop watching while it is told.
+    const std::map<const void*, std::function<void()>> watchers = Watchers();
+    for (const auto& [watcher, onHeld] : watchers)
+        onHeld();
+}
+
+void HeldScreenAreas::Watch(const void* watcher, std::function<void()> onHeld)
+{
+    Watchers()[watcher] = std::move(onHeld);
+}
+
+void HeldScreenAreas::Unwatch(const void* watcher)
+{
+    Watchers().erase(watcher);
 }
 
 void HeldScreenAreas::Release(const void* holder)

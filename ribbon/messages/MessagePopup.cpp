@@ -63,9 +63,8 @@ QString MessagePopup::GetRichText() const
     return m_textItem->text();
 }
 
-void MessagePopup::ShowAt(const QPoint& bottomRight)
+QRect MessagePopup::Placed(const QPoint& bottomRight)
 {
-    m_anchor = bottomRight;
     QRect target(bottomRight - QPoint(kSize.width() - 1, kSize.height() - 1), kSize);
     const QScreen* screen = QGuiApplication::screenAt(bottomRight);
     if (screen == nullptr)
@@ -79,6 +78,13 @@ void MessagePopup::ShowAt(const QPoint& bottomRight)
         target.moveTop(std::max(target.top(), area.top()));
         target = HeldScreenAreas::KeepClear(target, HeldScreenAreas::Areas(), area, kAlertGap);
     }
+    return target;
+}
+
+void MessagePopup::ShowAt(const QPoint& bottomRight)
+{
+    m_anchor = bottomRight;
+    const QRect target = Placed(bottomRight);
     m_target = target;
     setWindowOpacity(0);
     move(target.topLeft() + QPoint(0, kSlideDistance));
@@ -94,8 +100,22 @@ void MessagePopup::ShowAt(const QPoint& bottomRight)
     group->addAnimation(slide);
     group->addAnimation(fade);
     m_animation = group;
+    m_slide = slide;
     group->start(QAbstractAnimation::DeleteWhenStopped);
     SetTimer(kShowTimerId, kShowDelayMs);
+}
+
+void MessagePopup::MoveTo(const QPoint& bottomRight)
+{
+    const QRect target = Placed(bottomRight);
+    if (target == m_target)
+        return;
+    m_target = target;
+    // Still sliding in: it ends at the new place.
+    if (m_slide && m_slide->state() == QAbstractAnimation::Running)
+        m_slide->setEndValue(target.topLeft());
+    else
+        move(target.topLeft());
 }
 
 void MessagePopup::paintEvent(QPaintEvent*)

@@ -11,6 +11,7 @@
 #include <QRect>
 
 class QAbstractAnimation;
+class QPropertyAnimation;
 class QLabel;
 
 class MessagePopup : public PopupWindow
@@ -39,6 +40,8 @@ public:
     // the work area of the point's screen (the primary one for a point off every screen) and
     // clear of the open alert popups, and starts the show delay.
     void ShowAt(const QPoint& bottomRight);
+    // Places the open popup anew as ShowAt would, moving it there: an alert popup came up.
+    void MoveTo(const QPoint& bottomRight);
     // The point the popup was shown at, and where it stands once it has slid in.
     const QPoint& GetAnchor() const { return m_anchor; }
     const QRect& GetTargetRect() const { return m_target; }
@@ -49,6 +52,8 @@ protected:
     void OnTimer(std::uint32_t id) override;
 
 private:
+    // The popup's place for the bottom-right corner.
+    static QRect Placed(const QPoint& bottomRight);
     void FadeOut();
 
     QLabel* m_textItem;
@@ -56,4 +61,5 @@ private:
     QPoint m_anchor;
     QRect m_target;
     QPointer<QAbstractAnimation> m_animation;
+    QPointer<QPropertyAnimation> m_slide;
 };

@@ -1,13 +1,19 @@
 #include "ribbon/messages/MessagePopupManager.h"
 
+#include "platform/ui/HeldScreenAreas.h"
 #include "ribbon/messages/MessagePopup.h"
 
 #include <algorithm>
+#include <map>
 
-MessagePopupManager::MessagePopupManager() = default;
+MessagePopupManager::MessagePopupManager()
+{
+    HeldScreenAreas::Watch(this, [this] { KeepClearOfAlerts(); });
+}
 
 MessagePopupManager::~MessagePopupManager()
 {
+    HeldScreenAreas::Unwatch(this);
     CloseAllPopups();
 }
 
@@ -48,4 +54,18 @@ std::vector<MessagePopup*> MessagePopupManager::GetOpenPopups() const
             popups.push_back(popup);
     }
     return popups;
+}
+
+void MessagePopupManager::KeepClearOfAlerts()
+{
+    // Oldest first, as they were shown: each stays above the ones below it at its place.
+    std::map<int, int> tops;
+    for (MessagePopup* popup : GetOpenPopups())
+    {
+        QPoint bottomRight = popup->GetAnchor();
+        if (const auto below = tops.find(bottomRight.x()); below != tops.end())
+            bottomRight.setY(std::min(bottomRight.y(), below->second - kStackGap));
+        popup->MoveTo(bottomRight);
+        tops[bottomRight.x()] = popup->GetTargetRect().top();
+    }
 }

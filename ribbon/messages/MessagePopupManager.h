@@ -1,7 +1,8 @@
 #pragma once
 // Shows the application's informational messages as popups and keeps the open ones. A popup
 // leaves the list as soon as it closes (by its timer, a click or CloseAllPopups). Popups shown
-// at the same place while others are open there stack upwards, so none hides another. The
+// at the same place while others are open there stack upwards, so none hides another, and
+// open popups move clear of an alert popup that comes up where they stand. The
 // application mediator owns one manager; main thread only.
 
 #include <QObject>
@@ -33,5 +34,8 @@ public:
     std::vector<MessagePopup*> GetOpenPopups() const;
 
 private:
+    // An alert popup came up: the open popups move clear of it, still one above another.
+    void KeepClearOfAlerts();
+
     std::vector<QPointer<MessagePopup>> m_popups;
 };

@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <utility>
 
 namespace
@@ -22,6 +23,16 @@ constexpr int kMaxConnections = 10000;
 
 // A TLS handshake or read that stalls is given up after this.
 constexpr timeval kTlsStall{2, 0};
+
+// The loopback address at the port; 0 asks for any free one.
+bool BindLoopback(int socket, int port)
+{
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    return ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+}
 }
 
 struct LoopbackHttpServer::TlsContext
@@ -97,7 +108,7 @@ private:
     std::unique_ptr<SSL, decltype(&SSL_free)> m_tls{nullptr, SSL_free};
 };
 
-LoopbackHttpServer::LoopbackHttpServer(Handler handler, std::optional<Tls> tls) : m_handler(std::move(handler))
+LoopbackHttpServer::LoopbackHttpServer(Handler handler, std::optional<Tls> tls, int port) : m_handler(std::move(handler))
 {
     if (tls)
     {
@@ -111,13 +122,14 @@ LoopbackHttpServer::LoopbackHttpServer(Handler handler, std::optional<Tls> tls) 
     m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
     if (m_socket < 0)
         return;
+    // The connections a server closed linger on its port after it is gone: they must not keep
+    // the port from a server started again, and only sockets that both allow it share it.
+    const int reuse = 1;
+    ::setsockopt(m_socket, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof(reuse));
+    const bool bound = (port != 0 && BindLoopback(m_socket, port)) || BindLoopback(m_socket, 0);
     sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
     socklen_t length = sizeof(address);
-    if (::bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || ::listen(m_socket, 16) != 0 ||
-        ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+    if (!bound || ::listen(m_socket, 16) != 0 || ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
     {
         ::close(m_socket);
         m_socket = -1;

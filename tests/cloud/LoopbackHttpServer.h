@@ -1,5 +1,6 @@
 #pragma once
-// A small HTTP/1.1 server of the tests on 127.0.0.1 (a free port): it reads each request,
+// A small HTTP/1.1 server of the tests on 127.0.0.1 (a free port, or the one asked for while it
+// is free): it reads each request,
 // answers it through the test's handler and closes the connection. It records every request
 // with its headers, body and basic-authentication credentials. It serves only this machine
 // and stops with the object; a request that waits is given up then. Given a certificate and
@@ -55,8 +56,9 @@ public:
 
     using Handler = std::function<Reply(const Request&)>;
 
-    // Without a usable certificate the server does not listen.
-    explicit LoopbackHttpServer(Handler handler, std::optional<Tls> tls = std::nullopt);
+    // Without a usable certificate the server does not listen. A port other than 0 is taken
+    // when no one listens on it, so that a server started again is found where it was.
+    explicit LoopbackHttpServer(Handler handler, std::optional<Tls> tls = std::nullopt, int port = 0);
     ~LoopbackHttpServer();
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;

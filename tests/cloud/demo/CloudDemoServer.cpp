@@ -6,7 +6,8 @@
 // program's reloaded list of events holds them. It prints its REST address and the requests it
 // answers (not the market's questions for the count), and runs until it is interrupted. With --account it also enters
 // itself as the cloud account of "Kelvora OnLine" in this user's settings (as the provider's
-// configuration dialog would), taken at the program's next start.
+// configuration dialog would), taken at the program's next start; started again, it listens at
+// the address it entered before while that port is free, so a program still running finds it.
 //
 //   cloud_demo_server [--account] <ticker or ISIN> <level> [alert name]
 
@@ -18,7 +19,9 @@
 #include "tests/cloud/LoopbackHttpServer.h"
 
 #include <QString>
+#include <QUrl>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -35,6 +38,17 @@ bool WriteAccount(const QString& address)
     options.cloudPassword = QStringLiteral("tajne");
     options.ToSettings(feed);
     return store.Save(SimFeedOptions::kTreeName);
+}
+
+// The port of the account entered before, when it names this machine; 0 otherwise.
+int EnteredPort()
+{
+    SettingsManager store(QStringLiteral("Kelvora OnLine"));
+    const std::shared_ptr<Settings> feed = store.GetSettings(SimFeedOptions::kTreeName, true);
+    if (!feed)
+        return 0;
+    const QUrl address(SimFeedOptions::FromSettings(*feed).cloudAddress);
+    return address.host() == QStringLiteral("127.0.0.1") ? std::max(address.port(), 0) : 0;
 }
 }
 
@@ -72,15 +86,17 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &stop, nullptr);
 
     CloudDemoAccount demo(isin, level, name);
-    LoopbackHttpServer server([&](const LoopbackHttpServer::Request& request) {
-        const LoopbackHttpServer::Reply reply = demo.Answer(request);
-        if (!CloudDemoAccount::IsNoticeRequest(request))
-        {
-            std::printf("%s %s -> %d\n", request.method.constData(), request.target.constData(), reply.status);
-            std::fflush(stdout);
-        }
-        return reply;
-    });
+    LoopbackHttpServer server(
+        [&](const LoopbackHttpServer::Request& request) {
+            const LoopbackHttpServer::Reply reply = demo.Answer(request);
+            if (!CloudDemoAccount::IsNoticeRequest(request))
+            {
+                std::printf("%s %s -> %d\n", request.method.constData(), request.target.constData(), reply.status);
+                std::fflush(stdout);
+            }
+            return reply;
+        },
+        std::nullopt, account ? EnteredPort() : 0);
     if (!server.IsListening())
     {
         std::fprintf(stderr, "the server does not listen\n");

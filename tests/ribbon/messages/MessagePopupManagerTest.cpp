@@ -132,6 +132,31 @@ TEST_F(MessagePopupManagerTest, PopupsStandClearOfTheAlertPopups)
     EXPECT_FALSE(popups[1]->GetTargetRect().intersects(popups[0]->GetTargetRect()));
 }
 
+// Messages shown first and alerts after them: the messages move clear, still one above another,
+// for a window manager may keep them above the alert popups.
+TEST_F(MessagePopupManagerTest, OpenPopupsMoveClearOfAnAlertPopupThatComesUpUnderThem)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    manager.ShowMessagePopup(nullptr, anchor, QStringLiteral("Pierwszy"), QStringLiteral("1"));
+    manager.ShowMessagePopup(nullptr, anchor, QStringLiteral("Drugi"), QStringLiteral("2"));
+    const int sell = 0;
+    const int buy = 0;
+    HeldScreenAreas::Hold(&sell, QRect(area.right() - 150, area.bottom() - 200, 131, 182));
+    HeldScreenAreas::Hold(&buy, QRect(area.right() - 297, area.bottom() - 200, 131, 182));
+    const std::vector<QRect> held = HeldScreenAreas::Areas();
+    HeldScreenAreas::Release(&sell);
+    HeldScreenAreas::Release(&buy);
+    const std::vector<MessagePopup*> popups = manager.GetOpenPopups();
+    ASSERT_EQ(popups.size(), 2u);
+    for (const MessagePopup* popup : popups)
+    {
+        EXPECT_TRUE(area.contains(popup->GetTargetRect()));
+        for (const QRect& alert : held)
+            EXPECT_FALSE(popup->GetTargetRect().intersects(alert));
+    }
+    EXPECT_LT(popups[1]->GetTargetRect().bottom(), popups[0]->GetTargetRect().top());
+}
+
 TEST_F(MessagePopupManagerTest, CloseAllPopupsClosesAndForgetsThemAll)
 {
     QWidget panel;
