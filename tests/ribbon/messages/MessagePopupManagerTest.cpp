@@ -106,55 +106,42 @@ TEST_F(MessagePopupManagerTest, PopupsAtOnePlaceStackUpwards)
     EXPECT_FALSE(popups[1]->GetTargetRect().intersects(popups[0]->GetTargetRect()));
 }
 
-// Alert popups hold the bottom right corner: messages shown there stand above them, one on
-// another, and cover none of them.
-TEST_F(MessagePopupManagerTest, PopupsStandClearOfTheAlertPopups)
+// Alert popups hold the bottom right corner: messages stand above them, one on another, and
+// cover none of them, whether shown after the alerts or shown first and moved clear when the
+// alerts come (a window manager may keep them above the alert popups).
+TEST_F(MessagePopupManagerTest, PopupsStandClearOfTheAlertPopupsWhicheverComesFirst)
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    const int sell = 0;
-    const int buy = 0;
-    HeldScreenAreas::Hold(&sell, QRect(area.right() - 150, area.bottom() - 200, 131, 182));
-    HeldScreenAreas::Hold(&buy, QRect(area.right() - 297, area.bottom() - 200, 131, 182));
-    manager.ShowMessagePopup(nullptr, anchor, QStringLiteral("Pierwszy"), QStringLiteral("1"));
-    manager.ShowMessagePopup(nullptr, anchor, QStringLiteral("Drugi"), QStringLiteral("2"));
-    const std::vector<QRect> held = HeldScreenAreas::Areas();
-    HeldScreenAreas::Release(&sell);
-    HeldScreenAreas::Release(&buy);
-    const std::vector<MessagePopup*> popups = manager.GetOpenPopups();
-    ASSERT_EQ(popups.size(), 2u);
-    for (const MessagePopup* popup : popups)
+    for (const bool alertsFirst : {true, false})
     {
-        EXPECT_TRUE(area.contains(popup->GetTargetRect()));
-        for (const QRect& alert : held)
-            EXPECT_FALSE(popup->GetTargetRect().intersects(alert));
+        SCOPED_TRACE(alertsFirst ? "alerts first" : "messages first");
+        const int sell = 0;
+        const int buy = 0;
+        const auto holdAlerts = [&] {
+            HeldScreenAreas::Hold(&sell, QRect(area.right() - 150, area.bottom() - 200, 131, 182));
+            HeldScreenAreas::Hold(&buy, QRect(area.right() - 297, area.bottom() - 200, 131, 182));
+        };
+        if (alertsFirst)
+            holdAlerts();
+        manager.ShowMessagePopup(nullptr, anchor, QStringLiteral("Pierwszy"), QStringLiteral("1"));
+        manager.ShowMessagePopup(nullptr, anchor, QStringLiteral("Drugi"), QStringLiteral("2"));
+        if (!alertsFirst)
+            holdAlerts();
+        const std::vector<QRect> held = HeldScreenAreas::Areas();
+        HeldScreenAreas::Release(&sell);
+        HeldScreenAreas::Release(&buy);
+        const std::vector<MessagePopup*> popups = manager.GetOpenPopups();
+        ASSERT_EQ(popups.size(), 2u);
+        for (const MessagePopup* popup : popups)
+        {
+            EXPECT_TRUE(area.contains(popup->GetTargetRect()));
+            for (const QRect& alert : held)
+                EXPECT_FALSE(popup->GetTargetRect().intersects(alert));
+        }
+        EXPECT_LT(popups[0]->GetTargetRect().bottom(), area.bottom() - 200);
+        EXPECT_LT(popups[1]->GetTargetRect().bottom(), popups[0]->GetTargetRect().top());
+        manager.CloseAllPopups();
     }
-    EXPECT_LT(popups[0]->GetTargetRect().bottom(), area.bottom() - 200);
-    EXPECT_FALSE(popups[1]->GetTargetRect().intersects(popups[0]->GetTargetRect()));
-}
-
-// Messages shown first and alerts after them: the messages move clear, still one above another,
-// for a window manager may keep them above the alert popups.
-TEST_F(MessagePopupManagerTest, OpenPopupsMoveClearOfAnAlertPopupThatComesUpUnderThem)
-{
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    manager.ShowMessagePopup(nullptr, anchor, QStringLiteral("Pierwszy"), QStringLiteral("1"));
-    manager.ShowMessagePopup(nullptr, anchor, QStringLiteral("Drugi"), QStringLiteral("2"));
-    const int sell = 0;
-    const int buy = 0;
-    HeldScreenAreas::Hold(&sell, QRect(area.right() - 150, area.bottom() - 200, 131, 182));
-    HeldScreenAreas::Hold(&buy, QRect(area.right() - 297, area.bottom() - 200, 131, 182));
-    const std::vector<QRect> held = HeldScreenAreas::Areas();
-    HeldScreenAreas::Release(&sell);
-    HeldScreenAreas::Release(&buy);
-    const std::vector<MessagePopup*> popups = manager.GetOpenPopups();
-    ASSERT_EQ(popups.size(), 2u);
-    for (const MessagePopup* popup : popups)
-    {
-        EXPECT_TRUE(area.contains(popup->GetTargetRect()));
-        for (const QRect& alert : held)
-            EXPECT_FALSE(popup->GetTargetRect().intersects(alert));
-    }
-    EXPECT_LT(popups[1]->GetTargetRect().bottom(), popups[0]->GetTargetRect().top());
 }
 
 TEST_F(MessagePopupManagerTest, CloseAllPopupsClosesAndForgetsThemAll)
