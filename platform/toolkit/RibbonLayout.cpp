@@ -199,6 +199,21 @@ std::vector<RibbonLayout::Reduction> RibbonLayout::FitGroups(const std::vector<R
             }
         }
     }
+    // A wide group collapsed late can leave room that a group reduced before it fits into again.
+    for (std::size_t index = 0; index < shown.size(); ++index)
+    {
+        const std::size_t reduced = current[index];
+        for (std::size_t step = 0; step < reduced; ++step)
+        {
+            current[index] = step;
+            if (extent() <= width)
+            {
+                reductions[index] = steps[step];
+                break;
+            }
+            current[index] = reduced;
+        }
+    }
     return reductions;
 }
 

@@ -172,6 +172,39 @@ TEST_F(RibbonBarViewTest, GroupsThatDoNotFitShrinkThenCollapseAndACollapsedGroup
     EXPECT_EQ(target.commands, std::vector<std::uint32_t>{ID_CHART});
 }
 
+// Collapsing a wide group can free more room than the groups right of it need: they show whole
+// again instead of leaving the room empty.
+TEST_F(RibbonBarViewTest, GroupsCollapsedBeforeAWideOneShowWholeAgainWhenItsCollapseMakesRoom)
+{
+    RibbonTabBase* wide = ribbon->InsertTab(3, QStringLiteral("Szeroka"), 4);
+    wide->AddGroup(QStringLiteral("Pierwsza"), 20)->Add(RibbonControlButton, 400, QStringLiteral("Pierwszy"));
+    RibbonGroupBase* many = wide->AddGroup(QStringLiteral("Szeroka grupa"), 21);
+    for (std::uint32_t id = 410; id < 440; ++id)
+        many->Add(RibbonControlButton, id, QStringLiteral("Przycisk o długim podpisie %1").arg(id));
+    wide->AddGroup(QStringLiteral("Ostatnia"), 22)->Add(RibbonControlButton, 450, QStringLiteral("Ostatni"));
+    ribbon->SetCurrentTab(wide);
+    const auto widths = [&] {
+        std::vector<int> all;
+        for (const RibbonLayout::GroupItem& group : view->Layout().groups)
+            all.push_back(group.rect.width());
+        return all;
+    };
+    view->resize(20000, view->height());
+    const std::vector<int> whole = widths();
+    ASSERT_EQ(whole.size(), 3u);
+    view->resize(80, view->height());
+    const std::vector<int> collapsed = widths();
+    const int left = view->Layout().groups.front().rect.left();
+    // Room for the wide group collapsed and the others whole, not for the wide one in any other form.
+    view->resize(left + whole[0] + collapsed[1] + whole[2] + 20, view->height());
+    using R = RibbonLayout::Reduction;
+    std::vector<R> reductions;
+    for (const RibbonLayout::GroupItem& group : view->Layout().groups)
+        reductions.push_back(group.reduction);
+    EXPECT_EQ(reductions, (std::vector<R>{R::None, R::Collapsed, R::None}));
+    EXPECT_TRUE(view->Layout().scrollRight.isEmpty());
+}
+
 TEST_F(RibbonBarViewTest, GroupsWiderThanTheRibbonEvenCollapsedScrollSoThatEveryGroupCanBeReached)
 {
     view->resize(80, view->height());
