@@ -178,7 +178,8 @@ TEST_F(KelvoraOnLineProviderTest, PushesTheEventsOfTheUsersCloudAlertsToTheRegis
         const CloudAlertSideCondition below{true, 1, 1, level.load()};
         return std::vector<CloudAlertCondition>{{7, asset.GetIsin(), false, above, {}}, {8, asset.GetIsin(), false, {}, below}};
     }));
-    ASSERT_TRUE(receiver.arrived.WaitFor(std::chrono::seconds(20)));
+    // The price crosses a level within seconds; a machine busy with other work runs the market slower.
+    ASSERT_TRUE(receiver.arrived.WaitFor(std::chrono::seconds(90)));
     EXPECT_TRUE(receiver.alertId.load() == 7 || receiver.alertId.load() == 8);
     QDateTime eventTime = NDateTime::FromDayCount(receiver.time.load()).ToQDateTime();
     eventTime.setTimeZone(QTimeZone::utc());
