@@ -1,6 +1,7 @@
 #include "charts/ui/BLChooseAssetChartParams.h"
 
 #include "modulelibs/chart/ChartsDateHelper.h"
+#include "platform/base/UserProfile.h"
 
 #include <QSettings>
 
@@ -25,7 +26,8 @@ int SessionsOf(const QDate& from, const QDate& to)
 
 bool BLChooseAssetChartParams::LoadLastChosenState()
 {
-    QSettings profile(QStringLiteral("Kelvora"), QStringLiteral("Quorvanta 4"));
+    const std::unique_ptr<QSettings> kept = UserProfile::ForReading();
+    QSettings& profile = *kept;
     profile.beginGroup(kGroup);
     if (!profile.contains(QStringLiteral("Interval")))
         return false;
@@ -47,7 +49,10 @@ bool BLChooseAssetChartParams::LoadLastChosenState()
 
 void BLChooseAssetChartParams::SaveLastChosenState() const
 {
-    QSettings profile(QStringLiteral("Kelvora"), QStringLiteral("Quorvanta 4"));
+    const std::unique_ptr<QSettings> kept = UserProfile::ForWriting();
+    if (!kept)
+        return;
+    QSettings& profile = *kept;
     profile.beginGroup(kGroup);
     profile.setValue(QStringLiteral("Interval"), m_interval);
     profile.setValue(QStringLiteral("ChartType"), m_chartType);

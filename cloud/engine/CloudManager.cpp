@@ -8,6 +8,7 @@
 #include "platform/base/CurlHttpClient.h"
 #include "cloud/engine/ICloudAlertManager.h"
 #include "platform/base/Log.h"
+#include "platform/base/UserProfile.h"
 
 #include <QSettings>
 
@@ -22,7 +23,7 @@ std::shared_ptr<CloudManager> CloudManager::SharedInstance()
 {
     static const std::shared_ptr<CloudManager> instance = std::make_shared<CloudManager>(
         std::make_shared<CloudSettings>(
-            CloudSettings::ConfiguredServerRest(QSettings(QStringLiteral("Kelvora"), QStringLiteral("Quorvanta 4")))),
+            CloudSettings::ConfiguredServerRest(*UserProfile::ForReading())),
         std::make_shared<CurlHttpClient>());
     return instance;
 }

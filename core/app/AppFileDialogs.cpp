@@ -1,6 +1,7 @@
 #include "core/app/AppFileDialogs.h"
 
 #include "platform/base/AppPaths.h"
+#include "platform/base/UserProfile.h"
 #include "platform/ui/DialogServices.h"
 
 #include <QDir>
@@ -29,7 +30,7 @@ AppFileDialogs::AppFileDialogs(QString productName)
 
 QString AppFileDialogs::StartFolder(const QString& profileKey, const QString& defaultSubFolder) const
 {
-    const QString kept = QSettings(QStringLiteral("Kelvora"), m_productName).value(ProfileKey(profileKey)).toString();
+    const QString kept = UserProfile::ForReading()->value(ProfileKey(profileKey)).toString();
     // A kept folder that is gone falls back to the default one.
     if (QDir::isAbsolutePath(kept) && QFileInfo(kept).isDir())
         return kept;
@@ -40,7 +41,8 @@ QString AppFileDialogs::StartFolder(const QString& profileKey, const QString& de
 
 void AppFileDialogs::KeepFolder(const QString& profileKey, const QString& path) const
 {
-    QSettings(QStringLiteral("Kelvora"), m_productName).setValue(ProfileKey(profileKey), QFileInfo(path).absolutePath());
+    if (const std::unique_ptr<QSettings> profile = UserProfile::ForWriting())
+        profile->setValue(ProfileKey(profileKey), QFileInfo(path).absolutePath());
 }
 
 bool AppFileDialogs::ShowSave(const QString& profileKey, const QString& defaultSubFolder, const QString& filter,

@@ -32,18 +32,22 @@ bool GeneralSettingsGroupManagerBase::SaveGroup(std::shared_ptr<Settings> node)
 std::shared_ptr<Settings> GeneralSettingsGroupManagerBase::LoadCurrentSettingsNode() const
 {
     const QString path = GetSettingsFilePath(true);
-    std::shared_ptr<Settings> node = ReadNode(path);
-    if (!node && QFileInfo::exists(path))
+    QString why;
+    std::shared_ptr<Settings> node = ReadNode(path, &why);
+    if (!node && !why.isEmpty())
     {
-        Log::WriteWarning(QStringLiteral("Nie można odczytać pliku ustawień %1 grupy \"%2\"; użyto ustawień domyślnych.")
-                              .arg(path, GetGroupName()),
+        Log::WriteWarning(QStringLiteral("Nie można odczytać pliku ustawień %1 grupy \"%2\"; użyto ustawień domyślnych. %3")
+                              .arg(path, GetGroupName(), why),
                           ModuleName(), QStringLiteral("GeneralSettingsGroupManagerBase::LoadCurrentSettingsNode"),
                           __LINE__);
-        UnreadFiles::Report(path, QStringLiteral("użyto ustawień domyślnych; plik zostaje bez zmian, a gdy ustawienia "
-                                                 "zostaną zmienione, zostanie zachowany jako kopia z końcówką \".bak\""));
+        UnreadFiles::Report(path, UnreadFiles::SettingsKeptUntilChanged());
     }
     if (!node)
+    {
         node = LoadFabricSettingsNode();
+        if (const QString basePath = GetSettingsFilePath(false); !node && QFileInfo::exists(basePath))
+            UnreadFiles::Report(basePath, UnreadFiles::DefaultSettingsLeft());
+    }
     if (!node)
         node = std::make_shared<Settings>();
     Validate(*node);
@@ -82,7 +86,13 @@ bool GeneralSettingsGroupManagerBase::SaveCurrentSettingsNode(const Settings& no
 
 std::shared_ptr<Settings> GeneralSettingsGroupManagerBase::LoadFabricSettingsNode() const
 {
-    return ReadNode(GetSettingsFilePath(false));
+    const QString path = GetSettingsFilePath(false);
+    QString why;
+    std::shared_ptr<Settings> node = ReadNode(path, &why);
+    if (!node && !why.isEmpty())
+        Log::WriteWarning(QStringLiteral("Nie można odczytać ustawień fabrycznych grupy \"%1\". %2").arg(GetGroupName(), why),
+                          ModuleName(), QStringLiteral("GeneralSettingsGroupManagerBase::LoadFabricSettingsNode"), __LINE__);
+    return node;
 }
 
 std::shared_ptr<Settings> GeneralSettingsGroupManagerBase::LoadParametersNode(bool fromCurrent) const
@@ -114,12 +124,15 @@ void GeneralSettingsGroupManagerBase::SetValidator(std::shared_ptr<CompositeStat
     m_validator = std::move(validator);
 }
 
-std::shared_ptr<Settings> GeneralSettingsGroupManagerBase::ReadNode(const QString& path) const
+std::shared_ptr<Settings> GeneralSettingsGroupManagerBase::ReadNode(const QString& path, QString* why) const
 {
     auto node = std::make_shared<Settings>();
-    if (!node->LoadFromFile(path, GetGroupName()))
-        return nullptr;
-    return node;
+    QString fault;
+    if (node->LoadFromFile(path, GetGroupName(), &fault))
+        return node;
+    if (why)
+        *why = fault.isEmpty() ? Settings::WhyNotLoaded(path, GetGroupName()) : fault;
+    return nullptr;
 }
 
 void GeneralSettingsGroupManagerBase::Validate(Settings& node) const

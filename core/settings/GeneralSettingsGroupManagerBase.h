@@ -48,8 +48,9 @@ public:
     virtual QString GetGroupName() const = 0;
 
     // The current file's node, or the factory node when the current file is missing or cannot
-    // be read (logged, and told at start-up), or an empty node when neither can be had; always
-    // passed through the validators. Never null.
+    // be read, or an empty node when neither can be had; always passed through the validators.
+    // Never null. Either file that is there but cannot be read is logged with its cause and told
+    // at start-up.
     std::shared_ptr<Settings> LoadCurrentSettingsNode() const;
     // The current file is there but cannot be read: it is kept as it is until the user changes
     // the group's settings.
@@ -59,7 +60,8 @@ public:
     bool SaveCurrentSettingsNode(const Settings& node) const;
 
 protected:
-    // The factory file's node as stored; null when the file is missing or cannot be read.
+    // The factory file's node as stored; null when the file is missing or cannot be read (the
+    // cause logged).
     virtual std::shared_ptr<Settings> LoadFabricSettingsNode() const;
     // The node BuildParameters shows: the current one, or the factory one passed through the
     // validators; without a factory file (logged) an empty node, whose keys read as empty
@@ -75,8 +77,9 @@ protected:
     const std::shared_ptr<CompositeStateNodeValidator>& Validator() const { return m_validator; }
 
 private:
-    // The file's node as it is stored; null when missing or unreadable (the latter logged).
-    std::shared_ptr<Settings> ReadNode(const QString& path) const;
+    // The file's node as it is stored; null when missing or unreadable, and then why gets the
+    // cause of a file that is there (empty for a missing one).
+    std::shared_ptr<Settings> ReadNode(const QString& path, QString* why = nullptr) const;
     void Validate(Settings& node) const;
 
     std::shared_ptr<CompositeStateNodeValidator> m_validator;

@@ -70,6 +70,17 @@ void UnreadFiles::Report(const QString& file, const QString& outcome)
     state.lines << QStringLiteral("- %1: %2").arg(Quoted(file), outcome);
 }
 
+QString UnreadFiles::SettingsKeptUntilChanged()
+{
+    return QStringLiteral("użyto ustawień domyślnych; plik zostaje bez zmian, a gdy ustawienia zostaną zmienione, "
+                          "zostanie zachowany jako kopia z końcówką \".bak\"");
+}
+
+QString UnreadFiles::DefaultSettingsLeft()
+{
+    return QStringLiteral("użyto ustawień wbudowanych w program; plik zostaje bez zmian");
+}
+
 QString UnreadFiles::Quoted(const QString& file)
 {
     return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(file));

@@ -36,6 +36,12 @@ private:
 // zachowano jako „okno.q4sTab.bak”".
 void Report(const QString& file, const QString& outcome);
 
+// The outcome of a user's settings file that cannot be read: it is left as it is until the
+// settings change, and then kept as a copy.
+QString SettingsKeptUntilChanged();
+// The outcome of a default settings file beside the program that cannot be read.
+QString DefaultSettingsLeft();
+
 // A file name as the messages show it: in quotes, with the system's separators.
 QString Quoted(const QString& file);
 }

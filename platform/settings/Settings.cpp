@@ -383,23 +383,54 @@ const SettingsOptionList& Settings::OptionList() const
 
 bool Settings::LoadFromFile(const QString& path, const QString& rootName, QString* errorText)
 {
-    if (!m_valid)
-        return false;
-    const auto fail = [&](int line, const QString& text) {
+    QString detail;
+    switch (Load(path, rootName, detail))
+    {
+    case FileLoad::Loaded:
+        return true;
+    case FileLoad::Faulty:
         if (errorText)
-            *errorText = text;
+            *errorText = detail;
         else
-            ReportError("Settings::LoadFromFile", line, text);
+            ReportError("Settings::LoadFromFile", __LINE__, detail);
         return false;
-    };
+    case FileLoad::Missing:
+    case FileLoad::OtherRoot:
+        break;
+    }
+    return false;
+}
+
+QString Settings::WhyNotLoaded(const QString& path, const QString& rootName)
+{
+    Settings tree;
+    QString detail;
+    switch (tree.Load(path, rootName, detail))
+    {
+    case FileLoad::Faulty:
+        return detail;
+    case FileLoad::OtherRoot:
+        return QStringLiteral("Plik ustawień %1 ma element główny <%2> zamiast <%3>.").arg(path, detail, rootName);
+    case FileLoad::Loaded:
+    case FileLoad::Missing:
+        break;
+    }
+    return QString();
+}
+
+Settings::FileLoad Settings::Load(const QString& path, const QString& rootName, QString& detail)
+{
+    if (!m_valid)
+        return FileLoad::Missing;
     QString text;
     QString reason;
     switch (SettingsFile::ReadText(path, text, reason))
     {
     case SettingsFile::ReadStatus::Missing:
-        return false;
+        return FileLoad::Missing;
     case SettingsFile::ReadStatus::Unreadable:
-        return fail(__LINE__, QStringLiteral("Nie można odczytać pliku ustawień %1: %2").arg(path, reason));
+        detail = QStringLiteral("Nie można odczytać pliku ustawień %1: %2").arg(path, reason);
+        return FileLoad::Faulty;
     case SettingsFile::ReadStatus::Ok:
         break;
     }
@@ -408,10 +439,14 @@ bool Settings::LoadFromFile(const QString& path, const QString& rootName, QStrin
     // Another root is an answer, not a fault: readers try the roots of older layouts in turn.
     const bool found = markup.FindElem(rootName);
     if (found && ParseXml(markup))
-        return true;
-    if (markup.HasError())
-        return fail(__LINE__, QStringLiteral("Plik ustawień %1 jest uszkodzony: %2").arg(path, markup.GetError()));
-    return false;
+        return FileLoad::Loaded;
+    if (!found && !markup.HasError())
+    {
+        detail = markup.ElemName().toString();
+        return FileLoad::OtherRoot;
+    }
+    detail = QStringLiteral("Plik ustawień %1 jest uszkodzony: %2").arg(path, markup.GetError());
+    return FileLoad::Faulty;
 }
 
 bool Settings::SaveToFile(const QString& path, const QString& rootName) const

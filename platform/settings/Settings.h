@@ -110,6 +110,9 @@ public:
     // with a bad file goes to errorText when given (a caller that already reported the file),
     // else to the log.
     bool LoadFromFile(const QString& path, const QString& rootName, QString* errorText = nullptr);
+    // Why the file does not load under rootName, for the log: what is wrong with it, or the root
+    // it bears instead; empty when it loads or is missing.
+    static QString WhyNotLoaded(const QString& path, const QString& rootName);
     // Writes the node as the root element rootName, atomically; failures are logged.
     bool SaveToFile(const QString& path, const QString& rootName) const;
     // Read / write this node from / into the current element of a document.
@@ -146,6 +149,14 @@ private:
     void SetDisplayNameAndType(const QString& displayName, EVariableTypes type);
     Metadata& EditMetadata();
     bool ReadAttributes(Markup& markup);
+    enum class FileLoad
+    {
+        Loaded,
+        Missing,
+        OtherRoot,  // detail: the root the file bears
+        Faulty      // detail: what is wrong
+    };
+    FileLoad Load(const QString& path, const QString& rootName, QString& detail);
     void WriteAttributes(Markup& markup) const;
     bool FillChildren(Markup& markup, int depth) const;
 

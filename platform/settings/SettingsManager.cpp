@@ -1,9 +1,25 @@
 #include "platform/settings/SettingsManager.h"
 
 #include "platform/base/AppPaths.h"
+#include "platform/base/FileBackup.h"
 #include "platform/base/Log.h"
+#include "platform/base/UnreadFiles.h"
 #include "platform/settings/Settings.h"
 #include "platform/settings/SettingsPaths.h"
+
+namespace
+{
+QString ModuleName()
+{
+    return QString::fromUtf8(AppPaths::kProductName);
+}
+
+bool IsReadable(const QString& path)
+{
+    QString fault;
+    return Settings().LoadFromFile(path, SettingsManager::kRootName, &fault);
+}
+}
 
 SettingsManager::SettingsManager(const QString& name) : m_name(name)
 {
@@ -11,8 +27,14 @@ SettingsManager::SettingsManager(const QString& name) : m_name(name)
 
 bool SettingsManager::Load(const QString& name)
 {
+    return LoadTree(name, UnreadFiles::SettingsKeptUntilChanged());
+}
+
+bool SettingsManager::LoadTree(const QString& name, const QString& unreadOutcome)
+{
     Settings& tree = *Entry(name);
     std::optional<QString> path = GetUserSettingsFilePath(m_name, name, false);
+    const bool usersCopy = path.has_value();
     if (!path)
         path = GetDefaultSettingsFilePath(m_name, name);
     if (!path)
@@ -20,9 +42,16 @@ bool SettingsManager::Load(const QString& name)
         tree.Clear();
         return false;
     }
-    // A file that cannot be read leaves the tree as it was (and is logged), so a later
-    // save cannot replace good settings with an empty tree.
-    return tree.LoadFromFile(*path, kRootName);
+    // A file that cannot be read leaves the tree as it was, so a later save cannot replace good
+    // settings with an empty tree; the save keeps the file as a copy first.
+    QString fault;
+    if (tree.LoadFromFile(*path, kRootName, &fault))
+        return true;
+    const QString why = fault.isEmpty() ? Settings::WhyNotLoaded(*path, kRootName) : fault;
+    Log::WriteWarning(QStringLiteral("Nie odczytano ustawień \"%1\" dla \"%2\": %3").arg(name, m_name, why), ModuleName(),
+                      QStringLiteral("SettingsManager::Load"), __LINE__);
+    UnreadFiles::Report(*path, usersCopy ? unreadOutcome : UnreadFiles::DefaultSettingsLeft());
+    return false;
 }
 
 bool SettingsManager::Save(const std::optional<QString>& name)
@@ -60,7 +89,7 @@ std::shared_ptr<Settings> SettingsManager::CreateStylesSettings()
 {
     std::shared_ptr<Settings> tree = std::make_shared<Settings>();
     m_trees[kStylesName] = tree;
-    return Load(kStylesName) ? tree : nullptr;
+    return LoadTree(kStylesName, QStringLiteral("style z tego pliku pominięto; plik zostaje bez zmian")) ? tree : nullptr;
 }
 
 std::shared_ptr<Settings>& SettingsManager::Entry(const QString& name)
@@ -74,9 +103,12 @@ std::shared_ptr<Settings>& SettingsManager::Entry(const QString& name)
 bool SettingsManager::SaveTree(const QString& name, const Settings& tree) const
 {
     const std::optional<QString> path = GetUserSettingsFilePath(m_name, name, true);
-    if (path)
-        return tree.SaveToFile(*path, kRootName);
-    Log::WriteError(QStringLiteral("Nie można utworzyć folderu ustawień \"%1\" dla \"%2\"").arg(m_name, name),
-                    QString::fromUtf8(AppPaths::kProductName), QStringLiteral("SettingsManager::Save"), __LINE__);
-    return false;
+    if (!path)
+    {
+        Log::WriteError(QStringLiteral("Nie można utworzyć folderu ustawień \"%1\" dla \"%2\"").arg(m_name, name),
+                        ModuleName(), QStringLiteral("SettingsManager::Save"), __LINE__);
+        return false;
+    }
+    return FileBackup::MayReplace(*path, IsReadable, ModuleName(), QStringLiteral("SettingsManager::Save"))
+        && tree.SaveToFile(*path, kRootName);
 }

@@ -2,6 +2,9 @@
 // The settings store of one owner (a data provider, the application styles): trees by
 // name (case-sensitive), each in "<name>.settings.xml" under the owner's folder; the
 // user's copy wins over the read-only default copy, and saving writes the user's copy.
+// A file that is there but cannot be read is logged with the cause and told with the
+// files the start could not read; it stays as it is until a save, which first keeps it
+// beside itself as "<name>.bak".
 
 #include "platform/settings/ISettingsManager.h"
 
@@ -29,6 +32,8 @@ public:
     std::shared_ptr<Settings> CreateStylesSettings();
 
 private:
+    // unreadOutcome: what the user is told became of a user's file that cannot be read.
+    bool LoadTree(const QString& name, const QString& unreadOutcome);
     std::shared_ptr<Settings>& Entry(const QString& name);
     bool SaveTree(const QString& name, const Settings& tree) const;
 

@@ -5,6 +5,7 @@
 #include "core/settings/GlobalSettingsQ4Classic.h"
 #include "platform/modules/DetailsCons.h"
 #include "platform/base/AppPaths.h"
+#include "platform/base/UnreadFiles.h"
 #include "platform/modules/ProviderBase.h"
 #include "platform/settings/Settings.h"
 #include "styles/engine/StylesContainer.h"
@@ -100,6 +101,7 @@ protected:
 
     static QString AppData(const QString& file) { return QDir(AppPaths::AppDataFolder()).filePath(file); }
     static QString OrdersSheetTemplate() { return AppData(QStringLiteral("Arkusz zlecen/current_Default.q4sOS")); }
+    static QString FeedSettings() { return AppData(QStringLiteral("Kelvora OnLine/Feed.settings.xml")); }
 
     QString CurrentThemeName() const
     {
@@ -356,6 +358,13 @@ TEST_F(UnreadFilesAtStartTest, EveryFileTheStartCouldNotReadIsToldOnceInOneMessa
              return QStringLiteral("okno programu otwarto zmaksymalizowane; plik zostanie zachowany jako kopia z końcówką "
                                    "\".bak\", gdy położenie okna będzie zapisane");
          }},
+        {"the data provider's settings",
+         [&](QStringList&) {
+             WriteFile(FeedSettings(), Utf16(QStringLiteral("<?xml version=\"1.0\"?>\r\n<WrongRoot><n k=\"CloudLogin\" "
+                                                            "v=\"jan\"/></WrongRoot>")));
+             return FeedSettings();
+         },
+         [](const QString&) { return UnreadFiles::SettingsKeptUntilChanged(); }},
         {"a template found damaged after an update",
          [&](QStringList&) {
              WriteGlobals({{QStringLiteral("DataVersion"), QStringLiteral("4.1.0.0")}});
@@ -385,6 +394,38 @@ TEST_F(UnreadFilesAtStartTest, EveryFileTheStartCouldNotReadIsToldOnceInOneMessa
                                         .arg(quoted(file), c.told(file)));
         EXPECT_FALSE(LogText().contains(QStringLiteral("żaden moduł nie otwiera")));
     }
+}
+
+TEST_F(UnreadFilesAtStartTest, AProviderSettingsFileOfAnotherRootIsToldLoggedAndKeptAsACopyBeforeItIsReplaced)
+{
+    WriteCloudAccount(QStringLiteral("http://127.0.0.1:9/rest/"));
+    QByteArray damaged = ReadFile(FeedSettings());
+    ASSERT_TRUE(damaged.contains(Utf16(QStringLiteral("<Settings>"))));
+    damaged.replace(Utf16(QStringLiteral("<Settings>")), Utf16(QStringLiteral("<WrongRoot>")))
+        .replace(Utf16(QStringLiteral("</Settings>")), Utf16(QStringLiteral("</WrongRoot>")));
+    WriteFile(FeedSettings(), damaged);
+
+    ASSERT_TRUE(Start());
+    const QStringList messages = MessagesAfterStart();
+    Exit();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.front().contains(
+        QStringLiteral("- %1: %2").arg(UnreadFiles::Quoted(FeedSettings()), UnreadFiles::SettingsKeptUntilChanged())))
+        << messages.front().toStdString();
+    EXPECT_TRUE(LogText().contains(
+        QStringLiteral("Plik ustawień %1 ma element główny <WrongRoot> zamiast <Settings>.").arg(FeedSettings())))
+        << LogText().toStdString();
+    EXPECT_EQ(ReadFile(FeedSettings()), damaged) << "the run leaves the file as it found it";
+    EXPECT_FALSE(QFileInfo::exists(FeedSettings() + QStringLiteral(".bak")));
+
+    // The account entered again replaces the file only once its copy is kept.
+    WriteCloudAccount(QStringLiteral("http://127.0.0.1:9/rest/"));
+    EXPECT_EQ(ReadFile(FeedSettings() + QStringLiteral(".bak")), damaged);
+    const std::size_t before = dialogs.MessageBox().Boxes().size();
+    ASSERT_TRUE(Start());
+    const QStringList later = MessagesAfterStart().mid(int(before));
+    Exit();
+    EXPECT_TRUE(later.isEmpty()) << later.join(QStringLiteral("\n---\n")).toStdString();
 }
 
 // A small file system in memory stands for the data folder, first full, then read-only; mounting

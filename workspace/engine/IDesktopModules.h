@@ -40,6 +40,8 @@ public:
     // No session could be restored; activeView is the one empty screen made instead.
     virtual void NotifySessionLoaded(QWidget* activeView) = 0;
 
+    // Whether the window is an open quote table.
+    virtual bool IsQuoteTable(QWidget* window) const = 0;
     // The quote table the window follows, linked through "Powiąż"; null when none.
     virtual QWidget* GetLinkedTable(QWidget* window) const = 0;
     // Links the window to the quote table again, at once; false when the table is no open quote

@@ -157,15 +157,29 @@ void PanelStateFiles::LinkOpenedWindows(const std::vector<Opened>& opened, IDesk
             continue;
         for (QWidget* window : entry.windows)
         {
+            bool named = false;
+            bool table = false;
             bool linked = false;
             for (const Opened& candidate : opened)
                 if (candidate.windowName == entry.linkedTable)
-                    for (QWidget* table : candidate.windows)
-                        linked = linked || (table != window && modules.LinkToTable(window, table));
-            if (!linked)
-                Log::WriteWarning(QStringLiteral("Okno \"%1\" nie zostało powiązane z tabelą \"%2\": tabeli nie otwarto.")
-                                      .arg(entry.windowName, entry.linkedTable),
-                                  ProductName(), kRestorePlace, __LINE__);
+                    for (QWidget* other : candidate.windows)
+                    {
+                        if (other == window)
+                            continue;
+                        named = true;
+                        if (!modules.IsQuoteTable(other))
+                            continue;
+                        table = true;
+                        linked = linked || modules.LinkToTable(window, other);
+                    }
+            if (linked)
+                continue;
+            const QString why = !named  ? QStringLiteral("tabeli nie otwarto")
+                                : !table ? QStringLiteral("okno o tej nazwie jest otwarte, ale nie jest tabelą notowań")
+                                         : QStringLiteral("tabela nie przyjęła powiązania z tym oknem");
+            Log::WriteWarning(QStringLiteral("Okno \"%1\" nie zostało powiązane z tabelą \"%2\": %3.")
+                                  .arg(entry.windowName, entry.linkedTable, why),
+                              ProductName(), kRestorePlace, __LINE__);
         }
     }
 }

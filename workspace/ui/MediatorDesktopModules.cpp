@@ -85,6 +85,12 @@ void MediatorDesktopModules::NotifySessionLoaded(QWidget* activeView)
         module->OnSessionLoaded(activeView);
 }
 
+bool MediatorDesktopModules::IsQuoteTable(QWidget* window) const
+{
+    const TableConsumer* tables = m_mediator.GetConsumerManager()->GetTableConsumer();
+    return tables && window && tables->IsPtrTableWindow(window);
+}
+
 QWidget* MediatorDesktopModules::GetLinkedTable(QWidget* window) const
 {
     const TableConsumer* tables = m_mediator.GetConsumerManager()->GetTableConsumer();

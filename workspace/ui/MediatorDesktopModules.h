@@ -24,6 +24,7 @@ public:
     void EndDesktopLoad() override;
     void AfterDesktopLoaded() override;
     void NotifySessionLoaded(QWidget* activeView) override;
+    bool IsQuoteTable(QWidget* window) const override;
     QWidget* GetLinkedTable(QWidget* window) const override;
     bool LinkToTable(QWidget* window, QWidget* table) override;
     bool CanSavePanelSettingsToQ5Format() const override;

@@ -1,6 +1,9 @@
 #include "SettingsFixture.h"
 #include "TestSettingsGroup.h"
 
+#include "platform/base/UnreadFiles.h"
+
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -100,6 +103,37 @@ TEST_F(GeneralSettingsGroupManagerBaseTest, UnreadableCurrentFileFallsBackToBase
         EXPECT_EQ(ReadBytes(copy), bytes) << "an older copy is never replaced";
         EXPECT_TRUE(LogText().contains(copy));
         EXPECT_EQ((*group.LoadCurrentSettingsNode())["value"].ToString(), QStringLiteral("edited"));
+    }
+}
+
+TEST_F(GeneralSettingsGroupManagerBaseTest, EitherFileThatCannotBeReadIsToldAtStartAndLoggedWithItsCause)
+{
+    struct Case
+    {
+        const char* name;
+        bool current;
+        QString outcome;
+    };
+    const Case cases[] = {
+        {"the current file", true, UnreadFiles::SettingsKeptUntilChanged()},
+        {"the factory file, with no current file", false, UnreadFiles::DefaultSettingsLeft()},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        QFile::remove(Current());
+        const QString file = c.current ? Current() : Base();
+        Settings otherRoot;
+        otherRoot["value"] = QStringLiteral("user");
+        WriteNode(file, otherRoot, QStringLiteral("OtherRoot"));
+
+        UnreadFiles::Scope start;
+        EXPECT_EQ((*group.LoadCurrentSettingsNode())["value"].ToString(), QString());
+        EXPECT_EQ(start.Take(), QStringList{QStringLiteral("- %1: %2").arg(UnreadFiles::Quoted(file), c.outcome)});
+        EXPECT_TRUE(LogText().contains(
+            QStringLiteral("Plik ustawień %1 ma element główny <OtherRoot> zamiast <%2>.").arg(file, TestSettingsGroup::kRoot)))
+            << LogText().toStdString();
+        QFile::remove(file);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/base/AppPaths.h"
 #include "platform/base/Log.h"
+#include "platform/base/UnreadFiles.h"
 #include "platform/settings/Settings.h"
 #include "platform/settings/SettingsManager.h"
 #include "platform/settings/SettingsPaths.h"
@@ -42,6 +43,22 @@ protected:
         Settings tree;
         tree["value"] = value;
         ASSERT_TRUE(tree.SaveToFile(path, root));
+    }
+    static QByteArray ReadBytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static void WriteBytes(const QString& path, const QByteArray& bytes)
+    {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+    static QString LogText()
+    {
+        return QString::fromUtf8(ReadBytes(Log::LogFilePath()));
     }
 
     TempHome m_home;
@@ -196,4 +213,54 @@ TEST_F(SettingsManagerTest, PathsRefuseNamesThatLeaveTheirFolder)
     ASSERT_TRUE(styles);
     EXPECT_EQ(*styles, AppPaths::InstallSettingsFolder() + QStringLiteral("/Styles"));
     EXPECT_TRUE(QFileInfo(*styles).isDir());
+}
+
+TEST_F(SettingsManagerTest, AFileThatCannotBeReadIsToldLoggedWithItsCauseAndKeptAsACopyBeforeASave)
+{
+    const QString user = UserFile(QStringLiteral("Kelvora OnLine"), QStringLiteral("Feed"));
+    const QString factory = DefaultFile(QStringLiteral("Kelvora OnLine"), QStringLiteral("Feed"));
+    WriteTree(factory, QStringLiteral("x"), QStringLiteral("WrongRoot"));
+    const QByteArray wrongRoot = ReadBytes(factory);
+    QFile::remove(factory);
+    struct Case
+    {
+        const char* name;
+        QString file;
+        QByteArray bytes;
+        QString cause;
+        QString outcome;
+        bool keptOnSave;
+    };
+    const Case cases[] = {
+        {"a user's file of another root", user, wrongRoot,
+         QStringLiteral("Plik ustawień %1 ma element główny <WrongRoot> zamiast <Settings>.").arg(user),
+         UnreadFiles::SettingsKeptUntilChanged(), true},
+        {"a user's file cut off", user, QByteArray("<\0S\0", 4), QStringLiteral("Plik ustawień %1 jest uszkodzony").arg(user),
+         UnreadFiles::SettingsKeptUntilChanged(), true},
+        {"a default file of another root", factory, wrongRoot,
+         QStringLiteral("Plik ustawień %1 ma element główny <WrongRoot> zamiast <Settings>.").arg(factory),
+         UnreadFiles::DefaultSettingsLeft(), false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        QDir(AppPaths::AppDataFolder()).removeRecursively();
+        QDir(AppPaths::InstallSettingsFolder()).removeRecursively();
+        WriteBytes(c.file, c.bytes);
+        UnreadFiles::Scope start;
+        SettingsManager manager(QStringLiteral("Kelvora OnLine"));
+        EXPECT_FALSE(manager.Load(QStringLiteral("Feed")));
+        EXPECT_EQ(start.Take(), QStringList{QStringLiteral("- %1: %2").arg(UnreadFiles::Quoted(c.file), c.outcome)});
+        EXPECT_TRUE(LogText().contains(c.cause)) << LogText().toStdString();
+        EXPECT_EQ(ReadBytes(c.file), c.bytes);
+
+        (*manager.GetSettings(QStringLiteral("Feed"), false))["CloudLogin"] = QStringLiteral("jan");
+        ASSERT_TRUE(manager.Save(QStringLiteral("Feed")));
+        EXPECT_EQ(ReadBytes(c.file + QStringLiteral(".bak")), c.keptOnSave ? c.bytes : QByteArray());
+        if (!c.keptOnSave)
+            EXPECT_EQ(ReadBytes(c.file), c.bytes) << "a default copy is never written";
+        SettingsManager again(QStringLiteral("Kelvora OnLine"));
+        EXPECT_EQ((*again.GetSettings(QStringLiteral("Feed"), true))["CloudLogin"].ToString(), QStringLiteral("jan"));
+        EXPECT_TRUE(start.Take().isEmpty());
+    }
 }

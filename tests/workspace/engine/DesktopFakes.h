@@ -278,6 +278,7 @@ public:
         events << QStringLiteral("NotifySessionLoaded");
         postActiveView = activeView;
     }
+    bool IsQuoteTable(QWidget* window) const override { return isTable && isTable(window); }
     QWidget* GetLinkedTable(QWidget* window) const override
     {
         const auto found = links.find(window);
@@ -285,7 +286,7 @@ public:
     }
     bool LinkToTable(QWidget* window, QWidget* table) override
     {
-        if (!isTable || !isTable(table))
+        if (!IsQuoteTable(table) || refusedStates.count(FakeDesktopHost::WindowOf(window).state) != 0)
             return false;
         links[window] = table;
         return true;
@@ -306,6 +307,8 @@ public:
     // Which quote table each window follows, and which windows are quote tables.
     std::map<QWidget*, QWidget*> links;
     std::function<bool(QWidget*)> isTable;
+    // The windows, by state, that no quote table takes.
+    std::set<QString> refusedStates;
 
 private:
     std::map<QString, FakeModule*> m_modules;

@@ -803,3 +803,53 @@ TEST_F(DesktopSessionTest, AWindowLinkedToAQuoteTableFollowsTheSameTableAfterALo
     EXPECT_EQ(followed, (std::map<QString, QString>{{QStringLiteral("za drugą"), QStringLiteral("druga")},
                                                    {QStringLiteral("za pierwszą"), QStringLiteral("pierwsza")}}));
 }
+
+TEST_F(DesktopSessionTest, ALinkThatCannotBeMadeAgainIsLoggedWithItsTrueCause)
+{
+    FakeScreen& screen = host.AddScreen(QStringLiteral("Ekran"));
+    QWidget* quotes = host.AddWindow(screen, &table, QStringLiteral("Notowania"), QStringLiteral("tabela"));
+    host.AddWindow(screen, &chart, QStringLiteral("Wykres PKO"), QStringLiteral("wykres"));
+    QWidget* follower = host.AddWindow(screen, &chart, QStringLiteral("KGHM"), QStringLiteral("za tabelą"));
+    host.Activate(screen);
+    modules.links = {{follower, quotes}};
+    modules.isTable = [](QWidget* window) { return FakeDesktopHost::WindowOf(window).state == QStringLiteral("tabela"); };
+    const QString path = Path(QStringLiteral("Praca.q4s"));
+    ASSERT_TRUE(session.SaveCurrentSession(path));
+    const QString panel = Path(QStringLiteral("Praca/Ekran 1.q4s"));
+    Settings saved;
+    ASSERT_TRUE(saved.LoadFromFile(panel, QStringLiteral("Panel")));
+
+    struct Case
+    {
+        const char* linkedTable;
+        bool refused;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"Tabela 9", false, "tabeli nie otwarto"},
+        {"Wykres PKO", false, "okno o tej nazwie jest otwarte, ale nie jest tabelą notowań"},
+        {"Notowania", true, "tabela nie przyjęła powiązania z tym oknem"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.linkedTable);
+        Settings changed = saved;
+        SettingsIterator entry = changed.IteratorUnnamed(1);
+        while (entry.Iterate())
+            if (entry.Node()[QStringLiteral("WindowName")].ToString() == QStringLiteral("KGHM"))
+                entry.Node()[QStringLiteral("LinkedTable")] = QString::fromUtf8(c.linkedTable);
+        ASSERT_TRUE(changed.SaveToFile(panel, QStringLiteral("Panel")));
+        modules.links.clear();
+        modules.refusedStates.clear();
+        if (c.refused)
+            modules.refusedStates = {QStringLiteral("za tabelą")};
+        const qsizetype warningsBefore = Warnings().size();
+
+        ASSERT_TRUE(session.LoadSession(path));
+        EXPECT_TRUE(modules.links.empty());
+        const QString logged = Warnings().mid(warningsBefore);
+        EXPECT_TRUE(logged.contains(QStringLiteral("Okno \"KGHM\" nie zostało powiązane z tabelą \"%1\": %2.")
+                                        .arg(QString::fromUtf8(c.linkedTable), QString::fromUtf8(c.cause))))
+            << logged.toStdString();
+    }
+}

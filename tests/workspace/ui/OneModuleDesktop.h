@@ -60,6 +60,7 @@ public:
     void EndDesktopLoad() override {}
     void AfterDesktopLoaded() override {}
     void NotifySessionLoaded(QWidget*) override {}
+    bool IsQuoteTable(QWidget*) const override { return false; }
     QWidget* GetLinkedTable(QWidget*) const override { return nullptr; }
     bool LinkToTable(QWidget*, QWidget*) override { return false; }
     bool CanSavePanelSettingsToQ5Format() const override { return false; }
