@@ -50,8 +50,13 @@ void CloudAlertManager::OnReceivedCloudAlerts(std::vector<std::shared_ptr<CloudA
     }
     const std::vector<Asset> instruments = provider->GetAllAssets();
     m_alerts = std::move(alerts);
+    m_reported.clear();
+    m_reported.reserve(m_alerts.size());
     for (const std::shared_ptr<CloudAlertData>& alert : m_alerts)
+    {
         CloudAlertData::ResolveInstrument(*alert, instruments, *provider);
+        m_reported.push_back(*alert);
+    }
     RefreshCloudAlertRows();
 }
 
@@ -130,6 +135,7 @@ void CloudAlertManager::ClearAll()
     // The provider's thread adds pending events at any time.
     const SafeAutoLock lock(m_lock, "CloudAlertManager::ClearAll", kFile);
     m_alerts.clear();
+    m_reported.clear();
     m_events.clear();
     m_pendingEvents.clear();
     RefreshCloudAlertRows();
@@ -137,15 +143,24 @@ void CloudAlertManager::ClearAll()
         module->GetAlertsHistory().ClearCloudAlertsEvents();
 }
 
-void CloudAlertManager::OnDeletionNotConfirmed(std::int32_t alertId)
+void CloudAlertManager::OnChangeNotTaken(std::int32_t alertId)
 {
-    const SafeAutoLock lock(m_lock, "CloudAlertManager::OnDeletionNotConfirmed", kFile);
-    const auto found =
-        std::find_if(m_alerts.begin(), m_alerts.end(), [alertId](const auto& alert) { return alert->id == alertId; });
-    if (found == m_alerts.end() || !(*found)->deletePending)
-        return;
-    (*found)->deletePending = false;
-    RefreshCloudAlertRows();
+    QString reportedName;
+    {
+        const SafeAutoLock lock(m_lock, "CloudAlertManager::OnChangeNotTaken", kFile);
+        const auto shown =
+            std::find_if(m_alerts.begin(), m_alerts.end(), [alertId](const auto& alert) { return alert->id == alertId; });
+        const auto reported = std::find_if(m_reported.begin(), m_reported.end(),
+                                           [alertId](const CloudAlertData& alert) { return alert.id == alertId; });
+        if (shown == m_alerts.end() || reported == m_reported.end())
+            return;
+        // A new record, as a new list would bring: records handed out keep what they hold.
+        *shown = std::make_shared<CloudAlertData>(*reported);
+        reportedName = reported->name;
+        RefreshCloudAlertRows();
+    }
+    if (m_dialogHost)
+        m_dialogHost->OnAlertRenamed(alertId, reportedName);
 }
 
 bool CloudAlertManager::CheckIfAlertExist(const QString& name) const

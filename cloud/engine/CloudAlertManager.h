@@ -6,6 +6,9 @@
 // deletes the alert selected in the defined-alerts list, and shows the definition dialog through
 // its holder. The application makes one and gives it to the cloud manager.
 //
+// A change shows at once, before the server answers; it keeps the server's copy of each alert,
+// so that a change the server does not take goes back to what the server reported.
+//
 // Threads: AddNewCloudAlertEvent comes on the provider's thread; everything else on the main
 // thread. "CloudAlert_Lock" (re-entrant) guards the alerts, the events and the pending events;
 // it is taken before the grids' locks and never inside them.
@@ -79,7 +82,7 @@ public:
     void AddNewCloudAlertEvent(const AlertEventGenerate& event) override;
     void ReorderNewCloudAlertsEvents() override;
     void ClearAll() override;
-    void OnDeletionNotConfirmed(std::int32_t alertId) override;
+    void OnChangeNotTaken(std::int32_t alertId) override;
     bool CheckIfAlertExist(const QString& name) const override;
 
     // The alert with that server id; null when none. The record is shared: a later list
@@ -124,6 +127,8 @@ private:
     std::shared_ptr<ICloudAlertDefinitionDlgHost> m_dialogHost;
     mutable SafeCriticalSection m_lock{QStringLiteral("CloudAlert_Lock")};
     std::vector<std::shared_ptr<CloudAlertData>> m_alerts;
+    // The alerts as the last list reported them, before any change made here.
+    std::vector<CloudAlertData> m_reported;
     // Newest first; empty whenever no operation runs.
     std::vector<std::shared_ptr<CloudAlertEventData>> m_events;
     std::vector<AlertEventGenerate> m_pendingEvents;

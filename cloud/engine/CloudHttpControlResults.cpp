@@ -12,6 +12,7 @@
 namespace
 {
 const QString kReturnCodeMarker = QStringLiteral("return_code\":");
+constexpr int kFirstErrorStatus = 400;
 // The server's own error texts are shown as they come, but no longer than this.
 constexpr qsizetype kMaxServerTextLength = 2000;
 
@@ -87,6 +88,7 @@ CloudHttpControlResults::~CloudHttpControlResults() = default;
 
 bool CloudHttpControlResults::Check(bool quietWhenGood)
 {
+    m_refused = m_status >= kFirstErrorStatus;
     if (m_status == 401)
     {
         CheckLogin();
@@ -182,7 +184,10 @@ bool CloudHttpControlResults::CheckXml(bool quietWhenGood)
     {
         QString text;
         for (const std::shared_ptr<XMLElement>& error : CloudXml::ChildElements(*errors))
+        {
             text += error->GetText() + QLatin1Char('\n');
+            m_refused = true;
+        }
         if (text.size() > kMaxServerTextLength)
             text = text.left(kMaxServerTextLength) + QStringLiteral("...");
         ShowInfo(m_mediator, text);
@@ -192,6 +197,7 @@ bool CloudHttpControlResults::CheckXml(bool quietWhenGood)
 
 bool CloudHttpControlResults::Report(bool good, const QString& text, bool quietWhenGood)
 {
+    m_refused = m_refused || !good;
     if (!good || !quietWhenGood)
         ShowInfo(m_mediator, text);
     return good;

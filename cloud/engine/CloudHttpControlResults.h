@@ -28,6 +28,9 @@ public:
     // Whether the answer is good; shows what is wrong, and with quietWhenGood false also
     // what is right.
     bool Check(bool quietWhenGood);
+    // After Check: the server said no, by an error status or an error code. An answer that is
+    // merely not good (an empty one, one without a code) is no refusal.
+    bool IsRefusal() const { return m_refused; }
 
     // Logs and shows the text followed by a line break; nothing for an empty text. Without a
     // mediator the text only goes to the log.
@@ -50,4 +53,5 @@ private:
     std::shared_ptr<XMLElement> m_root;
     CloudRequestKind m_kind;
     ICloudMediator* m_mediator;
+    bool m_refused = false;
 };

@@ -31,6 +31,16 @@ bool IsModification(CloudRequestKind kind)
 {
     return kind == eAddAlert || kind == eEditAlert || kind == eDeleteAlerts;
 }
+
+// The alert an edit or a deletion is for: the last piece of its address.
+std::optional<std::int32_t> ChangedAlertId(const CloudRequest& request)
+{
+    if (request.kind != eEditAlert && request.kind != eDeleteAlerts)
+        return std::nullopt;
+    bool isId = false;
+    const std::int32_t id = request.path.section(QLatin1Char('/'), -1).toInt(&isId);
+    return isId ? std::optional<std::int32_t>(id) : std::nullopt;
+}
 }
 
 const QString CloudHttpThread::kNotValidToken = QStringLiteral("NOT_VALID");
@@ -110,6 +120,13 @@ QString CloudHttpThread::GetToken() const
 void CloudHttpThread::NoteAlertsModified()
 {
     m_modificationNoticed = true;
+}
+
+bool CloudHttpThread::HasRequest(CloudRequestKind kind) const
+{
+    const SafeAutoLock lock(m_lock, "CloudHttpThread::HasRequest", kFile);
+    return m_current.kind == kind
+           || std::any_of(m_queue.begin(), m_queue.end(), [kind](const CloudRequest& request) { return request.kind == kind; });
 }
 
 bool CloudHttpThread::IsIdle() const
@@ -304,18 +321,17 @@ bool CloudHttpThread::ExecuteRequest()
 void CloudHttpThread::ReportNoAnswer(const CloudRequest& request, const QString& details)
 {
     const CloudRequestKind kind = request.kind;
-    // The alert the deletion was for is still there as far as anyone knows: its row must not
-    // stay marked as going.
-    bool isId = false;
-    const std::int32_t deletedId = request.path.section(QLatin1Char('/'), -1).toInt(&isId);
-    if (kind == eDeleteAlerts && isId)
-        PostToMainWindow(CloudMessages::kDeletionNotConfirmed, static_cast<std::uintptr_t>(deletedId));
+    ReportChangeNotTaken(request);
     // No answer exists for the request: it is dropped and the queue goes on. While the server
     // stays out of reach, polls and reloads fail one after another: the log keeps the first, and
     // the user hears of it once. A change the user asked for is reported once per run of the queue.
     const bool runBegins = m_noAnswerLog.Fail(
         QStringLiteral("%1 Żądanie bez odpowiedzi: %2").arg(CloudHttpControlResults::kNoConnectionText, details),
         QStringLiteral("CloudHttpThread::ReportNoAnswer"), __LINE__);
+    // Nothing else may be sent for a long time: the user timer asks for the user until the
+    // server answers again.
+    if (runBegins && m_userTimerId == 0)
+        m_userTimerId = SetTimer(CloudMessages::kUserTimerId, m_timing.userPeriod);
     if (IsModification(kind))
     {
         if (!std::exchange(m_modificationFailureShown, true))
@@ -326,10 +342,21 @@ void CloudHttpThread::ReportNoAnswer(const CloudRequest& request, const QString&
         m_links.mediator->ShowInfo(CloudHttpControlResults::kNoConnectionText + QLatin1Char('\n'));
 }
 
-void CloudHttpThread::NoteAnswered()
+void CloudHttpThread::ReportChangeNotTaken(const CloudRequest& request)
 {
-    m_noAnswerLog.Succeed(QStringLiteral("Serwer Chmury znów odpowiada."), QStringLiteral("CloudHttpThread::ServeAnswer"),
-                          __LINE__);
+    // The alert stands on the server as it was last reported, as far as anyone knows: the
+    // program must not go on showing the change as made.
+    if (const std::optional<std::int32_t> id = ChangedAlertId(request))
+        PostToMainWindow(CloudMessages::kChangeNotTaken, static_cast<std::uintptr_t>(*id));
+}
+
+void CloudHttpThread::NoteAnswered(CloudRequestKind kind)
+{
+    // While it was away, changes may have been lost or made without the program hearing of
+    // them: the main thread reads the list again.
+    if (m_noAnswerLog.Succeed(QStringLiteral("Serwer Chmury znów odpowiada."),
+                              QStringLiteral("CloudHttpThread::ServeAnswer"), __LINE__))
+        PostToMainWindow(CloudMessages::kServerAnswersAgain, static_cast<std::uintptr_t>(kind));
     m_modificationFailureShown = false;
 }
 
@@ -337,32 +364,37 @@ void CloudHttpThread::ServeAnswer(int status, const QString& text, bool sentWith
 {
     if (status == kStatusNoContentAsReported)
         status = kStatusNoContent;
-    NoteAnswered();
-    CloudRequestKind kind = eRequestNotSet;
-    bool retried = false;
+    CloudRequest request;
     {
         const SafeAutoLock lock(m_lock, "CloudHttpThread::ServeAnswer", kFile);
-        kind = m_current.kind;
-        retried = m_current.tokenRetried;
+        request = m_current;
     }
+    const CloudRequestKind kind = request.kind;
+    NoteAnswered(kind);
     // Outside the lock: the check shows messages through the mediator.
-    CloudHttpControlResults(kind, text, status, m_links.mediator.get()).Check(kind == eGetAllAlerts);
+    CloudHttpControlResults check(kind, text, status, m_links.mediator.get());
+    check.Check(kind == eGetAllAlerts);
 
     if (status == kStatusUnauthorized)
     {
         // Only a refused token is worth a new one, and only once per request; a refused login
         // would ask for tokens without end.
-        if (sentWithToken && !retried)
+        if (sentWithToken && !request.tokenRetried)
         {
             SetCurrRequestForReCalling();
             const SafeAutoLock lock(m_lock, "CloudHttpThread::ServeAnswer", kFile);
             m_token = kNotValidToken;
         }
         else
+        {
             Log::WriteWarning(QStringLiteral("Serwer Chmury odmówił dostępu; żądanie rodzaju %1 pominięte").arg(kind),
                               kModule, QStringLiteral("CloudHttpThread::ServeAnswer"), __LINE__);
+            ReportChangeNotTaken(request);
+        }
         return;
     }
+    if (check.IsRefusal())
+        ReportChangeNotTaken(request);
     if (status >= kFirstErrorStatus)
         m_errorStatusLog.Fail(QStringLiteral("Serwer Chmury odpowiedział statusem %1 na żądanie rodzaju %2").arg(status).arg(kind),
                               QStringLiteral("CloudHttpThread::ServeAnswer"), __LINE__);
@@ -470,7 +502,9 @@ void CloudHttpThread::StartModificationTimer(bool failureReported)
 
 void CloudHttpThread::OnUserTimer()
 {
-    if (!m_links.manager || !m_links.manager->IsServerChanged())
+    const bool serverChanged = m_links.manager && m_links.manager->IsServerChanged();
+    const bool serverAway = m_noAnswerLog.IsFailing();
+    if (!serverChanged && !serverAway)
         return;
     bool idle = false;
     bool userKnown = false;
@@ -484,7 +518,7 @@ void CloudHttpThread::OnUserTimer()
     }
     if (!idle)
         return;
-    if (userKnown)
+    if (userKnown && !serverAway)
     {
         KillTimer(m_userTimerId);
         m_userTimerId = 0;

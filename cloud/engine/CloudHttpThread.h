@@ -9,8 +9,10 @@
 // The queue, the current request, the answer, the token and the worker's copy of the account
 // data are guarded by "HttpThread_Lock". An exchange without an answer is dropped and the queue
 // goes on; of a run of them (the user polled every second while the server is away) the log
-// keeps the first and the answer that ends it, and the user is told once. A request whose token
-// the server refuses is sent once more after a new token, not again.
+// keeps the first and the answer that ends it, and the user is told once. During such a run the
+// user timer asks for the user, and the answer that ends it has the main window read the alert
+// list again. A request whose token the server refuses is sent once more after a new token, not
+// again.
 
 #include "cloud/engine/CloudRequest.h"
 #include "cloud/engine/CloudUserData.h"
@@ -99,6 +101,8 @@ public:
 
     // No request runs and none waits.
     bool IsIdle() const;
+    // A request of the kind runs or waits.
+    bool HasRequest(CloudRequestKind kind) const;
     // An add, edit or delete was answered and its modification notice has not come yet (nor
     // has the wait for it run out).
     bool IsAwaitingModificationNotice() const { return m_awaitingNotice; }
@@ -126,8 +130,11 @@ private:
     bool PostToMainWindow(unsigned message, std::uintptr_t wParam = 0, std::intptr_t lParam = 0);
     // Logs the lost exchange when it begins a run and tells the user, unless already told (see below).
     void ReportNoAnswer(const CloudRequest& request, const QString& details);
-    // The server answered: a run of lost exchanges ends.
-    void NoteAnswered();
+    // An edit or a deletion got no answer or was refused: the main thread shows its alert as
+    // the server last reported it.
+    void ReportChangeNotTaken(const CloudRequest& request);
+    // The server answered a request of the kind: a run of lost exchanges ends.
+    void NoteAnswered(CloudRequestKind kind);
     void StartModificationTimer(bool failureReported);
     void OnUserTimer();
     void OnModificationTimer();

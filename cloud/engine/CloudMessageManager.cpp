@@ -281,9 +281,16 @@ bool CloudMessageManager::PreTranslateMessage(unsigned message, std::uintptr_t w
         if (m_alertManager)
             m_alertManager->ClearAll();
         return true;
-    case CloudMessages::kDeletionNotConfirmed:
+    case CloudMessages::kChangeNotTaken:
         if (m_alertManager)
-            m_alertManager->OnDeletionNotConfirmed(static_cast<std::int32_t>(wParam));
+            m_alertManager->OnChangeNotTaken(static_cast<std::int32_t>(wParam));
+        return true;
+    case CloudMessages::kServerAnswersAgain:
+        // Once: not when the answer was the list itself, when a list is on its way already, or
+        // when the sign-in reads it with its first token.
+        if (static_cast<CloudRequestKind>(wParam) != eGetAllAlerts && !m_firstTokenPending && m_thread
+            && !m_thread->HasRequest(eGetAllAlerts))
+            GetAllAlerts();
         return true;
     default:
         return false;

@@ -18,8 +18,12 @@ inline constexpr unsigned kAlertEventsWaiting = 0x62B;
 inline constexpr unsigned kTokenNeeded = 0x62C;
 inline constexpr unsigned kRestartHttpThread = 0x62E;
 inline constexpr unsigned kClearCloudAlerts = 0x62F;
-// Our own, apart from the numbers above that the system fixed: wParam the alert's id.
-inline constexpr unsigned kDeletionNotConfirmed = 0x63A;
+// Our own, apart from the numbers above that the system fixed. The server did not take a change
+// of the alert (no answer, or an error): wParam the alert's id.
+inline constexpr unsigned kChangeNotTaken = 0x63A;
+// The server answers again after exchanges that got no answer: wParam the kind of the request
+// it answered.
+inline constexpr unsigned kServerAnswersAgain = 0x63B;
 
 // The worker's timers.
 inline constexpr std::uintptr_t kUserTimerId = 5100;

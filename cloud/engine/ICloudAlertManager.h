@@ -29,9 +29,9 @@ public:
     virtual void ReorderNewCloudAlertsEvents() = 0;
     // Forgets every alert and event. Main thread.
     virtual void ClearAll() = 0;
-    // The server never answered the deletion of the alert: it is shown as it stands again,
-    // no longer as going. Main thread.
-    virtual void OnDeletionNotConfirmed(std::int32_t alertId) = 0;
+    // The server did not take a change of the alert (a rename, an option, a deletion): it is
+    // shown again as the server last reported it. Main thread.
+    virtual void OnChangeNotTaken(std::int32_t alertId) = 0;
     // Whether a cloud alert bears exactly that name. Any thread.
     virtual bool CheckIfAlertExist(const QString& name) const = 0;
 };

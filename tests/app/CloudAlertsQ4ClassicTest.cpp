@@ -1,13 +1,21 @@
 #include "alerts/ui/AlertsInfoDlg.h"
 #include "alerts/ui/CmdTargetAlerts.h"
+#include "alerts/ui/RibbonAlertsTabs.h"
 #include "app/AlertModuleEx.h"
 #include "app/CmdTargetGeneral.h"
 #include "cloud/ui/CloudAlertDefinitionDlg.h"
+#include "cloud/ui/CloudAlertPropSubDlg.h"
 #include "core/mediator/AppMediator.h"
 #include "core/mediator/ICloudModule.h"
+#include "platform/toolkit/RibbonEditControl.h"
 #include "platform/toolkit/TableCtrl.h"
+#include "platform/ui/CmdUI.h"
 #include "platform/ui/MessageBoxFlags.h"
+#include "platform/ui/NotifyCodes.h"
+#include "platform/ui/NotifyInfo.h"
 #include "providers/simfeed/SimCatalogue.h"
+#include "ribbon/QuorvantaTab.h"
+#include "ribbon/RibbonsFactory.h"
 #include "tests/app/ClassicAppFixture.h"
 #include "tests/cloud/CloudFakes.h"
 #include "tests/cloud/LoopbackHttpServer.h"
@@ -15,7 +23,10 @@
 #include "tests/support/ui/TestApplication.h"
 #include "workspace/ui/PulpitFrame.h"
 
+#include <QLineEdit>
 #include <QPushButton>
+
+#include <atomic>
 
 namespace
 {
@@ -47,6 +58,17 @@ protected:
         return false;
     }
 
+    int ListRequests() const
+    {
+        int count = 0;
+        for (const LoopbackHttpServer::Request& request : server.Requests())
+            count += request.target.startsWith("/rest/alertdefinition.xml") ? 1 : 0;
+        return count;
+    }
+
+    // While set, the server takes every request and closes it without an answer.
+    std::atomic<bool> away = false;
+
     static QByteArray Answer(const QString& list, const QString& content)
     {
         return QStringLiteral("<?xml version=\"1.0\"?><response><%1>%2</%1></response>").arg(list, content).toUtf8();
@@ -55,7 +77,9 @@ protected:
     const SimInstrument instrument = SimCatalogue::Instruments().front();
     LoopbackHttpServer server{[this](const LoopbackHttpServer::Request& request) {
         LoopbackHttpServer::Reply reply;
-        if (request.target.startsWith("/rest/user.xml"))
+        if (away)
+            reply.hangUp = true;
+        else if (request.target.startsWith("/rest/user.xml"))
             reply.body = UserAnswer(QStringLiteral("77")).toUtf8();
         else if (request.target == "/rest/token/.xml")
             reply.body = TokenAnswer(QStringLiteral("T1")).toUtf8();
@@ -121,5 +145,62 @@ TEST_F(CloudAlertsQ4ClassicTest, TheServersAlertsFillTheAlertsWindowSurviveADesk
     dialogs.MessageBox().QueueAnswer(IDYES);
     window->DefinedHandler().OnKeyDown(AlertsInfoGridHandlerBase::kKeyDelete);
     EXPECT_TRUE(TestApplication::ProcessEventsUntil([&] { return Requested("DELETE", "/rest/alertdefinition/5"); }, 10000));
+    Exit();
+}
+
+// With the server gone, a rename in the alerts tab's name box gets no answer: the user is told,
+// and the row, the name box and the open dialog show the name the cloud has. Once the server
+// answers again, the list is read from it again.
+TEST_F(CloudAlertsQ4ClassicTest, ARenameTheServerNeverAnsweredGoesBackAndItsReturnReloadsTheList)
+{
+    const QString name = QStringLiteral("Miedź w chmurze");
+    ASSERT_TRUE(server.IsListening());
+    WriteCloudAccount(server.BaseUrl());
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return CloudRowIndex() != -1; }, 15000));
+    ASSERT_TRUE(Execute(CmdTargetGeneral::ID_ALERTS_MANAGER));
+    auto* window = dynamic_cast<AlertsInfoDlg*>(Alerts().GetVisibleAlertsInfoDlg()->GetWindow());
+    ASSERT_NE(window, nullptr);
+    window->DefinedHandler().OnRowClick(CloudRowIndex(), QPoint(5, 5), Qt::NoModifier);
+    ASSERT_TRUE(Execute(CmdTargetAlerts::ID_ALERT_EDIT));
+    auto* dialog = dynamic_cast<CloudAlertDefinitionDlg*>(Mediator().GetCloudModule()->GetAlertDefinitionDlg());
+    ASSERT_NE(dialog, nullptr);
+    auto* box = qobject_cast<RibbonEditControl*>(Frame().GetRibbonsFactory()->FindControl(CmdTargetAlerts::ID_ALERT_NAME));
+    ASSERT_NE(box, nullptr);
+    const auto boxText = [&] {
+        CmdUI cmdUI(CmdTargetAlerts::ID_ALERT_NAME, box);
+        cmdUI.DoUpdate(Frame(), true);
+        return box->GetEditText();
+    };
+    const auto tabCaption = [&] {
+        const QuorvantaTab* tab = Frame().GetRibbonsFactory()->FindTab(RibbonAlertsTabs::ID_TAB_ALERTS);
+        return tab ? tab->GetCaption().trimmed() : QString();
+    };
+    ASSERT_EQ(boxText(), name);
+    const int row = CloudRowIndex();
+
+    away = true;
+    const int lists = ListRequests();
+    box->SetEditText(QStringLiteral("Nowa nazwa"));
+    NotifyInfo commit(CmdTargetAlerts::ID_ALERT_NAME, NotifyCodes::Execute, box);
+    Frame().OnCmdMsg(commit.id, commit.code, &commit);
+    EXPECT_EQ(window->DefinedHandler().GetCellText(row, 0), QStringLiteral("Nowa nazwa"));
+    EXPECT_TRUE(TestApplication::ProcessEventsUntil([&] { return CloudRowIndex() == row; }, 10000));
+    EXPECT_TRUE(LogText().contains(QStringLiteral("Brak połączenia z serwerem.")));
+    EXPECT_EQ(window->DefinedHandler().GetCellText(row, 0), name);
+    EXPECT_EQ(boxText(), name);
+    // The tab's caption follows the window's rows at its next redraw.
+    EXPECT_TRUE(TestApplication::ProcessEventsUntil([&] { return tabCaption() == name; }, 5000))
+        << tabCaption().toStdString();
+    EXPECT_EQ(dialog->windowTitle(), name + QStringLiteral(" - edycja alertu w Chmurze"));
+    EXPECT_EQ(dialog->PropSubDlg()->NameEdit()->text(), name);
+
+    // The rename's own reload and the one after the missing notice are lost too; the program
+    // asks the server for the user until it answers, and then reads the list.
+    ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return ListRequests() == lists + 2; }, 20000));
+    away = false;
+    const int lostLists = ListRequests();
+    EXPECT_TRUE(TestApplication::ProcessEventsUntil([&] { return ListRequests() > lostLists; }, 20000));
+    EXPECT_EQ(window->DefinedHandler().GetCellText(CloudRowIndex(), 0), name);
     Exit();
 }

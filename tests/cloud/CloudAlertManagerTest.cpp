@@ -6,12 +6,14 @@
 #include "cloud/engine/CloudMessages.h"
 #include "cloud/engine/CloudSettings.h"
 #include "cloud/engine/ICloudAlertDefinitionDlgHost.h"
+#include "platform/base/HttpError.h"
 #include "platform/modules/NDateTime.h"
 #include "tests/alerts/AlertsFakes.h"
 #include "tests/support/FakeProvider.h"
 
 #include <QDateTime>
 
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -69,6 +71,18 @@ QString EventElement(int eventId, int alertId, int type = 1)
         .arg(alertId);
 }
 
+// The definition dialog's holder as the manager sees it: it records the renames it is told of.
+struct RecordingDlgHost : ICloudAlertDefinitionDlgHost
+{
+    void ShowDefinitionDlg(bool, const std::shared_ptr<const CloudAlertData>&) override {}
+    QWidget* GetDefinitionDlg() const override { return nullptr; }
+    void OnAlertRenamed(std::int32_t alertId, const QString& name) override
+    {
+        renamed << QStringLiteral("%1 %2").arg(alertId).arg(name);
+    }
+    QStringList renamed;
+};
+
 AlertEventGenerate Pushed(int eventId, int alertId, char side = 'B')
 {
     AlertEventGenerate event;
@@ -110,7 +124,11 @@ protected:
 
     HttpResponse Serve(const HttpRequest& request)
     {
+        if (serverAway)
+            throw HttpError(QStringLiteral("Connection refused"));
         const QString path = request.url.mid(kCloudTestBase.size());
+        if (changeAnswer && path.startsWith(QStringLiteral("alertdefinition/")))
+            return *changeAnswer;
         if (path.startsWith(QStringLiteral("alertdefinition.xml")))
         {
             if (!serverAnswers)
@@ -171,6 +189,10 @@ protected:
     bool withProvider = true;
     bool answerYes = false;
     bool serverAnswers = true;
+    // Nothing answers any request.
+    bool serverAway = false;
+    // The answer to every change of an alert, when set.
+    std::optional<HttpResponse> changeAnswer;
     QStringList questions;
     QStringList errors;
     QString alertElements = AlertElement(1, QStringLiteral("Miedź w górę")) + AlertElement(2, QStringLiteral("Stary"),
@@ -319,17 +341,7 @@ TEST_F(CloudAlertManagerTest, RenamingKeepsNamesUnique)
 // selected, and in a definition dialog that edits the alert.
 TEST_F(CloudAlertManagerTest, ARenameShowsAtOnceInTheRowAndTheDialog)
 {
-    struct Host : ICloudAlertDefinitionDlgHost
-    {
-        void ShowDefinitionDlg(bool, const std::shared_ptr<const CloudAlertData>&) override {}
-        QWidget* GetDefinitionDlg() const override { return nullptr; }
-        void OnAlertRenamed(std::int32_t alertId, const QString& name) override
-        {
-            renamed << QStringLiteral("%1 %2").arg(alertId).arg(name);
-        }
-        QStringList renamed;
-    };
-    auto host = std::make_shared<Host>();
+    auto host = std::make_shared<RecordingDlgHost>();
     cloudAlerts->SetDefinitionDlgHost(host);
     StartLink();
     Select(QStringLiteral("Stary"));
@@ -341,6 +353,101 @@ TEST_F(CloudAlertManagerTest, ARenameShowsAtOnceInTheRowAndTheDialog)
     QString name;
     EXPECT_TRUE(cloudAlerts->GetSelectedAlertName(name));
     EXPECT_EQ(name, QStringLiteral("Nowa nazwa"));
+}
+
+// Whatever the server does not take, by no answer or by an error, goes back to what its list
+// said: the name in the row, the selection and the dialog, an option, a deletion. The user is
+// told what went wrong.
+TEST_F(CloudAlertManagerTest, AChangeTheServerDidNotTakeShowsTheAlertAsTheServerReportedIt)
+{
+    const QString lost = QStringLiteral("Brak połączenia z serwerem.");
+    const struct
+    {
+        const char* name;
+        bool away;
+        std::optional<HttpResponse> answer;
+        QString told;
+    } answers[] = {
+        {"no answer", true, std::nullopt, lost},
+        {"error code",
+         false,
+         HttpResponse{200, QStringLiteral("<?xml version=\"1.0\"?><response><alertdefinition><return_code>-1"
+                                          "</return_code></alertdefinition></response>")},
+         QStringLiteral("Błąd walidacji.")},
+        {"error state",
+         false,
+         HttpResponse{200, QStringLiteral("<?xml version=\"1.0\"?><response><alertdefinition><status>-1</status>"
+                                          "</alertdefinition></response>")},
+         QStringLiteral("Potwierdzony przez serwer - błąd.")},
+        {"error status with the server's errors",
+         false,
+         HttpResponse{422, QStringLiteral("<?xml version=\"1.0\"?><response><errors><error>Nazwa za długa</error></errors>"
+                                          "</response>")},
+         // Each of the server's texts ends its own line.
+         QStringLiteral("Nazwa za długa\n")},
+    };
+    const struct
+    {
+        const char* name;
+        std::function<bool(CloudAlertManager&)> change;
+    } changes[] = {
+        {"rename", [](CloudAlertManager& alerts) { return alerts.RenameSelectedAlert(QStringLiteral("Nowa nazwa")); }},
+        {"option", [](CloudAlertManager& alerts) { return alerts.SetSelectedAlertOption(CloudAlertData::kOptionOnce, true); }},
+        {"deletion", [](CloudAlertManager& alerts) { return alerts.DeleteSelectedAlert(); }},
+    };
+    auto host = std::make_shared<RecordingDlgHost>();
+    cloudAlerts->SetDefinitionDlgHost(host);
+    StartLink();
+    Select(QStringLiteral("Stary"));
+    const int row = definedView.selected;
+    const auto asReported = [this] {
+        const std::shared_ptr<CloudAlertData> alert = cloudAlerts->CheckIfAlertExist(2);
+        return alert && alert->name == QStringLiteral("Stary") && !alert->once && !alert->deletePending;
+    };
+    for (const auto& a : answers)
+        for (const auto& c : changes)
+        {
+            const std::string what = std::string(a.name) + ", " + c.name;
+            serverAway = a.away;
+            changeAnswer = a.answer;
+            host->renamed.clear();
+            const int shown = static_cast<int>(mediator->ShownTexts().size());
+            ASSERT_TRUE(c.change(*cloudAlerts)) << what;
+            ASSERT_FALSE(asReported()) << what;
+            EXPECT_TRUE(PumpUntilSettled(*manager, *window, asReported)) << what;
+            EXPECT_EQ(module->GetAlertsListGrid().GetRowInfo(row)->name, QStringLiteral("Stary")) << what;
+            EXPECT_EQ(definedView.selected, row) << what;
+            QString name;
+            EXPECT_TRUE(cloudAlerts->GetSelectedAlertName(name)) << what;
+            EXPECT_EQ(name, QStringLiteral("Stary")) << what;
+            if (c.name == std::string("rename"))
+            {
+                EXPECT_EQ(host->renamed.last(), QStringLiteral("2 Stary")) << what;
+            }
+            EXPECT_TRUE(mediator->ShownTexts().mid(shown).contains(a.told)) << what;
+        }
+}
+
+// The server went away while a rename was on its way: the rename goes back; when the server
+// answers again, the list is read once more, and what the cloud has is shown (here the rename
+// had reached it after all).
+TEST_F(CloudAlertManagerTest, AfterARenameThatGotNoAnswerTheServersNextAnswerReloadsTheListOnce)
+{
+    StartLink();
+    Select(QStringLiteral("Stary"));
+    serverAway = true;
+    ASSERT_TRUE(cloudAlerts->RenameSelectedAlert(QStringLiteral("Nowa nazwa")));
+    ASSERT_TRUE(PumpUntilSettled(*manager, *window, [this] { return LaterLines().size() == 2; }));
+    EXPECT_EQ(CloudRows()[1].name, QStringLiteral("Stary"));
+
+    serverAway = false;
+    alertElements = AlertElement(1, QStringLiteral("Miedź w górę")) + AlertElement(2, QStringLiteral("Nowa nazwa"),
+                                                                                    QStringLiteral("PLXXX"));
+    manager->GetUser();
+    ASSERT_TRUE(PumpUntilSettled(*manager, *window, [this] { return CloudRows()[1].name == QStringLiteral("Nowa nazwa"); }));
+    EXPECT_EQ(LaterLines(), (QStringList{QStringLiteral("PUT alertdefinition/2"), QStringLiteral("GET alertdefinition.xml"),
+                                         QStringLiteral("GET user.xml"), QStringLiteral("GET alertdefinition.xml"),
+                                         QStringLiteral("POST token/.xml")}));
 }
 
 TEST_F(CloudAlertManagerTest, AnOptionIsSentWithoutAReload)
@@ -391,9 +498,9 @@ TEST_F(CloudAlertManagerTest, AnUnansweredDeletionShowsTheAlertAsItStandsAgain)
     ASSERT_FALSE(CloudRows()[0].active);
     const std::int32_t id = cloudAlerts->GetSelectedAlert()->id;
     // Another alert's unanswered deletion changes nothing here.
-    cloudAlerts->OnDeletionNotConfirmed(id + 100);
+    cloudAlerts->OnChangeNotTaken(id + 100);
     EXPECT_FALSE(CloudRows()[0].active);
-    cloudAlerts->OnDeletionNotConfirmed(id);
+    cloudAlerts->OnChangeNotTaken(id);
     EXPECT_FALSE(cloudAlerts->CheckIfAlertExist(id)->deletePending);
     EXPECT_TRUE(CloudRows()[0].active);
 }

@@ -125,7 +125,7 @@ public:
     void AddNewCloudAlertEvent(const AlertEventGenerate& event) override;
     void ReorderNewCloudAlertsEvents() override { ++reorders; }
     void ClearAll() override { ++clears; }
-    void OnDeletionNotConfirmed(std::int32_t alertId) override { unconfirmedDeletions.push_back(alertId); }
+    void OnChangeNotTaken(std::int32_t alertId) override { notTaken.push_back(alertId); }
     bool CheckIfAlertExist(const QString& name) const override;
 
     // The events pushed so far; any thread.
@@ -138,7 +138,7 @@ public:
     QStringList names;
     int reorders = 0;
     int clears = 0;
-    std::vector<std::int32_t> unconfirmedDeletions;
+    std::vector<std::int32_t> notTaken;
     std::atomic<int> pushedEvents = 0;
 
 private:

@@ -331,7 +331,44 @@ TEST_F(CloudHttpThreadTest, LostAlertChangeIsReportedAndTheListStillReloaded)
     EXPECT_EQ(Count(QStringLiteral("DELETE alertdefinition/2")), 1);
     EXPECT_EQ(mediator->ShownTexts(), QStringList(2, lost));
     // Each alert whose deletion got no answer is shown as it stands again.
-    EXPECT_EQ(alerts->unconfirmedDeletions, (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(alerts->notTaken, (std::vector<std::int32_t>{1, 2, 3}));
+}
+
+// Nothing else need be sent while the server is away: the user is asked for every period
+// until it answers, and that answer has the list read again, once. An edit it never answered
+// and one it refused are both not taken.
+TEST_F(CloudHttpThreadTest, WhileTheServerIsAwayTheUserIsAskedForAndItsReturnReloadsTheListOnce)
+{
+    std::atomic<bool> away = false;
+    client->SetHandler([&away](const HttpRequest& request) -> HttpResponse {
+        if (away)
+            throw HttpError(QStringLiteral("Connection refused"));
+        if (request.url.endsWith(QStringLiteral("alertdefinition/6")))
+            return {404, QString()};
+        return ScriptedServer(request);
+    });
+    CloudHttpThread::Timing timing = Quiet();
+    timing.userPeriod = 10ms;
+    StartSignedIn(timing);
+    // While the server answers, the timer asks for nothing.
+    PumpFor(*manager, *window, 50ms);
+    EXPECT_EQ(Lines().size(), 4);
+
+    manager->EditAlert(QStringLiteral("<request/>"), 6);
+    ASSERT_TRUE(PumpUntilSettled(*manager, *window, [this] { return Lines().size() == 5; }));
+    away = true;
+    manager->EditAlert(QStringLiteral("<request/>"), 5);
+    ASSERT_TRUE(Pump(*manager, *window, [this] { return Count(QStringLiteral("GET user.xml")) >= 4; }));
+    EXPECT_EQ(alerts->notTaken, (std::vector<std::int32_t>{6, 5}));
+    EXPECT_EQ(alerts->alertLists.size(), 1U);
+
+    away = false;
+    ASSERT_TRUE(PumpUntilSettled(*manager, *window, [this] { return alerts->alertLists.size() == 2; }));
+    const int users = Count(QStringLiteral("GET user.xml"));
+    PumpFor(*manager, *window, 50ms);
+    EXPECT_EQ(Count(QStringLiteral("GET user.xml")), users);
+    EXPECT_EQ(Count(QStringLiteral("GET alertdefinition.xml")), 2);
+    EXPECT_EQ(alerts->alertLists.size(), 2U);
 }
 
 TEST_F(CloudHttpThreadTest, WithoutLoginUserRequestsAreDroppedWithOneMessage)
