@@ -1,6 +1,7 @@
 #include "modulelibs/filesgen/FilesGenWindow.h"
 
 #include "modulelibs/filesgen/FilesGenFormat.h"
+#include "modulelibs/windows/FittedLabel.h"
 #include "platform/base/AppPaths.h"
 #include "platform/modules/ConsumerBase.h"
 #include "platform/modules/IAppMediator.h"
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QLabel>
 #include <QPalette>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -35,8 +35,8 @@ FilesGenWindow::FilesGenWindow(ConsumerBase& consumer, FilesGenOutput::Writer wr
     , m_consumer(consumer)
     , m_generator(DefaultFolder(), std::move(writer))
     , m_table(new QTableWidget(0, 4, this))
-    , m_folder(new QLabel(this))
-    , m_error(new QLabel(this))
+    , m_folder(new FittedLabel(false, this))
+    , m_error(new FittedLabel(true, this))
     , m_writeFailures(LogLevel::Error, consumer.GetModuleName())
 {
     // A closed window is gone: its module forgets it and a saved desktop no longer holds it.
@@ -52,7 +52,6 @@ FilesGenWindow::FilesGenWindow(ConsumerBase& consumer, FilesGenOutput::Writer wr
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->hide();
-    m_error->setWordWrap(true);
     m_error->hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -203,7 +202,7 @@ void FilesGenWindow::Rebuild()
     m_table->setRowCount(static_cast<int>(assets.size()));
     for (int row = 0; row < static_cast<int>(assets.size()); ++row)
         FillRow(row, assets[static_cast<std::size_t>(row)]);
-    m_folder->setText(QStringLiteral("Folder: %1").arg(QDir::toNativeSeparators(m_generator.OutputFolder())));
+    m_folder->SetText(QStringLiteral("Folder: %1").arg(QDir::toNativeSeparators(m_generator.OutputFolder())));
     ApplyColumnLock();
 }
 
@@ -266,12 +265,22 @@ void FilesGenWindow::Pump()
 
 QString FilesGenWindow::ErrorText() const
 {
-    return m_error->isHidden() ? QString() : m_error->text();
+    return m_error->isHidden() ? QString() : m_error->Text();
+}
+
+QStringList FilesGenWindow::ShownFolder() const
+{
+    return m_folder->ShownLines();
+}
+
+QStringList FilesGenWindow::ShownError() const
+{
+    return m_error->isHidden() ? QStringList() : m_error->ShownLines();
 }
 
 void FilesGenWindow::ShowError(const QString& text)
 {
-    m_error->setText(text);
+    m_error->SetText(text);
     m_error->show();
 }
 

@@ -19,7 +19,7 @@
 #include <memory>
 
 class ConsumerBase;
-class QLabel;
+class FittedLabel;
 class StyleBase;
 class QTableWidget;
 
@@ -52,6 +52,9 @@ public:
     void Pump();
     // The error line under the list; empty while writing works.
     QString ErrorText() const;
+    // The folder line and the error lines as drawn at the window's size.
+    QStringList ShownFolder() const;
+    QStringList ShownError() const;
 
     void SetHistoryDialog(const QPointer<QWidget>& dialog) { m_historyDialog = dialog; }
     // Each start that fails, and each fetch once it ends, is told to the user in a message popup.
@@ -84,8 +87,8 @@ private:
     std::map<Asset, std::unique_ptr<FeedLink>> m_links;
     std::map<Asset, CurrentState> m_lastStates;
     QTableWidget* m_table;
-    QLabel* m_folder;
-    QLabel* m_error;
+    FittedLabel* m_folder;
+    FittedLabel* m_error;
     FailureRunLog m_writeFailures;
     QTimer m_writeTimer;
     QTimer m_historyTimer;

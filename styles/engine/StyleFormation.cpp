@@ -52,6 +52,9 @@ void StyleFormation::PaintPreview(QPainter& painter) const
     const QPoint start(size.width() / 10, size.height() * 8 / 10);
     const QPoint end(size.width() / 2, size.height() * 4 / 10);
     const QPoint extended(size.width() * 9 / 10, 0);
+    // The formation's texts stand on the chart, which this style does not colour: the picture
+    // takes the style's own surface for its texts, so that a style for dark charts reads too.
+    painter.fillRect(QRect(QPoint(0, 0), size), StylePreviewPainter::Colour(GetValue(ParamLabelBkColor), Qt::white));
     painter.setBrush(StylePreviewPainter::Colour(GetValue(ParamFillColor), Qt::white));
     painter.setPen(Qt::NoPen);
     painter.drawPolygon(QPolygon({start, end, QPoint(end.x(), start.y())}));

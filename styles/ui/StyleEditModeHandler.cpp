@@ -5,6 +5,7 @@
 #include "ribbon/QuorvantaRibbonBar.h"
 #include "ribbon/QuorvantaTab.h"
 #include "ribbon/RibbonsFactory.h"
+#include "styles/ui/EditedWindowLook.h"
 #include "styles/engine/StyleBase.h"
 #include "styles/ui/IStyleEditHost.h"
 #include "styles/ui/StyleEditTabLayouts.h"
@@ -112,6 +113,7 @@ bool StyleEditModeHandler::EnterEditStyleMode(std::shared_ptr<CmdTarget> target,
     window->OnBeforeEnteringEditStyleMode();
     window->parentWidget()->update();
     window->EnterEditStyleMode();
+    m_editedLook = std::make_unique<EditedWindowLook>(*window);
     window->setEnabled(false);
     return true;
 }
@@ -195,6 +197,7 @@ void StyleEditModeHandler::Leave(bool discarded)
     m_host->SetMainSystemMenu();
     if (window)
         RestoreEditedWindow(*window, discarded);
+    m_editedLook.reset();
     m_host->UpdateRibbonContextWithoutModule();
     m_host->RedrawModuleWindows();
     m_editedWindow = nullptr;

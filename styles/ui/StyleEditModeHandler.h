@@ -29,6 +29,7 @@
 #include <vector>
 
 class CmdTarget;
+class EditedWindowLook;
 class IStyleEditHost;
 class ModuleWndBase;
 class QuorvantaTab;
@@ -92,6 +93,8 @@ private:
     std::vector<QPointer<QWidget>> m_hiddenWindows;
     QPoint m_savedPosition;
     QPointer<ModuleWndBase> m_editedWindow;
+    // Disabled for input, the edited window still shows the style as it is.
+    std::unique_ptr<EditedWindowLook> m_editedLook;
     QMetaObject::Connection m_windowGone;
     QString m_title;
 };

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QLayout>
 #include <QTableWidget>
 #include <QWidget>
 
@@ -369,4 +370,63 @@ TEST_F(FilesGeneratorTest, TheColumnHeadersTakeTheThemesHeaderColoursAndTheStyle
     // The rows keep the table style's colours.
     EXPECT_EQ(window->findChild<QTableWidget*>()->viewport()->palette().color(QPalette::Base), QColor(0x10, 0x20, 0x30));
     QApplication::setPalette(original);
+}
+
+TEST_F(FilesGeneratorTest, TheFolderAndTheFailureEndInAnEllipsisWhereTheyAreCut)
+{
+    FilesGenWindow* window = Open({m_provider.GetAllAssets().at(0)});
+    // A file where the folder's parent should be: every write fails, naming the long path.
+    const QString blocked = QDir(m_home.Path()).filePath(QStringLiteral("zwykly-plik"));
+    QFile file(blocked);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString folder = QDir(blocked).filePath(QStringLiteral("notowania/biezace/instrumenty/Pliki_tekstowe_sesji"));
+    window->Generator().SetOutputFolder(folder);
+    window->AddAsset(m_provider.GetAllAssets().at(1));
+    Step(30);
+    window->Pump();
+    const QString failure = window->ErrorText();
+    ASSERT_FALSE(failure.isEmpty());
+    const QString shownFolder = QStringLiteral("Folder: ") + QDir::toNativeSeparators(folder);
+    const QChar ellipsis(0x2026);
+    m_view->show();
+
+    const struct
+    {
+        int width;
+        bool cut;
+    } sizes[] = {{4000, false}, {200, true}};
+    for (const auto& size : sizes)
+    {
+        window->resize(size.width, 500);
+        window->layout()->activate();
+        const QStringList folderLines = window->ShownFolder();
+        ASSERT_EQ(folderLines.size(), 1) << size.width;
+        const QStringList errorLines = window->ShownError();
+        ASSERT_FALSE(errorLines.isEmpty()) << size.width;
+        // The failure wraps at its words, and inside the path where the path is wider than the line.
+        QString errorShown = errorLines.join(QString());
+        errorShown.remove(QLatin1Char(' '));
+        QString errorWhole = failure;
+        errorWhole.remove(QLatin1Char(' '));
+        if (!size.cut)
+        {
+            EXPECT_EQ(folderLines.front(), shownFolder);
+            EXPECT_EQ(errorLines.size(), 1);
+            EXPECT_EQ(errorShown, errorWhole);
+            continue;
+        }
+        EXPECT_TRUE(folderLines.front().endsWith(ellipsis)) << folderLines.front().toStdString();
+        EXPECT_TRUE(shownFolder.startsWith(folderLines.front().chopped(1))) << folderLines.front().toStdString();
+        EXPECT_GT(errorLines.size(), 1);
+        EXPECT_TRUE(errorShown == errorWhole || (errorShown.endsWith(ellipsis) && errorWhole.startsWith(errorShown.chopped(1))))
+            << errorLines.join(QLatin1Char('|')).toStdString();
+    }
+
+    // A window too low for the whole failure ends its last line in "…".
+    window->resize(200, 120);
+    window->layout()->activate();
+    const QStringList errorLines = window->ShownError();
+    ASSERT_FALSE(errorLines.isEmpty());
+    EXPECT_TRUE(errorLines.back().endsWith(ellipsis)) << errorLines.join(QLatin1Char('|')).toStdString();
 }
