@@ -10,6 +10,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <climits>
+#include <optional>
 #include <vector>
 
 namespace
@@ -30,6 +32,16 @@ OrderSheetDlgContainer::OrderSheetDlgContainer(int side, const OrdersSheetPaneDa
     m_summary = new SummaryInfoDlg(m_side, m_paneData.owner, m_paneData.settings, m_host);
     m_summary->adjustSize();
     m_summaryHeight = m_summary->sizeHint().height();
+    connect(m_summary, &SummaryInfoDlg::NumbersOutOfPlace, this, &OrderSheetDlgContainer::WriteNumbers);
+}
+
+OrderSheetDlgContainer::~OrderSheetDlgContainer()
+{
+    // The summary goes after this pane's own fields: neither it nor the partner may ask this pane
+    // to write any more.
+    disconnect(m_summary, nullptr, this, nullptr);
+    if (m_partner)
+        m_partner->m_partner = nullptr;
 }
 
 int OrderSheetDlgContainer::PartCount(int height, int summaryHeight)
@@ -49,9 +61,8 @@ int OrderSheetDlgContainer::HostHeight(int parts, int summaryHeight)
 
 void OrderSheetDlgContainer::resizeEvent(QResizeEvent*)
 {
+    // A wider or narrower summary asks for its numbers in another format as it is resized.
     Layout();
-    // A wider or narrower summary may take the numbers in another format.
-    WriteNumbers();
 }
 
 void OrderSheetDlgContainer::Layout()
@@ -100,7 +111,7 @@ QStringList OrderSheetDlgContainer::FullGroupTexts(int groupKind) const
         const auto& precision = table.GetColumnPrecision(OrdersSheetTableSettings::kOrdersMode, columnKind);
         return OSSummaryNumbers::Format({value}, std::max(precision.Min(), precision.Value())).front();
     };
-    return {figures.heading, whole(figures.count, kCountKind), whole(figures.value, kValueKind),
+    return {Heading(groupKind, figures), whole(figures.count, kCountKind), whole(figures.value, kValueKind),
             whole(figures.average, kValueKind)};
 }
 
@@ -108,6 +119,16 @@ void OrderSheetDlgContainer::Pair(OrderSheetDlgContainer& supply, OrderSheetDlgC
 {
     supply.m_partner = &demand;
     demand.m_partner = &supply;
+}
+
+QString OrderSheetDlgContainer::Heading(int groupKind, const GroupFigures& figures) const
+{
+    const QString sideWord = m_side == 0 ? QStringLiteral("Podaż") : QStringLiteral("Popyt");
+    if (groupKind == SummaryInfoDlg::kTotalsGroupKind)
+        return sideWord;
+    if (m_paneData.priceLevelKind == OrdersSheetPaneData::kPriceLevelUpToLimit)
+        return QStringLiteral("%1 do %2").arg(sideWord, FormatValue(figures.limit, 1));
+    return QString::asprintf("%s %0.2f%s", sideWord.toUtf8().constData(), m_paneData.priceLevelFraction * 100, "%");
 }
 
 void OrderSheetDlgContainer::WriteNumbers()
@@ -118,26 +139,28 @@ void OrderSheetDlgContainer::WriteNumbers()
     struct Group
     {
         OrderSheetDlgContainer* pane;
+        int kind;
         const GroupFigures* figures;
     };
     std::vector<Group> groups;
     std::vector<double> counts;
     std::vector<double> values;
-    // A summary out of sight has no width of its own yet.
-    int width = 0;
+    // A summary out of sight has no width to write for: it asks again when it shows.
+    std::optional<int> width;
     for (OrderSheetDlgContainer* pane : panes)
     {
-        for (const GroupFigures* figures : {&pane->m_totals, &pane->m_priceLevel})
+        for (const int kind : {SummaryInfoDlg::kTotalsGroupKind, SummaryInfoDlg::kPriceLevelGroupKind})
         {
-            if (!figures->set)
+            const GroupFigures& figures = kind == SummaryInfoDlg::kTotalsGroupKind ? pane->m_totals : pane->m_priceLevel;
+            if (!figures.set)
                 continue;
-            groups.push_back({pane, figures});
-            counts.push_back(figures->count);
-            values.push_back(figures->value);
-            values.push_back(figures->average);
+            groups.push_back({pane, kind, &figures});
+            counts.push_back(figures.count);
+            values.push_back(figures.value);
+            values.push_back(figures.average);
         }
-        if (const int paneWidth = pane->m_summary->isVisible() ? pane->m_summary->NumberWidth() : 0; paneWidth > 0)
-            width = width > 0 ? std::min(width, paneWidth) : paneWidth;
+        if (pane->m_summary->isVisible())
+            width = std::min(width.value_or(INT_MAX), pane->m_summary->NumberWidth());
     }
     const OrdersSheetTableSettings& table = m_paneData.settings->GetTableSettings();
     const auto decimals = [&](int columnKind) {
@@ -145,18 +168,20 @@ void OrderSheetDlgContainer::WriteNumbers()
         return std::max(precision.Min(), precision.Value());
     };
     const QFontMetrics metrics(m_summary->font());
-    const std::vector<QString> countTexts = width > 0 ? OSSummaryNumbers::Format(counts, decimals(kCountKind), metrics, width)
-                                                      : OSSummaryNumbers::Format(counts, decimals(kCountKind));
-    const std::vector<QString> valueTexts = width > 0 ? OSSummaryNumbers::Format(values, decimals(kValueKind), metrics, width)
-                                                      : OSSummaryNumbers::Format(values, decimals(kValueKind));
+    const auto format = [&](const std::vector<double>& numbers, int columnKind) {
+        return width ? OSSummaryNumbers::Format(numbers, decimals(columnKind), metrics, *width)
+                     : OSSummaryNumbers::Format(numbers, decimals(columnKind));
+    };
+    const std::vector<QString> countTexts = format(counts, kCountKind);
+    const std::vector<QString> valueTexts = format(values, kValueKind);
     for (std::size_t index = 0; index < groups.size(); ++index)
     {
         const Group& group = groups[index];
-        const int groupKind = group.figures == &group.pane->m_totals ? SummaryInfoDlg::kTotalsGroupKind
-                                                                     : SummaryInfoDlg::kPriceLevelGroupKind;
-        group.pane->m_summary->SetGroupTexts(groupKind, group.figures->heading, countTexts[index], valueTexts[2 * index],
-                                             valueTexts[2 * index + 1]);
+        group.pane->m_summary->SetGroupTexts(group.kind, group.pane->Heading(group.kind, *group.figures), countTexts[index],
+                                             valueTexts[2 * index], valueTexts[2 * index + 1]);
     }
+    for (OrderSheetDlgContainer* pane : panes)
+        pane->m_summary->NumbersWritten(pane->m_summary->isVisible());
 }
 
 void OrderSheetDlgContainer::SetPriceLevel(int kind, double fraction)
@@ -167,19 +192,11 @@ void OrderSheetDlgContainer::SetPriceLevel(int kind, double fraction)
 
 void OrderSheetDlgContainer::UpdateSummary(int groupKind, const OSSummaryValues& summary)
 {
-    const QString sideWord = m_side == 0 ? QStringLiteral("Podaż") : QStringLiteral("Popyt");
     const bool totals = groupKind == SummaryInfoDlg::kTotalsGroupKind;
     const double count = totals ? summary.orderCount : summary.count;
     const double value = totals ? summary.totalValue : summary.value;
-    QString heading = sideWord;
-    if (!totals)
-    {
-        heading = m_paneData.priceLevelKind == OrdersSheetPaneData::kPriceLevelUpToLimit
-                      ? QStringLiteral("%1 do %2").arg(sideWord, FormatValue(summary.limit, 1))
-                      : QString::asprintf("%s %0.2f%s", sideWord.toUtf8().constData(), m_paneData.priceLevelFraction * 100, "%");
-    }
     GroupFigures& figures = totals ? m_totals : m_priceLevel;
-    figures = {true, heading, count, value, count != 0 ? value / count : 0};
+    figures = {true, count, value, count != 0 ? value / count : 0, summary.limit};
     m_summary->SetShowPriceLevel(true);
     WriteNumbers();
     // The groups show with their first figures: the summary is as tall as they make it.

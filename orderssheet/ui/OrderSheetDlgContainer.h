@@ -21,6 +21,7 @@ class OrderSheetDlgContainer : public QWidget
 public:
     // Null settings in the pane data raise InvalidArgException.
     OrderSheetDlgContainer(int side, const OrdersSheetPaneData& paneData, QWidget* parent = nullptr);
+    ~OrderSheetDlgContainer() override;
 
     // How many halves of the summary fit into the height (0..2); 0 without a summary height.
     static int PartCount(int height, int summaryHeight);
@@ -55,15 +56,18 @@ private:
     struct GroupFigures
     {
         bool set = false;
-        QString heading;
         double count = 0;
         double value = 0;
         double average = 0;
+        // The price level's limit, named by the heading of a level up to a fixed price.
+        double limit = 0;
     };
 
     void Layout();
-    // Writes the groups' numbers of this pane and of its partner, each kind in one format that
-    // fits the summaries' width.
+    QString Heading(int groupKind, const GroupFigures& figures) const;
+    // Writes the groups' texts of this pane and of its partner, the numbers of each kind in one
+    // format that fits the summaries' width. Whenever a summary's width or font is no longer the
+    // one its numbers were written for, it asks for this before it draws them.
     void WriteNumbers();
 
     const int m_side;

@@ -5,6 +5,7 @@
 #include "platform/ui/StringTable.h"
 #include "ribbon/controls/TransparentGroupBoxCtrl.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
@@ -210,6 +211,32 @@ int SummaryInfoDlg::NumberWidth() const
 bool SummaryInfoDlg::IsGroupShown(int group) const
 {
     return m_groups[std::size_t(group)].box->isVisibleTo(this);
+}
+
+void SummaryInfoDlg::NumbersWritten(bool forPresentWidth)
+{
+    m_numbersWidth = forPresentWidth ? NumberWidth() : -1;
+    m_numbersFont = font();
+}
+
+bool SummaryInfoDlg::event(QEvent* event)
+{
+    switch (event->type())
+    {
+    // Each comes before the numbers are drawn in a new place: a number written for another width
+    // would run under its label or lose decimals it has room for. Paint is the last of them.
+    case QEvent::Show:
+    case QEvent::Resize:
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::Paint:
+        if (NumberWidth() != m_numbersWidth || font() != m_numbersFont)
+            emit NumbersOutOfPlace();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
 }
 
 void SummaryInfoDlg::paintEvent(QPaintEvent*)

@@ -5,6 +5,7 @@
 // ("Popyt", price level in group B). Colours come from the sheet's style. Main thread only.
 
 #include <QColor>
+#include <QFont>
 #include <QWidget>
 
 #include <array>
@@ -50,8 +51,17 @@ public:
     // The width a number may take beside its label.
     int NumberWidth() const;
     bool IsGroupShown(int group) const;
+    // The numbers just written were formatted for the summary as it stands, its number width and
+    // font; false: for no width, as when it is out of sight.
+    void NumbersWritten(bool forPresentWidth);
+
+signals:
+    // The numbers stand written for another width or font than the summary has now (it was shown,
+    // resized, its font or look changed): they are to be written again before they are drawn.
+    void NumbersOutOfPlace();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
@@ -70,6 +80,9 @@ private:
     const OrdersSheetSettings* const m_settings;
     bool m_showPriceLevel = true;
     bool m_updated = false;
+    // What the numbers were written for: -1 for no width.
+    int m_numbersWidth = -1;
+    QFont m_numbersFont;
     std::array<bool, 2> m_inView{true, true};
     std::array<Group, 2> m_groups;
 };

@@ -1,15 +1,25 @@
 // The sheet's summary panes as the window sizes them: no text over another, none cut at the
-// pane's edge or clipped by its label, from the smallest window to the default one; and the
-// supply's rows standing on the price line however few they are.
+// pane's edge or clipped by its label, from the smallest window to the default one and as the
+// window shows again after another window's style editing; and the supply's rows standing on the
+// price line however few they are.
 
 #include "app/ApplicationStylesQ4Classic.h"
+#include "core/engine/ConsumerManager.h"
+#include "core/mediator/AppMediator.h"
+#include "modulelibs/windows/FeedWindow.h"
 #include "orderssheet/engine/TableDataSetOrdersSheet.h"
 #include "orderssheet/ui/OSContextMenu.h"
 #include "orderssheet/ui/OrderSheetDlgContainer.h"
 #include "orderssheet/ui/SummaryInfoDlg.h"
+#include "platform/modules/TransactionsMonitorConsumer.h"
+#include "platform/ui/CmdTarget.h"
 #include "ribbon/controls/TransparentGroupBoxCtrl.h"
+#include "styles/engine/StyleTransactionsMonitor.h"
 #include "styles/engine/StylesContainer.h"
+#include "styles/ui/StyleEditListCmdIds.h"
+#include "styles/ui/StyleEditModeHandler.h"
 #include "tests/app/OrdersSheetWindowFixture.h"
+#include "workspace/ui/PulpitFrame.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -137,6 +147,60 @@ TEST_F(OrdersSheetSummaryThemesTest, InEveryThemeBothSummariesShowBothGroupsApar
         expectWhole(*window, std::string(theme) + " opened");
     }
 }
+
+// How a style editing ends.
+struct Leaving
+{
+    const char* name;
+    std::uint32_t command;
+};
+
+void PrintTo(const Leaving& leaving, std::ostream* out)
+{
+    *out << leaving.name;
+}
+
+class OrdersSheetSummaryAfterStyleEditTest : public OrdersSheetWindowTest, public ::testing::WithParamInterface<Leaving>
+{
+};
+
+// Style editing hides the sheet beside the edited monitor while the sheet's figures keep coming.
+// However the editing ends, the sheet shows again with every summary number written for its
+// place: none under its label, none cut, not even before the next figures come.
+TEST_P(OrdersSheetSummaryAfterStyleEditTest, TheSheetShowsAgainWithEveryNumberInItsPlace)
+{
+    OrderSheetMainDlg* window = OpenOn(asset);
+    ASSERT_NE(window, nullptr);
+    window->resize(600, 260);
+    Settle();
+    ASSERT_TRUE(Mediator().GetConsumerManager()->GetTransactionsMonitorConsumer()->ShowNewTransactionsMonitorWindow(panel, 0));
+    const auto* monitor = dynamic_cast<const FeedWindow*>(Frame().GetActiveModuleWnd());
+    ASSERT_NE(monitor, nullptr);
+    auto* handler = dynamic_cast<StyleEditModeHandler*>(Mediator().GetStyleEditModeHandler());
+    ASSERT_NE(handler, nullptr);
+    handler->BeginEditStyle(StylesContainer::Instance().FindStyle(monitor->StyleParams().FollowedStyleId(),
+                                                                  StyleTransactionsMonitor::Type),
+                            QStringLiteral("Podgląd i edycja stylu monitora transakcji"));
+    ASSERT_TRUE(handler->IsInEditMode());
+    ASSERT_FALSE(window->isVisible());
+
+    window->Panes().RefreshAll();
+    const OrderSheetDlgContainer& supply = window->Panes().Summary(0);
+    const QString value = supply.FullGroupTexts(SummaryInfoDlg::kTotalsGroupKind).value(2);
+    ASSERT_GT(supply.GetSummary()->fontMetrics().horizontalAdvance(value), supply.GetSummary()->NumberWidth())
+        << value.toStdString() << ": whole, the value would not fit";
+
+    ASSERT_TRUE(Frame().OnCmdMsg(GetParam().command, CmdTarget::kCommandCode, nullptr));
+    ASSERT_FALSE(handler->IsInEditMode());
+    ASSERT_TRUE(window->isVisible());
+    ExpectNoTextOverAnother(*window, GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayOut, OrdersSheetSummaryAfterStyleEditTest,
+                         ::testing::Values(Leaving{"Discard", StyleEditListCmdIds::ID_MONITOR_DISCARD},
+                                           Leaving{"Save", StyleEditListCmdIds::ID_MONITOR_SAVE},
+                                           Leaving{"Escape", StyleEditListCmdIds::ID_DISCARD_AND_LEAVE}),
+                         [](const ::testing::TestParamInfo<Leaving>& info) { return std::string(info.param.name); });
 
 // In the offers mode a book has few price lines: they stand at the bottom of the supply's
 // table, the best ask right on the price line, the free space above them.

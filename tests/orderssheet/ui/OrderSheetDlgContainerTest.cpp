@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 namespace
 {
 class OrderSheetDlgContainerTest : public ::testing::Test
@@ -256,5 +259,146 @@ TEST_F(OrderSheetDlgContainerTest, PairedSidesShareTheFormatOfEachKind)
     // The smaller side updating afterwards keeps the shared format.
     update(supply, 530433.5);
     EXPECT_EQ(decimals(small.GroupText(SummaryInfoDlg::kGroupA, 2)), decimals(large.GroupText(SummaryInfoDlg::kGroupA, 2)));
+}
+}
+
+namespace
+{
+// A sheet's two summaries side by side in one window, paired, with big numbers of each kind.
+class SummarySheet
+{
+public:
+    SummarySheet(const OrdersSheetPaneData& pane, int width, const QFont& font)
+        : supply(0, pane, &window)
+        , demand(1, pane, &window)
+    {
+        OrderSheetDlgContainer::Pair(supply, demand);
+        SetFont(font);
+        Resize(width);
+        window.show();
+    }
+
+    void Resize(int width)
+    {
+        supply.setGeometry(0, 0, width, 400);
+        demand.setGeometry(width, 0, width, 400);
+    }
+
+    void SetFont(const QFont& font)
+    {
+        for (OrderSheetDlgContainer* pane : {&supply, &demand})
+            pane->GetSummary()->setFont(font);
+    }
+
+    // The figures of a book that grew scale times.
+    void Update(double scale = 1)
+    {
+        this->scale = scale;
+        for (OrderSheetDlgContainer* pane : {&supply, &demand})
+        {
+            OSSummaryValues summary;
+            summary.orderCount = 24 * scale;
+            summary.totalValue = (pane == &supply ? 1303871.0 : 2229218.75) * scale;
+            summary.count = 3;
+            summary.value = 677.5 * scale;
+            pane->UpdateSummary(SummaryInfoDlg::kTotalsGroupKind, summary);
+            pane->UpdateSummary(SummaryInfoDlg::kPriceLevelGroupKind, summary);
+        }
+    }
+
+    QStringList Numbers() const
+    {
+        QStringList numbers;
+        for (const OrderSheetDlgContainer* pane : {&supply, &demand})
+            for (int group : {SummaryInfoDlg::kGroupA, SummaryInfoDlg::kGroupB})
+                for (int line = 1; line <= 3; ++line)
+                    numbers << pane->GetSummary()->GroupText(group, line);
+        return numbers;
+    }
+
+    QWidget window;
+    OrderSheetDlgContainer supply;
+    OrderSheetDlgContainer demand;
+    double scale = 1;
+};
+
+// Each number, right-aligned in its place, fits it whole and begins right of the label beside it,
+// as the summary stands laid out for its next drawing.
+void ExpectNumbersInTheirPlaces(const SummaryInfoDlg& summary, const std::string& where)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (const QGroupBox* box : summary.findChildren<QGroupBox*>())
+    {
+        if (!box->isVisibleTo(&summary))
+            continue;
+        const QList<QLabel*> texts = box->findChildren<QLabel*>();
+        for (const QLabel* number : texts)
+        {
+            if (!(number->alignment() & Qt::AlignRight))
+                continue;
+            const QLabel* label = nullptr;
+            for (const QLabel* text : texts)
+            {
+                if (text != number && text->geometry().top() == number->geometry().top())
+                    label = text;
+            }
+            ASSERT_NE(label, nullptr) << where;
+            const QRect place = number->contentsRect().translated(number->pos());
+            const int advance = number->fontMetrics().horizontalAdvance(number->text());
+            EXPECT_LE(advance, place.width()) << where << ": \"" << number->text().toStdString() << "\" wider than its place";
+            EXPECT_GT(place.right() + 1 - advance, label->x() + label->fontMetrics().horizontalAdvance(label->text()))
+                << where << ": \"" << number->text().toStdString() << "\" under \"" << label->text().toStdString() << "\"";
+        }
+    }
+}
+
+// Whatever changes where the numbers stand (the window hidden while the figures come, as style
+// editing hides the windows beside the edited one; a resize, shown or hidden; another font), they
+// are written for their new place before they are drawn: as a sheet that always had that place
+// writes them, never in a format chosen for another width.
+TEST_F(OrderSheetDlgContainerTest, TheNumbersAreWrittenForThePlaceTheyAreDrawnIn)
+{
+    // Values with the value column's two decimals.
+    settings.GetTableSettings().ApplySeriesPrecisions({DSProp(2, QStringLiteral("Kurs"), 2)});
+    const QFont font = QApplication::font();
+    QFont larger = font;
+    larger.setPointSizeF(font.pointSizeF() * 1.5);
+    struct Case
+    {
+        const char* name;
+        int width;
+        std::function<void(SummarySheet&)> change;
+        int finalWidth;
+        QFont finalFont;
+    };
+    const Case cases[] = {
+        {"figures come while hidden", 128, [](SummarySheet& sheet) {
+             sheet.window.hide();
+             sheet.Update(1.5);
+             sheet.window.show();
+         }, 128, font},
+        {"narrowed while hidden", 260, [](SummarySheet& sheet) {
+             sheet.window.hide();
+             sheet.Resize(128);
+             sheet.window.show();
+         }, 128, font},
+        {"narrowed", 260, [](SummarySheet& sheet) { sheet.Resize(128); }, 128, font},
+        {"widened", 128, [](SummarySheet& sheet) { sheet.Resize(260); }, 260, font},
+        {"a larger font", 160, [&](SummarySheet& sheet) { sheet.SetFont(larger); }, 160, larger},
+    };
+    for (const Case& c : cases)
+    {
+        SummarySheet sheet(Pane(0, 0.05), c.width, font);
+        sheet.Update();
+        const QStringList before = sheet.Numbers();
+        c.change(sheet);
+        SummarySheet placed(Pane(0, 0.05), c.finalWidth, c.finalFont);
+        placed.Update(sheet.scale);
+        ASSERT_NE(before, placed.Numbers()) << c.name << ": the new place calls for other texts";
+
+        for (const OrderSheetDlgContainer* pane : {&sheet.supply, &sheet.demand})
+            ExpectNumbersInTheirPlaces(*pane->GetSummary(), c.name);
+        EXPECT_EQ(sheet.Numbers(), placed.Numbers()) << c.name;
+    }
 }
 }
