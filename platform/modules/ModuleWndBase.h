@@ -10,6 +10,7 @@
 
 #include <QIcon>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -85,6 +86,12 @@ public:
     // Just after entering: the style being edited, which the window shows until it leaves, so
     // that every change is seen at once.
     virtual void ShowEditedStyle(const std::shared_ptr<StyleBase>& style) {}
+
+    // The one smallest size of the window's client area, which the user's drag, a restore from a
+    // file and the window's own sizing all keep to: its minimum size, never under a floor that
+    // every module window shares.
+    QSize SmallestClientSize() const { return minimumSize().expandedTo(kSmallestClient); }
+    static constexpr QSize kSmallestClient{120, 60};
 
     // The module window the widget is, or lies in; null when none.
     static ModuleWndBase* Of(QWidget* widget);

@@ -6,6 +6,7 @@
 #include "sessionstats/ui/IOverallWindowStyle.h"
 #include "sessionstats/ui/OverallWindowItemBase.h"
 
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -149,15 +150,27 @@ void OverallWindowPainter::DrawValue(const IOverallWindowStyle& style, QPainter&
     const int top = cell.top();
     const int right = left + cell.width() - valueRightPadding;
     const int bottom = top + cell.height();
-    painter.fillRect(QRect(left, (top + bottom) / 2 - 2, kMarkerSize, kMarkerSize), color);
     const QFont font = style.GetFont().ToQFont();
-    const int width = right - (left + kTextOffset);
-    if (width <= 0)
+    const QString text = ValueText(font, right - (left + kTextOffset), value);
+    // A marker without its figure would read as a figure missing.
+    if (text.isEmpty())
         return;
+    painter.fillRect(QRect(left, (top + bottom) / 2 - 2, kMarkerSize, kMarkerSize), color);
     painter.save();
     painter.setFont(font);
     painter.setPen(Color(style.GetFontColor()));
     painter.drawText(FromEdges(left + kTextOffset, top, right, bottom), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     Number2String(QStringLiteral("%s"), font, width, value, 0, -1).Text());
+                     text);
     painter.restore();
+}
+
+QString OverallWindowPainter::ValueText(const QFont& font, int width, double value)
+{
+    if (width <= 0)
+        return {};
+    const QString shortened = Number2String(QStringLiteral("%s"), font, width, value, 0, -1).Text();
+    if (shortened != QLatin1String("#"))
+        return shortened;
+    // Not even "k", "M" or "G" makes it fit: it shows cut, so that it never reads as another.
+    return FittedText::Fit(QFontMetrics(font), Number2String(QStringLiteral("%s"), value, 0, -1).Text(), width);
 }

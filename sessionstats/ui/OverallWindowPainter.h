@@ -6,7 +6,9 @@
 // heights from the style's font.
 
 #include <QColor>
+#include <QFont>
 #include <QRect>
+#include <QString>
 
 #include <vector>
 
@@ -37,6 +39,10 @@ public:
     // The lengths of the segments of a bar width pixels wide: the falling one takes what
     // truncation leaves. All 0 when total is not positive.
     static Segments SegmentLengths(double rising, double unchanged, double total, int width);
+    // A figure as its value cell shows it in width pixels of the font: whole, shortened by the
+    // figures' rule ("k", "M", "G"), else cut with "…"; empty when not even "…" fits, and then
+    // the cell shows no marker either.
+    static QString ValueText(const QFont& font, int width, double value);
     // weight percent of second mixed into first.
     static QColor MixColor(const QColor& first, const QColor& second, int weight);
 

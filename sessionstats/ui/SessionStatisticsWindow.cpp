@@ -218,8 +218,8 @@ void SessionStatisticsWindow::RecalcLayout()
 void SessionStatisticsWindow::FitToContent(int width)
 {
     // A maximised window keeps the panel's size, a minimised one the size it comes back with:
-    // any resize would make Qt take them for normal windows again.
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))
+    // any resize would make Qt take them for normal windows again. A size the user gave stays.
+    if ((windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) || IsSizedByUser())
     {
         ArrangePanes();
         return;
@@ -234,8 +234,14 @@ void SessionStatisticsWindow::FitToContent(int width)
     }
     if (m_module.IsBottomPaneVisible())
         height += m_bar->Painter().itemHeight + spare;
-    resize(newWidth, height);
+    m_fittedSize = QSize(newWidth, height).expandedTo(SmallestClientSize());
+    resize(m_fittedSize);
     ArrangePanes();
+}
+
+bool SessionStatisticsWindow::IsSizedByUser() const
+{
+    return m_fittedSize.isValid() && size() != m_fittedSize;
 }
 
 void SessionStatisticsWindow::ArrangePanes()

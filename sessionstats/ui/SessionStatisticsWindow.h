@@ -2,7 +2,8 @@
 // The session-statistics window, hosted in a panel: the statistics tab window with its five
 // grids above, the overall bar below, either of which the module's pane flags hide. The window
 // sizes itself to its content: the columns follow the style's fonts, the height the grids'
-// rows and the bar. While shown it runs a 100 ms timer that re-lays it out after a style
+// rows and the bar; a size the user gave it (a drag, a restored desktop) it keeps instead, and
+// it never goes under the smallest size a drag leaves it. While shown it runs a 100 ms timer that re-lays it out after a style
 // change, and its tab window's 50 ms redraw timer. The module's worker hands it new data
 // through RefreshViews, which copies the module's display data on this thread.
 // Main thread only.
@@ -63,8 +64,10 @@ public:
     // 0 "Zmiany", 1 "Obroty", 2 "Transakcje" of the overall bar.
     void ShowBarItem(int item, bool show);
     void RecalcLayout();
-    // Resizes the window to its content; -1 keeps the current width.
+    // Resizes the window to its content; -1 keeps the current width. A window at a size it was
+    // given rather than took keeps that size and only lays its panes out.
     void FitToContent(int width);
+    bool IsSizedByUser() const;
     void ArrangePanes();
     // New data from the module: the grids and the bar show it.
     void RefreshViews();
@@ -93,6 +96,8 @@ private:
     SessionStatisticsTabWnd* m_tabWnd = nullptr;
     OverallWnd* m_bar = nullptr;
     bool m_layoutPending = true;
+    // The size the window last gave itself: any other size was given to it.
+    QSize m_fittedSize;
     QTimer m_layoutTimer;
     mutable std::optional<PrintedTable> m_printed;
 };

@@ -9,6 +9,7 @@
 #include "core/mediator/AppMediator.h"
 #include "orderssheet/ui/OrderSheetMainDlg.h"
 #include "platform/base/Rect.h"
+#include "platform/modules/ModuleWndBase.h"
 #include "platform/settings/Settings.h"
 #include "tests/app/OrdersSheetAppFixture.h"
 #include "tests/support/ui/TestApplication.h"
@@ -108,7 +109,8 @@ protected:
                 [&] {
                     reopened = opened();
                     return reopened && reopened->isVisible() &&
-                           reopened->geometry() == item.expected(view->rect(), placement, reopened->minimumSize());
+                           reopened->geometry() ==
+                               item.expected(view->rect(), placement, ModuleWndBase::Of(reopened)->SmallestClientSize());
                 },
                 10000);
             ASSERT_NE(reopened, nullptr);

@@ -281,9 +281,9 @@ TEST_F(WindowsRestoreQ4ClassicTest, AStatisticsWindowOpenedFromAFileSavedPastThe
 }
 
 // Windows stored smaller than they come back, at the screen's right and bottom edges (the
-// statistics narrower and lower than their content, a quote table below its minimum size), lie
-// wholly inside the screen after a restart at the size they take, moved in just so far; the next
-// save keeps them so.
+// statistics below the smallest size a drag leaves them, a quote table below its minimum size),
+// lie wholly inside the screen after a restart at that smallest size, moved in just so far; the
+// next save keeps them so.
 TEST_F(WindowsRestoreQ4ClassicTest, WindowsStoredSmallerThanTheyComeBackAtTheEdgesLieInsideTheScreen)
 {
     ASSERT_TRUE(Start());
@@ -306,7 +306,8 @@ TEST_F(WindowsRestoreQ4ClassicTest, WindowsStoredSmallerThanTheyComeBackAtTheEdg
         QSize stored;
         QSize expected;
     };
-    const Case cases[] = {{summary->GetModule()->GetModuleName(), summary->size() - QSize(144, 16), summary->size()},
+    const Case cases[] = {{summary->GetModule()->GetModuleName(), summary->SmallestClientSize() - QSize(44, 16),
+                           summary->SmallestClientSize()},
                           {table->GetModule()->GetModuleName(), table->minimumSize() - QSize(50, 30), table->minimumSize()}};
     Exit();
 

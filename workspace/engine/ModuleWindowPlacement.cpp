@@ -15,11 +15,14 @@ QRect ModuleWindowPlacement::ClientOf(const QRect& outer) const
                           -m_margins.border);
 }
 
+QSize ModuleWindowPlacement::MinimumOuter(const QSize& minimumClient) const
+{
+    return OuterOf(QRect(QPoint(0, 0), minimumClient)).size();
+}
+
 QSize ModuleWindowPlacement::OuterSizeIn(const QSize& natural, const QRect& area) const
 {
-    const QSize minimum = OuterOf(QRect(QPoint(0, 0), MinimumClient())).size();
-    const QSize wanted = OuterOf(QRect(QPoint(0, 0), natural.expandedTo(MinimumClient()))).size();
-    return wanted.boundedTo(area.size()).expandedTo(minimum.boundedTo(area.size()));
+    return OuterOf(QRect(QPoint(0, 0), natural)).size().boundedTo(area.size());
 }
 
 QRect ModuleWindowPlacement::PlaceNew(const QSize& natural, const QRect& area, const std::vector<QRect>& taken) const

@@ -5,8 +5,8 @@
 // the view) at the first free spot, reading rows top to bottom and left to right; when no spot
 // is free it is cascaded from the top-left by one caption height per window, always whole in
 // the view. A window moved by the user may leave the view only so far that its caption stays
-// within reach; a window read back from a file lies wholly in the view, at no less than its
-// own minimum size, or with its top-left corner in the view when even that is larger than the
+// within reach; a window read back from a file lies wholly in the view, at no less than the
+// smallest size a drag leaves it, or with its top-left corner in the view when even that is larger than the
 // view. Pure geometry, so it is tested without a display.
 
 #include <QRect>
@@ -30,11 +30,12 @@ public:
     const Margins& GetMargins() const { return m_margins; }
     QRect OuterOf(const QRect& client) const;
     QRect ClientOf(const QRect& outer) const;
-    // The smallest client a frame can be resized to.
-    QSize MinimumClient() const { return {120, 60}; }
+    // The outer size of a window whose client may not be smaller than minimumClient.
+    QSize MinimumOuter(const QSize& minimumClient) const;
 
-    // The client rectangle of a new window of the natural client size in the area (the view's
-    // rectangle), given the outer rectangles of the windows already there.
+    // The client rectangle of a new window of the natural client size (never under its own
+    // smallest size, which the caller sees to) in the area (the view's rectangle), given the
+    // outer rectangles of the windows already there.
     QRect PlaceNew(const QSize& natural, const QRect& area, const std::vector<QRect>& taken) const;
     // An outer rectangle the user dragged to, moved back so that its caption stays reachable.
     QRect ClampMoved(const QRect& outer, const QRect& area) const;

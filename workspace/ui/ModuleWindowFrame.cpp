@@ -266,10 +266,10 @@ QRect ModuleWindowFrame::Dragged(const QPoint& globalPoint) const
     const QPoint delta = globalPoint - m_dragStart;
     if (m_dragEdges == 0)
         return m_placement.ClampMoved(m_startOuter.translated(delta), m_view.rect());
-    // The window's own minimum counts too: a narrower rectangle would grow back past the edge
-    // that is not dragged.
-    const QSize minimumClient = m_placement.MinimumClient().expandedTo(m_window ? m_window->minimumSize() : QSize());
-    const QSize minimum = m_placement.OuterOf(QRect(QPoint(0, 0), minimumClient)).size();
+    // The window's own smallest size, the one a restore keeps to too: a narrower rectangle
+    // would grow back past the edge that is not dragged.
+    const QSize minimum =
+        m_placement.MinimumOuter(m_window ? m_window->SmallestClientSize() : ModuleWndBase::kSmallestClient);
     QRect outer = m_startOuter;
     const QRect area = m_view.rect();
     // The minimum wins over the view's edge for a window already larger than the view.

@@ -157,12 +157,12 @@ QRect PanelView::MaximizedRect() const
     return ModuleWindowFrame::Placement(*this).ClientOf(rect());
 }
 
-QRect PanelView::FitRestored(const QRect& client, const QWidget& window) const
+QRect PanelView::FitRestored(const QRect& client, const ModuleWndBase& window) const
 {
     if (rect().isEmpty())
         return client;
     const ModuleWindowPlacement placement = ModuleWindowFrame::Placement(*this);
-    const QSize minimum = placement.OuterOf(QRect(QPoint(0, 0), window.minimumSize())).size();
+    const QSize minimum = placement.MinimumOuter(window.SmallestClientSize());
     return placement.ClientOf(ModuleWindowPlacement::FitRestored(placement.OuterOf(client), rect(), minimum));
 }
 
@@ -484,7 +484,7 @@ void PanelView::PlaceNew(ModuleWndBase& window)
     for (ModuleWndBase* other : GetModuleWindows())
         if (other != &window && !other->isHidden() && FrameOf(other))
             taken.push_back(placement.OuterOf(other->geometry()));
-    window.setGeometry(placement.PlaceNew(window.size(), rect(), taken));
+    window.setGeometry(placement.PlaceNew(window.size().expandedTo(window.SmallestClientSize()), rect(), taken));
 }
 
 void PanelView::SweepFrames()

@@ -127,8 +127,8 @@ private:
     void ApplyWindowState(ModuleWndBase& window, Qt::WindowStates old);
     QRect MaximizedRect() const;
     // A window's rectangle read back from a file, moved (and if need be shrunk, not below the
-    // window's minimum size) into the view.
-    QRect FitRestored(const QRect& client, const QWidget& window) const;
+    // smallest size a drag leaves the window) into the view.
+    QRect FitRestored(const QRect& client, const ModuleWndBase& window) const;
     void FitRestoredWindows();
     // A window its module put where a window file says lies wholly in the view.
     void KeepPlacedInView(ModuleWndBase& window);

@@ -185,3 +185,32 @@ TEST_F(OverallWndTest, EverySegmentHandsTheArgumentWhoseValueItShows)
         }
     }
 }
+
+// A figure shows whole, or shortened by the figures' rule, or cut with "…" when even that does
+// not fit; a cell too narrow for "…" shows nothing, and so no marker either, never a bare part
+// of a number that would read as another.
+TEST_F(OverallWndTest, AFigureTooWideForItsCellEndsInAnEllipsis)
+{
+    const QFont font = bar.GetOverallStyle()->GetFont().ToQFont();
+    const QFontMetrics metrics(font);
+    const QString ellipsis(QChar(0x2026));
+    struct Case
+    {
+        const char* name;
+        double value;
+        int width;
+        QString expected;
+    } cases[] = {
+        {"whole", 555, metrics.horizontalAdvance(QStringLiteral("555")), QStringLiteral("555")},
+        {"shortened", 2500000, metrics.horizontalAdvance(QStringLiteral("2.5M")), QStringLiteral("2.5M")},
+        {"cut", 555, metrics.horizontalAdvance(QStringLiteral("5") + ellipsis), QStringLiteral("5") + ellipsis},
+        {"no room for the ellipsis", 555, metrics.horizontalAdvance(ellipsis) - 1, QString()},
+        {"no room at all", 555, 0, QString()},
+    };
+    for (const Case& item : cases)
+    {
+        const QString shown = OverallWindowPainter::ValueText(font, item.width, item.value);
+        EXPECT_EQ(shown, item.expected) << item.name;
+        EXPECT_LE(metrics.horizontalAdvance(shown), item.width) << item.name;
+    }
+}

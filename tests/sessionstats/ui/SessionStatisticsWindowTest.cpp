@@ -24,6 +24,7 @@
 #include <QTabBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -57,12 +58,15 @@ TEST_F(SessionStatisticsWindowTest, PanesStackAndTheWindowFitsThem)
     EXPECT_EQ(full, tabs.GetContentHeight() - tabs.GetActiveGridSpareHeight() + BarHeight()
                         + tabs.GetActiveGridSpareHeight());
 
+    // Never under the smallest size a drag or a restore leaves it.
+    const int smallest = window->SmallestClientSize().height();
     module->ToggleTopPane();
     EXPECT_EQ(window->Bar().geometry().top(), 0);
-    EXPECT_EQ(window->height(), BarHeight());
+    EXPECT_EQ(window->height(), std::max(BarHeight(), smallest));
 
     module->ToggleBottomPane();
-    EXPECT_EQ(window->height(), 0);
+    EXPECT_EQ(window->height(), smallest);
+    EXPECT_FALSE(window->IsSizedByUser());
 
     module->ToggleTopPane();
     module->ToggleBottomPane();
@@ -134,6 +138,7 @@ TEST_F(SessionStatisticsWindowTest, AMaximisedWindowKeepsItsStateAndItsGridsShar
     window->setParent(&view);
     view.show();
     window->show();
+    const QRect normal = window->geometry();
     const QRect panel(0, 20, natural + 700, 900);
     window->setGeometry(panel);
     window->setWindowState(Qt::WindowMaximized);
@@ -153,8 +158,9 @@ TEST_F(SessionStatisticsWindowTest, AMaximisedWindowKeepsItsStateAndItsGridsShar
             EXPECT_NEAR(after[column] - before[column], share, 2) << "column " << column << " of " << grid->objectName().toStdString();
     }
 
-    // Back to normal, it fits its content again.
+    // Back to normal, at the rectangle its panel kept for it, it fits its content again.
     window->setWindowState(Qt::WindowNoState);
+    window->setGeometry(normal);
     window->FitToContent(natural);
     EXPECT_EQ(window->width(), natural);
     EXPECT_EQ(widths(tabs.Grid(-1)), summaryBefore);
@@ -211,6 +217,49 @@ TEST_F(SessionStatisticsWindowTest, TheWindowFileKeepsThePanesTheActiveTabAndThe
     EXPECT_FALSE(reader.IsBottomPaneVisible());
     EXPECT_TRUE(reader.IsTopPaneVisible());
     EXPECT_EQ(*reader.Style()->GetGdiObject(StyleSessionStatistics::ParamOverallFont).Font(), larger);
+    reader.Shutdown();
+}
+
+// A size the user gave the window, down to the smallest a drag leaves it, is the size it keeps:
+// through a theme with larger fonts, a change of tab or panes, and a save and a load, in which
+// the panel gives the window back its saved rectangle after its module reopened it.
+TEST_F(SessionStatisticsWindowTest, ASizeTheUserGaveStaysThroughAThemeAndASaveAndALoad)
+{
+    window->OnTimer(SessionStatisticsWindow::kLayoutTimerId);
+    const QSize smallest = window->SmallestClientSize();
+    ASSERT_LT(smallest.width(), window->width());
+    ASSERT_LT(smallest.height(), window->height());
+    const QRect given(QPoint(40, 30), smallest);
+    window->setGeometry(given);
+    EXPECT_TRUE(window->IsSizedByUser());
+
+    module->UpdateStyle(StyleBase::kOwnStyleId);
+    for (int kind = 0; kind < 4; ++kind)
+        module->GetOwnStyle()->GetRelatedStyle(kind)->SetGdiObject(StyleTextField::ParamFont, StyleDefaults::Font(-20));
+    module->RefreshStyle();
+    window->OnTimer(SessionStatisticsWindow::kLayoutTimerId);
+    EXPECT_EQ(window->geometry(), given) << "after a theme";
+    window->TabWnd().SetActiveView(2);
+    module->ToggleBottomPane();
+    module->ToggleBottomPane();
+    EXPECT_EQ(window->geometry(), given) << "after a tab and the panes";
+    EXPECT_EQ(window->Bar().width(), given.width());
+
+    const QString path = QDir(home.Path()).filePath(QStringLiteral("okno.q4SS"));
+    ASSERT_TRUE(module->SaveWindowToFile(window, path, 0, false));
+    SessionStatisticsModule reader(mediator, clock);
+    reader.SetWindowFactory(
+        [](SessionStatisticsModule& owner) { return std::make_shared<SessionStatisticsWindowLink>(owner); });
+    ASSERT_TRUE(reader.OpenWindowFromFile(nullptr, path, true));
+    auto* read = static_cast<SessionStatisticsWindow*>(reader.GetWindow());
+    ASSERT_NE(read, nullptr);
+    read->setGeometry(given);
+    for (int tick = 0; tick < 2; ++tick)
+        read->OnTimer(SessionStatisticsWindow::kLayoutTimerId);
+    EXPECT_EQ(read->geometry(), given) << "after a load";
+    reader.RefreshStyle();
+    read->OnTimer(SessionStatisticsWindow::kLayoutTimerId);
+    EXPECT_EQ(read->geometry(), given) << "after a load and a theme";
     reader.Shutdown();
 }
 

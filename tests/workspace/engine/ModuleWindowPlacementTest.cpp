@@ -58,9 +58,10 @@ TEST(ModuleWindowPlacementTest, WithoutAFreeSpotWindowsCascadeByOneCaptionAndSta
         if (Outer(placed).width() < kArea.width() - 20 * item.windows)
             EXPECT_EQ(Outer(placed).topLeft(), QPoint(20 * item.windows, 20 * item.windows)) << item.windows;
     }
-    // Larger than the area: as large as the area; never below the smallest size.
+    // Larger than the area: as large as the area; smaller: its size (the window's smallest size
+    // is the view's to see to).
     EXPECT_EQ(Outer(kPlacement.PlaceNew({5000, 5000}, kArea, full)).size(), kArea.size());
-    EXPECT_EQ(kPlacement.PlaceNew({10, 10}, kArea, {}).size(), kPlacement.MinimumClient());
+    EXPECT_EQ(kPlacement.PlaceNew({130, 70}, kArea, {}).size(), QSize(130, 70));
 }
 
 TEST(ModuleWindowPlacementTest, AMovedWindowKeepsItsCaptionWithinReach)

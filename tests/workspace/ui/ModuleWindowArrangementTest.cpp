@@ -100,7 +100,7 @@ TEST_F(ModuleWindowArrangementTest, TheCaptionMovesTheBorderResizesAndTheCloseBu
     QTest::mousePress(frame, Qt::LeftButton, {}, newCorner);
     QTest::mouseMove(frame, newCorner - QPoint(1000, 1000));
     QTest::mouseRelease(frame, Qt::LeftButton, {}, newCorner - QPoint(1000, 1000));
-    EXPECT_EQ(window->size(), ModuleWindowFrame::Placement(*ActiveView()).MinimumClient());
+    EXPECT_EQ(window->size(), ModuleWndBase::kSmallestClient);
 
     // The close button closes it and the other window becomes the active one.
     const QPoint close = frame->CloseButtonRect().center();
@@ -580,4 +580,59 @@ TEST_F(ModuleWindowArrangementTest, ABorderDragStopsAtTheWindowsMinimumSize)
     QTest::mouseRelease(frame, Qt::LeftButton, {}, topLeft + QPoint(500, 500));
     EXPECT_EQ(window->size(), QSize(300, 200));
     EXPECT_EQ(OuterOf(window).bottomRight(), before.bottomRight());
+}
+
+// A window has one smallest size: what a drag on its border leaves it is what a new window and
+// a window read back from a file, by its own file or by a desktop, come at when they would be
+// smaller. The same whatever its own minimum, below the shared floor or above it.
+TEST_F(ModuleWindowArrangementTest, TheDragANewWindowAndARestoreKeepToOneSmallestSize)
+{
+    FrameDesktopHost host(*frame);
+    PanelView* view = ActiveView();
+    view->resize(1200, 800);
+    const QSize floor = ModuleWndBase::kSmallestClient;
+    struct Case
+    {
+        const char* name;
+        QSize minimum;
+        QSize smallest;
+    } cases[] = {
+        {"no minimum of its own", {}, floor},
+        {"narrower and taller than the floor", {floor.width() - 40, floor.height() + 100},
+         {floor.width(), floor.height() + 100}},
+        {"larger than the floor", {300, 200}, {300, 200}},
+    };
+    for (const Case& item : cases)
+    {
+        SCOPED_TRACE(item.name);
+        FakeModuleWnd* window = Open(QStringLiteral("Okno"));
+        window->setMinimumSize(item.minimum);
+        window->setGeometry(400, 300, 500, 400);
+        ModuleWindowFrame* windowFrame = view->FrameOf(window);
+        ASSERT_NE(windowFrame, nullptr);
+        const QPoint corner(windowFrame->width() - 2, windowFrame->height() - 2);
+        QTest::mousePress(windowFrame, Qt::LeftButton, {}, corner);
+        QTest::mouseMove(windowFrame, corner - QPoint(1000, 1000));
+        QTest::mouseRelease(windowFrame, Qt::LeftButton, {}, corner - QPoint(1000, 1000));
+        EXPECT_EQ(window->size(), item.smallest);
+        EXPECT_EQ(window->SmallestClientSize(), item.smallest);
+
+        for (const QSize saved : {item.smallest, QSize(10, 10)})
+        {
+            window->setGeometry(QRect(QPoint(200, 150), saved));
+            PlacedFromFileEvent::Send(*window);
+            EXPECT_EQ(window->geometry(), QRect(QPoint(200, 150), item.smallest)) << "by its file";
+            view->BeginRestoringWindows();
+            host.ArrangeRestoredWindows(view, {{window, QRect(QPoint(100, 120), saved), {}}});
+            EXPECT_EQ(window->geometry(), QRect(QPoint(100, 120), item.smallest)) << "by a desktop";
+        }
+        delete window;
+
+        auto* fresh = new FakeModuleWnd(&module, &windowTarget, view);
+        fresh->setMinimumSize(item.minimum);
+        fresh->resize(10, 10);
+        fresh->show();
+        EXPECT_EQ(fresh->size(), item.smallest) << "a new window";
+        delete fresh;
+    }
 }
