@@ -52,20 +52,6 @@ void MultiDataWindow::OnLinkChanged(bool linked)
     m_links = std::max(0, m_links + (linked ? 1 : -1));
 }
 
-bool MultiDataWindow::FollowInstrument(const Asset& asset)
-{
-    const bool followed = FeedWindow::FollowInstrument(asset);
-    RefreshRibbonCaption();
-    return followed;
-}
-
-void MultiDataWindow::RefreshRibbonCaption()
-{
-    IAppMediator* mediator = PluginBase::GetAppMediator();
-    if (mediator && mediator->GetActiveModuleWnd() == this)
-        mediator->UpdateContextCaption();
-}
-
 bool MultiDataWindow::TakeFeed()
 {
     FollowActiveInstrument();
@@ -92,7 +78,6 @@ void MultiDataWindow::FollowActiveInstrument()
     if ((first && !m_openedByUser) || IsLinked() || *active == GetAsset())
         return;
     SetAsset(*active);
-    RefreshRibbonCaption();
 }
 
 void MultiDataWindow::ForgetInstrumentData()

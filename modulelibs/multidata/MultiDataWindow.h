@@ -36,7 +36,6 @@ public:
 
     bool IsLinked() const { return m_links > 0; }
     void OnLinkChanged(bool linked) override;
-    bool FollowInstrument(const Asset& asset) override;
     // The contextual tab's header names the kind and the instrument, as the window's title.
     QString GetRibbonCaptionString() const override { return Caption(); }
     // Newest first.
@@ -63,8 +62,6 @@ protected:
 private:
     // Follows the application's active instrument when it changed and no table holds the window.
     void FollowActiveInstrument();
-    // The header of the contextual tab follows the instrument while the window is the active one.
-    void RefreshRibbonCaption();
 
     CurrentState m_state;
     int m_priceTrend = 0;

@@ -80,10 +80,6 @@ void FeedWindow::ShowCaption(const QString& caption)
 {
     setWindowTitle(caption);
     SetRibbonCaptionString(caption);
-    // The header over the contextual tabs names the active window: it follows a new instrument.
-    IAppMediator* mediator = PluginBase::GetAppMediator();
-    if (mediator && mediator->GetActiveModuleWnd() == this)
-        mediator->UpdateContextCaption();
 }
 
 bool FeedWindow::SetAsset(const Asset& asset)

@@ -27,6 +27,16 @@ void ModuleWndBase::ForceActivate()
         mediator->OnModuleWndActivate(this, true, false);
 }
 
+void ModuleWndBase::SetRibbonCaptionString(const QString& caption)
+{
+    if (caption == m_ribbonCaption)
+        return;
+    m_ribbonCaption = caption;
+    IAppMediator* mediator = PluginBase::GetAppMediator();
+    if (mediator && mediator->GetActiveModuleWnd() == this)
+        mediator->UpdateContextCaption();
+}
+
 ModuleWndBase* ModuleWndBase::Of(QWidget* widget)
 {
     for (QWidget* current = widget; current != nullptr; current = current->parentWidget())

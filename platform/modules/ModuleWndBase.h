@@ -40,9 +40,10 @@ public:
     // The target of the window's ribbon commands; null when it has none. The name is the one
     // every module library knows.
     virtual CmdTarget* GetCmdTarger() const = 0;
-    // The caption of the module's contextual tabs while this window is active.
+    // The caption of the module's contextual tabs while this window is active. A new caption of
+    // the active window is on its tabs at once, whatever moved the window to another instrument.
     virtual QString GetRibbonCaptionString() const { return m_ribbonCaption; }
-    void SetRibbonCaptionString(const QString& caption) { m_ribbonCaption = caption; }
+    void SetRibbonCaptionString(const QString& caption);
     // Whether the window's module tabs follow it on the ribbon.
     virtual bool IsContextRibbonAvailable() const { return true; }
 

@@ -9,7 +9,9 @@
 #include "platform/modules/OffersConsumer.h"
 #include "platform/modules/TransListCons.h"
 #include "platform/modules/TransactionsMonitorConsumer.h"
+#include "platform/modules/IInstrumentFollower.h"
 #include "platform/modules/ModuleWndBase.h"
+#include "platform/modules/MultiDataConsumer.h"
 #include "platform/modules/ProviderBase.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/MessageBoxFlags.h"
@@ -173,3 +175,70 @@ TEST_F(ModuleWindowsQ4ClassicTest, EveryWindowKindNamesItsContextualHeader)
         EXPECT_EQ(caption, QStringLiteral("Szczegóły ") + assets[1].GetShortName());
     Exit();
 }
+
+// A window moved to another instrument while it is the active one, as a linked quote table or
+// "Zmień instrument" moves it, renames the header over its contextual tabs at once.
+TEST_F(ModuleWindowsQ4ClassicTest, AnActiveWindowMovedToAnotherInstrumentRenamesItsHeaderAtOnce)
+{
+    ScopedFakeDialogs dialogs;
+    ASSERT_TRUE(Start());
+    PulpitFrame& frame = Frame();
+    ConsumerManager& consumers = *Mediator().GetConsumerManager();
+    auto* view = qobject_cast<PanelView*>(Mediator().GetActivePanelView());
+    ASSERT_NE(view, nullptr);
+    ProviderBase* provider = Mediator().GetDefaultProvider();
+    std::vector<Asset> assets = provider->GetAllAssets();
+    ASSERT_GE(assets.size(), 3u);
+    for (Asset& each : assets)
+        each.SetProvider(provider);
+    const Asset asset = assets.front();
+    Mediator().SetActiveAsset(std::make_shared<Asset>(asset));
+    struct Kind
+    {
+        const char* name;
+        std::function<bool()> open;
+    };
+    const Kind kinds[] = {
+        {"wykres", [&] { return consumers.GetChartConsumer()->OpenNewChart(view, asset, nullptr, nullptr, EChartType{}, ETimeAxisType{}); }},
+        {"szczegóły", [&] { return consumers.GetDetailsConsumer()->ShowDetailsDlg(view, &asset, 0); }},
+        {"oferty", [&] { return consumers.GetOffersConsumer()->ShowNewOffersDlg(view, &asset, 0); }},
+        {"transakcje", [&] { return consumers.GetTransListConsumer()->ShowNewTransList(view, &asset, 0); }},
+        {"dane wiązane", [&] { return consumers.GetMultiDataConsumer()->ShowNewMultiDataWindow(view); }},
+    };
+    for (const Kind& kind : kinds)
+    {
+        SCOPED_TRACE(kind.name);
+        QSet<ModuleWndBase*> before;
+        for (ModuleWndBase* window : view->GetModuleWindows())
+            before.insert(window);
+        ASSERT_TRUE(kind.open());
+        ModuleWndBase* opened = nullptr;
+        ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] {
+            for (ModuleWndBase* window : view->GetModuleWindows())
+                if (!before.contains(window))
+                    opened = window;
+            return opened != nullptr;
+        }));
+        opened->ForceActivate();
+        ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return frame.GetActiveModuleWnd() == opened; }));
+        auto* follower = dynamic_cast<IInstrumentFollower*>(opened);
+        ASSERT_NE(follower, nullptr);
+        for (const Asset& next : {assets[1], assets[2]})
+        {
+            ASSERT_TRUE(follower->FollowInstrument(next));
+            EXPECT_TRUE(opened->windowTitle().endsWith(next.GetShortName())) << opened->windowTitle().toStdString();
+            EXPECT_EQ(opened->GetRibbonCaptionString(), opened->windowTitle());
+            int shown = 0;
+            for (const QuorvantaTab* tab : frame.GetRibbonsFactory()->GetModuleTabs(opened->GetModule()))
+            {
+                if (!tab->IsVisible() || !tab->IsContextTab())
+                    continue;
+                ++shown;
+                EXPECT_EQ(tab->GetContextCaption(), opened->windowTitle());
+            }
+            EXPECT_GT(shown, 0) << "the kind shows contextual tabs";
+        }
+    }
+    Exit();
+}
+

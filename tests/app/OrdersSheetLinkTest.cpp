@@ -1,5 +1,6 @@
 #include "app/OrdersSheetManagerQ4Classic.h"
 #include "core/mediator/AppMediator.h"
+#include "core/mediator/QuickAddInstrumentDlg.h"
 #include "modulelibs/table/QuoteTableWindow.h"
 #include "modulelibs/table/TableModule.h"
 #include "modulelibs/table/TableModuleConsumer.h"
@@ -8,6 +9,7 @@
 #include "orderssheet/ui/OrdersSheetCommandIds.h"
 #include "orderssheet/ui/OrdersSheetPaneManager.h"
 #include "orderssheet/ui/OrdersSheetTableCtrl.h"
+#include "platform/modules/DDBaseDataObjectMime.h"
 #include "platform/settings/Settings.h"
 #include "platform/toolkit/GalleryItem.h"
 #include "platform/toolkit/RibbonControl.h"
@@ -24,8 +26,11 @@
 #include "tests/support/ui/TestApplication.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QScrollBar>
 
+#include <functional>
 #include <optional>
 
 namespace
@@ -50,6 +55,23 @@ protected:
         return link.Enabled();
     }
 
+    // The "Powiąż" gallery of the active sheet's tab, the tab made current; null, failed, without.
+    DynamicGallery* LinkGallery()
+    {
+        window->ForceActivate();
+        QuorvantaRibbonBar& ribbon = *dynamic_cast<PulpitFrame*>(App().GetPulpitFrame())->GetRibbonBar();
+        RibbonTabBase* tab = ribbon.FindTab(IDS_TAB_ORDERS_SHEET);
+        EXPECT_NE(tab, nullptr);
+        if (!tab || !TestApplication::ProcessEventsUntil([&] { return ribbon.SetCurrentTab(tab); }))
+            return nullptr;
+        RibbonGroupBase* contents = tab->FindGroup(GROUP_CONTENTS);
+        RibbonControl* link = contents ? contents->FindControl(ID_LINK_TABLE) : nullptr;
+        auto* gallery =
+            link && link->GetCommandBar() ? qobject_cast<DynamicGallery*>(link->GetCommandBar()->FindControl(ID_LINK_TABLE)) : nullptr;
+        EXPECT_TRUE(gallery && gallery->GetHelper());
+        return gallery && gallery->GetHelper() ? gallery : nullptr;
+    }
+
     CmdTarget* commands = nullptr;
 };
 
@@ -66,21 +88,12 @@ TEST_F(OrdersSheetLinkTest, LinkingToAQuoteTableMakesTheSheetRunOnTheTablesSelec
     EXPECT_TRUE(LinkEnabled().value_or(false));
 
     // The tab's "Powiąż" gallery lists the table for the active sheet and links it.
-    window->ForceActivate();
-    QuorvantaRibbonBar& ribbon = *dynamic_cast<PulpitFrame*>(App().GetPulpitFrame())->GetRibbonBar();
-    RibbonTabBase* tab = ribbon.FindTab(IDS_TAB_ORDERS_SHEET);
-    ASSERT_NE(tab, nullptr);
-    ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return ribbon.SetCurrentTab(tab); }));
-    RibbonGroupBase* contents = tab->FindGroup(GROUP_CONTENTS);
-    ASSERT_NE(contents, nullptr);
+    DynamicGallery* gallery = LinkGallery();
+    ASSERT_NE(gallery, nullptr);
+    RibbonGroupBase* contents =
+        dynamic_cast<PulpitFrame*>(App().GetPulpitFrame())->GetRibbonBar()->FindTab(IDS_TAB_ORDERS_SHEET)->FindGroup(GROUP_CONTENTS);
     for (std::uint32_t id : {ID_ARRANGE_AUTOMATIC, ID_ARRANGE_COLUMNS, ID_ARRANGE_ROWS})
         EXPECT_NE(contents->FindControl(id), nullptr) << id;
-    RibbonControl* link = contents->FindControl(ID_LINK_TABLE);
-    ASSERT_NE(link, nullptr);
-    ASSERT_NE(link->GetCommandBar(), nullptr);
-    auto* gallery = qobject_cast<DynamicGallery*>(link->GetCommandBar()->FindControl(ID_LINK_TABLE));
-    ASSERT_NE(gallery, nullptr);
-    ASSERT_NE(gallery->GetHelper(), nullptr);
     gallery->GetHelper()->Fill(*gallery);
     ASSERT_EQ(gallery->GetItemCount(), 1);
     gallery->GetHelper()->OnItemExecute(*gallery, *gallery->GetItem(0));
@@ -104,6 +117,75 @@ TEST_F(OrdersSheetLinkTest, LinkingToAQuoteTableMakesTheSheetRunOnTheTablesSelec
     gallery->GetHelper()->OnItemExecute(*gallery, *gallery->GetItem(0));
     QCoreApplication::processEvents();
     EXPECT_FALSE(table->Connections().IsConnected(window));
+}
+
+// Whatever moves the active sheet to another instrument, its tab's header names that instrument
+// at once, as its caption does.
+TEST_F(OrdersSheetLinkTest, TheTabHeaderNamesTheInstrumentTheSheetMovesTo)
+{
+    auto* tables = static_cast<TableModuleConsumer*>(GetTableCons());
+    ASSERT_NE(tables, nullptr);
+    for (QuoteTableWindow* open : tables->Tables())
+        delete open;
+    ASSERT_TRUE(tables->ShowNewTable(panel));
+    QuoteTableWindow* table = tables->CurrentTable();
+    ASSERT_NE(table, nullptr);
+    ASSERT_GT(table->Model().Rows().size(), 5u);
+    DynamicGallery* gallery = LinkGallery();
+    ASSERT_NE(gallery, nullptr);
+    gallery->GetHelper()->Fill(*gallery);
+    ASSERT_EQ(gallery->GetItemCount(), 1);
+    gallery->GetHelper()->OnItemExecute(*gallery, *gallery->GetItem(0));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(table->Connections().IsConnected(window));
+    PulpitFrame& frame = *dynamic_cast<PulpitFrame*>(App().GetPulpitFrame());
+    ASSERT_EQ(frame.GetActiveModuleWnd(), window);
+    RibbonTabBase* tab = frame.GetRibbonBar()->FindTab(IDS_TAB_ORDERS_SHEET);
+
+    const auto selectRow = [&](int row) {
+        const QuoteTableRow& shown = table->Model().Rows().at(row);
+        table->Model().Select(shown.id, 0);
+        table->Redraw(false);
+        return shown.asset;
+    };
+    const auto quickAdd = [&](const Asset& chosen) {
+        EXPECT_TRUE(window->OpenQuickAdd());
+        QuickAddInstrumentDlg* popup = QuickAddInstrumentDlg::Existing();
+        EXPECT_NE(popup, nullptr);
+        if (popup)
+        {
+            popup->NameEdit()->setText(chosen.GetShortName());
+            popup->OnOk();
+        }
+        return chosen;
+    };
+    const auto drop = [&](const Asset& dropped) {
+        EXPECT_TRUE(window->DropData(
+            DDBaseDataObjectMime::PackAsset(QStringLiteral("QuoteTable"), dropped.GetShortName()).get()));
+        return dropped;
+    };
+    struct Move
+    {
+        const char* how;
+        std::function<Asset()> move;
+    };
+    const Move moves[] = {
+        {"linked table", [&] { return selectRow(3); }},
+        {"linked table again", [&] { return selectRow(5); }},
+        {"quick add", [&] { return quickAdd(other); }},
+        {"drop", [&] { return drop(asset); }},
+    };
+    for (const Move& move : moves)
+    {
+        SCOPED_TRACE(move.how);
+        const Asset left = window->GetAsset();
+        const Asset shown = move.move();
+        ASSERT_FALSE(shown == left) << "each move goes to another instrument";
+        ASSERT_EQ(window->GetAsset(), shown);
+        EXPECT_TRUE(window->windowTitle().startsWith(shown.GetLongName()));
+        EXPECT_TRUE(tab->IsVisible());
+        EXPECT_EQ(tab->GetContextCaption(), window->windowTitle());
+    }
 }
 
 TEST_F(OrdersSheetLinkTest, ArrangementCommandsPlaceTheTablesAndTheWindowFileKeepsTheChoice)
