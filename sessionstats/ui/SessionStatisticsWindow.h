@@ -3,8 +3,8 @@
 // grids above, the overall bar below, either of which the module's pane flags hide. The window
 // sizes itself to its content: the columns follow the style's fonts, the height the grids'
 // rows and the bar; a size the user gave it (a drag, a restored desktop) it keeps instead, and
-// it never goes under the smallest size a drag leaves it. While shown it runs a 100 ms timer that re-lays it out after a style
-// change, and its tab window's 50 ms redraw timer. The module's worker hands it new data
+// it never goes under the smallest size a drag leaves it. While shown it runs a 100 ms timer
+// that re-lays it out after a style change, and its tab window's 50 ms redraw timer. The module's worker hands it new data
 // through RefreshViews, which copies the module's display data on this thread.
 // Main thread only.
 
