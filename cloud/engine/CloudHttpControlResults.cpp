@@ -96,7 +96,7 @@ bool CloudHttpControlResults::Check(bool quietWhenGood)
     }
     if (m_status == HttpResponse::kHostNotResolvedStatus)
     {
-        ShowInfo(m_mediator, kNoConnectionText);
+        Tell(kNoConnectionText);
         return false;
     }
     return m_root ? CheckXml(quietWhenGood) : CheckText(quietWhenGood);
@@ -149,9 +149,9 @@ void CloudHttpControlResults::CheckLogin()
     if (!error || *error == 0)
         return;
     if (*error == 1 || *error == 2)
-        ShowInfo(m_mediator, kUndefinedUserText);
+        Tell(kUndefinedUserText);
     else
-        ShowInfo(m_mediator, QStringLiteral("Inny błąd logowania (%1)").arg(*error));
+        Tell(QStringLiteral("Inny błąd logowania (%1)").arg(*error));
 }
 
 bool CloudHttpControlResults::CheckText(bool quietWhenGood)
@@ -190,15 +190,21 @@ bool CloudHttpControlResults::CheckXml(bool quietWhenGood)
         }
         if (text.size() > kMaxServerTextLength)
             text = text.left(kMaxServerTextLength) + QStringLiteral("...");
-        ShowInfo(m_mediator, text);
+        Tell(text);
     }
     return false;
+}
+
+void CloudHttpControlResults::Tell(const QString& text)
+{
+    m_told = m_told || !text.isEmpty();
+    ShowInfo(m_mediator, text);
 }
 
 bool CloudHttpControlResults::Report(bool good, const QString& text, bool quietWhenGood)
 {
     m_refused = m_refused || !good;
     if (!good || !quietWhenGood)
-        ShowInfo(m_mediator, text);
+        Tell(text);
     return good;
 }

@@ -31,6 +31,8 @@ public:
     // After Check: the server said no, by an error status or an error code. An answer that is
     // merely not good (an empty one, one without a code) is no refusal.
     bool IsRefusal() const { return m_refused; }
+    // After Check: the user was shown a text about the answer.
+    bool HasTold() const { return m_told; }
 
     // Logs and shows the text followed by a line break; nothing for an empty text. Without a
     // mediator the text only goes to the log.
@@ -47,6 +49,7 @@ private:
     bool CheckText(bool quietWhenGood);
     bool CheckXml(bool quietWhenGood);
     bool Report(bool good, const QString& text, bool quietWhenGood);
+    void Tell(const QString& text);
 
     int m_status;
     QString m_text;
@@ -54,4 +57,5 @@ private:
     CloudRequestKind m_kind;
     ICloudMediator* m_mediator;
     bool m_refused = false;
+    bool m_told = false;
 };

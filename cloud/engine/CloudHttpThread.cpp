@@ -305,15 +305,16 @@ bool CloudHttpThread::ExecuteRequest()
     }
     // A server whose name is not known answered nothing either: its outage is one run with the others.
     const bool answered = response && response->status != HttpResponse::kHostNotResolvedStatus;
+    bool refused = false;
     if (answered)
-        ServeAnswer(response->status, response->text, withToken);
+        refused = ServeAnswer(response->status, response->text, withToken);
     else
         ReportNoAnswer(request, QStringLiteral("%1 %2: %3")
                                     .arg(http.verb, path,
                                          response ? QStringLiteral("nie znaleziono serwera o tej nazwie") : failure));
     // Also after a lost exchange: the server may have made the change, and the reload shows it.
     if (IsModification(request.kind))
-        StartModificationTimer(!answered);
+        StartModificationTimer(!answered || refused);
     ClearCurrentRequest();
     return !m_stopping;
 }
@@ -360,7 +361,7 @@ void CloudHttpThread::NoteAnswered(CloudRequestKind kind)
     m_modificationFailureShown = false;
 }
 
-void CloudHttpThread::ServeAnswer(int status, const QString& text, bool sentWithToken)
+bool CloudHttpThread::ServeAnswer(int status, const QString& text, bool sentWithToken)
 {
     if (status == kStatusNoContentAsReported)
         status = kStatusNoContent;
@@ -390,10 +391,12 @@ void CloudHttpThread::ServeAnswer(int status, const QString& text, bool sentWith
             Log::WriteWarning(QStringLiteral("Serwer Chmury odmówił dostępu; żądanie rodzaju %1 pominięte").arg(kind),
                               kModule, QStringLiteral("CloudHttpThread::ServeAnswer"), __LINE__);
             ReportChangeNotTaken(request);
+            return check.HasTold();
         }
-        return;
+        return false;
     }
-    if (check.IsRefusal())
+    const bool refused = check.IsRefusal();
+    if (refused)
         ReportChangeNotTaken(request);
     if (status >= kFirstErrorStatus)
         m_errorStatusLog.Fail(QStringLiteral("Serwer Chmury odpowiedział statusem %1 na żądanie rodzaju %2").arg(status).arg(kind),
@@ -414,6 +417,7 @@ void CloudHttpThread::ServeAnswer(int status, const QString& text, bool sentWith
         m_answer.reset();
         m_answerTaken.Set();
     }
+    return refused && check.HasTold();
 }
 
 void CloudHttpThread::RegisterAlertReceiver()
@@ -535,7 +539,7 @@ void CloudHttpThread::OnModificationTimer()
     if (!m_modificationNoticed.exchange(false))
     {
         PostToMainWindow(CloudMessages::kReloadAlerts);
-        // The user already knows that the change got no answer.
+        // The user already knows that the change got no answer or was refused.
         if (!m_modificationFailureReported)
             CloudHttpControlResults::ShowError(m_links.mediator.get(), kModificationMissedText);
     }

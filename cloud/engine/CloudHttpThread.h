@@ -119,7 +119,8 @@ private:
     void ExecuteNextRequestIfNeccessary();
     // False when the worker must stop going through the queue.
     bool ExecuteRequest();
-    void ServeAnswer(int status, const QString& text, bool sentWithToken);
+    // True when the server refused the request and the user was shown why.
+    bool ServeAnswer(int status, const QString& text, bool sentWithToken);
     void RegisterAlertReceiver();
     bool SetNextRequestFromQueue();
     void SetCurrRequestForReCalling();

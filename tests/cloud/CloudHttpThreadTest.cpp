@@ -334,6 +334,46 @@ TEST_F(CloudHttpThreadTest, LostAlertChangeIsReportedAndTheListStillReloaded)
     EXPECT_EQ(alerts->notTaken, (std::vector<std::int32_t>{1, 2, 3}));
 }
 
+// A refused edit is told by the server's own text; a refusal the user was not shown why still
+// gets the missing-notice message. Either way the list is read again.
+TEST_F(CloudHttpThreadTest, RefusedAlertChangeIsToldOnceAndTheListStillReloaded)
+{
+    const QString refusal = CloudHttpControlResults::ReturnCodeText(-1);
+    struct Case
+    {
+        const char* name;
+        HttpResponse answer;
+        QStringList shown;
+    } cases[] = {
+        {"server's code", {200, QStringLiteral("<?xml version=\"1.0\"?><response><alertdefinition><return_code>-1</return_code>"
+                                               "</alertdefinition></response>")},
+         {refusal}},
+        {"error status, nothing to show", {500, QStringLiteral("Internal Server Error")},
+         {CloudHttpThread::kModificationMissedText}},
+    };
+    for (const Case& c : cases)
+    {
+        if (manager)
+            manager->ReleaseHttpThread();
+        client = std::make_shared<FakeHttpClient>([&c](const HttpRequest& request) -> HttpResponse {
+            if (request.url.contains(QStringLiteral("alertdefinition/5")))
+                return c.answer;
+            return ScriptedServer(request);
+        });
+        window = std::make_shared<FakeMainWindow>();
+        mediator = std::make_shared<FakeCloudMediator>();
+        alerts = std::make_shared<FakeCloudAlertManager>();
+        CloudHttpThread::Timing timing = Quiet();
+        timing.modificationWait = 100ms;
+        StartSignedIn(timing);
+        manager->EditAlert(QStringLiteral("<request/>"), 5);
+        ASSERT_TRUE(PumpUntilSettled(*manager, *window, [this] { return alerts->alertLists.size() == 2; })) << c.name;
+        PumpFor(*manager, *window, 200ms);
+        EXPECT_EQ(mediator->ShownTexts(), c.shown) << c.name;
+        EXPECT_EQ(alerts->notTaken, std::vector<std::int32_t>{5}) << c.name;
+    }
+}
+
 // Nothing else need be sent while the server is away: the user is asked for every period
 // until it answers, and that answer has the list read again, once. An edit it never answered
 // and one it refused are both not taken.
