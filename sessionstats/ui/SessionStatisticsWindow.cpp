@@ -134,9 +134,13 @@ bool SessionStatisticsWindow::UnSerializeState(const Settings& node, bool)
         return false;
     if (node.Exists(QStringLiteral("Position")))
     {
+        // The size too, as a desktop gives it back: a size the user gave is the one the window keeps.
         const Rect position = node["Position"].ToRect();
-        move(position.left, position.top);
-        PlacedFromFileEvent::Send(*this);
+        if (position.right > position.left && position.bottom > position.top)
+        {
+            setGeometry(position.left, position.top, position.right - position.left, position.bottom - position.top);
+            PlacedFromFileEvent::Send(*this);
+        }
     }
     m_tabWnd->SetActiveView(node[kActiveTabKey].ToInt());
     // A window read from a file or a desktop is one the user had open.

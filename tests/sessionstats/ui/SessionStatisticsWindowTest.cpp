@@ -221,8 +221,8 @@ TEST_F(SessionStatisticsWindowTest, TheWindowFileKeepsThePanesTheActiveTabAndThe
 }
 
 // A size the user gave the window, down to the smallest a drag leaves it, is the size it keeps:
-// through a theme with larger fonts, a change of tab or panes, and a save and a load, in which
-// the panel gives the window back its saved rectangle after its module reopened it.
+// through a theme with larger fonts, a change of tab or panes, and a save to its own file and a
+// load from it.
 TEST_F(SessionStatisticsWindowTest, ASizeTheUserGaveStaysThroughAThemeAndASaveAndALoad)
 {
     window->OnTimer(SessionStatisticsWindow::kLayoutTimerId);
@@ -253,7 +253,6 @@ TEST_F(SessionStatisticsWindowTest, ASizeTheUserGaveStaysThroughAThemeAndASaveAn
     ASSERT_TRUE(reader.OpenWindowFromFile(nullptr, path, true));
     auto* read = static_cast<SessionStatisticsWindow*>(reader.GetWindow());
     ASSERT_NE(read, nullptr);
-    read->setGeometry(given);
     for (int tick = 0; tick < 2; ++tick)
         read->OnTimer(SessionStatisticsWindow::kLayoutTimerId);
     EXPECT_EQ(read->geometry(), given) << "after a load";
