@@ -78,7 +78,12 @@ void CmdTargetGeneral::AddWindowCommands()
     OnCommand(ID_SAVE_WINDOW, [this] { OnSaveWindow(false); });
     OnCommand(ID_SAVE_WINDOW_Q5, [this] { OnSaveWindow(true); });
     for (const std::uint32_t id : {ID_SAVE_WINDOW, ID_SAVE_WINDOW_Q5})
-        OnUpdate(id, [this](CmdUI& cmdUI) { cmdUI.Enable(m_host->GetActiveModuleWnd() != nullptr); });
+        OnUpdate(id, [this](CmdUI& cmdUI) {
+            // A window whose module keeps no window files (the session statistics) would get no dialog.
+            const ModuleWndBase* window = m_host->GetActiveModuleWnd();
+            const IGenericModule* module = window ? window->GetModule() : nullptr;
+            cmdUI.Enable(module != nullptr && module->CanSaveWindowToFile());
+        });
     OnCommand(ID_SAVE_DESKTOP, [this] { m_host->SaveDesktop(); });
     OnCommand(ID_OPEN_DESKTOP, [this] { m_host->OpenDesktop(); });
     OnCommand(ID_SAVE_DESKTOP_Q5, [this] { m_host->SaveDesktopToQ5Format(); });

@@ -574,8 +574,12 @@ TEST_F(CmdTargetGeneralTest, SavingAWindowGoesThroughItsModuleOnlyWhenItCanSave)
     host->table.canSave = false;
     target.ExecuteCommand(CmdTargetGeneral::ID_SAVE_WINDOW);
     EXPECT_TRUE(log.isEmpty());
+    // Nor is it offered: the command would do nothing.
+    EXPECT_FALSE(State(CmdTargetGeneral::ID_SAVE_WINDOW).first);
+    EXPECT_FALSE(State(CmdTargetGeneral::ID_SAVE_WINDOW_Q5).first);
 
     host->table.canSave = true;
+    EXPECT_TRUE(State(CmdTargetGeneral::ID_SAVE_WINDOW).first);
     target.ExecuteCommand(CmdTargetGeneral::ID_SAVE_WINDOW);
     EXPECT_EQ(log, QStringList{QStringLiteral("ShowSaveWindowFileDialog")});
 
