@@ -250,16 +250,22 @@ bool SessionStatisticsWindow::IsSizedByUser() const
 
 void SessionStatisticsWindow::ArrangePanes()
 {
+    const bool barShown = m_module.IsBottomPaneVisible();
+    const int barHeight = m_bar->Painter().itemHeight;
     int top = 0;
     int spare = 0;
+    bool gridsCut = false;
     if (m_module.IsTopPaneVisible())
     {
         spare = m_tabWnd->GetActiveGridSpareHeight();
-        top = m_tabWnd->GetContentHeight() - spare;
+        const int needed = m_tabWnd->GetContentHeight() - spare;
+        // A window the user made shorter than its content keeps the bar in view: the grids give way.
+        top = barShown ? std::min(needed, std::max(0, height() - barHeight)) : needed;
+        gridsCut = top < needed;
         m_tabWnd->setGeometry(0, 0, width(), top);
     }
-    if (m_module.IsBottomPaneVisible())
-        m_bar->setGeometry(0, top, width(), m_bar->Painter().itemHeight + spare);
+    if (barShown)
+        m_bar->setGeometry(0, top, width(), gridsCut ? height() - top : barHeight + spare);
 }
 
 int SessionStatisticsWindow::GetPageCount(const QRectF& pageRect) const

@@ -262,6 +262,27 @@ TEST_F(SessionStatisticsWindowTest, ASizeTheUserGaveStaysThroughAThemeAndASaveAn
     reader.Shutdown();
 }
 
+// A window the user made shorter than its grids still shows the whole bar at its bottom, on every
+// tab; a tall enough one shows the grids whole again.
+TEST_F(SessionStatisticsWindowTest, AShortWindowKeepsTheBarInViewAndCutsTheGrids)
+{
+    window->show();
+    window->OnTimer(SessionStatisticsWindow::kLayoutTimerId);
+    const QSize fitted = window->size();
+    window->resize(fitted.width(), window->SmallestClientSize().height() + BarHeight());
+    for (int tab = 0; tab < 5; ++tab)
+    {
+        window->TabWnd().SetActiveView(tab);
+        const QRect bar = window->Bar().geometry();
+        EXPECT_EQ(bar.bottom(), window->height() - 1) << tab;
+        EXPECT_GE(bar.height(), BarHeight()) << tab;
+        EXPECT_EQ(window->TabWnd().geometry().bottom(), bar.top() - 1) << tab;
+    }
+    window->resize(fitted);
+    SessionStatisticsTabWnd& tabs = window->TabWnd();
+    EXPECT_EQ(tabs.height(), tabs.GetContentHeight() - tabs.GetActiveGridSpareHeight());
+}
+
 TEST_F(SessionStatisticsWindowTest, FontCommandsChangeTheEditedFontsAndMarkThem)
 {
     const LogFont before = *module->Style()->GetGdiObject(StyleSessionStatistics::ParamOverallFont).Font();
