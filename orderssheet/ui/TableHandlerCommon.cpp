@@ -429,6 +429,16 @@ QColor TableHandlerCommon::RowSideColour(int tableRow, int dataRow) const
     return market || price >= limit ? Colour(style, StyleOrdersSheet::ParamChartSummIndexBuyColor, kNoStyleMarkColour) : base;
 }
 
+int TableHandlerCommon::OnKeyDownEx(int key, Qt::KeyboardModifiers)
+{
+    // OnKeyDown answers 0 for a key it leaves alone, and on side 0 table row 0 is the free space
+    // above the farthest asks: shown, it would scroll the supply away from the price line.
+    const bool arrow = key == kVkLeft || key == kVkUp || key == kVkRight || key == kVkDown;
+    if (!arrow || !Settings().cursorVisible || !m_table || !m_dataSet || m_cursorRow < 0 || m_cursorColumn < 0)
+        return -1;
+    return OnKeyDown(key);
+}
+
 int TableHandlerCommon::OnKeyDown(int key)
 {
     if (!Settings().cursorVisible || !m_table || !m_dataSet)

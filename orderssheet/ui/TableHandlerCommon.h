@@ -50,6 +50,9 @@ public:
     void OnAfterPaint(QPainter& painter, const QRect& area) override;
     void DrawCell(QPainter& painter, int row, const QRect& rect) override;
     void SetTable(ITableView* table) override { m_table = table; }
+    // The row the grid brings into view after a key: the cursor's table row after an arrow key
+    // moved it, -1 when the key moved nothing (another key, the cursor hidden or not set).
+    int OnKeyDownEx(int key, Qt::KeyboardModifiers flags) override;
     int OnKeyDown(int key) override;
     void OnRowClick(int row, const QPoint& point, Qt::KeyboardModifiers flags) override;
     int GetSelectedRow() const override { return -1; }
