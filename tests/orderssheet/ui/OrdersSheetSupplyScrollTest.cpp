@@ -1,11 +1,6 @@
-#include "orderssheet/engine/OrdersSheetAssetInstance.h"
-#include "orderssheet/engine/TableDataSetOrdersSheet.h"
-#include "orderssheet/settings/OrdersSheetSettings.h"
-#include "orderssheet/ui/OrderSheetTableContainer.h"
 #include "orderssheet/ui/OrdersSheetTableCtrl.h"
 #include "orderssheet/ui/TableHandlerCommon.h"
-#include "tests/orderssheet/SheetTestSupport.h"
-#include "tests/support/ui/TestApplication.h"
+#include "tests/orderssheet/ui/SupplyPaneFixture.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -14,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -21,29 +17,15 @@ constexpr int kOrders = 30;
 
 // A supply of more asks than its short grid shows: the grid stands at its bottom, the best asks
 // next to the price line.
-class OrdersSheetSupplyScrollTest : public ::testing::Test
+class OrdersSheetSupplyScrollTest : public SupplyPaneFixture
 {
 protected:
     void SetUp() override
     {
-        TestApplication::Ensure();
-        instance = std::make_unique<OrdersSheetAssetInstance>(
-            std::make_shared<Asset>(&provider, QStringLiteral("PLTEST"), QStringLiteral("TST"), QStringLiteral("Test"),
-                                    QStringLiteral("GPW")));
-        ASSERT_TRUE(instance->Start());
-        auto* window = new SheetTest::CountingWindow(std::make_shared<SheetTest::WindowLog>());
-        instance->AddWindow(window);
-        ASSERT_TRUE(instance->SubscribeReceiver(window));
-        IOrdersSheetReceiver* receiver = provider.Receiver();
-        ASSERT_NE(receiver, nullptr);
-        receiver->OnSetCountItems(kOrders);
+        std::vector<DataSheetItemBase> asks;
         for (int order = 0; order < kOrders; ++order)
-            receiver->OnSetNewItem(SheetTest::Item(0, 40.0 + 0.02 * order, 100 + order, "s" + std::to_string(order)));
-        ASSERT_TRUE(SheetTest::ProcessEventsUntil([&] { return DataSet().GetRowCount(1) == kOrders; }));
-        pane = std::make_unique<OrderSheetTableContainer>(settings, 1);
-        pane->SetDataSet(&DataSet());
-        pane->SetupColumns();
-        pane->ReloadRows();
+            asks.push_back(SheetTest::Item(0, 40.0 + 0.02 * order, 100 + order, "s" + std::to_string(order)));
+        ASSERT_NO_FATAL_FAILURE(OpenSupply(asks));
         pane->resize(500, 110);
         pane->show();
         QApplication::processEvents();
@@ -51,7 +33,6 @@ protected:
         ASSERT_EQ(Bar().value(), Bar().maximum());
     }
 
-    TableDataSetOrdersSheet& DataSet() const { return *instance->GetDataSet(0); }
     QScrollBar& Bar() const { return *pane->Table().verticalScrollBar(); }
     bool BestAskInView() const
     {
@@ -59,11 +40,6 @@ protected:
         return pane->Table().GetRowTop(row) - Bar().value() + pane->Table().GetItemHeight(row)
                <= pane->Table().GetVisibleHeight();
     }
-
-    SheetTest::SheetProvider provider;
-    std::unique_ptr<OrdersSheetAssetInstance> instance;
-    OrdersSheetSettings settings;
-    std::unique_ptr<OrderSheetTableContainer> pane;
 };
 
 TEST_F(OrdersSheetSupplyScrollTest, AKeyThatMovesNoCursorLeavesTheSupplyAtThePriceLine)

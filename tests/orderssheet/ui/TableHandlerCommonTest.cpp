@@ -6,6 +6,7 @@
 #include "orderssheet/ui/TableHandlerCommon.h"
 #include "platform/modules/DDBaseDataObject.h"
 #include "tests/orderssheet/SheetTestSupport.h"
+#include "tests/orderssheet/ui/SupplyPaneFixture.h"
 #include "tests/support/ui/TestApplication.h"
 
 #include <QApplication>
@@ -21,38 +22,14 @@ namespace
 {
 // An instrument whose supply side holds a market order at any price, one at the market price and a
 // limit order of a volume too wide for a narrow cell.
-class TableHandlerCommonTest : public ::testing::Test
+class TableHandlerCommonTest : public SupplyPaneFixture
 {
 protected:
     void SetUp() override
     {
-        TestApplication::Ensure();
-        instance = std::make_unique<OrdersSheetAssetInstance>(
-            std::make_shared<Asset>(&provider, QStringLiteral("PLTEST"), QStringLiteral("TST"), QStringLiteral("Test"),
-                                    QStringLiteral("GPW")));
-        ASSERT_TRUE(instance->Start());
-        auto* window = new SheetTest::CountingWindow(std::make_shared<SheetTest::WindowLog>());
-        instance->AddWindow(window);
-        ASSERT_TRUE(instance->SubscribeReceiver(window));
-        IOrdersSheetReceiver* receiver = provider.Receiver();
-        ASSERT_NE(receiver, nullptr);
-        receiver->OnSetCountItems(3);
-        receiver->OnSetNewItem(SheetTest::Item(0, -100.0, 10, "a"));
-        receiver->OnSetNewItem(SheetTest::Item(0, -20.0, 20, "b"));
-        receiver->OnSetNewItem(SheetTest::Item(0, 10.5, 123456789, "c"));
-        ASSERT_TRUE(SheetTest::ProcessEventsUntil([&] { return DataSet().GetRowCount(1) == 3; }));
-        pane = std::make_unique<OrderSheetTableContainer>(settings, 1);
-        pane->SetDataSet(&DataSet());
-        pane->SetupColumns();
-        pane->ReloadRows();
+        ASSERT_NO_FATAL_FAILURE(OpenSupply({SheetTest::Item(0, -100.0, 10, "a"), SheetTest::Item(0, -20.0, 20, "b"),
+                                            SheetTest::Item(0, 10.5, 123456789, "c")}));
     }
-
-    TableDataSetOrdersSheet& DataSet() const { return *instance->GetDataSet(0); }
-
-    SheetTest::SheetProvider provider;
-    std::unique_ptr<OrdersSheetAssetInstance> instance;
-    OrdersSheetSettings settings;
-    std::unique_ptr<OrderSheetTableContainer> pane;
 };
 
 TEST_F(TableHandlerCommonTest, CellTextsFollowTheMarketOrderCodesAndFitVolumesUnlessPointedAt)

@@ -45,6 +45,16 @@ protected:
 
     int BarHeight() const { return window->Bar().Painter().itemHeight; }
 
+    // The window as the reader module opens it from the file; null when it does not open.
+    static SessionStatisticsWindow* ReadWindowFile(SessionStatisticsModule& reader, const QString& path)
+    {
+        reader.SetWindowFactory(
+            [](SessionStatisticsModule& owner) { return std::make_shared<SessionStatisticsWindowLink>(owner); });
+        if (!reader.OpenWindowFromFile(nullptr, path, true))
+            return nullptr;
+        return static_cast<SessionStatisticsWindow*>(reader.GetWindow());
+    }
+
     TempHome home;
     SessionStatisticsWindow* window = nullptr;
 };
@@ -208,10 +218,7 @@ TEST_F(SessionStatisticsWindowTest, TheWindowFileKeepsThePanesTheActiveTabAndThe
     ASSERT_TRUE(module->SaveWindowToFile(window, path, 0, false));
 
     SessionStatisticsModule reader(mediator, clock);
-    reader.SetWindowFactory(
-        [](SessionStatisticsModule& owner) { return std::make_shared<SessionStatisticsWindowLink>(owner); });
-    ASSERT_TRUE(reader.OpenWindowFromFile(nullptr, path, true));
-    auto* read = static_cast<SessionStatisticsWindow*>(reader.GetWindow());
+    SessionStatisticsWindow* read = ReadWindowFile(reader, path);
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->TabWnd().GetActiveView(), 4);
     EXPECT_FALSE(reader.IsBottomPaneVisible());
@@ -248,10 +255,7 @@ TEST_F(SessionStatisticsWindowTest, ASizeTheUserGaveStaysThroughAThemeAndASaveAn
     const QString path = QDir(home.Path()).filePath(QStringLiteral("okno.q4SS"));
     ASSERT_TRUE(module->SaveWindowToFile(window, path, 0, false));
     SessionStatisticsModule reader(mediator, clock);
-    reader.SetWindowFactory(
-        [](SessionStatisticsModule& owner) { return std::make_shared<SessionStatisticsWindowLink>(owner); });
-    ASSERT_TRUE(reader.OpenWindowFromFile(nullptr, path, true));
-    auto* read = static_cast<SessionStatisticsWindow*>(reader.GetWindow());
+    SessionStatisticsWindow* read = ReadWindowFile(reader, path);
     ASSERT_NE(read, nullptr);
     for (int tick = 0; tick < 2; ++tick)
         read->OnTimer(SessionStatisticsWindow::kLayoutTimerId);
