@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 
+#include <algorithm>
+
 namespace
 {
 const QChar kEllipsis(0x2026);
@@ -40,7 +42,13 @@ QString Fit(const QFontMetrics& metrics, const QString& text, int width, int* sh
 
 QRect OnView(const QRect& textArea, const QRect& view)
 {
-    const QRect shown = textArea.intersected(view);
-    return shown.width() > 0 ? shown : QRect();
+    if (!textArea.intersects(view))
+        return {};
+    // Across only: a row cut by the view's top or bottom keeps its text at the row's height and
+    // the view cuts it; centred in the strip on view, it would run over the row next to it.
+    QRect shown = textArea;
+    shown.setLeft(std::max(textArea.left(), view.left()));
+    shown.setRight(std::min(textArea.right(), view.right()));
+    return shown;
 }
 }

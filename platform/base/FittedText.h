@@ -15,6 +15,7 @@ namespace FittedText
 // The text whole, or cut at its end with "…" within the width; empty when not even "…" fits.
 // The width of what it gives goes to shownWidth when asked for.
 QString Fit(const QFontMetrics& metrics, const QString& text, int width, int* shownWidth = nullptr);
-// The part of a cell's text area that lies on view; empty when none does.
+// The part of a cell's text area that lies on view across, at the area's own height; empty when
+// none of it is on view.
 QRect OnView(const QRect& textArea, const QRect& view);
 }

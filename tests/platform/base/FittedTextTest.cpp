@@ -78,6 +78,9 @@ TEST(FittedTextTest, TheTextAreaOnViewIsThePartOfTheCellInsideTheView)
         {QRect(280, 20, 50, 18), QRect(280, 20, 20, 18)}, // cut by the right edge
         {QRect(-30, 20, 50, 18), QRect(0, 20, 20, 18)},   // scrolled out on the left
         {QRect(310, 20, 50, 18), QRect()},                // wholly out of view
+        {QRect(10, 190, 50, 18), QRect(10, 190, 50, 18)}, // a row cut by the bottom keeps its height
+        {QRect(280, -8, 50, 18), QRect(280, -8, 20, 18)}, // and one cut by the top, across too
+        {QRect(10, 200, 50, 18), QRect()},                // below the view
     };
     for (const Case& c : cases)
         EXPECT_EQ(FittedText::OnView(c.area, view), c.onView);
