@@ -1,5 +1,10 @@
 #include "platform/toolkit/TableHeaderView.h"
 
+#include "platform/base/FittedText.h"
+
+#include <QStyle>
+#include <QStyleOptionHeader>
+
 TableHeaderView::TableHeaderView(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
 {
     setTextElideMode(Qt::ElideRight);
@@ -14,4 +19,17 @@ QRect TableHeaderView::ShownSectionRect(const QRect& sectionRect) const
 void TableHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
 {
     QHeaderView::paintSection(painter, ShownSectionRect(rect), logicalIndex);
+}
+
+void TableHeaderView::initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const
+{
+    QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+    // Qt elides the caption for the whole section; a section cut by the edge is drawn in its
+    // part on view, where the whole caption would be centred and clipped at both ends.
+    const QRect section(sectionViewportPosition(logicalIndex), 0, sectionSize(logicalIndex), height());
+    QStyleOptionHeader shown(*option);
+    shown.rect = ShownSectionRect(section);
+    const QRect label = style()->subElementRect(QStyle::SE_HeaderLabel, &shown, this);
+    const QString caption = model() ? model()->headerData(logicalIndex, orientation()).toString() : option->text;
+    option->text = FittedText::Fit(option->fontMetrics, caption, label.width());
 }

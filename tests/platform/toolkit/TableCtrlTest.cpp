@@ -13,11 +13,14 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleOptionHeader>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -401,4 +404,55 @@ TEST(TableCtrlCutColumnTest, AColumnCutByTheEdgeShowsItsNumberWholeOrVisiblyCut)
     EXPECT_EQ(handler.shown[1], handler.number);
     const QRect scrolled(header->sectionViewportPosition(1), 0, header->sectionSize(1), header->height());
     EXPECT_EQ(header->ShownSectionRect(scrolled), scrolled);
+}
+
+namespace
+{
+// Keeps the caption each header section is drawn with.
+class CaptionRecordingStyle : public QProxyStyle
+{
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override
+    {
+        if (const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option); header && element == CE_Header)
+            drawn[header->section] = header->text;
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    mutable std::map<int, QString> drawn;
+};
+}
+
+// A column cut by the grid's edge by various amounts: its caption is drawn whole, ending in "…"
+// or not at all, never as a middle part of the words centred and clipped at both ends.
+TEST(TableCtrlCutColumnTest, TheCaptionOfAColumnCutByTheEdgeIsDrawnWholeOrVisiblyCut)
+{
+    TestApplication::Ensure();
+    FakeTableHandler handler;
+    TableCtrl table;
+    handler.SetTable(&table);
+    table.SetTableHandler(&handler);
+    const QString caption = QStringLiteral("Suma wolumenu");
+    const int columnWidth = QFontMetrics(table.font()).horizontalAdvance(caption) + 40;
+    table.InsertHeaderItem(0, QStringLiteral("Numer"), columnWidth);
+    table.InsertHeaderItem(1, caption, columnWidth);
+    table.AddItem(1);
+    auto* header = qobject_cast<TableHeaderView*>(table.Header());
+    ASSERT_NE(header, nullptr);
+    CaptionRecordingStyle style;
+    header->setStyle(&style);
+    table.show();
+    for (const int onView : {6, 16, 30, columnWidth / 2, columnWidth - 10, columnWidth + 30})
+    {
+        table.resize(columnWidth + onView + table.verticalScrollBar()->sizeHint().width(), 120);
+        const int shownOfColumn = header->viewport()->width() - header->sectionViewportPosition(1);
+        style.drawn.clear();
+        header->viewport()->grab();
+        ASSERT_EQ(style.drawn.count(1), 1u) << onView;
+        const QString drawn = style.drawn[1];
+        if (shownOfColumn >= columnWidth)
+            EXPECT_EQ(drawn, caption) << onView;
+        else
+            EXPECT_TRUE(drawn.isEmpty() || (drawn.endsWith(QChar(0x2026)) && caption.startsWith(drawn.chopped(1))))
+                << onView << " " << drawn.toStdString();
+    }
 }
