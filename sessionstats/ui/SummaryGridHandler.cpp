@@ -64,6 +64,8 @@ void SummaryGridHandler::DrawCell(QPainter& painter, int row, const QRect& rect)
     }
 
     const IGridLineManager& lines = m_object->GetGridLineManager();
+    // Lines go between cells only: none runs through a header's title spanning two columns.
+    std::vector<int> cellEdges;
     painter.save();
     int left = rect.left();
     for (int column = 0; column < columns; ++column)
@@ -77,12 +79,13 @@ void SummaryGridHandler::DrawCell(QPainter& painter, int row, const QRect& rect)
         const int right = lastOfCell == columns - 1 ? rowRight : edges[lastOfCell];
         const QRect textRect = TextRect(QRect(left, rect.top(), right - left, rect.height()), lines.GetGridLineWidth());
         TableCellText::Draw(painter, textRect, gridRow->GetColumnText(column), AlignmentOf(gridRow->GetAlignment(column)), 0);
+        if (lastOfCell < columns - 1)
+            cellEdges.push_back(right);
         left = right;
         column = lastOfCell;
     }
     painter.restore();
-    edges.pop_back();
-    DrawGridLines(painter, rect, edges, lines);
+    DrawGridLines(painter, rect, cellEdges, lines);
     if (highlighted)
         m_redrawRequired = true;
 }

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <optional>
 
 namespace
 {
@@ -197,4 +198,41 @@ TEST_F(StatisticsGridHandlersTest, SummaryDragsTakeTheCursorsHalfOfAFullDataRow)
     EXPECT_EQ(summaryHandler.MakeDragData(0), nullptr);
     EXPECT_EQ(summaryHandler.MakeDragData(2), nullptr);
     EXPECT_EQ(summaryHandler.MakeDragData(-1), nullptr);
+}
+
+// A header's title spans the name and value columns: no grid line runs through it, while the
+// lines between its cells and across the data rows below stay.
+TEST_F(StatisticsGridHandlersTest, SummaryHeaderTitlesAreNotCrossedByTheLineBetweenTheColumnsTheySpan)
+{
+    Fill(0, {QStringLiteral("UP0")});
+    Fill(2, {QStringLiteral("TURN0")});
+    constexpr int kWidth = 70;
+    TableCtrl summaryGrid;
+    for (int column = 0; column < 7; ++column)
+        summaryGrid.InsertHeaderItem(column, QString(), kWidth);
+    SummaryGridObject summary(*module);
+    SummaryGridHandler summaryHandler(clock);
+    summaryHandler.SetTable(&summaryGrid);
+    summaryHandler.SetDataObject(&summary);
+    summary.Initialise(&summaryGrid, highest);
+    const std::optional<QPen> pen = summary.GetGridLineManager().GetGridLinePen().ToQPen();
+    ASSERT_TRUE(pen && summary.GetGridLineManager().IsVertGridLineVisible());
+
+    const auto lineAt = [&](int row, int x) {
+        QImage image(7 * kWidth, 20, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        summaryHandler.DrawCell(painter, row, QRect(0, 0, image.width(), 20));
+        painter.end();
+        return Near(image.pixelColor(x, 3), pen->color());
+    };
+    const int lineWidth = summary.GetGridLineManager().GetGridLineWidth();
+    const int lineOffset = lineWidth > 1 ? lineWidth - lineWidth / 2 : 1;
+    for (const int spannedEdge : {kWidth, 4 * kWidth})
+    {
+        EXPECT_FALSE(lineAt(0, spannedEdge - lineOffset)) << spannedEdge;
+        EXPECT_TRUE(lineAt(1, spannedEdge - lineOffset)) << spannedEdge;
+    }
+    for (const int cellEdge : {2 * kWidth, 3 * kWidth, 5 * kWidth, 6 * kWidth})
+        EXPECT_TRUE(lineAt(0, cellEdge - lineOffset)) << cellEdge;
 }
