@@ -57,7 +57,7 @@ void GalleryControl::SetCheckedItem(std::uint32_t id)
 
 bool GalleryControl::IsItemChecked(const GalleryItem& item) const
 {
-    return item.GetID() != 0 && item.GetID() == m_checkedItem;
+    return !item.IsLabel() && m_checkedItem == item.GetID();
 }
 
 void GalleryControl::SetSelectedItem(int index)

@@ -13,6 +13,7 @@
 #include <QSize>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class GalleryControl : public RibbonControl
@@ -41,10 +42,11 @@ public:
 
     QSize GetItemSize() const { return m_itemSize; }
     void SetItemSize(const QSize& size);
-    // 0 when no item is checked.
-    std::uint32_t GetCheckedItem() const { return m_checkedItem; }
+    // The id last checked, 0 while none was. Id 0 is an item like any other (a first scale, window
+    // or sort field, black): a gallery checks none only until it is first told one.
+    std::uint32_t GetCheckedItem() const { return m_checkedItem.value_or(0); }
     void SetCheckedItem(std::uint32_t id);
-    // Whether the item shows as checked; an item with id 0 never does, as 0 means none.
+    // Whether the item shows as checked; a label never does.
     bool IsItemChecked(const GalleryItem& item) const;
     // The item under the pointer or last chosen; -1 when none.
     int GetSelectedItem() const { return m_selected; }
@@ -100,7 +102,7 @@ private:
 
     std::vector<std::unique_ptr<GalleryItem>> m_items;
     QSize m_itemSize{120, 22};
-    std::uint32_t m_checkedItem = 0;
+    std::optional<std::uint32_t> m_checkedItem;
     int m_selected = -1;
     bool m_selectionHidden = false;
     bool m_previewing = false;

@@ -168,8 +168,11 @@ TEST_F(CmdTargetChartTest, TheTimeAxisGalleryFollowsTheTickInterval)
         CmdUI cmdUI(ID_TIME_AXIS_GALLERY, &gallery);
         m_target.UpdateCommandUI(cmdUI);
         for (int i = 0; i < 3; ++i)
+        {
             EXPECT_EQ(gallery.GetItem(i)->IsEnabled(), c.enabled[i]) << c.interval << " " << c.type << " " << i;
-        EXPECT_EQ(gallery.GetCheckedItem(), static_cast<std::uint32_t>(c.type));
+            // What the ribbon draws: "Transakcyjna" (item 0) too shows checked while it is the scale.
+            EXPECT_EQ(gallery.IsItemChecked(*gallery.GetItem(i)), i == c.type) << c.interval << " " << c.type << " " << i;
+        }
     }
 }
 
