@@ -10,17 +10,6 @@
 
 namespace
 {
-double Channel(int value)
-{
-    const double c = value / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(const QColor& colour)
-{
-    return 0.2126 * Channel(colour.red()) + 0.7152 * Channel(colour.green()) + 0.0722 * Channel(colour.blue());
-}
-
 QColor Blend(const QColor& from, const QColor& to, double share)
 {
     const auto mix = [share](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * share)); };
@@ -49,9 +38,7 @@ AlertsGridColours AlertsGridColours::Of(const std::shared_ptr<StyleBase>& tableS
 
 double AlertsGridColours::Contrast(const QColor& a, const QColor& b)
 {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return ColourContrast::Ratio(a, b);
 }
 
 QColor AlertsGridColours::Faded(const QColor& text, const QColor& background)

@@ -6,6 +6,8 @@
 // filled with the style's cursor colour under white text as the quote tables show theirs. Also
 // what the window paints around the rows. Plain values; any thread.
 
+#include "platform/base/ColourContrast.h"
+
 #include <QColor>
 
 #include <memory>
@@ -15,7 +17,7 @@ class StyleBase;
 struct AlertsGridColours
 {
     // The least contrast ratio a text keeps against its background.
-    static constexpr double kMinimumContrast = 4.5;
+    static constexpr double kMinimumContrast = ColourContrast::kReadable;
 
     QColor background{0xC8, 0xC8, 0xC8};
     QColor text{Qt::black};

@@ -7,15 +7,10 @@ namespace
 {
 constexpr int kTintSteps = 7;
 
-double Channel(int value)
+// A colour reference holds red in its lowest byte.
+QColor FromRef(qint32 colour)
 {
-    const double c = value / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(qint32 colour)
-{
-    return 0.2126 * Channel(colour & 0xFF) + 0.7152 * Channel((colour >> 8) & 0xFF) + 0.0722 * Channel((colour >> 16) & 0xFF);
+    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
 qint32 Mix(qint32 background, qint32 highlight, double share)
@@ -33,9 +28,7 @@ qint32 Mix(qint32 background, qint32 highlight, double share)
 
 double OSRowFlash::Contrast(qint32 a, qint32 b)
 {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return ColourContrast::Ratio(FromRef(a), FromRef(b));
 }
 
 qint32 OSRowFlash::Background(qint32 background, qint32 highlight, std::initializer_list<qint32> texts)

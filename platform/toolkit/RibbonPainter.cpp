@@ -71,11 +71,11 @@ void RibbonPainter::PaintHeaders(const RibbonLayout& layout)
     {
         const QColor color = m_palette.ContextColor(item.header.color);
         QLinearGradient gradient(item.rect.topLeft(), item.rect.bottomLeft());
-        gradient.setColorAt(0, color.lighter(150));
+        gradient.setColorAt(0, color.lighter(RibbonPalette::kContextLightening));
         gradient.setColorAt(1, color);
         m_painter.fillRect(item.rect.adjusted(0, 2, 0, 0), gradient);
         m_painter.fillRect(QRect(item.rect.left(), item.rect.top() + 2, item.rect.width(), 3), color.darker(115));
-        m_painter.setPen(color.darker(250));
+        m_painter.setPen(m_palette.ContextCaptionColor(item.header.color));
         const QString caption = RibbonLayout::DisplayText(item.header.caption);
         const int padding = RibbonLayout::kHeaderPadding;
         m_painter.drawText(item.rect.adjusted(padding, 3, -padding, 0), Qt::AlignCenter,

@@ -37,6 +37,12 @@ struct RibbonPalette
                                         QColor(0x35, 0xA9, 0xC4),
                                         QColor(0xEE, 0x85, 0x2F)};
 
+    // A context header runs from its colour lightened by this (top) to the colour itself (bottom).
+    static constexpr int kContextLightening = 150;
+
     // The colour of a contextual tab colour index; the frame colour for none or an unknown index.
     QColor ContextColor(int index) const;
+    // The header's caption: its colour darkened, else black or white, whichever reads best on the
+    // whole of the header.
+    QColor ContextCaptionColor(int index) const;
 };

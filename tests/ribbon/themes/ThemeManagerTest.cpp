@@ -1,4 +1,5 @@
 #include "platform/base/AppPaths.h"
+#include "platform/base/ColourContrast.h"
 #include "platform/toolkit/PaintManager.h"
 #include "platform/toolkit/RibbonDefs.h"
 #include "ribbon/RibbonCommandIds.h"
@@ -19,6 +20,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -246,4 +249,31 @@ TEST_F(ThemeManagerTest, MissingOrUnsafeNamesLoadNothing)
             << c.themeName.toStdString() << " " << c.iniName.toStdString();
     EXPECT_EQ(ThemeManager::Instance().GetIniName(), QStringLiteral("Office2007Black.ini"));
 }
+}
+
+// Every context header of every theme captions itself readably on the whole of its gradient,
+// wherever black or white can; the Jasny red's darkened caption read at 3.3:1 at its foot.
+TEST_F(ThemeManagerTest, EveryContextHeaderCaptionReadsOnItsHeader)
+{
+    for (int index = 0; index < kRibbonThemeCount; ++index)
+    {
+        const ThemeFiles files = FilesOf(index);
+        RibbonThemeColors colors;
+        QString errorText;
+        ASSERT_TRUE(colors.Load(ThemeManager::FindThemeFile(files.themeName, files.iniName), &errorText))
+            << errorText.toStdString();
+        const RibbonPalette& palette = colors.GetRibbonPalette();
+        for (int context = RibbonContextColorBlue; context <= RibbonContextColorOrange; ++context)
+        {
+            const QColor bottom = palette.ContextColor(context);
+            const QColor top = bottom.lighter(RibbonPalette::kContextLightening);
+            const auto worst = [&](const QColor& caption) {
+                return std::min(ColourContrast::Ratio(caption, top), ColourContrast::Ratio(caption, bottom));
+            };
+            const double reachable = std::min(ColourContrast::kReadable,
+                                              std::max(worst(QColor(Qt::black)), worst(QColor(Qt::white))));
+            EXPECT_GE(worst(palette.ContextCaptionColor(context)), reachable)
+                << files.iniName.toStdString() << " context " << context << " " << bottom.name().toStdString();
+        }
+    }
 }

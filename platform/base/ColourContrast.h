@@ -1,0 +1,12 @@
+#pragma once
+// How well a colour reads on another: the ratio of their relative luminances, from 1:1 (the same)
+// to 21:1 (black on white). A text needs 4.5:1 to be read with ease.
+
+#include <QColor>
+
+namespace ColourContrast
+{
+constexpr double kReadable = 4.5;
+
+double Ratio(const QColor& a, const QColor& b);
+}
