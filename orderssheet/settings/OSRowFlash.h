@@ -5,13 +5,15 @@
 // cannot be read on; the tint stays at a contrast of at least kMinimumContrast with every
 // given text colour. Colours are 0x00BBGGRR. Any thread.
 
+#include "platform/base/ReadableTint.h"
+
 #include <QtGlobal>
 
 #include <initializer_list>
 
 namespace OSRowFlash
 {
-inline constexpr double kMinimumContrast = 4.5;
+inline constexpr double kMinimumContrast = ReadableTint::kMinimumContrast;
 // The strongest share of the highlight colour in the tint.
 inline constexpr double kStrongestTint = 0.35;
 

@@ -6,6 +6,8 @@
 #include "modulelibs/translist/TransListModuleConsumer.h"
 #include "modulelibs/transmonitor/TransMonitorModule.h"
 #include "modulelibs/transmonitor/TransMonitorModuleConsumer.h"
+#include "platform/base/ColorRef.h"
+#include "platform/base/ReadableTint.h"
 #include "platform/modules/PluginBase.h"
 #include "platform/settings/Settings.h"
 #include "tests/support/SimFeedProvider.h"
@@ -22,12 +24,14 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPalette>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 namespace
@@ -467,4 +471,51 @@ TEST_F(FeedWindowsTest, ANarrowWindowShowsEveryTextWholeOrEndingInAnEllipsis)
     offers->resize(300, 300);
     EXPECT_TRUE(offers->ShownText(-1, 3).startsWith(QChar('S')));
     EXPECT_TRUE(offers->ShownText(-1, 3).endsWith(QChar(0x2026)));
+}
+
+TEST_F(FeedWindowsTest, TheSelectedRowKeepsItsTextReadableAndStillShows)
+{
+    // A rise colour on a light style and a plain text on a dark one, under a mid-blue selection.
+    struct Case
+    {
+        const char* style;
+        qint32 background;
+        qint32 text;
+    };
+    const Case cases[] = {{"light, rise colour", 0x00FFFFFF, 0x00008000}, {"dark", 0x00000000, 0x00E6E6E6}};
+    const QColor highlight(48, 140, 198);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.style);
+        ASSERT_TRUE(Details()->ShowDetailsDlg(m_view.get(), nullptr, 0));
+        DetailsWindow* window = Details()->ActiveWindow();
+        QPalette palette = window->palette();
+        palette.setColor(QPalette::Highlight, highlight);
+        window->setPalette(palette);
+        window->resize(300, 200);
+        WindowStyleParams& params = window->StyleParams();
+        for (const int group : {0, 1})
+        {
+            for (const int param : {StyleTextField::ParamBkColor, StyleTextField::ParamBkColorRise, StyleTextField::ParamBkColorFall})
+                params.ChangeParam(group, param, c.background);
+            for (const int param : {StyleTextField::ParamFontColor, StyleTextField::ParamFontColorRise, StyleTextField::ParamFontColorFall})
+                params.ChangeParam(group, param, c.text);
+        }
+        window->SelectRow(1);
+        // Left of the texts, below the header: the first colour that is no row's own is the selection's.
+        const QImage image = window->grab().toImage();
+        const QColor plain = ColorRef(quint32(c.background)).ToQColor(QColor());
+        const QColor header = window->palette().button().color();
+        std::optional<QColor> selection;
+        for (int y = 0; y < image.height() && !selection; ++y)
+        {
+            const QColor pixel = image.pixelColor(2, y);
+            if (pixel != plain && pixel != header)
+                selection = pixel;
+        }
+        ASSERT_TRUE(selection.has_value());
+        const qint32 shown = qint32(ColorRef::FromQColor(*selection)->Value());
+        EXPECT_GE(ReadableTint::Contrast(c.text, shown), ReadableTint::kMinimumContrast) << selection->name().toStdString();
+        window->close();
+    }
 }
