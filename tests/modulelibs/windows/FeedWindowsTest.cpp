@@ -14,7 +14,9 @@
 #include "tests/support/TempHome.h"
 #include "styles/engine/GdiObject.h"
 #include "styles/engine/StyleBase.h"
+#include "styles/engine/StyleDetails.h"
 #include "styles/engine/StyleKinds.h"
+#include "styles/engine/StyleOffers.h"
 #include "styles/engine/StyleTextField.h"
 #include "styles/engine/StyleTransactionList.h"
 #include "styles/engine/StyleTransactionsMonitor.h"
@@ -118,37 +120,69 @@ TEST_F(FeedWindowsTest, APastSessionDateShowsHistoryUntilSynchronised)
     EXPECT_EQ(window->ShownCount(), today);
 }
 
-TEST_F(FeedWindowsTest, ATransactionListDrawsTheGridLinesItsStyleSwitchesOn)
+TEST_F(FeedWindowsTest, WindowsDrawTheGridLinesTheirStyleSwitchesOn)
 {
-    ASSERT_TRUE(TransList()->ShowNewTransList(m_view.get(), nullptr, 0));
-    TransListWindow* window = TransList()->ActiveWindow();
-    window->resize(400, 300);
-    m_provider.Step(200);
-    window->Pump();
-    ASSERT_GT(window->ShownCount(), 3);
-
-    const QColor penColour(1, 254, 3);
-    const auto pixelsOfPen = [&](int horizontal, int vertical) {
-        std::shared_ptr<StyleBase> style = window->StyleParams().Current().Copy();
-        LogPen pen;
-        pen.lopnColor = ColorRef::FromRgb(1, 254, 3);
-        style->SetGdiObject(StyleTransactionList::ParamGridPen, GdiObject(pen));
-        style->SetValue(StyleTransactionList::ParamHorizontalGrid, horizontal);
-        style->SetValue(StyleTransactionList::ParamVerticalGrid, vertical);
-        window->ShowEditedStyle(style);
-        const QImage image = window->grab().toImage();
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                count += image.pixelColor(x, y) == penColour ? 1 : 0;
-        return count;
+    // The style editing offers these switches for each kind: the window draws what they say.
+    struct Case
+    {
+        const char* kind;
+        std::function<FeedWindow*()> open;
+        int pen;
+        int horizontal;
+        int vertical;
     };
-    EXPECT_EQ(pixelsOfPen(0, 0), 0);
-    const int horizontal = pixelsOfPen(1, 0);
-    const int vertical = pixelsOfPen(0, 1);
-    EXPECT_GT(horizontal, 3 * 300);  // a line under each row
-    EXPECT_GT(vertical, 100);
-    EXPECT_GE(pixelsOfPen(1, 1), horizontal + vertical - 400);
+    const Case cases[] = {
+        {"transaction list",
+         [this] {
+             EXPECT_TRUE(TransList()->ShowNewTransList(m_view.get(), nullptr, 0));
+             return TransList()->ActiveWindow();
+         },
+         StyleTransactionList::ParamGridPen, StyleTransactionList::ParamHorizontalGrid, StyleTransactionList::ParamVerticalGrid},
+        {"details",
+         [this] {
+             EXPECT_TRUE(Details()->ShowDetailsDlg(m_view.get(), nullptr, 0));
+             return Details()->ActiveWindow();
+         },
+         StyleDetails::ParamGridPen, StyleDetails::ParamHorizontalGrid, StyleDetails::ParamVerticalGrid},
+        {"offers",
+         [this] {
+             EXPECT_TRUE(Offers()->ShowNewOffersDlg(m_view.get(), nullptr, 0));
+             return Offers()->ActiveWindow();
+         },
+         StyleOffers::ParamGridPen, StyleOffers::ParamHorizontalGrid, StyleOffers::ParamVerticalGrid},
+    };
+    const QColor penColour(1, 254, 3);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.kind);
+        FeedWindow* window = c.open();
+        ASSERT_NE(window, nullptr);
+        window->resize(400, 300);
+        m_provider.Step(200);
+        window->Pump();
+        const auto pixelsOfPen = [&](int horizontal, int vertical) {
+            std::shared_ptr<StyleBase> style = window->StyleParams().Current().Copy();
+            LogPen pen;
+            pen.lopnColor = ColorRef::FromRgb(1, 254, 3);
+            style->SetGdiObject(c.pen, GdiObject(pen));
+            style->SetValue(c.horizontal, horizontal);
+            style->SetValue(c.vertical, vertical);
+            window->ShowEditedStyle(style);
+            const QImage image = window->grab().toImage();
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    count += image.pixelColor(x, y) == penColour ? 1 : 0;
+            return count;
+        };
+        EXPECT_EQ(pixelsOfPen(0, 0), 0);
+        const int horizontal = pixelsOfPen(1, 0);
+        const int vertical = pixelsOfPen(0, 1);
+        EXPECT_GT(horizontal, 3 * 300);  // a line under each of several rows
+        EXPECT_GT(vertical, 100);
+        EXPECT_GE(pixelsOfPen(1, 1), horizontal + vertical - 400);
+        window->close();
+    }
 }
 
 TEST_F(FeedWindowsTest, DetailsRowsMoveWithinTheList)
@@ -501,6 +535,8 @@ TEST_F(FeedWindowsTest, TheSelectedRowKeepsItsTextReadableAndStillShows)
             for (const int param : {StyleTextField::ParamFontColor, StyleTextField::ParamFontColorRise, StyleTextField::ParamFontColorFall})
                 params.ChangeParam(group, param, c.text);
         }
+        // No grid line to mistake for the selection.
+        params.ChangeParam(2, StyleDetails::ParamHorizontalGrid, 0);
         window->SelectRow(1);
         // Left of the texts, below the header: the first colour that is no row's own is the selection's.
         const QImage image = window->grab().toImage();
