@@ -31,6 +31,10 @@ protected:
     void ForgetInstrumentData() override;
     QStringList Header() const override;
     QString KindName() const override { return QStringLiteral("Szczegóły"); }
+    std::optional<GridParams> Grid() const override
+    {
+        return GridParams{StyleDetails::ParamGridPen, StyleDetails::ParamHorizontalGrid, StyleDetails::ParamVerticalGrid};
+    }
     int RowCount() const override { return static_cast<int>(m_order.size()); }
     QStringList Row(int index) const override;
     int RowTrend(int index) const override;

@@ -25,6 +25,10 @@ protected:
     void ForgetInstrumentData() override { m_book = OrderBook(); }
     QStringList Header() const override;
     QString KindName() const override { return QStringLiteral("Oferty"); }
+    std::optional<GridParams> Grid() const override
+    {
+        return GridParams{StyleOffers::ParamGridPen, StyleOffers::ParamHorizontalGrid, StyleOffers::ParamVerticalGrid};
+    }
     int RowCount() const override;
     QStringList Row(int index) const override;
     MenuCommands ContextMenuCommands() const override;

@@ -3,6 +3,7 @@
 #include "modulelibs/windows/AssetRef.h"
 #include "platform/base/ColorRef.h"
 #include "platform/base/FittedText.h"
+#include "platform/base/ReadableTint.h"
 #include "platform/modules/ConsumerBase.h"
 #include "platform/modules/DDBaseDataObjectMime.h"
 #include "platform/modules/IAppMediator.h"
@@ -32,6 +33,18 @@ QFont Font(const StyleBase* field, const QFont& fallback)
         return fallback;
     const GdiObject object = field->GetGdiObject(StyleTextField::ParamFont);
     return object.Font() ? object.Font()->ToQFont() : fallback;
+}
+
+// The selected row is tinted, not repainted: its texts stay on a background of the style's
+// brightness, which keeps them readable in a dark style too; the tint is as strong as the text
+// on it allows, so a rise or fall colour on a light style stays readable as well.
+constexpr double kSelectedTint = 0.25;
+
+QColor SelectedFill(const QColor& background, const QColor& text, const QColor& highlight)
+{
+    const auto value = [](const QColor& colour) { return qint32(ColorRef::FromQColor(colour).value_or(ColorRef()).Value()); };
+    const qint32 tint = ReadableTint::Background(value(background), value(highlight), kSelectedTint, {value(text)});
+    return ColorRef(quint32(tint)).ToQColor(background);
 }
 
 // Room between a column's edge and its text.
@@ -289,15 +302,10 @@ void FeedWindow::paintEvent(QPaintEvent*)
         {
             const StyleBase* field = look(byColumns ? cell % 2 : RowGroup(index)).field;
             const QRect cellRect = byColumns ? QRect(cell * columnWidth, rowRect.top(), columnWidth, rowHeight) : rowRect;
-            painter.fillRect(cellRect, Colour(field, background, palette().base().color()));
-        }
-        // The selected row is tinted, not repainted: its texts stay on a background of the
-        // style's brightness, which keeps them readable in a dark style too.
-        if (index == selected)
-        {
-            QColor tint = palette().highlight().color();
-            tint.setAlphaF(0.25);
-            painter.fillRect(rowRect, tint);
+            const QColor fill = Colour(field, background, palette().base().color());
+            painter.fillRect(cellRect, index == selected ? SelectedFill(fill, Colour(field, text, palette().text().color()),
+                                                                        palette().highlight().color())
+                                                         : fill);
         }
         for (int column = 0; column < cells.size() && column < columns; ++column)
         {

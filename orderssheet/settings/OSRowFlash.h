@@ -5,7 +5,7 @@
 // cannot be read on; the tint stays at a contrast of at least kMinimumContrast with every
 // given text colour. Colours are 0x00BBGGRR. Any thread.
 
-#include "platform/base/ColourContrast.h"
+#include "platform/base/ReadableTint.h"
 
 #include <QtGlobal>
 
@@ -13,7 +13,7 @@
 
 namespace OSRowFlash
 {
-inline constexpr double kMinimumContrast = ColourContrast::kReadable;
+inline constexpr double kMinimumContrast = ReadableTint::kMinimumContrast;
 // The strongest share of the highlight colour in the tint.
 inline constexpr double kStrongestTint = 0.35;
 

@@ -6,13 +6,17 @@
 #include "modulelibs/translist/TransListModuleConsumer.h"
 #include "modulelibs/transmonitor/TransMonitorModule.h"
 #include "modulelibs/transmonitor/TransMonitorModuleConsumer.h"
+#include "platform/base/ColorRef.h"
+#include "platform/base/ReadableTint.h"
 #include "platform/modules/PluginBase.h"
 #include "platform/settings/Settings.h"
 #include "tests/support/SimFeedProvider.h"
 #include "tests/support/TempHome.h"
 #include "styles/engine/GdiObject.h"
 #include "styles/engine/StyleBase.h"
+#include "styles/engine/StyleDetails.h"
 #include "styles/engine/StyleKinds.h"
+#include "styles/engine/StyleOffers.h"
 #include "styles/engine/StyleTextField.h"
 #include "styles/engine/StyleTransactionList.h"
 #include "styles/engine/StyleTransactionsMonitor.h"
@@ -22,12 +26,14 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPalette>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 namespace
@@ -114,37 +120,69 @@ TEST_F(FeedWindowsTest, APastSessionDateShowsHistoryUntilSynchronised)
     EXPECT_EQ(window->ShownCount(), today);
 }
 
-TEST_F(FeedWindowsTest, ATransactionListDrawsTheGridLinesItsStyleSwitchesOn)
+TEST_F(FeedWindowsTest, WindowsDrawTheGridLinesTheirStyleSwitchesOn)
 {
-    ASSERT_TRUE(TransList()->ShowNewTransList(m_view.get(), nullptr, 0));
-    TransListWindow* window = TransList()->ActiveWindow();
-    window->resize(400, 300);
-    m_provider.Step(200);
-    window->Pump();
-    ASSERT_GT(window->ShownCount(), 3);
-
-    const QColor penColour(1, 254, 3);
-    const auto pixelsOfPen = [&](int horizontal, int vertical) {
-        std::shared_ptr<StyleBase> style = window->StyleParams().Current().Copy();
-        LogPen pen;
-        pen.lopnColor = ColorRef::FromRgb(1, 254, 3);
-        style->SetGdiObject(StyleTransactionList::ParamGridPen, GdiObject(pen));
-        style->SetValue(StyleTransactionList::ParamHorizontalGrid, horizontal);
-        style->SetValue(StyleTransactionList::ParamVerticalGrid, vertical);
-        window->ShowEditedStyle(style);
-        const QImage image = window->grab().toImage();
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                count += image.pixelColor(x, y) == penColour ? 1 : 0;
-        return count;
+    // The style editing offers these switches for each kind: the window draws what they say.
+    struct Case
+    {
+        const char* kind;
+        std::function<FeedWindow*()> open;
+        int pen;
+        int horizontal;
+        int vertical;
     };
-    EXPECT_EQ(pixelsOfPen(0, 0), 0);
-    const int horizontal = pixelsOfPen(1, 0);
-    const int vertical = pixelsOfPen(0, 1);
-    EXPECT_GT(horizontal, 3 * 300);  // a line under each row
-    EXPECT_GT(vertical, 100);
-    EXPECT_GE(pixelsOfPen(1, 1), horizontal + vertical - 400);
+    const Case cases[] = {
+        {"transaction list",
+         [this] {
+             EXPECT_TRUE(TransList()->ShowNewTransList(m_view.get(), nullptr, 0));
+             return TransList()->ActiveWindow();
+         },
+         StyleTransactionList::ParamGridPen, StyleTransactionList::ParamHorizontalGrid, StyleTransactionList::ParamVerticalGrid},
+        {"details",
+         [this] {
+             EXPECT_TRUE(Details()->ShowDetailsDlg(m_view.get(), nullptr, 0));
+             return Details()->ActiveWindow();
+         },
+         StyleDetails::ParamGridPen, StyleDetails::ParamHorizontalGrid, StyleDetails::ParamVerticalGrid},
+        {"offers",
+         [this] {
+             EXPECT_TRUE(Offers()->ShowNewOffersDlg(m_view.get(), nullptr, 0));
+             return Offers()->ActiveWindow();
+         },
+         StyleOffers::ParamGridPen, StyleOffers::ParamHorizontalGrid, StyleOffers::ParamVerticalGrid},
+    };
+    const QColor penColour(1, 254, 3);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.kind);
+        FeedWindow* window = c.open();
+        ASSERT_NE(window, nullptr);
+        window->resize(400, 300);
+        m_provider.Step(200);
+        window->Pump();
+        const auto pixelsOfPen = [&](int horizontal, int vertical) {
+            std::shared_ptr<StyleBase> style = window->StyleParams().Current().Copy();
+            LogPen pen;
+            pen.lopnColor = ColorRef::FromRgb(1, 254, 3);
+            style->SetGdiObject(c.pen, GdiObject(pen));
+            style->SetValue(c.horizontal, horizontal);
+            style->SetValue(c.vertical, vertical);
+            window->ShowEditedStyle(style);
+            const QImage image = window->grab().toImage();
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    count += image.pixelColor(x, y) == penColour ? 1 : 0;
+            return count;
+        };
+        EXPECT_EQ(pixelsOfPen(0, 0), 0);
+        const int horizontal = pixelsOfPen(1, 0);
+        const int vertical = pixelsOfPen(0, 1);
+        EXPECT_GT(horizontal, 3 * 300);  // a line under each of several rows
+        EXPECT_GT(vertical, 100);
+        EXPECT_GE(pixelsOfPen(1, 1), horizontal + vertical - 400);
+        window->close();
+    }
 }
 
 TEST_F(FeedWindowsTest, DetailsRowsMoveWithinTheList)
@@ -467,4 +505,53 @@ TEST_F(FeedWindowsTest, ANarrowWindowShowsEveryTextWholeOrEndingInAnEllipsis)
     offers->resize(300, 300);
     EXPECT_TRUE(offers->ShownText(-1, 3).startsWith(QChar('S')));
     EXPECT_TRUE(offers->ShownText(-1, 3).endsWith(QChar(0x2026)));
+}
+
+TEST_F(FeedWindowsTest, TheSelectedRowKeepsItsTextReadableAndStillShows)
+{
+    // A rise colour on a light style and a plain text on a dark one, under a mid-blue selection.
+    struct Case
+    {
+        const char* style;
+        qint32 background;
+        qint32 text;
+    };
+    const Case cases[] = {{"light, rise colour", 0x00FFFFFF, 0x00008000}, {"dark", 0x00000000, 0x00E6E6E6}};
+    const QColor highlight(48, 140, 198);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.style);
+        ASSERT_TRUE(Details()->ShowDetailsDlg(m_view.get(), nullptr, 0));
+        DetailsWindow* window = Details()->ActiveWindow();
+        QPalette palette = window->palette();
+        palette.setColor(QPalette::Highlight, highlight);
+        window->setPalette(palette);
+        window->resize(300, 200);
+        WindowStyleParams& params = window->StyleParams();
+        for (const int group : {0, 1})
+        {
+            for (const int param : {StyleTextField::ParamBkColor, StyleTextField::ParamBkColorRise, StyleTextField::ParamBkColorFall})
+                params.ChangeParam(group, param, c.background);
+            for (const int param : {StyleTextField::ParamFontColor, StyleTextField::ParamFontColorRise, StyleTextField::ParamFontColorFall})
+                params.ChangeParam(group, param, c.text);
+        }
+        // No grid line to mistake for the selection.
+        params.ChangeParam(2, StyleDetails::ParamHorizontalGrid, 0);
+        window->SelectRow(1);
+        // Left of the texts, below the header: the first colour that is no row's own is the selection's.
+        const QImage image = window->grab().toImage();
+        const QColor plain = ColorRef(quint32(c.background)).ToQColor(QColor());
+        const QColor header = window->palette().button().color();
+        std::optional<QColor> selection;
+        for (int y = 0; y < image.height() && !selection; ++y)
+        {
+            const QColor pixel = image.pixelColor(2, y);
+            if (pixel != plain && pixel != header)
+                selection = pixel;
+        }
+        ASSERT_TRUE(selection.has_value());
+        const qint32 shown = qint32(ColorRef::FromQColor(*selection)->Value());
+        EXPECT_GE(ReadableTint::Contrast(c.text, shown), ReadableTint::kMinimumContrast) << selection->name().toStdString();
+        window->close();
+    }
 }
