@@ -9,6 +9,7 @@
 #include "core/settings/GlobalSettingsQ4Classic.h"
 #include "platform/base/AppPaths.h"
 #include "platform/settings/Settings.h"
+#include "workspace/ui/PanelView.h"
 #include "platform/settings/SettingsManager.h"
 #include "providers/simfeed/SimClock.h"
 #include "tests/support/ui/TestApplication.h"
@@ -63,6 +64,11 @@ AppMediator& ClassicAppFixture::Mediator() const
 PulpitFrame& ClassicAppFixture::Frame() const
 {
     return dynamic_cast<PulpitFrame&>(*Mediator().GetMainFrame());
+}
+
+PanelView* ClassicAppFixture::ActivePanel() const
+{
+    return qobject_cast<PanelView*>(Mediator().GetActivePanelView());
 }
 
 MediatorSettingsQ4Classic& ClassicAppFixture::Settings() const

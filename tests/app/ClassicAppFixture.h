@@ -17,6 +17,7 @@ class AppMediator;
 class PulpitFrame;
 class MediatorSettingsQ4Classic;
 class MessagePopupsQ4Classic;
+class PanelView;
 class Settings;
 
 class ClassicAppFixture : public ::testing::Test
@@ -34,6 +35,8 @@ protected:
     AppMediator& Mediator() const;
     // The running program's main frame.
     PulpitFrame& Frame() const;
+    // The panel of the active screen; null when there is none.
+    PanelView* ActivePanel() const;
     MediatorSettingsQ4Classic& Settings() const;
     // The message popups of the run; they outlive it.
     MessagePopupsQ4Classic& Popups() const { return *m_popups; }

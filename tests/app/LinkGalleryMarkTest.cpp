@@ -92,7 +92,7 @@ protected:
         ASSERT_TRUE(Start());
         Frame().resize(1400, 900);
         Frame().show();
-        view = qobject_cast<PanelView*>(Mediator().GetActivePanelView());
+        view = ActivePanel();
         ASSERT_NE(view, nullptr);
         ribbonView = dynamic_cast<RibbonBarView*>(Frame().menuWidget());
         ASSERT_NE(ribbonView, nullptr);

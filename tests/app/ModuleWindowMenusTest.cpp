@@ -199,7 +199,7 @@ TEST_F(ModuleWindowMenusTest, EveryLibraryWindowHasAMenuWhoseItemsRunOrAreGreyed
     ASSERT_TRUE(Start());
     ConsumerManager& consumers = *Mediator().GetConsumerManager();
     auto& frame = dynamic_cast<PulpitFrame&>(*Mediator().GetMainFrame());
-    auto* view = qobject_cast<PanelView*>(Mediator().GetActivePanelView());
+    auto* view = ActivePanel();
     ASSERT_NE(view, nullptr);
     const Asset asset = Mediator().GetDefaultProvider()->GetAllAssets().front();
     MenuRecorder menu;

@@ -45,7 +45,7 @@ TEST_F(ModuleWindowsQ4ClassicTest, CloseAllWithAChartActiveLeavesNoChartContextO
     PulpitFrame& frame = Frame();
     ChartConsumer* charts = Mediator().GetConsumerManager()->GetChartConsumer();
     ASSERT_NE(charts, nullptr);
-    auto* view = qobject_cast<PanelView*>(Mediator().GetActivePanelView());
+    auto* view = ActivePanel();
     ASSERT_NE(view, nullptr);
     const Asset asset = Mediator().GetDefaultProvider()->GetAllAssets().front();
     ASSERT_TRUE(charts->OpenNewChart(view, asset, nullptr, nullptr, EChartType{}, ETimeAxisType{}));
@@ -95,7 +95,7 @@ TEST_F(ModuleWindowsQ4ClassicTest, EveryWindowKindNamesItsContextualHeader)
     ASSERT_TRUE(Start());
     PulpitFrame& frame = Frame();
     ConsumerManager& consumers = *Mediator().GetConsumerManager();
-    auto* view = qobject_cast<PanelView*>(Mediator().GetActivePanelView());
+    auto* view = ActivePanel();
     ASSERT_NE(view, nullptr);
     const std::vector<Asset> assets = Mediator().GetDefaultProvider()->GetAllAssets();
     ASSERT_GE(assets.size(), 2u);
@@ -184,7 +184,7 @@ TEST_F(ModuleWindowsQ4ClassicTest, AnActiveWindowMovedToAnotherInstrumentRenames
     ASSERT_TRUE(Start());
     PulpitFrame& frame = Frame();
     ConsumerManager& consumers = *Mediator().GetConsumerManager();
-    auto* view = qobject_cast<PanelView*>(Mediator().GetActivePanelView());
+    auto* view = ActivePanel();
     ASSERT_NE(view, nullptr);
     ProviderBase* provider = Mediator().GetDefaultProvider();
     std::vector<Asset> assets = provider->GetAllAssets();

@@ -65,7 +65,7 @@ TEST_F(RibbonTransListsTabsQ4ClassicTest, EachStyleAndColourGalleryOfItsTabChang
     ASSERT_TRUE(Start());
     PulpitFrame& frame = Frame();
     ConsumerManager& consumers = *Mediator().GetConsumerManager();
-    auto* view = qobject_cast<PanelView*>(Mediator().GetActivePanelView());
+    auto* view = ActivePanel();
     ASSERT_NE(view, nullptr);
     const Asset asset = Mediator().GetDefaultProvider()->GetAllAssets().front();
     TransListCons* lists = consumers.GetTransListConsumer();

@@ -236,7 +236,7 @@ TEST_F(UnreadFilesAtStartTest, EveryFileTheStartCouldNotReadIsToldOnceInOneMessa
          [&](QStringList&) {
              if (!Start())
                  return QString();
-             auto* view = qobject_cast<PanelView*>(Mediator().GetActivePanelView());
+             auto* view = ActivePanel();
              const std::vector<Asset> assets = Mediator().GetDefaultProvider()->GetAllAssets();
              Mediator().GetConsumerManager()->GetDetailsConsumer()->ShowDetailsDlg(view, &assets.front(), 0);
              EXPECT_TRUE(TestApplication::ProcessEventsUntil([view] { return !view->GetModuleWindows().empty(); }));

@@ -51,13 +51,11 @@ std::ostream& operator<<(std::ostream& out, const WindowState& window)
 class WindowsRestoreQ4ClassicTest : public ClassicAppFixture
 {
 protected:
-    PanelView* View() const { return qobject_cast<PanelView*>(Mediator().GetActivePanelView()); }
-
     // The windows of the screen, topmost first, as a restart must give them back.
     std::vector<WindowState> Windows() const
     {
         std::vector<WindowState> windows;
-        PanelView* view = View();
+        PanelView* view = ActivePanel();
         if (!view)
             return windows;
         for (ModuleWndBase* window : view->GetModuleWindows())
@@ -71,7 +69,7 @@ protected:
     // Opens a window in the screen and gives it once it is there.
     ModuleWndBase* Open(const std::function<bool()>& open) const
     {
-        PanelView* view = View();
+        PanelView* view = ActivePanel();
         QSet<ModuleWndBase*> before;
         for (ModuleWndBase* window : view->GetModuleWindows())
             before.insert(window);
@@ -99,7 +97,7 @@ protected:
     {
         return TestApplication::ProcessEventsUntil(
             [&] {
-                const PanelView* view = View();
+                const PanelView* view = ActivePanel();
                 return view && view->isVisible() && Frame().isActiveWindow();
             },
             60000);
@@ -110,7 +108,7 @@ protected:
 TEST_F(WindowsRestoreQ4ClassicTest, StatisticsAndLinkedDataInTheMiddleOfTheStackingComeBackAsTheyWere)
 {
     ASSERT_TRUE(Start());
-    PanelView* view = View();
+    PanelView* view = ActivePanel();
     ASSERT_NE(view, nullptr);
     ConsumerManager& consumers = *Mediator().GetConsumerManager();
     const std::vector<Asset> assets = Mediator().GetDefaultProvider()->GetAllAssets();
@@ -173,7 +171,7 @@ TEST_F(WindowsRestoreQ4ClassicTest, WindowsLeftPastTheEdgeComeBackInsideTheScree
 {
     ASSERT_TRUE(Start());
     ASSERT_TRUE(ScreenReady());
-    PanelView* view = View();
+    PanelView* view = ActivePanel();
     ASSERT_NE(view, nullptr);
     ConsumerManager& consumers = *Mediator().GetConsumerManager();
     const Asset asset = Mediator().GetDefaultProvider()->GetAllAssets().front();
@@ -209,7 +207,7 @@ TEST_F(WindowsRestoreQ4ClassicTest, WindowsLeftPastTheEdgeComeBackInsideTheScree
                        return screen.contains(placement.OuterOf(window.normal));
                    });
         });
-        view = View();
+        view = ActivePanel();
         ASSERT_NE(view, nullptr);
         ASSERT_EQ(view->rect(), screen);
         const std::vector<WindowState> windows = Windows();
@@ -243,7 +241,7 @@ TEST_F(WindowsRestoreQ4ClassicTest, AStatisticsWindowOpenedFromAFileSavedPastThe
 {
     ASSERT_TRUE(Start());
     ASSERT_TRUE(ScreenReady());
-    PanelView* view = View();
+    PanelView* view = ActivePanel();
     ASSERT_NE(view, nullptr);
     ISessionStatisticsModule* statistics = Mediator().GetSessionStatisticsInterface();
     IGenericModule* module = Mediator().GetModuleByName(QStringLiteral("SessionStatistics"));
@@ -288,7 +286,7 @@ TEST_F(WindowsRestoreQ4ClassicTest, WindowsStoredSmallerThanTheyComeBackAtTheEdg
 {
     ASSERT_TRUE(Start());
     ASSERT_TRUE(ScreenReady());
-    PanelView* view = View();
+    PanelView* view = ActivePanel();
     ASSERT_NE(view, nullptr);
     ISessionStatisticsModule* statistics = Mediator().GetSessionStatisticsInterface();
     ModuleWndBase* summary = Open([&] {
@@ -348,7 +346,7 @@ TEST_F(WindowsRestoreQ4ClassicTest, WindowsStoredSmallerThanTheyComeBackAtTheEdg
                    });
         };
         WindowsBecome(settled);
-        view = View();
+        view = ActivePanel();
         ASSERT_NE(view, nullptr);
         ASSERT_EQ(view->rect(), screen);
         const std::vector<WindowState> windows = Windows();
