@@ -99,6 +99,10 @@ public:
     void OnCancelStyle() override;
     void OnApplyStyle() override;
     void ReCreateActiveChart() override;
+    // The style being edited is previewed where its kind is drawn: a chart window style on the
+    // window, an element style on the active element, a formation style on the active formation.
+    // False when the chart draws that place in it already, or has no such place.
+    bool PreviewEditedStyle(const std::shared_ptr<StyleBase>& style);
 
     void ChangeCbsParams(int context, int parameter, int value) override;
     int GetCbsParams(int context, int parameter) const override;

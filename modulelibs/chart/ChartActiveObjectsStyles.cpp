@@ -5,6 +5,9 @@
 
 #include "modulelibs/chart/ChartStyles.h"
 #include "modulelibs/chart/IChartHost.h"
+#include "styles/engine/StyleChartElement.h"
+#include "styles/engine/StyleChartWindow.h"
+#include "styles/engine/StyleFormation.h"
 
 #include <algorithm>
 
@@ -100,6 +103,25 @@ void ChartActiveObjects::OnApplyStyle()
             m_document.styleIds[context] = styleId;
     }
     m_document.previewStyle.reset();
+}
+
+bool ChartActiveObjects::PreviewEditedStyle(const std::shared_ptr<StyleBase>& style)
+{
+    if (!style)
+        return false;
+    int context = 0;
+    if (style->IsKindOf(StyleChartElement::Type))
+        context = ChartDocument::kElementContext;
+    else if (style->IsKindOf(StyleFormation::Type) && ActiveFormation())
+        context = ChartDocument::kFormationContext;
+    else if (!style->IsKindOf(StyleChartWindow::Type))
+        return false;
+    // The style the chart is drawn in already stays as it is named: a chart following the
+    // theme's style must not be tied to it by a save.
+    if (GetAutoStyle(context) == style)
+        return false;
+    OnChangeStyle(context, style->GetId());
+    return true;
 }
 
 void ChartActiveObjects::ReCreateActiveChart()

@@ -143,6 +143,24 @@ void ChartWindow::Redraw()
     update();
 }
 
+void ChartWindow::ShowEditedStyle(const std::shared_ptr<StyleBase>& style)
+{
+    if (m_activeObjects.PreviewEditedStyle(style))
+        Redraw();
+}
+
+void ChartWindow::DiscardEditedStyle()
+{
+    m_activeObjects.OnCancelStyle();
+    Redraw();
+}
+
+void ChartWindow::LeaveEditStyleMode()
+{
+    m_activeObjects.OnApplyStyle();
+    Redraw();
+}
+
 bool ChartWindow::ShowAsset(const Asset& asset)
 {
     if (asset.IsEmpty() || !asset.GetProvider())

@@ -71,6 +71,12 @@ public:
     using ArgumentDragStarter = std::function<void(QWidget& source, const DDBaseDataObject& object)>;
     void SetArgumentDragStarter(ArgumentDragStarter starter) { m_argumentDragStarter = std::move(starter); }
 
+    // Style editing: the window shows the style edited, whichever the user chose to edit; a
+    // discard puts the chart's own back, a save keeps the edited one as the chart's.
+    void ShowEditedStyle(const std::shared_ptr<StyleBase>& style) override;
+    void DiscardEditedStyle() override;
+    void LeaveEditStyleMode() override;
+
     // Printing: the chart scaled to one page.
     QString GetTitle() const override { return windowTitle(); }
     int GetPageCount(const QRectF&) const override { return 1; }

@@ -32,7 +32,7 @@ void ChartWindow::contextMenuEvent(QContextMenuEvent* event)
                    [this] { m_activeObjects.AddOperationResetZoomDate(); });
     QMenu* style = menu.AddSubMenu(QStringLiteral("Styl"));
     menu.AddAction(QStringLiteral("Podgląd i edycja stylu okna wykresu..."), mediator != nullptr,
-                   [this, mediator] { mediator->ShowChartWindowStylePreview(m_consumer.DefaultStyle()); }, style);
+                   [this, mediator] { mediator->ShowChartWindowStylePreview(m_activeObjects.GetAutoStyle(0)); }, style);
     menu.AddWindowItems();
     menu.Exec(event->globalPos());
 }

@@ -41,11 +41,10 @@
 
 namespace
 {
-// While another style is edited the window shows it; the statistics and the charts show their own
-// style meanwhile.
+// While another style is edited the window shows it; the statistics show their own style meanwhile.
 bool ShowsAnotherStyleWhileEditing(StyledKind kind)
 {
-    return kind != StyledKind::Statistics && kind != StyledKind::Chart;
+    return kind != StyledKind::Statistics;
 }
 
 // How the editing began.
