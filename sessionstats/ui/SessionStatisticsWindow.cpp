@@ -82,8 +82,14 @@ IGenericModule* SessionStatisticsWindow::GetModule() const
 
 void SessionStatisticsWindow::RedrawAfterLayoutMayChanged()
 {
-    m_module.OnPreviewStyleChanged(m_module.StyleId(true));
-    m_module.ApplyPreviewStyle();
+    // The edited style's preview is redrawn, not applied: a discard still finds the style before it.
+    if (m_showsEditedStyle)
+        m_module.ForceStyleChangedNotification();
+    else
+    {
+        m_module.OnPreviewStyleChanged(m_module.StyleId(true));
+        m_module.ApplyPreviewStyle();
+    }
     m_layoutPending = true;
 }
 
@@ -118,7 +124,26 @@ void SessionStatisticsWindow::EnterEditStyleMode()
 void SessionStatisticsWindow::LeaveEditStyleMode()
 {
     m_module.LeaveEditStyleMode();
+    m_showsEditedStyle = false;
     RedrawAfterLayoutMayChanged();
+}
+
+void SessionStatisticsWindow::ShowEditedStyle(const std::shared_ptr<StyleBase>& style)
+{
+    if (!style || !style->IsKindOf(StyleSessionStatistics::Type) || style == m_module.Style())
+        return;
+    m_module.OnPreviewStyleChanged(style->GetId());
+    m_showsEditedStyle = true;
+    m_layoutPending = true;
+}
+
+void SessionStatisticsWindow::DiscardEditedStyle()
+{
+    if (!m_showsEditedStyle)
+        return;
+    m_showsEditedStyle = false;
+    m_module.CancelPreviewStyle();
+    m_layoutPending = true;
 }
 
 void SessionStatisticsWindow::SerializeState(Settings& node) const

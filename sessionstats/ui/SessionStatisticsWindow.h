@@ -53,6 +53,10 @@ public:
     void Hide();
     void EnterEditStyleMode();
     void LeaveEditStyleMode();
+    // Another style chosen for editing is previewed on the window while it is edited: a discard
+    // takes the preview away, a save makes it the window's style.
+    void ShowEditedStyle(const std::shared_ptr<StyleBase>& style) override;
+    void DiscardEditedStyle() override;
     QString GetMainStyleMenuDescrPart() const { return QStringLiteral("statystyki sesji"); }
 
     void SerializeState(Settings& node) const;
@@ -96,6 +100,8 @@ private:
     SessionStatisticsTabWnd* m_tabWnd = nullptr;
     OverallWnd* m_bar = nullptr;
     bool m_layoutPending = true;
+    // The style edited is previewed on the window.
+    bool m_showsEditedStyle = false;
     // The size the window last gave itself: any other size was given to it.
     QSize m_fittedSize;
     QTimer m_layoutTimer;

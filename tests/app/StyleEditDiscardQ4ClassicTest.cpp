@@ -41,12 +41,6 @@
 
 namespace
 {
-// While another style is edited the window shows it; the statistics show their own style meanwhile.
-bool ShowsAnotherStyleWhileEditing(StyledKind kind)
-{
-    return kind != StyledKind::Statistics;
-}
-
 // How the editing began.
 enum class Entry
 {
@@ -230,10 +224,7 @@ TEST_P(StyleEditDiscardTest, DiscardingLeavesTheWindowInTheStyleAndColoursItHadB
             edited->CopyFrom(*silver, false);
             target->OnStyleCopied();
             window->RedrawAfterLayoutMayChanged();
-            if (how == Entry::OwnStyle || ShowsAnotherStyleWhileEditing(entry.kind))
-            {
-                EXPECT_NE(LookOf(entry.kind, *window), before) << "the window shows the edited style";
-            }
+            EXPECT_NE(LookOf(entry.kind, *window), before) << "the window shows the edited style";
 
             ASSERT_TRUE(Frame().OnCmdMsg(leaving, CmdTarget::kCommandCode, nullptr));
             QCoreApplication::processEvents();

@@ -1,6 +1,6 @@
-// A chart window whose style is edited shows the style edited: another window style chosen with
-// a right click in the "Style okna" gallery is drawn on the chart while it is edited, and a save
-// keeps it as the chart's; editing the style the chart is drawn in anyway names no style of its
+// A chart window and the statistics window show the style edited: another style chosen with a
+// right click in the window's style gallery is drawn on the window while it is edited, and a save
+// keeps it as the window's. Editing the style a chart is drawn in anyway names no style of its
 // own for it, so a chart that follows the theme's style goes on following it.
 
 #include "app/ApplicationStylesQ4Classic.h"
@@ -9,9 +9,13 @@
 #include "core/mediator/AppMediator.h"
 #include "platform/modules/ActiveObjectsContainer.h"
 #include "platform/modules/ChartConsumer.h"
+#include "platform/modules/ISessionStatisticsModule.h"
 #include "platform/ui/CmdTarget.h"
 #include "styles/engine/ApplicationStylesContainer.h"
+#include "sessionstats/ui/SessionStatisticsStyleCmdIds.h"
+#include "sessionstats/ui/StyleSessionStatistics.h"
 #include "styles/engine/DefaultStyles.h"
+#include "styles/engine/ObjectWithStyle.h"
 #include "styles/engine/StyleChartWindow.h"
 #include "styles/engine/StylesContainer.h"
 #include "styles/ui/ChartStyleCommandIds.h"
@@ -27,16 +31,21 @@
 
 namespace
 {
-const StyledWindowKind& ChartKind()
+const StyledWindowKind& KindOf(StyledKind kind)
 {
     return *std::find_if(std::begin(kStyledWindowKinds), std::end(kStyledWindowKinds),
-                         [](const StyledWindowKind& entry) { return entry.kind == StyledKind::Chart; });
+                         [kind](const StyledWindowKind& entry) { return entry.kind == kind; });
 }
 
-class ChartStyleEditTest : public ClassicAppFixture
+const StyledWindowKind& ChartKind()
+{
+    return KindOf(StyledKind::Chart);
+}
+
+class GalleryStyleEditTest : public ClassicAppFixture
 {
 protected:
-    ~ChartStyleEditTest() override { StylesContainer::Release(); }
+    ~GalleryStyleEditTest() override { StylesContainer::Release(); }
 
     void SetUp() override
     {
@@ -70,7 +79,7 @@ protected:
 };
 }
 
-TEST_F(ChartStyleEditTest, AnotherStyleFromTheGalleryIsDrawnWhileEditedAndKeptBySaving)
+TEST_F(GalleryStyleEditTest, AnotherStyleFromTheGalleryIsDrawnWhileEditedAndKeptBySaving)
 {
     const std::shared_ptr<StyleBase> dark = ShippedStyle(StyleChartWindow::Type, DefaultStyles::Look::Dark);
     const std::shared_ptr<StyleBase> light = ShippedStyle(StyleChartWindow::Type, DefaultStyles::Look::Light);
@@ -89,7 +98,7 @@ TEST_F(ChartStyleEditTest, AnotherStyleFromTheGalleryIsDrawnWhileEditedAndKeptBy
     EXPECT_EQ(Background(), light->GetValue(StyleChartWindow::ParamBkColor));
 }
 
-TEST_F(ChartStyleEditTest, SavingTheStyleTheChartIsDrawnInLeavesItFollowingTheTheme)
+TEST_F(GalleryStyleEditTest, SavingTheStyleTheChartIsDrawnInLeavesItFollowingTheTheme)
 {
     const std::shared_ptr<StyleBase> dark = ShippedStyle(StyleChartWindow::Type, DefaultStyles::Look::Dark);
     ASSERT_NE(dark, nullptr);
@@ -111,4 +120,34 @@ TEST_F(ChartStyleEditTest, SavingTheStyleTheChartIsDrawnInLeavesItFollowingTheTh
     const std::shared_ptr<StyleBase> light = ShippedStyle(StyleChartWindow::Type, DefaultStyles::Look::Light);
     ASSERT_NE(light, nullptr);
     EXPECT_EQ(Background(), light->GetValue(StyleChartWindow::ParamBkColor));
+}
+
+TEST_F(GalleryStyleEditTest, TheStatisticsShowAnotherStyleFromTheGalleryWhileEditedAndKeepItBySaving)
+{
+    ModuleWndBase* statistics = OpenStyledWindow(StyledKind::Statistics, Mediator(), Frame());
+    ASSERT_NE(statistics, nullptr);
+    statistics->ForceActivate();
+    const auto* module = dynamic_cast<const ObjectWithStyle*>(Mediator().GetSessionStatisticsInterface());
+    ASSERT_NE(module, nullptr);
+    const std::shared_ptr<StyleBase> light = ShippedStyle(StyleSessionStatistics::Type, DefaultStyles::Look::Light);
+    ASSERT_NE(light, nullptr);
+    const int before = module->StyleId(false);
+    ASSERT_NE(before, light->GetId());
+
+    // Leaving by "Odrzuć", then by "Zapisz".
+    for (const std::uint32_t leaving : {SessionStatisticsStyleCmdIds::ID_DISCARD, SessionStatisticsStyleCmdIds::ID_SAVE})
+    {
+        SCOPED_TRACE(leaving);
+        statistics->ForceActivate();
+        ASSERT_NO_FATAL_FAILURE(EditStyleFromGallery(Mediator(), KindOf(StyledKind::Statistics), light));
+        ASSERT_TRUE(handler->IsInEditMode());
+        // A relayout while edited keeps the preview a preview.
+        statistics->RedrawAfterLayoutMayChanged();
+        EXPECT_EQ(module->Style().get(), light.get());
+        EXPECT_EQ(module->StyleId(false), before);
+        ASSERT_NO_FATAL_FAILURE(Command(leaving));
+        ASSERT_FALSE(handler->IsInEditMode());
+    }
+    EXPECT_EQ(module->StyleId(false), light->GetId());
+    EXPECT_EQ(module->Style().get(), light.get());
 }
