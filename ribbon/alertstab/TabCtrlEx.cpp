@@ -19,6 +19,8 @@ TabCtrlEx::TabCtrlEx(QWidget* parent)
     // The tab bar would take the focus for itself; the active view is to have it.
     setFocusProxy(nullptr);
     setFocusPolicy(Qt::StrongFocus);
+    // A narrow window shortens the captions with "…" rather than show a caption cut at its edge.
+    setElideMode(Qt::ElideRight);
     connect(this, &QTabWidget::currentChanged, this, [this] { OnSelChange(); });
 }
 
