@@ -135,6 +135,10 @@ std::vector<ChartPainter::Tick> ChartPainter::ValueTicks(const ChartLayout::View
     const double x = right ? view.rect.right() + 4 : view.rect.left() - ChartLayout::kValueAxisWidth + 2;
     const int decimals = step >= 1.0 ? 0 : std::min(6, static_cast<int>(std::ceil(-std::log10(step))));
     const double labelHeight = std::ceil(metrics.height());
+    // A view lower than a label has no room for one: it would run over the view below or be cut.
+    if (view.rect.height() < labelHeight)
+        return ticks;
+    double lastTop = std::numeric_limits<double>::infinity();
     for (double value = std::ceil(scale.minimum / step) * step; value <= scale.maximum; value += step)
     {
         const double y = view.rect.bottom() - (value - scale.minimum) / (scale.maximum - scale.minimum) * view.rect.height();
@@ -145,7 +149,12 @@ std::vector<ChartPainter::Tick> ChartPainter::ValueTicks(const ChartLayout::View
         // A label wider than the scale (a large font) moves in from the window's edge.
         const double width = std::ceil(metrics.horizontalAdvance(text)) + 1;
         const double left = std::max<double>(client.left(), std::min(x, client.right() + 1 - width));
+        // Labels written over each other would read as another figure: one that would reach the
+        // label below it is left out.
+        if (top + labelHeight > lastTop)
+            continue;
         ticks.push_back({y, {QRectF(left, top, width, labelHeight), text}});
+        lastTop = top;
     }
     return ticks;
 }

@@ -1,6 +1,8 @@
 #include "modulelibs/filesgen/FilesGenWindow.h"
 
 #include "modulelibs/filesgen/FilesGenFormat.h"
+#include "modulelibs/windows/FittedCellDelegate.h"
+#include "modulelibs/windows/FittedHeaderView.h"
 #include "modulelibs/windows/FittedLabel.h"
 #include "platform/base/AppPaths.h"
 #include "platform/modules/ConsumerBase.h"
@@ -52,6 +54,9 @@ FilesGenWindow::FilesGenWindow(ConsumerBase& consumer, FilesGenOutput::Writer wr
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->hide();
+    // A column cut by the view's edge shows its caption and its cells fitted to the part on view.
+    m_table->setHorizontalHeader(new FittedHeaderView(m_table));
+    m_table->setItemDelegate(new FittedCellDelegate(m_table));
     m_error->hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);

@@ -1,5 +1,6 @@
 #include "ribbon/alertstab/TabCtrlEx.h"
 
+#include "platform/toolkit/FittedTabBar.h"
 #include "platform/ui/RegisteredMessages.h"
 #include "platform/ui/Wnd.h"
 #include "ribbon/RibbonLog.h"
@@ -16,6 +17,8 @@ const char* const kControlIdProperty = "q4ControlId";
 TabCtrlEx::TabCtrlEx(QWidget* parent)
     : QTabWidget(parent)
 {
+    // A narrow window shortens the captions with "…" rather than show a caption cut at its edge.
+    setTabBar(new FittedTabBar(this));
     // The tab bar would take the focus for itself; the active view is to have it.
     setFocusProxy(nullptr);
     setFocusPolicy(Qt::StrongFocus);

@@ -117,14 +117,29 @@ void OverallWindowPainter::DrawItem(const IOverallWindowStyle& style, QPainter& 
 
     const int rowLeft = left + sidePadding;
     const int rowRight = right - sidePadding;
-    const int cellWidth = (rowRight - rowLeft) / 3;
     const int rowTop = bottom - valueRowHeight;
+    const QFont font = style.GetFont().ToQFont();
+    const QStringList texts =
+        ValueRowTexts(font, rowRight - rowLeft, {item.Rising(), item.Unchanged(), item.Falling()});
+    if (texts.size() == 1)
+    {
+        painter.save();
+        painter.setFont(font);
+        painter.setPen(Color(style.GetFontColor()));
+        painter.drawText(FromEdges(rowLeft, rowTop, rowRight, bottom), Qt::AlignCenter | Qt::TextSingleLine,
+                         texts.front());
+        painter.restore();
+        return;
+    }
+    if (texts.size() != 3)
+        return;
+    const int cellWidth = (rowRight - rowLeft) / 3;
     DrawValue(style, painter, FromEdges(rowLeft, rowTop, rowLeft + cellWidth, bottom), Color(style.GetIncreaseColor()),
-              item.Rising());
+              texts[0]);
     DrawValue(style, painter, FromEdges(rowLeft + cellWidth, rowTop, rowLeft + 2 * cellWidth, bottom),
-              Color(style.GetNoChangeColor()), item.Unchanged());
+              Color(style.GetNoChangeColor()), texts[1]);
     DrawValue(style, painter, FromEdges(rowLeft + 2 * cellWidth, rowTop, rowRight, bottom),
-              Color(style.GetDecreaseColor()), item.Falling());
+              Color(style.GetDecreaseColor()), texts[2]);
 }
 
 void OverallWindowPainter::DrawSegment(QPainter& painter, const QRect& rect, const QColor& color) const
@@ -144,24 +159,39 @@ void OverallWindowPainter::DrawSegment(QPainter& painter, const QRect& rect, con
 }
 
 void OverallWindowPainter::DrawValue(const IOverallWindowStyle& style, QPainter& painter, const QRect& cell,
-                                     const QColor& color, double value) const
+                                     const QColor& color, const QString& text) const
 {
     const int left = cell.left();
     const int top = cell.top();
     const int right = left + cell.width() - valueRightPadding;
     const int bottom = top + cell.height();
-    const QFont font = style.GetFont().ToQFont();
-    const QString text = ValueText(font, right - (left + kTextOffset), value);
-    // A marker without its figure would read as a figure missing.
-    if (text.isEmpty())
-        return;
     painter.fillRect(QRect(left, (top + bottom) / 2 - 2, kMarkerSize, kMarkerSize), color);
     painter.save();
-    painter.setFont(font);
+    painter.setFont(style.GetFont().ToQFont());
     painter.setPen(Color(style.GetFontColor()));
     painter.drawText(FromEdges(left + kTextOffset, top, right, bottom), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                      text);
     painter.restore();
+}
+
+QStringList OverallWindowPainter::ValueRowTexts(const QFont& font, int rowWidth, const std::array<double, 3>& values) const
+{
+    const int cellWidth = rowWidth / 3;
+    QStringList texts;
+    for (int cell = 0; cell < 3; ++cell)
+    {
+        // The last cell takes what the division leaves.
+        const int width = cell == 2 ? rowWidth - 2 * cellWidth : cellWidth;
+        const QString text = ValueText(font, width - valueRightPadding - kTextOffset, values[cell]);
+        // A marker without its figure would read as a figure missing.
+        if (text.isEmpty())
+        {
+            const QString cut = FittedText::Fit(QFontMetrics(font), QString(QChar(0x2026)), rowWidth);
+            return cut.isEmpty() ? QStringList() : QStringList{cut};
+        }
+        texts.push_back(text);
+    }
+    return texts;
 }
 
 QString OverallWindowPainter::ValueText(const QFont& font, int width, double value)

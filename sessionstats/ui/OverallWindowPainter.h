@@ -9,7 +9,9 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
+#include <array>
 #include <vector>
 
 class IOverallWindowStyle;
@@ -43,6 +45,11 @@ public:
     // figures' rule ("k", "M", "G"), else cut with "…"; empty when not even "…" fits, and then
     // the cell shows no marker either.
     static QString ValueText(const QFont& font, int width, double value);
+    // What the value row of rowWidth pixels shows of the rising, unchanged and falling figures:
+    // a text per cell, each after its marker; or, when a cell has no room for even "…" there,
+    // one "…" for the whole row, so that the figures read as cut and not as missing; nothing
+    // when not even that fits.
+    QStringList ValueRowTexts(const QFont& font, int rowWidth, const std::array<double, 3>& values) const;
     // weight percent of second mixed into first.
     static QColor MixColor(const QColor& first, const QColor& second, int weight);
 
@@ -59,5 +66,5 @@ private:
                   OverallWindowItemBase& item) const;
     void DrawSegment(QPainter& painter, const QRect& rect, const QColor& color) const;
     void DrawValue(const IOverallWindowStyle& style, QPainter& painter, const QRect& cell, const QColor& color,
-                   double value) const;
+                   const QString& text) const;
 };

@@ -1,5 +1,6 @@
 #include "sessionstats/ui/SessionStatisticsTabWnd.h"
 
+#include "platform/toolkit/FittedTabBar.h"
 #include "platform/toolkit/TableCtrl.h"
 #include "sessionstats/engine/SessionStatisticsModule.h"
 #include "sessionstats/ui/SessionStatisticsColumnWidths.h"
@@ -8,7 +9,6 @@
 
 #include <QFontMetrics>
 #include <QStackedWidget>
-#include <QTabBar>
 
 #include <algorithm>
 
@@ -36,11 +36,10 @@ SessionStatisticsTabWnd::SessionStatisticsTabWnd(SessionStatisticsModule& module
                        HighestGridObject(module)}
     , m_summaryObject(module)
 {
-    m_tabs = new QTabBar(this);
+    // A narrow window shortens its tabs' captions with "…" rather than cut one mid-word under the arrows.
+    m_tabs = new FittedTabBar(this);
     m_tabs->setExpanding(false);
     m_tabs->setDrawBase(false);
-    // A narrow window shortens its tabs' captions with "…" rather than cut one mid-word under the arrows.
-    m_tabs->setElideMode(Qt::ElideRight);
     m_stack = new QStackedWidget(this);
 
     m_summaryHandler = std::make_unique<SummaryGridHandler>(module.Clock());

@@ -14,14 +14,14 @@ namespace
 // A day's chart of candles with its volume, or a tick chart, with bars enough to scroll.
 struct Chart
 {
-    Chart(EInterval interval, double spacingDays)
+    Chart(EInterval interval, double spacingDays, double volume = 100.0)
         : document(ChartDocument::Standard(QStringLiteral("Kelvora OnLine"), QStringLiteral("KLV"), QStringLiteral("GPW"),
                                            DataRequestParams(interval, 1, 300), ShowedRange(), 3))
         , bars(DataRequestParams(interval, 1, 0))
     {
         const double start = NDateTime(QDateTime(QDate(2025, 12, 1), QTime(9, 0))).ToDayCount();
         for (int i = 0; i < 300; ++i)
-            bars.AppendTick(start + i * spacingDays, 12345.5 + (i % 13) * 7.25, 100.0 + i);
+            bars.AppendTick(start + i * spacingDays, 12345.5 + (i % 13) * 7.25, volume + i);
     }
 
     ChartDocument document;
@@ -92,5 +92,35 @@ TEST(ChartPainterTest, ARightMarginKeepsTheValueScaleAtTheWindowsEdge)
             if (!IsTimeLabel(label.text))
                 EXPECT_GT(label.rect.left(), client.right() - ChartLayout::kValueAxisWidth)
                     << margin << ": " << label.text.toStdString();
+    }
+}
+
+// However low the window, no two value labels are written over each other and none runs out of
+// the window: at the smallest size the volume's "0" lay over its "50000" and both were cut.
+TEST(ChartPainterTest, ValueLabelsOfALowWindowNeitherOverlapNorLeaveIt)
+{
+    GuiTestApplication::Ensure();
+    // Volumes of the quoted shares' order: their scale steps by 50000.
+    Chart c(DataRequestParams::kDay, 1.0, 50000.0);
+    for (const int height : {60, 75, 90, 120, 160})
+    {
+        for (const int width : {120, 240})
+        {
+            SCOPED_TRACE(testing::Message() << width << "x" << height);
+            const QRect client(0, 0, width, height);
+            const ChartLayout layout(c.document, c.bars, client);
+            const ChartPainter painter(c.document, c.bars, layout);
+            std::vector<ChartPainter::AxisLabel> values;
+            for (const ChartPainter::AxisLabel& label : painter.AxisLabels(client, QFontMetricsF(painter.AxisFont())))
+                if (!IsTimeLabel(label.text))
+                    values.push_back(label);
+            for (std::size_t first = 0; first < values.size(); ++first)
+            {
+                EXPECT_TRUE(QRectF(client).contains(values[first].rect)) << values[first].text.toStdString();
+                for (std::size_t second = first + 1; second < values.size(); ++second)
+                    EXPECT_FALSE(values[first].rect.intersects(values[second].rect))
+                        << values[first].text.toStdString() << " and " << values[second].text.toStdString();
+            }
+        }
     }
 }

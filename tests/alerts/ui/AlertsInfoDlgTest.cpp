@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QTabBar>
 
 namespace
 {
@@ -237,4 +238,23 @@ TEST_F(AlertsInfoDlgTest, ANewAlertIsNotGivenANameTheHistoryStillShowsForAnother
     EXPECT_EQ(module.GetNewAlertName(), QStringLiteral("Alert (2)"));
     module.ClearAlertsHistory();
     EXPECT_EQ(module.GetNewAlertName(), QStringLiteral("Alert (1)"));
+}
+
+// At the smallest size a drag leaves it, the window shows both tabs wholly, their captions
+// shortened with "…": before, the tab bar scrolled and showed the selected caption cut at its
+// left edge ("definiowane").
+TEST_F(AlertsInfoDlgTest, AtItsSmallestSizeBothTabsAreWhollyInView)
+{
+    panel->resize(400, 300);
+    panel->show();
+    window->resize(window->SmallestClientSize());
+    window->show();
+    for (const int tab : {0, 1})
+    {
+        ShowTab(tab);
+        TestApplication::ProcessEventsUntil([] { return false; }, 50);
+        const QTabBar& bar = *window->TabCtrl().tabBar();
+        for (int index = 0; index < bar.count(); ++index)
+            EXPECT_TRUE(bar.rect().contains(bar.tabRect(index))) << "tab " << tab << ", " << index;
+    }
 }

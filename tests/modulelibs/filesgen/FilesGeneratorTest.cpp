@@ -17,10 +17,15 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLayout>
+#include <QProxyStyle>
+#include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace
 {
@@ -429,4 +434,64 @@ TEST_F(FilesGeneratorTest, TheFolderAndTheFailureEndInAnEllipsisWhereTheyAreCut)
     const QStringList errorLines = window->ShownError();
     ASSERT_FALSE(errorLines.isEmpty());
     EXPECT_TRUE(errorLines.back().endsWith(ellipsis)) << errorLines.join(QLatin1Char('|')).toStdString();
+}
+
+namespace
+{
+// Keeps where each cell of a column is drawn and the caption each header section is drawn with.
+class ListRecordingStyle : public QProxyStyle
+{
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override
+    {
+        if (const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option); header && element == CE_Header)
+            captions[header->section] = {header->text, header->rect};
+        if (const auto* cell = qstyleoption_cast<const QStyleOptionViewItem*>(option); cell && element == CE_ItemViewItem)
+            cells[cell->index.column()].push_back(cell->rect);
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    mutable std::map<int, std::pair<QString, QRect>> captions;
+    mutable std::map<int, std::vector<QRect>> cells;
+};
+}
+
+// The price column cut by the list's edge by various amounts: its caption and its cells are drawn
+// in the part on view, where the caption and a price show whole or end in "…"; before, they were
+// drawn for the whole column and clipped: "48.16" showed as "48.1" and the caption as "Ku".
+TEST_F(FilesGeneratorTest, AColumnCutByTheListsEdgeShowsItsCaptionAndCellsFittedToThePartOnView)
+{
+    FilesGenWindow* window = Open({m_provider.GetAllAssets().at(0), m_provider.GetAllAssets().at(1)});
+    Step(5);
+    window->Pump();
+    m_view->resize(800, 400);
+    m_view->show();
+    auto* list = window->findChild<QTableWidget*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_FALSE(list->item(0, 1)->text().isEmpty());
+    QHeaderView* header = list->horizontalHeader();
+    ListRecordingStyle style;
+    header->setStyle(&style);
+    list->setStyle(&style);
+    const QString caption = QStringLiteral("Kurs");
+    for (const int onView : {4, 12, 24, 40, header->sectionSize(1) - 6})
+    {
+        SCOPED_TRACE(onView);
+        window->resize(header->sectionSize(0) + onView + list->frameWidth() * 2 + 4, 300);
+        window->layout()->activate();
+        QApplication::processEvents();
+        const int shown = list->viewport()->width() - header->sectionViewportPosition(1);
+        ASSERT_LT(shown, header->sectionSize(1));
+        style.captions.clear();
+        style.cells.clear();
+        header->viewport()->grab();
+        list->viewport()->grab();
+        const auto& [drawn, section] = style.captions[1];
+        EXPECT_LE(section.right(), header->viewport()->rect().right());
+        EXPECT_TRUE(drawn == caption || drawn.isEmpty() ||
+                    (drawn.endsWith(QChar(0x2026)) && caption.startsWith(drawn.chopped(1))))
+            << drawn.toStdString();
+        ASSERT_FALSE(style.cells[1].empty());
+        for (const QRect& cell : style.cells[1])
+            EXPECT_LE(cell.right(), list->viewport()->rect().right());
+    }
 }

@@ -3,6 +3,7 @@
 #include "StatisticsUiFixture.h"
 
 #include "platform/modules/DDBaseDataObject.h"
+#include "platform/modules/ModuleWndBase.h"
 #include "platform/modules/PluginBase.h"
 #include "sessionstats/engine/SessionStatisticsArguments.h"
 #include "sessionstats/ui/OverallWnd.h"
@@ -212,5 +213,54 @@ TEST_F(OverallWndTest, AFigureTooWideForItsCellEndsInAnEllipsis)
         const QString shown = OverallWindowPainter::ValueText(font, item.width, item.value);
         EXPECT_EQ(shown, item.expected) << item.name;
         EXPECT_LE(metrics.horizontalAdvance(shown), item.width) << item.name;
+    }
+}
+
+// A value row too narrow for a marker and "…" in each cell says with one "…" that its figures
+// are cut; with room, each cell shows its own figure; with not even room for "…", nothing.
+TEST_F(OverallWndTest, AValueRowTooNarrowForItsCellsShowsOneEllipsis)
+{
+    const QFont font = bar.GetOverallStyle()->GetFont().ToQFont();
+    const QFontMetrics metrics(font);
+    const QString ellipsis(QChar(0x2026));
+    const OverallWindowPainter& painter = bar.Painter();
+    struct Case
+    {
+        const char* name;
+        int rowWidth;
+        QStringList expected;
+    } cases[] = {
+        {"each figure whole", 300, {QStringLiteral("8"), QStringLiteral("34"), QStringLiteral("3")}},
+        {"the smallest window's row", 30, {ellipsis}},
+        {"room for the ellipsis only", metrics.horizontalAdvance(ellipsis), {ellipsis}},
+        {"no room for the ellipsis", metrics.horizontalAdvance(ellipsis) - 1, {}},
+    };
+    for (const Case& item : cases)
+        EXPECT_EQ(painter.ValueRowTexts(font, item.rowWidth, {8, 34, 3}), item.expected) << item.name;
+}
+
+// The bar of the statistics window at its smallest width draws something in every item's value
+// row: before, each cell left its figure out and the row stood empty under the bars.
+TEST_F(OverallWndTest, TheSmallestWindowsBarStillShowsItsFiguresAreThere)
+{
+    for (OverallWindowItemBase* item : bar.Items())
+        item->SetValues(44988, 18033, 118492, 181513);
+    bar.resize(ModuleWndBase::kSmallestClient.width(), bar.Painter().itemHeight);
+    QImage image(bar.size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&image);
+        bar.Painter().Draw(bar.GetOverallStyle(), painter, bar.rect(), bar.Items());
+    }
+    const QRgb background = image.pixel(0, 0);
+    const OverallWindowPainter& painter = bar.Painter();
+    for (int index = 0; index < 3; ++index)
+    {
+        const QRect item = painter.ItemRect(bar.rect(), index);
+        const QRect row(item.left(), item.bottom() + 1 - painter.valueRowHeight, item.width(), painter.valueRowHeight);
+        bool drawn = false;
+        for (int y = row.top(); y <= row.bottom() && !drawn; ++y)
+            for (int x = row.left(); x <= row.right() && !drawn; ++x)
+                drawn = image.pixel(x, y) != background;
+        EXPECT_TRUE(drawn) << "item " << index;
     }
 }
