@@ -1,9 +1,6 @@
 #include "platform/toolkit/TableHeaderView.h"
 
-#include "platform/base/FittedText.h"
-
-#include <QStyle>
-#include <QStyleOptionHeader>
+#include "platform/ui/FittedHeaderSection.h"
 
 TableHeaderView::TableHeaderView(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
 {
@@ -12,8 +9,7 @@ TableHeaderView::TableHeaderView(QWidget* parent) : QHeaderView(Qt::Horizontal, 
 
 QRect TableHeaderView::ShownSectionRect(const QRect& sectionRect) const
 {
-    const QRect shown = sectionRect.intersected(viewport()->rect());
-    return shown.isEmpty() ? sectionRect : shown;
+    return FittedHeaderSection::ShownRect(*this, sectionRect);
 }
 
 void TableHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
@@ -24,12 +20,5 @@ void TableHeaderView::paintSection(QPainter* painter, const QRect& rect, int log
 void TableHeaderView::initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const
 {
     QHeaderView::initStyleOptionForIndex(option, logicalIndex);
-    // Qt elides the caption for the whole section; a section cut by the edge is drawn in its
-    // part on view, where the whole caption would be centred and clipped at both ends.
-    const QRect section(sectionViewportPosition(logicalIndex), 0, sectionSize(logicalIndex), height());
-    QStyleOptionHeader shown(*option);
-    shown.rect = ShownSectionRect(section);
-    const QRect label = style()->subElementRect(QStyle::SE_HeaderLabel, &shown, this);
-    const QString caption = model() ? model()->headerData(logicalIndex, orientation()).toString() : option->text;
-    option->text = FittedText::Fit(option->fontMetrics, caption, label.width());
+    option->text = FittedHeaderSection::Caption(*this, *option, logicalIndex);
 }
