@@ -20,7 +20,7 @@
 #include "styles/engine/StylesContainer.h"
 #include "styles/ui/ChartStyleCommandIds.h"
 #include "styles/ui/StyleEditModeHandler.h"
-#include "tests/app/ClassicAppFixture.h"
+#include "tests/app/StyleEditingAppFixture.h"
 #include "tests/app/StyledWindowKinds.h"
 #include "workspace/ui/PulpitFrame.h"
 
@@ -42,18 +42,14 @@ const StyledWindowKind& ChartKind()
     return KindOf(StyledKind::Chart);
 }
 
-class GalleryStyleEditTest : public ClassicAppFixture
+class GalleryStyleEditTest : public StyleEditingAppFixture
 {
 protected:
-    ~GalleryStyleEditTest() override { StylesContainer::Release(); }
-
     void SetUp() override
     {
-        ASSERT_TRUE(Start());
-        Frame().OnActivateApp(true);
-        ApplicationStylesQ4Classic::Instance()->GetApplicationStyles().SelectStyleByName(QStringLiteral("Czarny"));
-        handler = dynamic_cast<StyleEditModeHandler*>(Mediator().GetStyleEditModeHandler());
-        ASSERT_NE(handler, nullptr);
+        StyleEditingAppFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         window = OpenStyledWindow(StyledKind::Chart, Mediator(), Frame());
         ASSERT_NE(window, nullptr);
         window->ForceActivate();
@@ -63,8 +59,6 @@ protected:
         ASSERT_EQ(chart->GetActiveElementStyleId(0), 0);
     }
 
-    void TearDown() override { Exit(); }
-
     void Command(std::uint32_t id)
     {
         ASSERT_TRUE(Frame().OnCmdMsg(id, CmdTarget::kCommandCode, nullptr)) << id;
@@ -73,7 +67,6 @@ protected:
 
     int Background() const { return chart->GetCbsParams(0, StyleChartWindow::ParamBkColor); }
 
-    StyleEditModeHandler* handler = nullptr;
     ModuleWndBase* window = nullptr;
     ActiveObjectsContainer* chart = nullptr;
 };

@@ -30,7 +30,7 @@
 #include "styles/ui/CmdTargetEditStyleBase.h"
 #include "styles/ui/StyleEditListCmdIds.h"
 #include "styles/ui/StyleEditModeHandler.h"
-#include "tests/app/ClassicAppFixture.h"
+#include "tests/app/StyleEditingAppFixture.h"
 #include "tests/app/StyledWindowKinds.h"
 #include "workspace/ui/PulpitFrame.h"
 
@@ -81,22 +81,16 @@ std::vector<qint64> ColoursOf(const StyleBase& style, std::initializer_list<int>
     return colours;
 }
 
-class StyleEditDiscardTest : public ClassicAppFixture, public ::testing::WithParamInterface<StyledWindowKind>
+class StyleEditDiscardTest : public StyleEditingAppFixture, public ::testing::WithParamInterface<StyledWindowKind>
 {
 protected:
-    ~StyleEditDiscardTest() override { StylesContainer::Release(); }
-
     void SetUp() override
     {
-        ASSERT_TRUE(Start());
-        Frame().OnActivateApp(true);
-        ApplicationStylesQ4Classic::Instance()->GetApplicationStyles().SelectStyleByName(QStringLiteral("Czarny"));
-        handler = dynamic_cast<StyleEditModeHandler*>(Mediator().GetStyleEditModeHandler());
-        ASSERT_NE(handler, nullptr);
+        StyleEditingAppFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         tables = static_cast<TableModuleConsumer*>(Mediator().GetConsumerManager()->GetTableConsumer());
     }
-
-    void TearDown() override { Exit(); }
 
     Look LookOf(StyledKind kind, ModuleWndBase& window) const
     {
@@ -182,7 +176,6 @@ protected:
         }
     }
 
-    StyleEditModeHandler* handler = nullptr;
     TableModuleConsumer* tables = nullptr;
 };
 }
