@@ -190,6 +190,7 @@ void FilesGenWindow::Follow()
                m_generator.Assets().end();
     });
     std::erase_if(m_lastStates, [this](const auto& state) { return !m_links.contains(state.first); });
+    std::erase_if(m_failedWrites, [this](const auto& failed) { return !m_links.contains(failed.first); });
     for (const Asset& asset : m_generator.Assets())
     {
         if (m_links.contains(asset))
@@ -232,7 +233,6 @@ void FilesGenWindow::FillRow(int row, const Asset& asset)
 void FilesGenWindow::Pump()
 {
     const std::vector<Asset>& assets = m_generator.Assets();
-    QString failure;
     bool wrote = false;
     for (int row = 0; row < static_cast<int>(assets.size()); ++row)
     {
@@ -246,16 +246,21 @@ void FilesGenWindow::Pump()
         const auto state = m_lastStates.find(asset);
         if (!batch.state || state == m_lastStates.end())
             continue;
-        // A failed write is tried again with the next quote.
-        // Noted at once: a later instrument's write clears the reason.
+        // A failed write is tried again with the next quote. Its reason is noted at once, as a
+        // later instrument's write clears it, and stands until this instrument is written: a
+        // tick that moves only the others does not end the failure.
         if (m_generator.WriteCurrent(asset, state->second))
+        {
             wrote = true;
-        else if (failure.isEmpty())
-            failure = m_generator.LastError();
+            m_failedWrites.erase(asset);
+        }
+        else
+            m_failedWrites[asset] = m_generator.LastError();
         FillRow(row, asset);
     }
-    if (!failure.isEmpty())
+    if (!m_failedWrites.empty())
     {
+        const QString& failure = m_failedWrites.begin()->second;
         // Each tick tries the files again: the log keeps the first failure of a run.
         m_writeFailures.Fail(failure, QStringLiteral("FilesGenWindow::Pump"), __LINE__);
         ShowError(failure);

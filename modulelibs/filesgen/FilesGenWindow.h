@@ -86,6 +86,8 @@ private:
     FilesGenOutput m_generator;
     std::map<Asset, std::unique_ptr<FeedLink>> m_links;
     std::map<Asset, CurrentState> m_lastStates;
+    // The instruments whose last write failed, with its reason.
+    std::map<Asset, QString> m_failedWrites;
     QTableWidget* m_table;
     FittedLabel* m_folder;
     FittedLabel* m_error;

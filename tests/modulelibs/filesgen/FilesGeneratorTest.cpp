@@ -221,6 +221,41 @@ TEST_F(FilesGeneratorTest, AFailedWriteIsShownAndLeavesTheOldFileWhole)
     Log::Close();
 }
 
+TEST_F(FilesGeneratorTest, AnInstrumentThatCannotBeWrittenStaysShownAndLoggedOnceWhileOthersAreWritten)
+{
+    ASSERT_TRUE(Log::Init(QDir(m_home.Path()).filePath(Log::LogFileName())));
+    const Asset failing = m_provider.GetAllAssets().at(0);
+    const Asset written = m_provider.GetAllAssets().at(1);
+    const QString reason = QStringLiteral("Brak dostępu do pliku");
+    const QString failingFile = failing.GetShortName() + QStringLiteral(".txt");
+    Consumer()->SetWriter([&](const QString& path, const QByteArray& content, QString* errorText) {
+        if (path.endsWith(failingFile))
+        {
+            *errorText = reason;
+            return false;
+        }
+        QFile out(path);
+        return out.open(QIODevice::WriteOnly) && out.write(content) == content.size();
+    });
+    FilesGenWindow* window = Open({failing, written});
+    Step(30);
+    window->Pump();
+    ASSERT_TRUE(window->ErrorText().contains(reason)) << window->ErrorText().toStdString();
+
+    // Ticks a second apart: some move only the instrument that is written.
+    for (int tick = 0; tick < 60; ++tick)
+    {
+        Step(1);
+        window->Pump();
+        ASSERT_TRUE(window->ErrorText().contains(reason)) << "tick " << tick;
+    }
+    const QString log = QString::fromUtf8(Read(QDir(m_home.Path()).filePath(Log::LogFileName())));
+    EXPECT_EQ(log.count(reason), 1);
+    EXPECT_FALSE(log.contains(QStringLiteral("znów są zapisywane")));
+    delete window;
+    Log::Close();
+}
+
 TEST_F(FilesGeneratorTest, AFailedHistoryWriteEndsTheFetchWithTheReason)
 {
     Consumer()->SetWriter([](const QString&, const QByteArray&, QString* errorText) {
