@@ -33,6 +33,11 @@ void ReportError(const char* where, int line, const QString& text)
     Log::WriteError(text, QString::fromUtf8(AppPaths::kProductName), QString::fromUtf8(where), line);
 }
 
+QString OtherRootText(const QString& path, const QString& borne, const QString& rootName)
+{
+    return QStringLiteral("Plik ustawień %1 ma element główny <%2> zamiast <%3>.").arg(path, borne, rootName);
+}
+
 template <class Entry, class Node>
 void CollectNamed(Node& node, int depth, std::vector<Entry>& out, const auto& namedOf)
 {
@@ -394,28 +399,16 @@ bool Settings::LoadFromFile(const QString& path, const QString& rootName, QStrin
         else
             ReportError("Settings::LoadFromFile", __LINE__, detail);
         return false;
-    case FileLoad::Missing:
     case FileLoad::OtherRoot:
+        // A caller that asked why hears it; one that did not may be trying the roots of several
+        // layouts, and another root is no fault to it.
+        if (errorText)
+            *errorText = OtherRootText(path, detail, rootName);
+        return false;
+    case FileLoad::Missing:
         break;
     }
     return false;
-}
-
-QString Settings::WhyNotLoaded(const QString& path, const QString& rootName)
-{
-    Settings tree;
-    QString detail;
-    switch (tree.Load(path, rootName, detail))
-    {
-    case FileLoad::Faulty:
-        return detail;
-    case FileLoad::OtherRoot:
-        return QStringLiteral("Plik ustawień %1 ma element główny <%2> zamiast <%3>.").arg(path, detail, rootName);
-    case FileLoad::Loaded:
-    case FileLoad::Missing:
-        break;
-    }
-    return QString();
 }
 
 Settings::FileLoad Settings::Load(const QString& path, const QString& rootName, QString& detail)
