@@ -4,6 +4,7 @@
 #include "platform/base/AtomicFile.h"
 #include "platform/base/Cipher.h"
 #include "platform/base/Log.h"
+#include "platform/base/UnreadFiles.h"
 #include "platform/settings/Markup.h"
 #include "platform/settings/SettingsFile.h"
 #include "platform/settings/SettingsOptionList.h"
@@ -473,9 +474,14 @@ QString Settings::DecryptValue(const QString& stored)
     if (stored.isEmpty())
         return QString();
     QString reason;
-    if (const std::optional<QString> plain = Cipher().Decrypt(stored, &reason))
+    const Cipher cipher;
+    if (const std::optional<QString> plain = cipher.Decrypt(stored, &reason))
         return *plain;
     ReportError("Settings::DecryptValue", __LINE__, QStringLiteral("Nie udało się odszyfrować hasła: %1").arg(reason));
+    // A key file that cannot be read takes every stored password with it: the user hears of it
+    // with the other files the start could not read, not only from the log.
+    if (!cipher.IsReady())
+        UnreadFiles::Report(cipher.KeyFilePath(), UnreadFiles::PasswordsKeyLeft());
     return QString();
 }
 

@@ -6,6 +6,7 @@
 #include "core/settings/GlobalSettingsQ4Classic.h"
 #include "platform/modules/DetailsCons.h"
 #include "platform/base/AppPaths.h"
+#include "platform/base/Cipher.h"
 #include "platform/base/UnreadFiles.h"
 #include "platform/modules/ProviderBase.h"
 #include "platform/modules/TableConsumer.h"
@@ -369,6 +370,14 @@ TEST_F(UnreadFilesAtStartTest, EveryFileTheStartCouldNotReadIsToldOnceInOneMessa
              return FeedSettings();
          },
          [](const QString&) { return UnreadFiles::SettingsKeptUntilChanged(); }},
+        {"the key of the stored passwords",
+         [&](QStringList&) {
+             WriteCloudAccount(QStringLiteral("http://127.0.0.1:9/rest/"));
+             const QString key = AppData(QString::fromLatin1(Cipher::kKeyFileName));
+             WriteFile(key, "krótki");
+             return key;
+         },
+         [](const QString&) { return UnreadFiles::PasswordsKeyLeft(); }},
         {"a template found damaged after an update",
          [&](QStringList&) {
              WriteGlobals({{QStringLiteral("DataVersion"), QStringLiteral("4.1.0.0")}});
