@@ -3,7 +3,11 @@
 #include "workspace/engine/DesktopSession.h"
 #include "workspace/engine/MainWndPosition.h"
 
+#include <QFile>
+
 #include <functional>
+
+#include <unistd.h>
 
 // The program's state files met damaged or made read-only by the user, each replaced the way
 // the program replaces it: a file it cannot read is kept beside it under the backup name, and
@@ -103,4 +107,30 @@ TEST_F(DamagedStateFilesTest, AWindowPositionFileThatIsNoneIsLoggedAndTheWindowO
     EXPECT_FALSE(position.HasRect());
     EXPECT_TRUE(position.IsMaximized());
     EXPECT_TRUE(Warnings().contains(path));
+}
+
+// A window file the user may not read cannot be copied: it is kept under the backup name all the
+// same, for the save that follows writes only the windows open and would drop it.
+TEST_F(DamagedStateFilesTest, AWindowFileTheUserMayNotReadOutlivesTheNextSaveUnderTheBackupName)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser reads every file";
+    SaveSession();
+    QString windowFile;
+    for (const QString& entry : Tree(AppData() + QStringLiteral("/LastSession")))
+        if (entry.endsWith(table.GetFileExtension()))
+            windowFile = AppData() + QStringLiteral("/LastSession/") + entry;
+    ASSERT_FALSE(windowFile.isEmpty());
+    const QByteArray content = Read(windowFile);
+    ASSERT_TRUE(QFile::setPermissions(windowFile, QFileDevice::Permissions()));
+
+    host.CloseAllPanels();
+    host.sessionLoaded = false;
+    ASSERT_TRUE(session.LoadLastSession());
+    ASSERT_TRUE(session.SaveLastSession());
+
+    const QString backup = windowFile + QStringLiteral(".bak");
+    ASSERT_TRUE(QFile::setPermissions(backup, QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_EQ(Read(backup), content);
+    EXPECT_TRUE(Warnings().contains(backup)) << Warnings().toStdString();
 }
