@@ -134,3 +134,19 @@ TEST_F(DamagedStateFilesTest, AWindowFileTheUserMayNotReadOutlivesTheNextSaveUnd
     EXPECT_EQ(Read(backup), content);
     EXPECT_TRUE(Warnings().contains(backup)) << Warnings().toStdString();
 }
+
+// The session left because the user made it read-only says so at close, not that the folder
+// took no writes.
+TEST_F(DamagedStateFilesTest, ASessionLeftReadOnlyIsToldWithThatReason)
+{
+    SaveSession();
+    const QString path = session.GetLastSessionPath();
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
+    host.shownMessages.clear();
+
+    EXPECT_FALSE(session.SaveLastSession());
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_EQ(host.shownMessages.size(), 1);
+    EXPECT_TRUE(host.shownMessages.front().contains(QStringLiteral("Powód: plik %1 jest tylko do odczytu.").arg(path)))
+        << host.shownMessages.front().toStdString();
+}
