@@ -46,6 +46,9 @@ QString PanelFile(const QString& panelFolder, const QString& name, const QString
 // What the session's save does with an unreadable session file: an empty one holds nothing to keep.
 QString KeptWhenSessionSaved(const QString& file)
 {
+    // The save leaves a file the user made read-only as it is.
+    if (FileBackup::IsReadOnly(file))
+        return QStringLiteral("plik jest tylko do odczytu i zostaje bez zmian, a sesja nie zostanie zapisana");
     return QFileInfo(file).size() == 0 ? QStringLiteral("pusty plik zostanie zastąpiony, gdy sesja będzie zapisana")
                                        : QStringLiteral("plik zostanie zachowany jako kopia z końcówką \".bak\", gdy sesja "
                                                         "będzie zapisana");

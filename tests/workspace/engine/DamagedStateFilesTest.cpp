@@ -135,13 +135,23 @@ TEST_F(DamagedStateFilesTest, AWindowFileTheUserMayNotReadOutlivesTheNextSaveUnd
     EXPECT_TRUE(Warnings().contains(backup)) << Warnings().toStdString();
 }
 
-// The session left because the user made it read-only says so at close, not that the folder
-// took no writes.
+// A damaged session the user made read-only is left as it is: the start does not promise a
+// copy that the save will not make, and the close says why the session was not saved, not that
+// the folder took no writes.
 TEST_F(DamagedStateFilesTest, ASessionLeftReadOnlyIsToldWithThatReason)
 {
     SaveSession();
     const QString path = session.GetLastSessionPath();
+    Write(path, "uszkodzony");
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
+    host.CloseAllPanels();
+    host.sessionLoaded = false;
+    host.shownMessages.clear();
+    ASSERT_TRUE(session.LoadLastSession());
+    ASSERT_EQ(host.shownMessages.size(), 1);
+    EXPECT_TRUE(host.shownMessages.front().contains(
+        QStringLiteral("plik jest tylko do odczytu i zostaje bez zmian, a sesja nie zostanie zapisana")))
+        << host.shownMessages.front().toStdString();
     host.shownMessages.clear();
 
     EXPECT_FALSE(session.SaveLastSession());
