@@ -15,6 +15,7 @@
 #include "platform/base/Log.h"
 #include "platform/modules/Asset.h"
 #include "platform/modules/ProviderBase.h"
+#include "ribbon/QuorvantaRibbonBar.h"
 #include "ribbon/QuorvantaTab.h"
 #include "ribbon/RibbonsFactory.h"
 #include "workspace/ui/PulpitFrame.h"
@@ -35,8 +36,14 @@ void SetAlertsTabCaption(const QString& caption)
     AppMediator* mediator = AppMediator::Instance();
     auto* frame = mediator ? dynamic_cast<PulpitFrame*>(mediator->GetMainFrame()) : nullptr;
     const std::shared_ptr<RibbonsFactory> ribbons = frame ? frame->GetRibbonsFactory() : nullptr;
-    if (QuorvantaTab* tab = ribbons ? ribbons->FindTab(kAlertsTabId) : nullptr)
-        tab->SetCaption(caption);
+    QuorvantaTab* tab = ribbons ? ribbons->FindTab(kAlertsTabId) : nullptr;
+    if (!tab)
+        return;
+    tab->SetCaption(caption);
+    // The name box and the switches show the same alert as the caption: a change no command
+    // made (a cloud answer) would show in them only at the ribbon's next periodic update.
+    if (QuorvantaRibbonBar* ribbon = frame->GetRibbonBar(); ribbon && ribbon->GetSelectedTab() == tab)
+        ribbon->UpdateControls();
 }
 
 // The alerts window lives in a panel: the active one, or the current one when none is active.

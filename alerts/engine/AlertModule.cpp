@@ -544,8 +544,13 @@ bool AlertModule::OpenWindowFromFile(QWidget* parent, const QString& path, bool 
     if (path.isEmpty())
         return false;
     Settings state;
-    if (!state.LoadFromFile(path, QStringLiteral("InfoDialog")))
+    QString fault;
+    if (!state.LoadFromFile(path, QStringLiteral("InfoDialog"), &fault))
+    {
+        Log::WriteWarning(QStringLiteral("Nie otwarto okna alertów z pliku \"%1\": %2").arg(path, fault), ModuleName(),
+                          QStringLiteral("AlertModule::OpenWindowFromFile"), __LINE__);
         return false;
+    }
     if (!m_window && m_windowFactory)
         m_window = m_windowFactory(*this, parent);
     if (!m_window)

@@ -158,6 +158,9 @@ public:
     // An event of a cloud alert, announced here as its flags ask. side: 0 sell, 1 buy.
     void NotifyCloudAlertEvent(const QString& name, const QString& instrument, const QString& valueText,
                                unsigned side, bool window, bool sound);
+    // The defined alerts changed: the window and the ribbon's alerts tab show them at once. Main
+    // thread; the cloud's rows change without the module, which says so through this.
+    void RedrawDefinedAlerts();
 
     QString GetAlertName(std::uint32_t alertId) const;
     bool AlertNameAvailable(const QString& name) const;
@@ -221,7 +224,6 @@ private:
     std::shared_ptr<BLAlert> TakeAlertOut(std::uint32_t alertId);
     // Also its history rows.
     bool RemoveAlertById(std::uint32_t alertId);
-    void RedrawDefinedAlerts();
     // Where generated alerts are announced: a batch of them, in the order they were generated.
     void AnnounceGeneratedAlerts(GeneratedAlertsAnnouncer::Batch& batch);
 

@@ -46,7 +46,7 @@ public:
     static constexpr int kMinCaptionLength = 6;
     static constexpr int kNeitherTab = 2;
 
-    // Sets the caption of the ribbon's alerts tab; may be empty.
+    // Sets the caption of the ribbon's alerts tab (may be empty); the tab's controls follow it.
     using TabCaptionSetter = std::function<void(const QString& caption)>;
 
     // genericModule: the module the panels and the ribbon know the window by.

@@ -40,24 +40,27 @@ void CloudAlertManager::SetDefinitionDlgHost(std::shared_ptr<ICloudAlertDefiniti
 
 void CloudAlertManager::OnReceivedCloudAlerts(std::vector<std::shared_ptr<CloudAlertData>> alerts)
 {
-    const SafeAutoLock lock(m_lock, "CloudAlertManager::OnReceivedCloudAlerts", kFile);
-    ProviderBase* provider = m_links.defaultProvider ? m_links.defaultProvider() : nullptr;
-    if (!provider)
     {
-        Log::WriteWarning(QStringLiteral("Brak domyślnego dostawcy danych; lista alertów w Chmurze pominięta"), kModule,
-                          QStringLiteral("CloudAlertManager::OnReceivedCloudAlerts"), __LINE__);
-        return;
+        const SafeAutoLock lock(m_lock, "CloudAlertManager::OnReceivedCloudAlerts", kFile);
+        ProviderBase* provider = m_links.defaultProvider ? m_links.defaultProvider() : nullptr;
+        if (!provider)
+        {
+            Log::WriteWarning(QStringLiteral("Brak domyślnego dostawcy danych; lista alertów w Chmurze pominięta"),
+                              kModule, QStringLiteral("CloudAlertManager::OnReceivedCloudAlerts"), __LINE__);
+            return;
+        }
+        const std::vector<Asset> instruments = provider->GetAllAssets();
+        m_alerts = std::move(alerts);
+        m_reported.clear();
+        m_reported.reserve(m_alerts.size());
+        for (const std::shared_ptr<CloudAlertData>& alert : m_alerts)
+        {
+            CloudAlertData::ResolveInstrument(*alert, instruments, *provider);
+            m_reported.push_back(*alert);
+        }
+        RefreshCloudAlertRows();
     }
-    const std::vector<Asset> instruments = provider->GetAllAssets();
-    m_alerts = std::move(alerts);
-    m_reported.clear();
-    m_reported.reserve(m_alerts.size());
-    for (const std::shared_ptr<CloudAlertData>& alert : m_alerts)
-    {
-        CloudAlertData::ResolveInstrument(*alert, instruments, *provider);
-        m_reported.push_back(*alert);
-    }
-    RefreshCloudAlertRows();
+    ShowCloudRowsChanged();
 }
 
 void CloudAlertManager::OnReceivedCloudAlertEvents(const std::vector<std::shared_ptr<XMLElement>>& events)
@@ -132,15 +135,18 @@ void CloudAlertManager::ReorderNewCloudAlertsEvents()
 
 void CloudAlertManager::ClearAll()
 {
-    // The provider's thread adds pending events at any time.
-    const SafeAutoLock lock(m_lock, "CloudAlertManager::ClearAll", kFile);
-    m_alerts.clear();
-    m_reported.clear();
-    m_events.clear();
-    m_pendingEvents.clear();
-    RefreshCloudAlertRows();
-    if (AlertModule* module = m_links.alertModule ? m_links.alertModule() : nullptr)
-        module->GetAlertsHistory().ClearCloudAlertsEvents();
+    {
+        // The provider's thread adds pending events at any time.
+        const SafeAutoLock lock(m_lock, "CloudAlertManager::ClearAll", kFile);
+        m_alerts.clear();
+        m_reported.clear();
+        m_events.clear();
+        m_pendingEvents.clear();
+        RefreshCloudAlertRows();
+        if (AlertModule* module = m_links.alertModule ? m_links.alertModule() : nullptr)
+            module->GetAlertsHistory().ClearCloudAlertsEvents();
+    }
+    ShowCloudRowsChanged();
 }
 
 void CloudAlertManager::OnChangeNotTaken(std::int32_t alertId)
@@ -159,6 +165,7 @@ void CloudAlertManager::OnChangeNotTaken(std::int32_t alertId)
         reportedName = reported->name;
         RefreshCloudAlertRows();
     }
+    ShowCloudRowsChanged();
     if (m_dialogHost)
         m_dialogHost->OnAlertRenamed(alertId, reportedName);
 }
@@ -328,6 +335,14 @@ void CloudAlertManager::RefreshCloudAlertRows()
     for (const std::shared_ptr<CloudAlertData>& alert : m_alerts)
         rows.push_back(std::make_shared<CloudAlertsListRow>(*alert));
     module->GetAlertsListGrid().RefreshCloudAlerts(rows);
+}
+
+void CloudAlertManager::ShowCloudRowsChanged() const
+{
+    // Outside the lock: the ribbon asks every command's state, and some ask the provider, whose
+    // thread may wait for the lock meanwhile.
+    if (AlertModule* module = m_links.alertModule ? m_links.alertModule() : nullptr)
+        module->RedrawDefinedAlerts();
 }
 
 void CloudAlertManager::RefreshHistory()

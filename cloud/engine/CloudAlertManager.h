@@ -117,6 +117,9 @@ public:
 private:
     // The caller holds the lock.
     void RefreshCloudAlertRows();
+    // After the cloud's rows changed by an answer: the window and the ribbon's alerts tab show
+    // them now, not at their next periodic update. The caller does not hold the lock.
+    void ShowCloudRowsChanged() const;
     void RefreshHistory();
     // False when the event's alert is unknown; else it is announced as the alert asks.
     bool NotifyCloudAlertEvent(AlertModule& module, const CloudAlertEventData& event);

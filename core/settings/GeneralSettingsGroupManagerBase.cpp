@@ -131,7 +131,7 @@ std::shared_ptr<Settings> GeneralSettingsGroupManagerBase::ReadNode(const QStrin
     if (node->LoadFromFile(path, GetGroupName(), &fault))
         return node;
     if (why)
-        *why = fault.isEmpty() ? Settings::WhyNotLoaded(path, GetGroupName()) : fault;
+        *why = fault;
     return nullptr;
 }
 

@@ -176,7 +176,9 @@ bool TableModuleConsumer::OpenWindowFromFile(QWidget* parent, const QString& pat
     if (!tree.LoadFromFile(path, QString::fromLatin1(kRootName), &error)
         || !model.Load(tree, [this](const Asset& stored) { return Resolve(stored); }, &error))
     {
-        const QString text = QStringLiteral("Nie otwarto tabeli notowań z pliku \"%1\": %2.").arg(path, error);
+        // The reason is a sentence of its own when the file bears another root.
+        const QString reason = error.endsWith(QLatin1Char('.')) ? error : error + QLatin1Char('.');
+        const QString text = QStringLiteral("Nie otwarto tabeli notowań z pliku \"%1\": %2").arg(path, reason);
         WriteWarning(QStringLiteral("OpenWindowFromFile"), __LINE__, text);
         if (IAppMediator* mediator = PluginBase::GetAppMediator(); mediator && !fromPanel)
             mediator->ShowError(mediator->GetProductName(), text);

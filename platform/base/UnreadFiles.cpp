@@ -81,6 +81,12 @@ QString UnreadFiles::DefaultSettingsLeft()
     return QStringLiteral("użyto ustawień wbudowanych w program; plik zostaje bez zmian");
 }
 
+QString UnreadFiles::PasswordsKeyLeft()
+{
+    return QStringLiteral("zapisanych haseł nie odczytano; plik zostaje bez zmian: przywróć go albo usuń i wpisz hasła "
+                          "ponownie");
+}
+
 QString UnreadFiles::Quoted(const QString& file)
 {
     return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(file));

@@ -41,6 +41,8 @@ void Report(const QString& file, const QString& outcome);
 QString SettingsKeptUntilChanged();
 // The outcome of a default settings file beside the program that cannot be read.
 QString DefaultSettingsLeft();
+// The outcome of the key of the stored passwords that cannot be read: it is never replaced.
+QString PasswordsKeyLeft();
 
 // A file name as the messages show it: in quotes, with the system's separators.
 QString Quoted(const QString& file);

@@ -4,6 +4,7 @@
 #include "platform/base/AtomicFile.h"
 #include "platform/base/Cipher.h"
 #include "platform/base/Log.h"
+#include "platform/base/UnreadFiles.h"
 #include "platform/settings/Markup.h"
 #include "platform/settings/SettingsFile.h"
 #include "platform/settings/SettingsOptionList.h"
@@ -31,6 +32,11 @@ const QString kDisplayNameAttrib = QStringLiteral("d");
 void ReportError(const char* where, int line, const QString& text)
 {
     Log::WriteError(text, QString::fromUtf8(AppPaths::kProductName), QString::fromUtf8(where), line);
+}
+
+QString OtherRootText(const QString& path, const QString& borne, const QString& rootName)
+{
+    return QStringLiteral("Plik ustawień %1 ma element główny <%2> zamiast <%3>.").arg(path, borne, rootName);
 }
 
 template <class Entry, class Node>
@@ -394,28 +400,16 @@ bool Settings::LoadFromFile(const QString& path, const QString& rootName, QStrin
         else
             ReportError("Settings::LoadFromFile", __LINE__, detail);
         return false;
-    case FileLoad::Missing:
     case FileLoad::OtherRoot:
+        // A caller that asked why hears it; one that did not may be trying the roots of several
+        // layouts, and another root is no fault to it.
+        if (errorText)
+            *errorText = OtherRootText(path, detail, rootName);
+        return false;
+    case FileLoad::Missing:
         break;
     }
     return false;
-}
-
-QString Settings::WhyNotLoaded(const QString& path, const QString& rootName)
-{
-    Settings tree;
-    QString detail;
-    switch (tree.Load(path, rootName, detail))
-    {
-    case FileLoad::Faulty:
-        return detail;
-    case FileLoad::OtherRoot:
-        return QStringLiteral("Plik ustawień %1 ma element główny <%2> zamiast <%3>.").arg(path, detail, rootName);
-    case FileLoad::Loaded:
-    case FileLoad::Missing:
-        break;
-    }
-    return QString();
 }
 
 Settings::FileLoad Settings::Load(const QString& path, const QString& rootName, QString& detail)
@@ -480,9 +474,14 @@ QString Settings::DecryptValue(const QString& stored)
     if (stored.isEmpty())
         return QString();
     QString reason;
-    if (const std::optional<QString> plain = Cipher().Decrypt(stored, &reason))
+    const Cipher cipher;
+    if (const std::optional<QString> plain = cipher.Decrypt(stored, &reason))
         return *plain;
     ReportError("Settings::DecryptValue", __LINE__, QStringLiteral("Nie udało się odszyfrować hasła: %1").arg(reason));
+    // A key file that cannot be read takes every stored password with it: the user hears of it
+    // with the other files the start could not read, not only from the log.
+    if (!cipher.IsReady())
+        UnreadFiles::Report(cipher.KeyFilePath(), UnreadFiles::PasswordsKeyLeft());
     return QString();
 }
 

@@ -107,12 +107,10 @@ public:
 
     // Replace this node's content by the file's root element when it bears rootName; a
     // missing file, another root or a bad file gives false and changes nothing. What is wrong
-    // with a bad file goes to errorText when given (a caller that already reported the file),
-    // else to the log.
+    // with a file that is there (another root included) goes to errorText when given; else a
+    // bad file goes to the log and another root to nowhere, as a caller trying several roots
+    // expects.
     bool LoadFromFile(const QString& path, const QString& rootName, QString* errorText = nullptr);
-    // Why the file does not load under rootName, for the log: what is wrong with it, or the root
-    // it bears instead; empty when it loads or is missing.
-    static QString WhyNotLoaded(const QString& path, const QString& rootName);
     // Writes the node as the root element rootName, atomically; failures are logged.
     bool SaveToFile(const QString& path, const QString& rootName) const;
     // Read / write this node from / into the current element of a document.

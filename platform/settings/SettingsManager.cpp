@@ -47,8 +47,7 @@ bool SettingsManager::LoadTree(const QString& name, const QString& unreadOutcome
     QString fault;
     if (tree.LoadFromFile(*path, kRootName, &fault))
         return true;
-    const QString why = fault.isEmpty() ? Settings::WhyNotLoaded(*path, kRootName) : fault;
-    Log::WriteWarning(QStringLiteral("Nie odczytano ustawień \"%1\" dla \"%2\": %3").arg(name, m_name, why), ModuleName(),
+    Log::WriteWarning(QStringLiteral("Nie odczytano ustawień \"%1\" dla \"%2\": %3").arg(name, m_name, fault), ModuleName(),
                       QStringLiteral("SettingsManager::Load"), __LINE__);
     UnreadFiles::Report(*path, usersCopy ? unreadOutcome : UnreadFiles::DefaultSettingsLeft());
     return false;

@@ -160,10 +160,12 @@ bool SessionStatisticsModule::SaveWindowToQ5Format(QWidget* window, const QStrin
 bool SessionStatisticsModule::OpenWindowFromFile(QWidget* parent, const QString& path, bool fromPanel)
 {
     Settings tree;
-    if (!tree.LoadFromFile(path, QString::fromLatin1(kFileRoot)))
+    QString fault;
+    if (!tree.LoadFromFile(path, QString::fromLatin1(kFileRoot), &fault))
     {
         LogError("SessionStatisticsModule::OpenWindowFromFile", __LINE__,
-                 QStringLiteral("Statystyka Sesji: nie udało sie wczytać ustawień statystyk sesji z pliku"));
+                 QStringLiteral("Statystyka Sesji: nie udało sie wczytać ustawień statystyk sesji z pliku \"%1\": %2")
+                     .arg(path, fault.isEmpty() ? QStringLiteral("nie ma takiego pliku") : fault));
         return false;
     }
     return Unserialise(tree, parent);

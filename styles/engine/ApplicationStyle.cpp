@@ -27,11 +27,11 @@ ApplicationStyle::ApplicationStyle(const QString& name, const QString& themeValu
 bool ApplicationStyle::LoadFromFile(const QString& path)
 {
     Settings tree;
-    if (!tree.LoadFromFile(path, kRootName) || !tree.Exists(kWindowStylesKey))
+    QString fault;
+    if (!tree.LoadFromFile(path, kRootName, &fault) || !tree.Exists(kWindowStylesKey))
     {
-        Log::WriteWarning(QStringLiteral("Pominięto plik stylu aplikacji \"%1\": nie można go odczytać albo nie ma w nim "
-                                         "stylów okien.")
-                              .arg(path),
+        Log::WriteWarning(QStringLiteral("Pominięto plik stylu aplikacji \"%1\": %2")
+                              .arg(path, fault.isEmpty() ? QStringLiteral("nie ma w nim stylów okien.") : fault),
                           QStringLiteral("Style"), QStringLiteral("ApplicationStyle::LoadFromFile"), __LINE__);
         UnreadFiles::Report(path, QStringLiteral("motyw pominięto w tym uruchomieniu; jego wybór zostaje w ustawieniach, "
                                                  "a plik bez zmian"));

@@ -263,13 +263,15 @@ bool StylesContainer::LoadStyles(const QString& folder, bool defaults)
     {
         auto tree = std::make_unique<Settings>();
         std::shared_ptr<StyleBase> style;
-        if (tree->LoadFromFile(file.filePath(), kRootName))
+        QString fault;
+        if (tree->LoadFromFile(file.filePath(), kRootName, &fault))
             style = Admit(*tree, file.filePath());
         if (!style)
         {
             allRead = false;
-            Log::WriteWarning(QStringLiteral("Pominięto plik stylu \"%1\": nie jest poprawnym plikiem stylu.")
-                                  .arg(file.filePath()),
+            Log::WriteWarning(QStringLiteral("Pominięto plik stylu \"%1\": %2")
+                                  .arg(file.filePath(),
+                                       fault.isEmpty() ? QStringLiteral("nie jest poprawnym plikiem stylu.") : fault),
                               kModule, QStringLiteral("StylesContainer::LoadStyles"), __LINE__);
             UnreadFiles::Report(file.filePath(), QStringLiteral("styl pominięto; plik nie zostanie usunięty ani zastąpiony bez kopii z "
                                                                    "końcówką \".bak\""));

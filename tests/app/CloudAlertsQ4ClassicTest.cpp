@@ -14,6 +14,7 @@
 #include "platform/ui/NotifyCodes.h"
 #include "platform/ui/NotifyInfo.h"
 #include "providers/simfeed/SimCatalogue.h"
+#include "ribbon/QuorvantaRibbonBar.h"
 #include "ribbon/QuorvantaTab.h"
 #include "ribbon/RibbonsFactory.h"
 #include "tests/app/ClassicAppFixture.h"
@@ -178,6 +179,14 @@ TEST_F(CloudAlertsQ4ClassicTest, ARenameTheServerNeverAnsweredGoesBackAndItsRetu
     };
     ASSERT_EQ(boxText(), name);
     const int row = CloudRowIndex();
+    // The user works in the alerts window, on its tab.
+    Frame().OnActivateApp(true);
+    window->ForceActivate();
+    ASSERT_EQ(Frame().GetActiveModuleWnd(), window);
+    auto* alertsTab = Frame().GetRibbonsFactory()->FindTab(RibbonAlertsTabs::ID_TAB_ALERTS);
+    ASSERT_NE(alertsTab, nullptr);
+    ASSERT_TRUE(Frame().GetRibbonBar()->SetCurrentTab(alertsTab));
+    Frame().GetRibbonBar()->RememberTabLevel(alertsTab->GetLevel());
 
     away = true;
     const int lists = ListRequests();
@@ -185,13 +194,25 @@ TEST_F(CloudAlertsQ4ClassicTest, ARenameTheServerNeverAnsweredGoesBackAndItsRetu
     NotifyInfo commit(CmdTargetAlerts::ID_ALERT_NAME, NotifyCodes::Execute, box);
     Frame().OnCmdMsg(commit.id, commit.code, &commit);
     EXPECT_EQ(window->DefinedHandler().GetCellText(row, 0), QStringLiteral("Nowa nazwa"));
-    EXPECT_TRUE(TestApplication::ProcessEventsUntil([&] { return CloudRowIndex() == row; }, 10000));
-    EXPECT_TRUE(LogText().contains(QStringLiteral("Brak połączenia z serwerem.")));
+    // Read in the step that takes the row back: the tab's caption and its name box go back with
+    // it, not at the window's or the ribbon's next periodic update, while the message is shown.
+    QString captionThen;
+    QString boxThen;
+    EXPECT_TRUE(TestApplication::ProcessEventsUntil(
+        [&] {
+            if (CloudRowIndex() != row)
+                return false;
+            captionThen = tabCaption();
+            boxThen = box->GetEditText();
+            return true;
+        },
+        10000));
+    EXPECT_EQ(captionThen, name);
+    EXPECT_EQ(boxThen, name);
+    EXPECT_TRUE(TestApplication::ProcessEventsUntil(
+        [&] { return LogText().contains(QStringLiteral("Brak połączenia z serwerem.")); }, 5000));
     EXPECT_EQ(window->DefinedHandler().GetCellText(row, 0), name);
     EXPECT_EQ(boxText(), name);
-    // The tab's caption follows the window's rows at its next redraw.
-    EXPECT_TRUE(TestApplication::ProcessEventsUntil([&] { return tabCaption() == name; }, 5000))
-        << tabCaption().toStdString();
     EXPECT_EQ(dialog->windowTitle(), name + QStringLiteral(" - edycja alertu w Chmurze"));
     EXPECT_EQ(dialog->PropSubDlg()->NameEdit()->text(), name);
 

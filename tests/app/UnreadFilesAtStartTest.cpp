@@ -1,12 +1,15 @@
 #include "app/ApplicationStylesQ4Classic.h"
+#include "app/CmdTargetGeneral.h"
 #include "app/MediatorSettingsQ4Classic.h"
 #include "core/mediator/AppMediator.h"
 #include "core/engine/ConsumerManager.h"
 #include "core/settings/GlobalSettingsQ4Classic.h"
 #include "platform/modules/DetailsCons.h"
 #include "platform/base/AppPaths.h"
+#include "platform/base/Cipher.h"
 #include "platform/base/UnreadFiles.h"
 #include "platform/modules/ProviderBase.h"
+#include "platform/modules/TableConsumer.h"
 #include "platform/settings/Settings.h"
 #include "styles/engine/StylesContainer.h"
 #include "tests/app/ClassicAppFixture.h"
@@ -14,11 +17,13 @@
 #include "tests/support/ui/ScopedFakeDialogs.h"
 #include "tests/support/ui/TestApplication.h"
 #include "workspace/ui/PanelView.h"
+#include "workspace/ui/PulpitFrame.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <sys/mount.h>
@@ -365,6 +370,14 @@ TEST_F(UnreadFilesAtStartTest, EveryFileTheStartCouldNotReadIsToldOnceInOneMessa
              return FeedSettings();
          },
          [](const QString&) { return UnreadFiles::SettingsKeptUntilChanged(); }},
+        {"the key of the stored passwords",
+         [&](QStringList&) {
+             WriteCloudAccount(QStringLiteral("http://127.0.0.1:9/rest/"));
+             const QString key = AppData(QString::fromLatin1(Cipher::kKeyFileName));
+             WriteFile(key, "krótki");
+             return key;
+         },
+         [](const QString&) { return UnreadFiles::PasswordsKeyLeft(); }},
         {"a template found damaged after an update",
          [&](QStringList&) {
              WriteGlobals({{QStringLiteral("DataVersion"), QStringLiteral("4.1.0.0")}});
@@ -473,4 +486,57 @@ TEST_F(UnreadFilesAtStartTest, ADataFolderThatTakesNoWritesIsToldOnceAtStartWith
     const QStringList readOnly = messagesOfAStart();
     ASSERT_EQ(readOnly.size(), 1) << readOnly.join(QStringLiteral("\n---\n")).toStdString();
     EXPECT_TRUE(readOnly.front().contains(QStringLiteral("jest tylko do odczytu"))) << readOnly.front().toStdString();
+}
+
+// A file of the program's own that bears another root is as unreadable as a damaged one, and its
+// log line says which root it bears: the session, a screen's panel, the windows of a screen, the
+// main window's position, a style and a theme.
+TEST_F(UnreadFilesAtStartTest, EveryFileOfAnotherRootReadAtStartLogsTheRootItBears)
+{
+    ASSERT_TRUE(Start());
+    PanelView* view = ActivePanel();
+    ASSERT_NE(view, nullptr);
+    const std::vector<Asset> assets = Mediator().GetDefaultProvider()->GetAllAssets();
+    Mediator().GetConsumerManager()->GetDetailsConsumer()->ShowDetailsDlg(view, &assets.front(), 0);
+    ASSERT_TRUE(Mediator().GetConsumerManager()->GetTableConsumer()->ShowNewTable(view));
+    ASSERT_TRUE(Frame().OnCmdMsg(CmdTargetGeneral::ID_ALERTS_MANAGER, CmdTarget::kCommandCode, nullptr));
+    ASSERT_TRUE(TestApplication::ProcessEventsUntil([view] { return view->GetModuleWindows().size() == 3; }));
+    Exit();
+
+    const QString panelFolder = AppData(QStringLiteral("LastSession"));
+    QStringList files = {AppData(QStringLiteral("LastSession.q4s")), panelFolder + QStringLiteral("/Ekran 1.q4s"),
+                         AppData(QStringLiteral("MainWndPosition.state")), CzarnyTheme()};
+    for (const auto& [file, content] : Contents(panelFolder))
+        if (file.contains(QLatin1Char('/')))
+            files << QDir(panelFolder).filePath(file);
+    const std::map<QString, QByteArray> styles = Contents(UserStylesFolder());
+    ASSERT_FALSE(styles.empty());
+    files << QDir(UserStylesFolder()).filePath(styles.begin()->first);
+    ASSERT_EQ(files.size(), 8) << files.join(QLatin1Char('\n')).toStdString();
+
+    const std::map<QString, QByteArray> data = Contents(AppPaths::AppDataFolder());
+    for (const QString& file : files)
+    {
+        SCOPED_TRACE(file.toStdString());
+        for (const auto& [name, content] : data)
+            WriteFile(QDir(AppPaths::AppDataFolder()).filePath(name), content);
+        RestoreCzarny();
+        const QByteArray good = ReadFile(file);
+        const bool wide = good.size() > 1 && good[1] == '\0';
+        QString text = wide ? QString::fromUtf16(reinterpret_cast<const char16_t*>(good.constData()), good.size() / 2)
+                            : QString::fromUtf8(good);
+        const QRegularExpressionMatch root =
+            QRegularExpression(QStringLiteral("<([A-Za-z]\\w*)")).match(text, text.indexOf(QStringLiteral("?>")));
+        ASSERT_TRUE(root.hasMatch());
+        text.replace(QStringLiteral("<%1").arg(root.captured(1)), QStringLiteral("<WrongRoot"))
+            .replace(QStringLiteral("</%1>").arg(root.captured(1)), QStringLiteral("</WrongRoot>"));
+        WriteFile(file, wide ? Utf16(text) : text.toUtf8());
+
+        ASSERT_TRUE(Start());
+        MessagesAfterStart();
+        Exit();
+        EXPECT_TRUE(LogText().contains(
+            QStringLiteral("Plik ustawień %1 ma element główny <WrongRoot> zamiast <%2>.").arg(file, root.captured(1))))
+            << LogText().right(3000).toStdString();
+    }
 }

@@ -334,10 +334,13 @@ TEST_F(SessionStatisticsModuleTest, AnUnreadableFileIsLoggedAndChangesNothing)
 
     EXPECT_FALSE(module.IsTopPaneVisible());
     EXPECT_TRUE(windows.empty());
-    EXPECT_EQ(mediator.Errors(),
-              QStringList(2, QStringLiteral("Quorvanta 4|SessionStatisticsModule::OpenWindowFromFile|"
-                                            "Statystyka Sesji: nie udało sie wczytać ustawień statystyk sesji z "
-                                            "pliku")));
+    // Each line names the file and what kept it from loading.
+    const QString prefix = QStringLiteral("Quorvanta 4|SessionStatisticsModule::OpenWindowFromFile|"
+                                          "Statystyka Sesji: nie udało sie wczytać ustawień statystyk sesji z pliku \"%1\": ");
+    ASSERT_EQ(mediator.Errors().size(), 2);
+    EXPECT_EQ(mediator.Errors()[0],
+              prefix.arg(path) + QStringLiteral("Plik ustawień %1 ma element główny <Settings> zamiast <SessionStatistics>.").arg(path));
+    EXPECT_EQ(mediator.Errors()[1], prefix.arg(PathOf(QStringLiteral("missing.q4SS"))) + QStringLiteral("nie ma takiego pliku"));
 }
 
 TEST_F(SessionStatisticsModuleTest, TheExportWritesThePanesAndTheMainWindow)

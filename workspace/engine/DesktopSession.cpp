@@ -1,6 +1,7 @@
 #include "workspace/engine/DesktopSession.h"
 
 #include "platform/base/AppPaths.h"
+#include "platform/base/FileBackup.h"
 #include "platform/base/FolderWritability.h"
 #include "platform/base/Log.h"
 #include "platform/base/UnreadFiles.h"
@@ -45,6 +46,9 @@ QString PanelFile(const QString& panelFolder, const QString& name, const QString
 // What the session's save does with an unreadable session file: an empty one holds nothing to keep.
 QString KeptWhenSessionSaved(const QString& file)
 {
+    // The save leaves a file the user made read-only as it is.
+    if (FileBackup::IsReadOnly(file))
+        return QStringLiteral("plik jest tylko do odczytu i zostaje bez zmian, a sesja nie zostanie zapisana");
     return QFileInfo(file).size() == 0 ? QStringLiteral("pusty plik zostanie zastąpiony, gdy sesja będzie zapisana")
                                        : QStringLiteral("plik zostanie zachowany jako kopia z końcówką \".bak\", gdy sesja "
                                                         "będzie zapisana");
@@ -94,11 +98,17 @@ bool DesktopSession::SaveLastSession()
     // The session is saved while the program closes: what is only moved aside is logged, but a
     // session that could not be written is told, or the user would find the windows gone.
     m_saveError.clear();
-    const bool saved = SaveSession(GetLastSessionPath(), false);
-    if (!m_saveError.isEmpty())
-        m_host.ShowSaveProblem(QStringLiteral("%1\nPowód: %2.\nOkna otwarte w tej sesji nie wrócą przy następnym "
-                                              "uruchomieniu programu.")
-                                   .arg(m_saveError, WhyNotWritten(QFileInfo(GetLastSessionPath()).absolutePath())));
+    const QString path = GetLastSessionPath();
+    const bool saved = SaveSession(path, false);
+    if (m_saveError.isEmpty())
+        return saved;
+    // A file the user made read-only is left as it is, whatever the folder allows.
+    const QString why = FileBackup::IsReadOnly(path)
+                            ? QStringLiteral("plik %1 jest tylko do odczytu").arg(QDir::toNativeSeparators(path))
+                            : WhyNotWritten(QFileInfo(path).absolutePath());
+    m_host.ShowSaveProblem(QStringLiteral("%1\nPowód: %2.\nOkna otwarte w tej sesji nie wrócą przy następnym "
+                                          "uruchomieniu programu.")
+                               .arg(m_saveError, why));
     return saved;
 }
 

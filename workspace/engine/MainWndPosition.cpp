@@ -49,13 +49,13 @@ void MainWndPosition::LoadWindowPosition(const QString& path, const std::vector<
         return;
     m_maximized = true;
     Settings file;
-    if (!file.LoadFromFile(path, DesktopFormat::kWindowPositionRoot))
+    QString fault;
+    if (!file.LoadFromFile(path, DesktopFormat::kWindowPositionRoot, &fault))
     {
         if (!QFileInfo::exists(path))
             return;
-        Log::WriteWarning(QStringLiteral("Pominięto plik położenia okna %1: nie jest plikiem położenia okna "
-                                         "albo jest uszkodzony; okno otwiera się zmaksymalizowane.")
-                              .arg(path),
+        Log::WriteWarning(QStringLiteral("Pominięto plik położenia okna %1; okno otwiera się zmaksymalizowane. %2")
+                              .arg(path, fault),
                           ProductName(), kLoadPlace, __LINE__);
         UnreadFiles::Report(path, QStringLiteral("okno programu otwarto zmaksymalizowane; plik zostanie zachowany jako "
                                                  "kopia z końcówką \".bak\", gdy położenie okna będzie zapisane"));

@@ -1,12 +1,19 @@
 #include "workspace/engine/PanelStateReaderImpl_Ver0.h"
 
+#include "platform/base/AppPaths.h"
+#include "platform/base/Log.h"
 #include "workspace/engine/DesktopFormat.h"
 
 PanelStateReaderImpl_Ver0::PanelStateReaderImpl_Ver0(const QString& path)
-    : m_loaded(m_tree.LoadFromFile(path, DesktopFormat::kPanelRoot))
 {
+    // Every layout of the panel file bears the same root: another one is a fault like damage.
+    QString fault;
+    m_loaded = m_tree.LoadFromFile(path, DesktopFormat::kPanelRoot, &fault);
     if (m_loaded)
         m_iterator = static_cast<const Settings&>(m_tree).IteratorUnnamed(1);
+    else if (!fault.isEmpty())
+        Log::WriteError(fault, QString::fromUtf8(AppPaths::kProductName),
+                        QStringLiteral("PanelStateReaderImpl_Ver0::PanelStateReaderImpl_Ver0"), __LINE__);
 }
 
 bool PanelStateReaderImpl_Ver0::Iterate()

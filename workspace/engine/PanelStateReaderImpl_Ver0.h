@@ -1,7 +1,8 @@
 #pragma once
 // The reader of the oldest panel file: the root "Panel" with one unnamed child per window,
 // naming its module under "ConsumerName" and the window under "WindowName". The walk over the
-// children exists only when the file was loaded.
+// children exists only when the file was loaded; what kept a file that is there from loading
+// goes to the log.
 
 #include "platform/settings/Settings.h"
 

@@ -56,7 +56,11 @@ void PanelWindowsRecovery::KeepUnopenedWindowFile(const QString& windowFile)
     if (!file.isFile() || file.isSymLink())
         return;
     QString backup;
-    if (!FileBackup::KeepCopy(windowFile, backup))
+    // A file the user may not read cannot be copied; renamed, it is kept all the same, where
+    // the save, which writes only the windows open, would otherwise drop it.
+    const bool kept =
+        file.isReadable() ? FileBackup::KeepCopy(windowFile, backup) : FileBackup::MoveAside(windowFile, backup);
+    if (!kept)
     {
         UnreadFiles::Report(windowFile, QStringLiteral("okna nie otwarto, a kopii pliku nie udało się zachować"));
         return;

@@ -18,7 +18,7 @@ int RestoreFromFolder(QWidget* view, const QString& panelPath, IDesktopModules& 
 
 // A window file its module could not open is kept beside it as "<name>.bak" (logged and told
 // with the files not read), for the save that follows replaces the window folder;
-// StagedDesktopSave carries such copies over.
+// StagedDesktopSave carries such copies over. One the user may not read is renamed to it.
 void KeepUnopenedWindowFile(const QString& windowFile);
 
 // The screens a desktop's panel folder still holds, by the names of their panel files or window

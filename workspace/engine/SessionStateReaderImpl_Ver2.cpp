@@ -6,9 +6,9 @@
 
 bool SessionStateReaderImpl_Ver2::Load(const QString& path)
 {
-    QString damage;
+    QString fault;
     m_desktopLost = false;
-    if (LoadRoot(path, DesktopFormat::kSessionRoot, &damage))
+    if (LoadRoot(path, DesktopFormat::kSessionRoot, &fault))
     {
         // Every save writes the node, empty or not: a file without it lost its screens, and
         // reading it as an empty desktop would let the next save drop the windows its panel
@@ -16,13 +16,19 @@ bool SessionStateReaderImpl_Ver2::Load(const QString& path)
         if (Root()[DesktopFormat::kDesktopNode].IsValid())
             return true;
         m_desktopLost = true;
-        damage = QStringLiteral("Plik pulpitu %1 nie zawiera węzła \"%2\" z listą ekranów.").arg(path, DesktopFormat::kDesktopNode);
+        fault = QStringLiteral("Plik pulpitu %1 nie zawiera węzła \"%2\" z listą ekranów.").arg(path, DesktopFormat::kDesktopNode);
     }
-    // Only another root is worth a second reading; a damaged file would fail and be reported again.
-    if (damage.isEmpty())
-        return SessionStateReaderImpl_Ver1::Load(path);
-    Log::WriteError(damage, QString::fromUtf8(AppPaths::kProductName), QStringLiteral("SessionStateReaderImpl_Ver2::Load"),
-                    __LINE__);
+    else
+    {
+        // A file of the old layout bears the old root. Any other file fails that reading too, and
+        // what is wrong with it is what the first reading found, so the second one says nothing.
+        QString oldLayoutFault;
+        if (LoadRoot(path, DesktopFormat::kDesktopNode, &oldLayoutFault))
+            return true;
+    }
+    if (!fault.isEmpty())
+        Log::WriteError(fault, QString::fromUtf8(AppPaths::kProductName),
+                        QStringLiteral("SessionStateReaderImpl_Ver2::Load"), __LINE__);
     return false;
 }
 

@@ -21,8 +21,17 @@
 #include <cstring>
 #include <utility>
 
+#include <unistd.h>
+
 namespace
 {
+// A copy the user may not read cannot be copied again; a second name for it needs no reading,
+// and the folder it is in is the same data folder.
+bool CarryOver(const QString& from, const QString& to)
+{
+    return QFile::copy(from, to) || ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
 const QString kPlace = QStringLiteral("PulpitFrame::SaveDesktop");
 const QString kRecoverPlace = QStringLiteral("PulpitFrame::LoadSession");
 // Inside the hidden folder: the new panel files, the entries they replace, the desktop file
@@ -279,7 +288,7 @@ void StagedDesktopSave::CarryOverWindowBackups()
                 const QString target = QDir(panels.filePath(entry)).filePath(module + QLatin1Char('/') + file);
                 if (!backupName.match(file).hasMatch() || !copy.isFile() || copy.isSymLink() || Exists(target))
                     continue;
-                if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(copy.filePath(), target))
+                if (!QDir().mkpath(QFileInfo(target).path()) || !CarryOver(copy.filePath(), target))
                     Log::WriteError(QStringLiteral("Nie przeniesiono kopii \"%1\" do nowego zapisu pulpitu.").arg(copy.filePath()),
                                     ProductName(), kPlace, __LINE__);
             }

@@ -3,7 +3,11 @@
 #include "workspace/engine/DesktopSession.h"
 #include "workspace/engine/MainWndPosition.h"
 
+#include <QFile>
+
 #include <functional>
+
+#include <unistd.h>
 
 // The program's state files met damaged or made read-only by the user, each replaced the way
 // the program replaces it: a file it cannot read is kept beside it under the backup name, and
@@ -103,4 +107,56 @@ TEST_F(DamagedStateFilesTest, AWindowPositionFileThatIsNoneIsLoggedAndTheWindowO
     EXPECT_FALSE(position.HasRect());
     EXPECT_TRUE(position.IsMaximized());
     EXPECT_TRUE(Warnings().contains(path));
+}
+
+// A window file the user may not read cannot be copied: it is kept under the backup name all the
+// same, for the save that follows writes only the windows open and would drop it.
+TEST_F(DamagedStateFilesTest, AWindowFileTheUserMayNotReadOutlivesTheNextSaveUnderTheBackupName)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser reads every file";
+    SaveSession();
+    QString windowFile;
+    for (const QString& entry : Tree(AppData() + QStringLiteral("/LastSession")))
+        if (entry.endsWith(table.GetFileExtension()))
+            windowFile = AppData() + QStringLiteral("/LastSession/") + entry;
+    ASSERT_FALSE(windowFile.isEmpty());
+    const QByteArray content = Read(windowFile);
+    ASSERT_TRUE(QFile::setPermissions(windowFile, QFileDevice::Permissions()));
+
+    host.CloseAllPanels();
+    host.sessionLoaded = false;
+    ASSERT_TRUE(session.LoadLastSession());
+    ASSERT_TRUE(session.SaveLastSession());
+
+    const QString backup = windowFile + QStringLiteral(".bak");
+    ASSERT_TRUE(QFile::setPermissions(backup, QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_EQ(Read(backup), content);
+    EXPECT_TRUE(Warnings().contains(backup)) << Warnings().toStdString();
+}
+
+// A damaged session the user made read-only is left as it is: the start does not promise a
+// copy that the save will not make, and the close says why the session was not saved, not that
+// the folder took no writes.
+TEST_F(DamagedStateFilesTest, ASessionLeftReadOnlyIsToldWithThatReason)
+{
+    SaveSession();
+    const QString path = session.GetLastSessionPath();
+    Write(path, "uszkodzony");
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
+    host.CloseAllPanels();
+    host.sessionLoaded = false;
+    host.shownMessages.clear();
+    ASSERT_TRUE(session.LoadLastSession());
+    ASSERT_EQ(host.shownMessages.size(), 1);
+    EXPECT_TRUE(host.shownMessages.front().contains(
+        QStringLiteral("plik jest tylko do odczytu i zostaje bez zmian, a sesja nie zostanie zapisana")))
+        << host.shownMessages.front().toStdString();
+    host.shownMessages.clear();
+
+    EXPECT_FALSE(session.SaveLastSession());
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_EQ(host.shownMessages.size(), 1);
+    EXPECT_TRUE(host.shownMessages.front().contains(QStringLiteral("Powód: plik %1 jest tylko do odczytu.").arg(path)))
+        << host.shownMessages.front().toStdString();
 }
