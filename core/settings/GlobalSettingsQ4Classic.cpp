@@ -12,6 +12,7 @@
 #include "platform/base/IniFile.h"
 #include "platform/base/Log.h"
 #include "platform/base/SimpleCrypt.h"
+#include "platform/base/UnreadFiles.h"
 #include "platform/modules/ProviderBase.h"
 #include "platform/settings/Settings.h"
 #include "platform/settings/SettingsAdditionalInfo.h"
@@ -240,7 +241,7 @@ bool GlobalSettingsQ4Classic::WriteUpdaterProxyIni(const Settings& proxyNode)
         return true;
     const ProxyIniValues values = ProxyValuesOf(proxyNode);
     TakeOverOldUpdaterProxyIni();
-    if (!RefuseOversizedUpdaterProxyIni())
+    if (!MoveAsideUnfitUpdaterProxyIni())
         return false;
     IniFile ini(UpdaterProxyIniPath());
     if (IniHolds(ini, values))
@@ -358,21 +359,22 @@ void GlobalSettingsQ4Classic::TakeOverOldUpdaterProxyIni()
                       ModuleName(), QStringLiteral("GlobalSettingsQ4Classic::TakeOverOldUpdaterProxyIni"), __LINE__);
 }
 
-bool GlobalSettingsQ4Classic::RefuseOversizedUpdaterProxyIni()
+bool GlobalSettingsQ4Classic::MoveAsideUnfitUpdaterProxyIni()
 {
     const QString path = UpdaterProxyIniPath();
     const qint64 size = QFileInfo(path).size();
-    if (size <= kMaxUpdaterProxyIniBytes)
+    QString why;
+    if (size > kMaxUpdaterProxyIniBytes)
+        why = QStringLiteral("ma %1 bajtów, więcej, niż mogą zająć ustawienia proxy").arg(size);
+    else if (IniFile(path).IsRewritable(&why))
         return true;
     QString backup;
     if (!FileBackup::MoveAside(path, backup))
         return false;
-    Log::WriteWarning(QStringLiteral("Plik %1 ma %2 bajtów, więcej, niż mogą zająć ustawienia proxy; odsunięto go jako "
-                                     "\"%3\" i zapisano od nowa.")
-                          .arg(path)
-                          .arg(size)
-                          .arg(backup),
+    Log::WriteWarning(QStringLiteral("Plik %1 %2; odsunięto go jako \"%3\" i zapisano od nowa.").arg(path, why, backup),
                       ModuleName(), QStringLiteral("GlobalSettingsQ4Classic::WriteUpdaterProxyIni"), __LINE__);
+    UnreadFiles::Report(path, QStringLiteral("ustawienia proxy aktualizacji zapisano od nowa; plik zachowano jako %1")
+                                  .arg(UnreadFiles::Quoted(backup)));
     return true;
 }
 

@@ -91,8 +91,10 @@ public:
 private:
     // The first time the user's file is missing, an old file's settings become its content.
     static void TakeOverOldUpdaterProxyIni();
-    // False (logged) when a file too large could not be moved aside.
-    static bool RefuseOversizedUpdaterProxyIni();
+    // A file too large for the settings, or one that cannot be rewritten as it is (unreadable,
+    // not text), is moved aside, so that the settings are written anew beside the user's copy;
+    // false (logged) when it could not be moved.
+    static bool MoveAsideUnfitUpdaterProxyIni();
 
     bool StoreAtOnce(const QString& key, const QString& value, bool usersChoice);
 

@@ -258,6 +258,24 @@ bool IniFile::WriteStrings(const QString& section, const QList<std::pair<QString
     return AtomicFile::Write(m_path, content);
 }
 
+bool IniFile::IsRewritable(QString* why) const
+{
+    QFile file(m_path);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly))
+    {
+        if (why)
+            *why = QStringLiteral("nie można go odczytać (%1)").arg(file.errorString());
+        return false;
+    }
+    IniText text;
+    Decode(file.readAll(), text);
+    if (!text.exact && why)
+        *why = QStringLiteral("nie jest tekstem w UTF-8 ani UTF-16");
+    return text.exact;
+}
+
 QStringList IniFile::ReadLines() const
 {
     IniText text;

@@ -40,6 +40,10 @@ public:
     // Several keys of one section in one write of the file; none is written when one cannot be.
     bool WriteStrings(const QString& section, const QList<std::pair<QString, QString>>& values);
 
+    // Whether keys can be written into the file as it is: it is missing, or it reads and decodes
+    // without loss. When not, why says so.
+    bool IsRewritable(QString* why = nullptr) const;
+
     // The file's lines as text, for readers that scan lines themselves; empty when unreadable.
     QStringList ReadLines() const;
     // The key's value in lines read once with ReadLines, matched as ReadString matches it: for a

@@ -7,6 +7,7 @@
 #include "platform/base/AppPaths.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/SimpleCrypt.h"
+#include "platform/base/UnreadFiles.h"
 #include "platform/settings/SettingsAdditionalInfo.h"
 #include "platform/settings/SettingsOptionList.h"
 
@@ -249,6 +250,35 @@ TEST_F(GlobalSettingsQ4ClassicTest, AnOversizedProxyIniIsMovedAsideAndAUsersIniI
     EXPECT_EQ(Ini("Port"), QStringLiteral("8080"));
     EXPECT_EQ(ReadBytes(path + QStringLiteral(".bak")), users);
     EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".bak2")));
+}
+
+TEST_F(GlobalSettingsQ4ClassicTest, AProxyIniThatCannotBeRewrittenIsToldKeptAsACopyAndWrittenAnew)
+{
+    const QString path = GlobalSettingsQ4Classic::UpdaterProxyIniPath();
+    const struct
+    {
+        const char* name;
+        QByteArray content;
+        QString cause;
+    } cases[] = {
+        {"not text", QByteArray("[Proxy]\nIP=\xC3\x28\xFF\xFE\x80garbage\n"), QStringLiteral("nie jest tekstem")},
+        {"too large", QByteArray(GlobalSettingsQ4Classic::kMaxUpdaterProxyIniBytes + 1, 'x'),
+         QStringLiteral("więcej, niż mogą zająć ustawienia proxy")},
+    };
+    auto globals = Make();
+    for (const auto& c : cases)
+    {
+        QFile::remove(path + QStringLiteral(".bak"));
+        WriteBytes(path, c.content);
+        UnreadFiles::Scope start;
+        ASSERT_TRUE(globals->WriteUpdaterProxyIni(ProxyNode(true, false, 0))) << c.name;
+        EXPECT_EQ(ReadBytes(path + QStringLiteral(".bak")), c.content) << c.name;
+        EXPECT_EQ(Ini("IP"), QStringLiteral("10.1.2.3")) << c.name;
+        EXPECT_TRUE(LogText().contains(c.cause)) << c.name;
+        const QStringList told = start.Take();
+        ASSERT_EQ(told.size(), 1) << c.name;
+        EXPECT_TRUE(told.front().contains(QStringLiteral("UpdaterProxySettings.ini.bak"))) << c.name;
+    }
 }
 
 TEST_F(GlobalSettingsQ4ClassicTest, TimeSourceMovesFromTheOldProviderToTheNewOne)
