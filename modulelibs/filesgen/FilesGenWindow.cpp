@@ -55,7 +55,7 @@ FilesGenWindow::FilesGenWindow(ConsumerBase& consumer, FilesGenOutput::Writer wr
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->hide();
     // A column cut by the view's edge shows its caption and its cells fitted to the part on view.
-    m_table->setHorizontalHeader(new FittedHeaderView(m_table));
+    m_table->setHorizontalHeader(new FittedHeaderView(*m_table));
     m_table->setItemDelegate(new FittedCellDelegate(m_table));
     m_error->hide();
     auto* layout = new QVBoxLayout(this);

@@ -2,13 +2,14 @@
 
 #include "platform/ui/FittedHeaderSection.h"
 
-FittedHeaderView::FittedHeaderView(QWidget* parent)
-    : QHeaderView(Qt::Horizontal, parent)
+FittedHeaderView::FittedHeaderView(QAbstractScrollArea& view)
+    : QHeaderView(Qt::Horizontal, &view)
 {
     setTextElideMode(Qt::ElideRight);
     // As the list's own header: a click selects, the selected rows' columns show it.
     setSectionsClickable(true);
     setHighlightSections(true);
+    FittedHeaderSection::RepaintWhenScrolledSideways(*this, view);
 }
 
 void FittedHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const

@@ -68,7 +68,7 @@ TableCtrl::TableCtrl(QWidget* parent) : QAbstractScrollArea(parent)
     viewport()->setAutoFillBackground(false);
 
     m_headerModel = new TableHeaderModel(this);
-    m_header = new TableHeaderView(this);
+    m_header = new TableHeaderView(*this);
     m_header->setModel(m_headerModel);
     m_header->setSectionsClickable(true);
     m_header->setHighlightSections(false);

@@ -2,9 +2,10 @@
 
 #include "platform/ui/FittedHeaderSection.h"
 
-TableHeaderView::TableHeaderView(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
+TableHeaderView::TableHeaderView(QAbstractScrollArea& view) : QHeaderView(Qt::Horizontal, &view)
 {
     setTextElideMode(Qt::ElideRight);
+    FittedHeaderSection::RepaintWhenScrolledSideways(*this, view);
 }
 
 QRect TableHeaderView::ShownSectionRect(const QRect& sectionRect) const

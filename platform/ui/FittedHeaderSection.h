@@ -7,7 +7,9 @@
 #include "platform/base/FittedText.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractScrollArea>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionHeader>
 
@@ -31,5 +33,15 @@ inline QString Caption(const QHeaderView& header, const QStyleOptionHeader& opti
     const QString caption =
         header.model() ? header.model()->headerData(logicalIndex, header.orientation()).toString() : option.text;
     return FittedText::Fit(option.fontMetrics, caption, label.width());
+}
+
+// A header follows its view's sideways scroll by shifting its pixels and painting only the strip
+// that comes into view, while a caption depends on how much of its section is on view: a section
+// that only moved would keep the caption fitted for its old cut. The whole header is painted
+// again in the same step as the view scrolls.
+inline void RepaintWhenScrolledSideways(QHeaderView& header, const QAbstractScrollArea& view)
+{
+    QObject::connect(view.horizontalScrollBar(), &QScrollBar::valueChanged, &header,
+                     [&header] { header.viewport()->update(); });
 }
 }

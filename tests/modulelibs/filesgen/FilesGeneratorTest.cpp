@@ -9,6 +9,7 @@
 #include "styles/engine/StyleTextField.h"
 #include "tests/support/SimFeedProvider.h"
 #include "tests/support/TempHome.h"
+#include "tests/support/ui/ShownPixels.h"
 #include "tests/support/ui/TestApplication.h"
 #include "tests/support/TestPaths.h"
 
@@ -18,6 +19,7 @@
 #include <QHeaderView>
 #include <QLayout>
 #include <QProxyStyle>
+#include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
@@ -528,5 +530,46 @@ TEST_F(FilesGeneratorTest, AColumnCutByTheListsEdgeShowsItsCaptionAndCellsFitted
         ASSERT_FALSE(style.cells[1].empty());
         for (const QRect& cell : style.cells[1])
             EXPECT_LE(cell.right(), list->viewport()->rect().right());
+    }
+}
+
+// Scrolled sideways a step at a time, right and back, the list's header and cells show after every
+// step what they show painted afresh at that offset, the cut captions ending in "…". A header moved
+// by shifting its pixels kept captions fitted for an earlier cut.
+TEST_F(FilesGeneratorTest, TheHeaderScrolledSidewaysShowsAtEveryStepWhatAFreshPaintShows)
+{
+    FilesGenWindow* window = Open({m_provider.GetAllAssets().at(0), m_provider.GetAllAssets().at(1)});
+    Step(5);
+    window->Pump();
+    m_view->resize(800, 400);
+    m_view->show();
+    auto* list = window->findChild<QTableWidget*>();
+    ASSERT_NE(list, nullptr);
+    QHeaderView* header = list->horizontalHeader();
+    window->resize(header->sectionSize(0) + header->sectionSize(1) / 2, 300);
+    window->layout()->activate();
+    ListRecordingStyle style;
+    header->setStyle(&style);
+    QScrollBar* bar = list->horizontalScrollBar();
+    ASSERT_GE(bar->maximum(), 2 * bar->singleStep());
+    ShownPixels::OnScreen(*header->viewport());
+
+    for (const auto action : {QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepAdd,
+                              QAbstractSlider::SliderSingleStepSub, QAbstractSlider::SliderSingleStepSub})
+    {
+        bar->triggerAction(action);
+        SCOPED_TRACE(bar->value());
+        style.captions.clear();
+        const QImage shown = ShownPixels::OnScreen(*header->viewport());
+        for (const auto& [section, drawn] : style.captions)
+        {
+            const QString caption = list->horizontalHeaderItem(section)->text();
+            EXPECT_TRUE(drawn.first == caption || drawn.first.isEmpty() ||
+                        (drawn.first.endsWith(QChar(0x2026)) && caption.startsWith(drawn.first.chopped(1))))
+                << drawn.first.toStdString();
+        }
+        EXPECT_TRUE(shown == ShownPixels::Afresh(*header->viewport()));
+        const QImage cells = ShownPixels::OnScreen(*list->viewport());
+        EXPECT_TRUE(cells == ShownPixels::Afresh(*list->viewport())) << "the cells";
     }
 }

@@ -3,11 +3,13 @@
 #include "platform/toolkit/TableCtrl.h"
 #include "platform/toolkit/TableHeaderView.h"
 #include "tests/platform/toolkit/FakeTableHandler.h"
+#include "tests/support/ui/ShownPixels.h"
 #include "tests/support/ui/TestApplication.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
@@ -454,5 +456,50 @@ TEST(TableCtrlCutColumnTest, TheCaptionOfAColumnCutByTheEdgeIsDrawnWholeOrVisibl
         else
             EXPECT_TRUE(drawn.isEmpty() || (drawn.endsWith(QChar(0x2026)) && caption.startsWith(drawn.chopped(1))))
                 << onView << " " << drawn.toStdString();
+    }
+}
+
+// Scrolled sideways a step at a time, right and back, the header shows after every step what it
+// shows painted afresh at that offset, its cut captions ending in "…". A header moved by shifting
+// its pixels kept captions fitted for an earlier cut: "Suma … olumen", "Ce Ce Ce.".
+TEST(TableCtrlCutColumnTest, AHeaderScrolledSidewaysShowsAtEveryStepWhatAFreshPaintShows)
+{
+    TestApplication::Ensure();
+    FakeTableHandler handler;
+    TableCtrl table;
+    handler.SetTable(&table);
+    table.SetTableHandler(&handler);
+    const QStringList captions = {QStringLiteral("Czas sesji"), QStringLiteral("Suma wolumenu"),
+                                  QStringLiteral("Wolumen"), QStringLiteral("Cena"), QStringLiteral("Liczba transakcji")};
+    int total = 0;
+    for (int column = 0; column < captions.size(); ++column)
+    {
+        const int width = QFontMetrics(table.font()).horizontalAdvance(captions[column]) + 30;
+        table.InsertHeaderItem(column, captions[column], width);
+        total += width;
+    }
+    table.AddItem(1);
+    table.resize(total / 2, 120);
+    table.show();
+    QHeaderView* header = table.Header();
+    CaptionRecordingStyle style;
+    header->setStyle(&style);
+    QScrollBar* bar = table.horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 4 * bar->singleStep());
+    ShownPixels::OnScreen(*header->viewport());
+
+    for (const auto action : {QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepAdd,
+                              QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepAdd,
+                              QAbstractSlider::SliderSingleStepSub, QAbstractSlider::SliderSingleStepSub})
+    {
+        bar->triggerAction(action);
+        SCOPED_TRACE(bar->value());
+        style.drawn.clear();
+        const QImage shown = ShownPixels::OnScreen(*header->viewport());
+        for (const auto& [section, drawn] : style.drawn)
+            EXPECT_TRUE(drawn == captions[section] || drawn.isEmpty() ||
+                        (drawn.endsWith(QChar(0x2026)) && captions[section].startsWith(drawn.chopped(1))))
+                << drawn.toStdString();
+        EXPECT_TRUE(shown == ShownPixels::Afresh(*header->viewport()));
     }
 }
