@@ -180,12 +180,21 @@ void SessionStatisticsWindow::SaveToQ5Format(Q5Settings& node) const
 
 void SessionStatisticsWindow::ShowTopPane(bool show)
 {
-    m_tabWnd->setVisible(show);
+    ShowPane(*m_tabWnd, show);
 }
 
 void SessionStatisticsWindow::ShowBottomPane(bool show)
 {
-    m_bar->setVisible(show);
+    ShowPane(*m_bar, show);
+}
+
+void SessionStatisticsWindow::ShowPane(QWidget& pane, bool show)
+{
+    // A pane shown or hidden changes what the window holds: a size given for the panes before
+    // gives way, and the window fits what it now shows.
+    if (pane.isHidden() == show)
+        m_fittedSize = QSize();
+    pane.setVisible(show);
 }
 
 void SessionStatisticsWindow::ShowBarItem(int item, bool show)

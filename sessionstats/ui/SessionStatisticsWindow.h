@@ -2,10 +2,11 @@
 // The session-statistics window, hosted in a panel: the statistics tab window with its five
 // grids above, the overall bar below, either of which the module's pane flags hide. The window
 // sizes itself to its content: the columns follow the style's fonts, the height the grids'
-// rows and the bar; a size the user gave it (a drag, a restored desktop) it keeps instead, and
-// it never goes under the smallest size a drag leaves it. While shown it runs a 100 ms timer
-// that re-lays it out after a style change, and its tab window's 50 ms redraw timer. The module's worker hands it new data
-// through RefreshViews, which copies the module's display data on this thread.
+// rows and the bar; a size the user gave it (a drag, a restored desktop) it keeps instead, until
+// a pane is shown or hidden, and it never goes under the smallest size a drag leaves it. While
+// shown it runs a 100 ms timer that re-lays it out after a style change, and its tab window's
+// 50 ms redraw timer. The module's worker hands it new data through RefreshViews, which copies
+// the module's display data on this thread.
 // Main thread only.
 
 #include "platform/modules/IPrintSource.h"
@@ -69,7 +70,8 @@ public:
     void ShowBarItem(int item, bool show);
     void RecalcLayout();
     // Resizes the window to its content; -1 keeps the current width. A window at a size it was
-    // given rather than took keeps that size and only lays its panes out.
+    // given rather than took keeps that size and only lays its panes out, unless a pane was
+    // shown or hidden since.
     void FitToContent(int width);
     bool IsSizedByUser() const;
     void ArrangePanes();
@@ -93,6 +95,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    void ShowPane(QWidget& pane, bool show);
+
     SessionStatisticsModule& m_module;
     // What the grids and the bar show: this thread's copy of the module's data.
     SessionStatisticsDisplayData m_data;

@@ -228,8 +228,8 @@ TEST_F(SessionStatisticsWindowTest, TheWindowFileKeepsThePanesTheActiveTabAndThe
 }
 
 // A size the user gave the window, down to the smallest a drag leaves it, is the size it keeps:
-// through a theme with larger fonts, a change of tab or panes, and a save to its own file and a
-// load from it.
+// through a theme with larger fonts, a change of tab, and a save to its own file and a load from
+// it.
 TEST_F(SessionStatisticsWindowTest, ASizeTheUserGaveStaysThroughAThemeAndASaveAndALoad)
 {
     window->OnTimer(SessionStatisticsWindow::kLayoutTimerId);
@@ -247,9 +247,7 @@ TEST_F(SessionStatisticsWindowTest, ASizeTheUserGaveStaysThroughAThemeAndASaveAn
     window->OnTimer(SessionStatisticsWindow::kLayoutTimerId);
     EXPECT_EQ(window->geometry(), given) << "after a theme";
     window->TabWnd().SetActiveView(2);
-    module->ToggleBottomPane();
-    module->ToggleBottomPane();
-    EXPECT_EQ(window->geometry(), given) << "after a tab and the panes";
+    EXPECT_EQ(window->geometry(), given) << "after a tab";
     EXPECT_EQ(window->Bar().width(), given.width());
 
     const QString path = QDir(home.Path()).filePath(QStringLiteral("okno.q4SS"));
@@ -264,6 +262,56 @@ TEST_F(SessionStatisticsWindowTest, ASizeTheUserGaveStaysThroughAThemeAndASaveAn
     read->OnTimer(SessionStatisticsWindow::kLayoutTimerId);
     EXPECT_EQ(read->geometry(), given) << "after a load and a theme";
     reader.Shutdown();
+}
+
+// The user's own choice of panes fits a window he sized, at the width he gave it: the bar alone is
+// the bar's height, no pane the smallest height, both panes the height of their content. That
+// size is the window's own from then on: a theme keeps fitting it and its file gives it back.
+// A maximised window stays maximised.
+TEST_F(SessionStatisticsWindowTest, ShowingOrHidingAPaneFitsAWindowTheUserSized)
+{
+    window->OnTimer(SessionStatisticsWindow::kLayoutTimerId);
+    const int full = window->height();
+    const QRect given(QPoint(40, 30), QSize(window->width() - 30, full + 150));
+    window->setGeometry(given);
+    ASSERT_TRUE(window->IsSizedByUser());
+    const int smallest = window->SmallestClientSize().height();
+
+    module->ToggleTopPane();
+    EXPECT_EQ(window->geometry(), QRect(given.topLeft(), QSize(given.width(), std::max(BarHeight(), smallest))));
+    EXPECT_EQ(window->Bar().geometry().top(), 0);
+    EXPECT_FALSE(window->IsSizedByUser());
+    module->ToggleBottomPane();
+    EXPECT_EQ(window->geometry(), QRect(given.topLeft(), QSize(given.width(), smallest)));
+    module->ToggleTopPane();
+    module->ToggleBottomPane();
+    EXPECT_EQ(window->geometry(), QRect(given.topLeft(), QSize(given.width(), full)));
+
+    module->RefreshStyle();
+    window->OnTimer(SessionStatisticsWindow::kLayoutTimerId);
+    EXPECT_EQ(window->height(), full) << "after a theme";
+    const QString path = QDir(home.Path()).filePath(QStringLiteral("okno.q4SS"));
+    ASSERT_TRUE(module->SaveWindowToFile(window, path, 0, false));
+    SessionStatisticsModule reader(mediator, clock);
+    SessionStatisticsWindow* read = ReadWindowFile(reader, path);
+    ASSERT_NE(read, nullptr);
+    read->OnTimer(SessionStatisticsWindow::kLayoutTimerId);
+    EXPECT_EQ(read->geometry(), window->geometry()) << "after a load";
+    EXPECT_FALSE(read->IsSizedByUser());
+    reader.Shutdown();
+
+    QWidget view;
+    view.resize(1000, 800);
+    window->setParent(&view);
+    view.show();
+    window->show();
+    window->setGeometry(view.rect());
+    window->setWindowState(Qt::WindowMaximized);
+    module->ToggleTopPane();
+    EXPECT_EQ(window->windowState(), Qt::WindowMaximized);
+    EXPECT_EQ(window->geometry(), view.rect());
+    EXPECT_EQ(window->Bar().geometry().top(), 0);
+    window->setParent(nullptr);
 }
 
 // A window the user made shorter than its grids still shows the whole bar at its bottom, on every
