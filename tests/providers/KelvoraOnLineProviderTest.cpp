@@ -12,7 +12,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/settings/SettingsManager.h"
 #include "providers/simfeed/KelvoraOnLineProvider.h"
-#include "providers/simfeed/SimCalendar.h"
+#include "providers/simfeed/SimClock.h"
 #include "providers/simfeed/SimFeedOptions.h"
 #include "tests/support/FakeAppMediator.h"
 #include "tests/support/SimSessionClock.h"
@@ -78,17 +78,24 @@ public:
     ThreadEvent arrived;
 };
 
-// The executable folder of the build: "Providers" holds the real plug-in.
+// The executable folder of the build: "Providers" holds the real plug-in. The plug-in's feed
+// runs on the clock the environment names, set here to a session morning whatever the machine's
+// clock or the caller's environment says.
 class KelvoraOnLineProviderTest : public ::testing::Test
 {
 protected:
-    KelvoraOnLineProviderTest()
+    KelvoraOnLineProviderTest() : m_callersStart(qgetenv(SimClock::kStartVariable))
     {
         AppPaths::SetExecutableFolder(TestPaths::BinFolder());
         Log::Init(QDir(home.Path()).filePath(QStringLiteral("Log.txt")));
+        qputenv(SimClock::kStartVariable, SessionMorning().toString(Qt::ISODate).toLatin1());
     }
     ~KelvoraOnLineProviderTest() override
     {
+        if (m_callersStart.isNull())
+            qunsetenv(SimClock::kStartVariable);
+        else
+            qputenv(SimClock::kStartVariable, m_callersStart);
         Log::Close();
         AppPaths::SetExecutableFolder(QString());
     }
@@ -100,6 +107,9 @@ protected:
     }
 
     TempHome home;
+
+private:
+    const QByteArray m_callersStart;
 };
 }
 
@@ -132,17 +142,12 @@ TEST_F(KelvoraOnLineProviderTest, LoadsFromTheProvidersFolderAndTicksOnItsOwnThr
         ASSERT_TRUE(provider->AddQuotesReceiver(&receiver, asset));
     ASSERT_TRUE(receiver.arrived.WaitFor(std::chrono::seconds(5)));
     EXPECT_GT(receiver.price, 0.0);
-    const QDateTime now = QDateTime::currentDateTime();
-    if (SimCalendar::IsOpen(now.date(), now.time().addSecs(-1)) && SimCalendar::IsOpen(now.date(), now.time().addSecs(5)))
-    {
-        NDateTime last;
-        for (int wait = 0; wait < 100 && !provider->GetLastTime(last); ++wait)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        EXPECT_TRUE(last.IsValid());
-        EXPECT_TRUE(provider->GetSessionStateText().isEmpty());
-    }
-    else if (!SimCalendar::IsOpen(now.date(), now.time()))
-        EXPECT_TRUE(provider->GetSessionStateText().startsWith(QStringLiteral("Sesja zamknięta")));
+    // The session trades: the feed's thread ticks.
+    NDateTime last;
+    for (int wait = 0; wait < 100 && !provider->GetLastTime(last); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(last.IsValid());
+    EXPECT_TRUE(provider->GetSessionStateText().isEmpty());
 
     provider->StopWork();
     EXPECT_FALSE(provider->IsRunning());
