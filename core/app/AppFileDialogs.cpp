@@ -30,13 +30,37 @@ AppFileDialogs::AppFileDialogs(QString productName)
 
 QString AppFileDialogs::StartFolder(const QString& profileKey, const QString& defaultSubFolder) const
 {
-    const QString kept = UserProfile::ForReading()->value(ProfileKey(profileKey)).toString();
+    const QString kept = KeptFolder(profileKey);
     // A kept folder that is gone falls back to the default one.
-    if (QDir::isAbsolutePath(kept) && QFileInfo(kept).isDir())
+    if (!kept.isEmpty())
         return kept;
-    const QString folder = QDir(AppPaths::DocumentsFolder()).filePath(m_productName + QLatin1Char('/') + defaultSubFolder);
+    const QString folder = DefaultFolder(defaultSubFolder);
     // Documents that cannot be made (a read-only or unmounted place) leave the home folder.
     return AppPaths::EnsureFolder(folder) ? folder : AppPaths::DocumentsOrHome();
+}
+
+QStringList AppFileDialogs::DesktopFolders() const
+{
+    QStringList folders;
+    for (const QString& folder : {DefaultFolder(kDesktopsFolder), KeptFolder(kLastDesktopPath)})
+    {
+        // Empty for a folder that does not exist.
+        const QString canonical = QFileInfo(folder).canonicalFilePath();
+        if (!canonical.isEmpty() && QFileInfo(canonical).isDir() && !folders.contains(canonical))
+            folders << canonical;
+    }
+    return folders;
+}
+
+QString AppFileDialogs::DefaultFolder(const QString& subFolder) const
+{
+    return QDir(AppPaths::DocumentsFolder()).filePath(m_productName + QLatin1Char('/') + subFolder);
+}
+
+QString AppFileDialogs::KeptFolder(const QString& profileKey)
+{
+    const QString kept = UserProfile::ForReading()->value(ProfileKey(profileKey)).toString();
+    return QDir::isAbsolutePath(kept) && QFileInfo(kept).isDir() ? kept : QString();
 }
 
 void AppFileDialogs::KeepFolder(const QString& profileKey, const QString& path) const

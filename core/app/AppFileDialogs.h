@@ -7,6 +7,7 @@
 // Main thread only.
 
 #include <QString>
+#include <QStringList>
 
 class AppFileDialogs
 {
@@ -35,8 +36,15 @@ public:
 
     // The folder a dialog of that profile key starts in.
     QString StartFolder(const QString& profileKey, const QString& defaultSubFolder) const;
+    // Where desktops are saved: the default folder and the one the desktop dialogs last used,
+    // those of them that exist; none is made.
+    QStringList DesktopFolders() const;
 
 private:
+    // The product's folder in the user's documents for a kind of file.
+    QString DefaultFolder(const QString& subFolder) const;
+    // The folder kept under the profile key; empty when none is kept or it is gone.
+    static QString KeptFolder(const QString& profileKey);
     bool ShowSave(const QString& profileKey, const QString& defaultSubFolder, const QString& filter,
                   const QString& defaultExtension, const QString& fileName, QString& path, bool& secondFilter);
     bool ShowOpen(const QString& profileKey, const QString& defaultSubFolder, const QString& filter,

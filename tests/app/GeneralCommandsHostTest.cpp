@@ -2,6 +2,7 @@
 #include "core/mediator/AppMediator.h"
 #include "core/mediator/IMainFrame.h"
 #include "core/settingsui/GeneralSettingsDlg.h"
+#include "platform/base/AppPaths.h"
 #include "platform/ui/Document.h"
 #include "ribbon/QuorvantaRibbonBar.h"
 #include "ribbon/RibbonsFactory.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -97,6 +99,45 @@ TEST_F(GeneralCommandsHostTest, DesktopsAreSavedOpenedAndExportedThroughTheFileD
     EXPECT_TRUE(target.ExecuteCommand(CmdTargetGeneral::ID_SAVE_DESKTOP_Q5));
     EXPECT_EQ(dialogs.FileDialog().Requests().size(), asked + 2);
     EXPECT_EQ(QDir(home.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    Exit();
+}
+
+// A start finishes or removes the saves broken off in the folders where desktops are saved, the
+// default one and the one the desktop dialogs last used: here the hidden folder of a save killed
+// before its commit, which goes. The user's own files and folders there stay.
+TEST_F(GeneralCommandsHostTest, AStartRemovesWhatSavesBrokenOffLeftInTheDesktopFolders)
+{
+    ASSERT_TRUE(Start());
+    const QString kept = DesktopPath(QStringLiteral("Moje pulpity"));
+    ASSERT_TRUE(QDir().mkpath(kept));
+    dialogs.FileDialog().SetAnswer(kept + QStringLiteral("/Rano.q4s"));
+    ASSERT_TRUE(target.ExecuteCommand(CmdTargetGeneral::ID_SAVE_DESKTOP));
+    Exit();
+
+    const QString byDefault = QDir(AppPaths::DocumentsFolder()).filePath(QStringLiteral("Quorvanta 4/Pulpity"));
+    const auto write = [](const QString& path) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write("<Settings") > 0;
+    };
+    const QStringList usersOwn = {QStringLiteral("notatki.txt"), QStringLiteral(".moje.new.abc123/zdjecie.png")};
+    for (const QString& folder : {byDefault, kept})
+    {
+        ASSERT_TRUE(write(folder + QStringLiteral("/.Wieczór.new.Ab12Cd/panels/Ekran 1.q4s.XyzAbc")));
+        for (const QString& file : usersOwn)
+            ASSERT_TRUE(write(QDir(folder).filePath(file)));
+    }
+
+    ASSERT_TRUE(Start());
+    for (const QString& folder : {byDefault, kept})
+    {
+        SCOPED_TRACE(folder.toStdString());
+        EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/.Wieczór.new.Ab12Cd")));
+        for (const QString& file : usersOwn)
+            EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(file))) << file.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo::exists(kept + QStringLiteral("/Rano.q4s")));
+    EXPECT_EQ(LogText().count(QStringLiteral("Usunięto katalog przerwanego zapisu pulpitu")), 2);
     Exit();
 }
 

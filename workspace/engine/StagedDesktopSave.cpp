@@ -1,6 +1,7 @@
 #include "workspace/engine/StagedDesktopSave.h"
 
 #include "platform/base/AppPaths.h"
+#include "platform/base/AtomicFile.h"
 #include "platform/base/FileBackup.h"
 #include "platform/base/Log.h"
 #include "platform/settings/Settings.h"
@@ -70,17 +71,27 @@ QString HiddenPrefix(const QString& panelFolder)
     return QStringLiteral(".%1.new.").arg(QFileInfo(panelFolder).fileName().left(kNameLength));
 }
 
+constexpr qsizetype kUniqueLength = 6;
+
 // A staging folder's name: the hidden prefix and the six letters or digits mkdtemp adds. Read
 // at every start, so without a regular expression to build and compile.
 bool IsStagingName(const QString& name, const QString& prefix)
 {
-    constexpr qsizetype kUniqueLength = 6;
     const auto letterOrDigit = [](QChar c) {
         const char16_t u = c.unicode();
         return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9');
     };
     return name.size() == prefix.size() + kUniqueLength && name.startsWith(prefix)
         && std::all_of(name.cbegin() + prefix.size(), name.cend(), letterOrDigit);
+}
+
+// The staging folder of a save of any desktop: ".<name>.new." and the six letters or digits.
+bool IsAnyStagingName(const QString& name)
+{
+    static const QString kMark = QStringLiteral(".new.");
+    const QString prefix = name.chopped(std::min(name.size(), kUniqueLength));
+    return prefix.size() > kMark.size() + 1 && prefix.startsWith(QLatin1Char('.')) && prefix.endsWith(kMark)
+        && IsStagingName(name, prefix);
 }
 
 bool Rename(const QString& from, const QString& to, QString& error)
@@ -171,39 +182,56 @@ void StagedDesktopSave::Recover(const QString& desktopPath)
     const QDir folder = QFileInfo(desktopPath).dir();
     const QString prefix = HiddenPrefix(panelFolder);
     for (const QFileInfo& staging : folder.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+        if (IsStagingName(staging.fileName(), prefix) && !staging.isSymLink())
+            RecoverStaging(folder, staging);
+}
+
+void StagedDesktopSave::RecoverFolder(const QString& folder)
+{
+    // What a save writes into its hidden folder, and the temporary files of those writes.
+    const auto holdsOnlyASave = [](const QFileInfo& staging) {
+        const QStringList written = {kPanels, kReplaced, kDesktop, kNote};
+        const QStringList entries = Entries(staging.filePath());
+        return std::all_of(entries.cbegin(), entries.cend(), [&written](const QString& entry) {
+            return written.contains(entry) || written.contains(AtomicFile::TargetOfTemporaryName(entry));
+        });
+    };
+    const QDir desktops(folder);
+    for (const QFileInfo& staging : desktops.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+        if (IsAnyStagingName(staging.fileName()) && !staging.isSymLink() && holdsOnlyASave(staging))
+            RecoverStaging(desktops, staging);
+}
+
+void StagedDesktopSave::RecoverStaging(const QDir& folder, const QFileInfo& staging)
+{
+    Settings note;
+    const QString file =
+        note.LoadFromFile(QDir(staging.filePath()).filePath(kNote), kNoteRoot) ? note[kNoteFile].ToString() : QString();
+    if (file.isEmpty() || !SafeFileName::IsSafeStem(file))
     {
-        if (!IsStagingName(staging.fileName(), prefix) || staging.isSymLink())
-            continue;
-        Settings note;
-        const QString file = note.LoadFromFile(QDir(staging.filePath()).filePath(kNote), kNoteRoot)
-                                 ? note[kNoteFile].ToString()
-                                 : QString();
-        if (file.isEmpty() || !SafeFileName::IsSafeStem(file))
-        {
-            QDir(staging.filePath()).removeRecursively();
-            Log::WriteWarning(QStringLiteral("Usunięto katalog przerwanego zapisu pulpitu %1; pulpit został taki, jaki był.")
-                                  .arg(staging.filePath()),
-                              ProductName(), kRecoverPlace, __LINE__);
-            continue;
-        }
-        QStringList retired;
-        ConstSettingsIterator entries = static_cast<const Settings&>(note[kNoteRetired]).IteratorUnnamed(1);
-        while (entries.Iterate())
-            if (const QString entry = entries.Node()[kNoteName].ToString(); SafeFileName::IsSafeStem(entry))
-                retired << entry;
-        std::vector<Move> moves;
-        QString error;
-        const QString target = folder.filePath(file);
-        if (!Finish(staging.filePath(), target, retired, moves, error))
-        {
-            Log::WriteError(QStringLiteral("Nie dokończono przerwanego zapisu pulpitu %1: %2").arg(target, error),
-                            ProductName(), kRecoverPlace, __LINE__);
-            continue;
-        }
         QDir(staging.filePath()).removeRecursively();
-        Log::WriteWarning(QStringLiteral("Dokończono przerwany zapis pulpitu %1.").arg(target), ProductName(),
-                          kRecoverPlace, __LINE__);
+        Log::WriteWarning(QStringLiteral("Usunięto katalog przerwanego zapisu pulpitu %1; pulpit został taki, jaki był.")
+                              .arg(staging.filePath()),
+                          ProductName(), kRecoverPlace, __LINE__);
+        return;
     }
+    QStringList retired;
+    ConstSettingsIterator entries = static_cast<const Settings&>(note[kNoteRetired]).IteratorUnnamed(1);
+    while (entries.Iterate())
+        if (const QString entry = entries.Node()[kNoteName].ToString(); SafeFileName::IsSafeStem(entry))
+            retired << entry;
+    std::vector<Move> moves;
+    QString error;
+    const QString target = folder.filePath(file);
+    if (!Finish(staging.filePath(), target, retired, moves, error))
+    {
+        Log::WriteError(QStringLiteral("Nie dokończono przerwanego zapisu pulpitu %1: %2").arg(target, error), ProductName(),
+                        kRecoverPlace, __LINE__);
+        return;
+    }
+    QDir(staging.filePath()).removeRecursively();
+    Log::WriteWarning(QStringLiteral("Dokończono przerwany zapis pulpitu %1.").arg(target), ProductName(), kRecoverPlace,
+                      __LINE__);
 }
 
 void StagedDesktopSave::SetRenameHook(std::function<void(int done)> hook)

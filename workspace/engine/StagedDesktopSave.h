@@ -19,6 +19,9 @@
 #include <functional>
 #include <vector>
 
+class QDir;
+class QFileInfo;
+
 class StagedDesktopSave
 {
 public:
@@ -47,6 +50,9 @@ public:
     // Finishes a committed save of the desktop (or of another of the same name in its folder)
     // that was broken off, and removes the hidden folders of saves that were not committed.
     static void Recover(const QString& desktopPath);
+    // The same for the saves of every desktop in the folder. Only a hidden folder that a save
+    // made, holding nothing but what a save writes there, is finished or removed.
+    static void RecoverFolder(const QString& folder);
 
     // Called before each rename of a commit with the number of renames done: tests end the
     // process there, as a crash or a kill would.
@@ -69,6 +75,9 @@ private:
     bool WriteNote(const QStringList& retired);
     void Undo(const std::vector<Move>& moves);
 
+    // Finishes the committed save in the staging folder, or removes the folder of one that was
+    // not committed; logged either way.
+    static void RecoverStaging(const QDir& folder, const QFileInfo& staging);
     // The renames of a committed save, each skipped when done already, so that a restart can
     // run them again; the done ones are appended to moves.
     static bool Finish(const QString& staging, const QString& desktopPath, const QStringList& retired,

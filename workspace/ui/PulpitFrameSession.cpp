@@ -3,12 +3,14 @@
 
 #include "workspace/ui/PulpitFrame.h"
 
+#include "core/app/AppFileDialogs.h"
 #include "core/help/VersionInfoManager.h"
 #include "core/mediator/AppMediator.h"
 #include "platform/base/AppPaths.h"
 #include "platform/base/Log.h"
 #include "ribbon/QuorvantaRibbonBar.h"
 #include "workspace/engine/DesktopSession.h"
+#include "workspace/engine/StagedDesktopSave.h"
 #include "workspace/ui/FrameDesktopHost.h"
 #include "workspace/ui/MainWindowPlacement.h"
 #include "workspace/ui/MediatorDesktopModules.h"
@@ -18,6 +20,10 @@ bool PulpitFrame::StartSession()
 {
     if (AppMediator* mediator = AppMediator::Instance())
         mediator->GetConsumerManager()->NotifyFrameStarted(this);
+    // Saves of desktops broken off in the folders the user keeps them in are finished, or their
+    // hidden folders removed, as the last session's are.
+    for (const QString& folder : AppFileDialogs(QString::fromUtf8(AppPaths::kProductName)).DesktopFolders())
+        StagedDesktopSave::RecoverFolder(folder);
     return LoadLastSession();
 }
 

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace
@@ -33,8 +34,9 @@ class InterruptedDesktopSaveTest : public DesktopFixture
 protected:
     QString AppData() const { return Folder(QStringLiteral(".local/share/Quorvanta 4")); }
 
-    // The session of one screen with a table, and a chart only in the earlier one.
-    void SaveSession(const QString& state, bool withChart)
+    // The session (or the desktop file given) of one screen with a table, and a chart only in the
+    // earlier one.
+    void SaveSession(const QString& state, bool withChart, const QString& desktop = QString())
     {
         Program run;
         FakeScreen& screen = run.frame.AddScreen(QStringLiteral("Notowania"));
@@ -45,12 +47,16 @@ protected:
         run.frame.sessionLoaded = true;
         if (killWhileWindowsAreWritten)
             run.tables.beforeSave = [](const QString&) { ::_exit(3); };
-        DesktopSession(run.frame, run.states, AppData()).SaveLastSession();
+        DesktopSession session(run.frame, run.states, AppData());
+        if (desktop.isEmpty())
+            session.SaveLastSession();
+        else
+            session.SaveCurrentSession(desktop);
     }
 
-    // Saves the new session in a child process that ends before the rename numbered stopAt of
-    // the commit; true when it ended there (or while writing the windows).
-    bool SaveKilledAt(int stopAt)
+    // Saves the new session (or desktop) in a child process that ends before the rename numbered
+    // stopAt of the commit; true when it ended there (or while writing the windows).
+    bool SaveKilledAt(int stopAt, const QString& desktop = QString())
     {
         const pid_t child = ::fork();
         if (child == 0)
@@ -59,7 +65,7 @@ protected:
                 if (done == stopAt)
                     ::_exit(3);
             });
-            SaveSession(QStringLiteral("nowy"), false);
+            SaveSession(QStringLiteral("nowy"), false, desktop);
             ::_exit(0);
         }
         int status = 0;
@@ -119,4 +125,39 @@ TEST_F(InterruptedDesktopSaveTest, ASaveKilledBeforeItsCommitLeavesTheEarlierDes
     EXPECT_EQ(StartAndRestore(), earlier);
     EXPECT_TRUE(HiddenFolders().isEmpty());
     EXPECT_TRUE(Warnings().contains(QStringLiteral("Usunięto katalog przerwanego zapisu pulpitu")));
+}
+
+// Saves of the user's desktops broken off in a desktops folder, whatever the desktops' names: the
+// committed one is finished and the hidden folder of the other removed, and everything else there
+// stays as it was, a hidden folder of the user's named like a save's among it.
+TEST_F(InterruptedDesktopSaveTest, TheBrokenOffSavesOfEveryDesktopInAFolderAreFinishedOrRemoved)
+{
+    const QString desktops = Folder(QStringLiteral("Dokumenty/Quorvanta 4/Pulpity"));
+    const QString committed = desktops + QStringLiteral("/Poranek.q4s");
+    ASSERT_TRUE(SaveKilledAt(0, committed));
+    killWhileWindowsAreWritten = true;
+    ASSERT_TRUE(SaveKilledAt(-1, desktops + QStringLiteral("/Nowy pulpit.q4s")));
+    const QStringList usersOwn = {QStringLiteral(".moje.new.abc123"), QStringLiteral(".moje.new.abc123/zdjecie.png"),
+                                  QStringLiteral(".ukryty"), QStringLiteral(".ukryty/plik"), QStringLiteral("notatki.txt")};
+    for (const QString& file : {usersOwn[1], usersOwn[3], usersOwn[4]})
+        ASSERT_TRUE(Write(QDir(desktops).filePath(file), "moje"));
+    ASSERT_EQ(QDir(desktops).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot).filter(QStringLiteral(".new.")).size(), 3);
+
+    StagedDesktopSave::RecoverFolder(desktops);
+
+    QStringList expected = usersOwn;
+    expected << QStringLiteral("Poranek") << QStringLiteral("Poranek.q4s");
+    QStringList left = Tree(desktops);
+    left.erase(std::remove_if(left.begin(), left.end(), [](const QString& entry) { return entry.startsWith(QStringLiteral("Poranek/")); }),
+               left.end());
+    expected.sort();
+    EXPECT_EQ(left, expected);
+    for (const QString& file : {usersOwn[1], usersOwn[3], usersOwn[4]})
+        EXPECT_EQ(Read(QDir(desktops).filePath(file)), "moje");
+    Program run;
+    ASSERT_TRUE(DesktopSession(run.frame, run.states, AppData()).LoadSession(committed));
+    EXPECT_EQ(run.frame.Contents(), QStringList{QStringLiteral("Notowania: Tabela=nowy")});
+    EXPECT_TRUE(Warnings().contains(QStringLiteral("Dokończono przerwany zapis pulpitu ") + committed));
+    EXPECT_TRUE(Warnings().contains(QStringLiteral("Usunięto katalog przerwanego zapisu pulpitu ") + desktops +
+                                    QStringLiteral("/.Nowy pulpit.new.")));
 }
