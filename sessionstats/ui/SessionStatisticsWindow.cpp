@@ -160,8 +160,9 @@ bool SessionStatisticsWindow::UnSerializeState(const Settings& node, bool)
     if (node.Exists(QStringLiteral("Position")))
     {
         // The size too, as a desktop gives it back: a size the user gave is the one the window keeps.
+        // A window of no height is one fitted to its frame alone, both panes hidden.
         const Rect position = node["Position"].ToRect();
-        if (position.right > position.left && position.bottom > position.top)
+        if (position.right > position.left && position.bottom >= position.top)
         {
             setGeometry(position.left, position.top, position.right - position.left, position.bottom - position.top);
             PlacedFromFileEvent::Send(*this);
@@ -272,7 +273,9 @@ void SessionStatisticsWindow::FitToContent(int width)
     }
     if (m_module.IsBottomPaneVisible())
         height += m_bar->Painter().itemHeight + spare;
-    m_fittedSize = QSize(newWidth, height).expandedTo(SmallestClientSize());
+    // Its own fit may be lower than a drag leaves it: the bar alone, or the frame alone when both
+    // panes are hidden.
+    m_fittedSize = QSize(std::max(newWidth, SmallestClientSize().width()), height);
     resize(m_fittedSize);
     ArrangePanes();
 }

@@ -68,14 +68,13 @@ TEST_F(SessionStatisticsWindowTest, PanesStackAndTheWindowFitsThem)
     EXPECT_EQ(full, tabs.GetContentHeight() - tabs.GetActiveGridSpareHeight() + BarHeight()
                         + tabs.GetActiveGridSpareHeight());
 
-    // Never under the smallest size a drag or a restore leaves it.
-    const int smallest = window->SmallestClientSize().height();
+    // The bar alone, then the frame alone.
     module->ToggleTopPane();
     EXPECT_EQ(window->Bar().geometry().top(), 0);
-    EXPECT_EQ(window->height(), std::max(BarHeight(), smallest));
+    EXPECT_EQ(window->height(), BarHeight());
 
     module->ToggleBottomPane();
-    EXPECT_EQ(window->height(), smallest);
+    EXPECT_EQ(window->height(), 0);
     EXPECT_FALSE(window->IsSizedByUser());
 
     module->ToggleTopPane();
@@ -265,9 +264,9 @@ TEST_F(SessionStatisticsWindowTest, ASizeTheUserGaveStaysThroughAThemeAndASaveAn
 }
 
 // The user's own choice of panes fits a window he sized, at the width he gave it: the bar alone is
-// the bar's height, no pane the smallest height, both panes the height of their content. That
-// size is the window's own from then on: a theme keeps fitting it and its file gives it back.
-// A maximised window stays maximised.
+// the bar's height, no pane the frame alone, both panes the height of their content. That size is
+// the window's own from then on: a theme keeps fitting it and its file gives it back. A maximised
+// window stays maximised.
 TEST_F(SessionStatisticsWindowTest, ShowingOrHidingAPaneFitsAWindowTheUserSized)
 {
     window->OnTimer(SessionStatisticsWindow::kLayoutTimerId);
@@ -275,14 +274,13 @@ TEST_F(SessionStatisticsWindowTest, ShowingOrHidingAPaneFitsAWindowTheUserSized)
     const QRect given(QPoint(40, 30), QSize(window->width() - 30, full + 150));
     window->setGeometry(given);
     ASSERT_TRUE(window->IsSizedByUser());
-    const int smallest = window->SmallestClientSize().height();
 
     module->ToggleTopPane();
-    EXPECT_EQ(window->geometry(), QRect(given.topLeft(), QSize(given.width(), std::max(BarHeight(), smallest))));
+    EXPECT_EQ(window->geometry(), QRect(given.topLeft(), QSize(given.width(), BarHeight())));
     EXPECT_EQ(window->Bar().geometry().top(), 0);
     EXPECT_FALSE(window->IsSizedByUser());
     module->ToggleBottomPane();
-    EXPECT_EQ(window->geometry(), QRect(given.topLeft(), QSize(given.width(), smallest)));
+    EXPECT_EQ(window->geometry(), QRect(given.topLeft(), QSize(given.width(), 0)));
     module->ToggleTopPane();
     module->ToggleBottomPane();
     EXPECT_EQ(window->geometry(), QRect(given.topLeft(), QSize(given.width(), full)));
