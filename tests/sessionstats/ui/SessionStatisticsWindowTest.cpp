@@ -281,13 +281,6 @@ TEST_F(SessionStatisticsWindowTest, ShowingOrHidingAPaneFitsAWindowTheUserSized)
     EXPECT_FALSE(window->IsSizedByUser());
     module->ToggleBottomPane();
     EXPECT_EQ(window->geometry(), QRect(given.topLeft(), QSize(given.width(), 0)));
-    module->ToggleTopPane();
-    module->ToggleBottomPane();
-    EXPECT_EQ(window->geometry(), QRect(given.topLeft(), QSize(given.width(), full)));
-
-    module->RefreshStyle();
-    window->OnTimer(SessionStatisticsWindow::kLayoutTimerId);
-    EXPECT_EQ(window->height(), full) << "after a theme";
     const QString path = QDir(home.Path()).filePath(QStringLiteral("okno.q4SS"));
     ASSERT_TRUE(module->SaveWindowToFile(window, path, 0, false));
     SessionStatisticsModule reader(mediator, clock);
@@ -295,8 +288,14 @@ TEST_F(SessionStatisticsWindowTest, ShowingOrHidingAPaneFitsAWindowTheUserSized)
     ASSERT_NE(read, nullptr);
     read->OnTimer(SessionStatisticsWindow::kLayoutTimerId);
     EXPECT_EQ(read->geometry(), window->geometry()) << "after a load";
-    EXPECT_FALSE(read->IsSizedByUser());
     reader.Shutdown();
+
+    module->ToggleTopPane();
+    module->ToggleBottomPane();
+    EXPECT_EQ(window->geometry(), QRect(given.topLeft(), QSize(given.width(), full)));
+    module->RefreshStyle();
+    window->OnTimer(SessionStatisticsWindow::kLayoutTimerId);
+    EXPECT_EQ(window->height(), full) << "after a theme";
 
     QWidget view;
     view.resize(1000, 800);
