@@ -71,6 +71,16 @@ protected:
         window->Generator().SetOutputFolder(Folder());
         return window;
     }
+    // Two instruments written a few times, the window shown.
+    FilesGenWindow* OpenShown()
+    {
+        FilesGenWindow* window = Open({m_provider.GetAllAssets().at(0), m_provider.GetAllAssets().at(1)});
+        Step(5);
+        window->Pump();
+        m_view->resize(800, 400);
+        m_view->show();
+        return window;
+    }
     QString Folder() const { return QDir(m_home.Path()).filePath(QStringLiteral("out/Pliki")); }
 
     TempHome m_home;
@@ -497,11 +507,7 @@ public:
 // drawn for the whole column and clipped: "48.16" showed as "48.1" and the caption as "Ku".
 TEST_F(FilesGeneratorTest, AColumnCutByTheListsEdgeShowsItsCaptionAndCellsFittedToThePartOnView)
 {
-    FilesGenWindow* window = Open({m_provider.GetAllAssets().at(0), m_provider.GetAllAssets().at(1)});
-    Step(5);
-    window->Pump();
-    m_view->resize(800, 400);
-    m_view->show();
+    FilesGenWindow* window = OpenShown();
     auto* list = window->findChild<QTableWidget*>();
     ASSERT_NE(list, nullptr);
     ASSERT_FALSE(list->item(0, 1)->text().isEmpty());
@@ -538,11 +544,7 @@ TEST_F(FilesGeneratorTest, AColumnCutByTheListsEdgeShowsItsCaptionAndCellsFitted
 // by shifting its pixels kept captions fitted for an earlier cut.
 TEST_F(FilesGeneratorTest, TheHeaderScrolledSidewaysShowsAtEveryStepWhatAFreshPaintShows)
 {
-    FilesGenWindow* window = Open({m_provider.GetAllAssets().at(0), m_provider.GetAllAssets().at(1)});
-    Step(5);
-    window->Pump();
-    m_view->resize(800, 400);
-    m_view->show();
+    FilesGenWindow* window = OpenShown();
     auto* list = window->findChild<QTableWidget*>();
     ASSERT_NE(list, nullptr);
     QHeaderView* header = list->horizontalHeader();

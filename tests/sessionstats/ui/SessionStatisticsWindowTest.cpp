@@ -45,6 +45,17 @@ protected:
 
     int BarHeight() const { return window->Bar().Painter().itemHeight; }
 
+    // As a panel of that size maximises it.
+    void MaximiseIn(QWidget& view)
+    {
+        view.resize(1000, 800);
+        window->setParent(&view);
+        view.show();
+        window->show();
+        window->setGeometry(view.rect());
+        window->setWindowState(Qt::WindowMaximized);
+    }
+
     // The window as the reader module opens it from the file; null when it does not open.
     static SessionStatisticsWindow* ReadWindowFile(SessionStatisticsModule& reader, const QString& path)
     {
@@ -182,12 +193,7 @@ TEST_F(SessionStatisticsWindowTest, AMaximisedWindowKeepsItsStateAndItsGridsShar
 TEST_F(SessionStatisticsWindowTest, AMaximisedWindowsFreeAreaTakesTheBackgroundOfAStyleChosenThen)
 {
     QWidget view;
-    view.resize(1000, 800);
-    window->setParent(&view);
-    view.show();
-    window->show();
-    window->setGeometry(view.rect());
-    window->setWindowState(Qt::WindowMaximized);
+    MaximiseIn(view);
     module->UpdateStyle(StyleBase::kOwnStyleId);
     const std::shared_ptr<StyleBase> own = module->GetOwnStyle();
     ASSERT_NE(own, nullptr);
@@ -298,12 +304,7 @@ TEST_F(SessionStatisticsWindowTest, ShowingOrHidingAPaneFitsAWindowTheUserSized)
     EXPECT_EQ(window->height(), full) << "after a theme";
 
     QWidget view;
-    view.resize(1000, 800);
-    window->setParent(&view);
-    view.show();
-    window->show();
-    window->setGeometry(view.rect());
-    window->setWindowState(Qt::WindowMaximized);
+    MaximiseIn(view);
     module->ToggleTopPane();
     EXPECT_EQ(window->windowState(), Qt::WindowMaximized);
     EXPECT_EQ(window->geometry(), view.rect());
