@@ -3,9 +3,9 @@
 // grids above, the overall bar below, either of which the module's pane flags hide. The window
 // sizes itself to its content: the columns follow the style's fonts, the height the grids'
 // rows and the bar; a size the user gave it (a drag, a restored desktop) it keeps instead, until
-// a pane is shown or hidden, and it never goes under the smallest size a drag leaves it. While
-// shown it runs a 100 ms timer that re-lays it out after a style change, and its tab window's
-// 50 ms redraw timer. The module's worker hands it new data through RefreshViews, which copies
+// a pane is shown or hidden. A drag never takes it under its smallest size; its own fit goes
+// lower with hidden panes, down to its frame alone. While shown it runs a 100 ms timer that
+// re-lays it out after a style change, and its tab window's 50 ms redraw timer. The module's worker hands it new data through RefreshViews, which copies
 // the module's display data on this thread.
 // Main thread only.
 
