@@ -37,6 +37,32 @@ void ModuleWndBase::SetRibbonCaptionString(const QString& caption)
         mediator->UpdateContextCaption();
 }
 
+bool ModuleWndBase::focusNextPrevChild(bool next)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!isVisible() || focus == nullptr || !isAncestorOf(focus) || focus->isVisible())
+        return QWidget::focusNextPrevChild(next);
+    FocusShownPart(*focus, next);
+    return true;
+}
+
+void ModuleWndBase::FocusShownPart(QWidget& hidden, bool next)
+{
+    const auto step = [next](QWidget* widget) {
+        return next ? widget->nextInFocusChain() : widget->previousInFocusChain();
+    };
+    for (QWidget* part = step(&hidden); part != nullptr && part != &hidden; part = step(part))
+    {
+        const bool takesFocus = (part->focusPolicy() & Qt::TabFocus) && part->focusProxy() == nullptr;
+        if ((part == this || isAncestorOf(part)) && takesFocus && part->isVisible() && part->isEnabled())
+        {
+            part->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    setFocus(Qt::OtherFocusReason);
+}
+
 ModuleWndBase* ModuleWndBase::Of(QWidget* widget)
 {
     for (QWidget* current = widget; current != nullptr; current = current->parentWidget())

@@ -97,6 +97,15 @@ public:
     // The module window the widget is, or lies in; null when none.
     static ModuleWndBase* Of(QWidget* widget);
 
+protected:
+    // Qt hands the focus of a part being hidden to the next widget of the main window's focus
+    // chain, which runs on into the other windows of the panel: that window would take the focus
+    // and become the active one. A window that stays shown keeps the focus on a part of it that
+    // stays shown, or on itself; any other move (the Tab key) goes along the chain as usual.
+    bool focusNextPrevChild(bool next) override;
+
 private:
+    void FocusShownPart(QWidget& hidden, bool next);
+
     QString m_ribbonCaption;
 };

@@ -362,6 +362,8 @@ void SessionStatisticsWindow::paintEvent(QPaintEvent*)
 
 void SessionStatisticsWindow::focusInEvent(QFocusEvent* event)
 {
-    m_tabWnd->ActiveGrid().setFocus();
+    // With the grids hidden the window keeps the focus itself: a hidden grid would take the keys.
+    if (!m_tabWnd->isHidden())
+        m_tabWnd->ActiveGrid().setFocus();
     ModuleWndBase::focusInEvent(event);
 }
