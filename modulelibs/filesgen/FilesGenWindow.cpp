@@ -56,7 +56,7 @@ FilesGenWindow::FilesGenWindow(ConsumerBase& consumer, FilesGenOutput::Writer wr
     m_table->verticalHeader()->hide();
     // A column cut by the view's edge shows its caption and its cells fitted to the part on view.
     m_table->setHorizontalHeader(new FittedHeaderView(*m_table));
-    m_table->setItemDelegate(new FittedCellDelegate(m_table));
+    m_table->setItemDelegate(new FittedCellDelegate(*m_table));
     m_error->hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);

@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 namespace
@@ -539,10 +540,11 @@ TEST_F(FilesGeneratorTest, AColumnCutByTheListsEdgeShowsItsCaptionAndCellsFitted
     }
 }
 
-// Scrolled sideways a step at a time, right and back, the list's header and cells show after every
-// step what they show painted afresh at that offset, the cut captions ending in "…". A header moved
-// by shifting its pixels kept captions fitted for an earlier cut.
-TEST_F(FilesGeneratorTest, TheHeaderScrolledSidewaysShowsAtEveryStepWhatAFreshPaintShows)
+// Scrolled sideways a step at a time, by arrow, by page and by the thumb, right and back, with a
+// row updated between steps, the list's header and cells show after every step what they show
+// painted afresh at that offset, the cut captions ending in "…". A list moved by shifting its
+// pixels kept captions and cells fitted for an earlier cut: a time read ":07:30" or "10:07:07:32".
+TEST_F(FilesGeneratorTest, TheListScrolledSidewaysShowsAtEveryStepWhatAFreshPaintShows)
 {
     FilesGenWindow* window = OpenShown();
     auto* list = window->findChild<QTableWidget*>();
@@ -554,13 +556,32 @@ TEST_F(FilesGeneratorTest, TheHeaderScrolledSidewaysShowsAtEveryStepWhatAFreshPa
     header->setStyle(&style);
     QScrollBar* bar = list->horizontalScrollBar();
     ASSERT_GE(bar->maximum(), 2 * bar->singleStep());
-    ShownPixels::OnScreen(*header->viewport());
+    ShownPixels::OnScreen(*list);
 
-    for (const auto action : {QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepAdd,
-                              QAbstractSlider::SliderSingleStepSub, QAbstractSlider::SliderSingleStepSub})
+    using Slider = QAbstractSlider;
+    const auto arrow = [bar](Slider::SliderAction action) { return [bar, action] { bar->triggerAction(action); }; };
+    const std::function<void()> steps[] = {
+        arrow(Slider::SliderSingleStepAdd), arrow(Slider::SliderSingleStepAdd), arrow(Slider::SliderSingleStepAdd),
+        arrow(Slider::SliderSingleStepSub), arrow(Slider::SliderSingleStepSub), arrow(Slider::SliderSingleStepSub),
+        arrow(Slider::SliderPageStepAdd), arrow(Slider::SliderPageStepAdd), arrow(Slider::SliderPageStepSub),
+        // The thumb dragged, as the mouse moves it, to the end and back, then let go.
+        [bar] {
+            bar->setSliderDown(true);
+            bar->setSliderPosition(bar->maximum());
+        },
+        [bar] { bar->setSliderPosition(bar->minimum() + 1); },
+        [bar] { bar->setSliderDown(false); },
+    };
+    int number = 0;
+    for (const std::function<void()>& step : steps)
     {
-        bar->triggerAction(action);
-        SCOPED_TRACE(bar->value());
+        // A quote moves a row, and the list shows it, before the step.
+        Step(1);
+        window->Pump();
+        ShownPixels::OnScreen(*list);
+        const int before = bar->value();
+        step();
+        SCOPED_TRACE(QStringLiteral("step %1: %2 -> %3").arg(++number).arg(before).arg(bar->value()).toStdString());
         style.captions.clear();
         const QImage shown = ShownPixels::OnScreen(*header->viewport());
         for (const auto& [section, drawn] : style.captions)
@@ -570,7 +591,7 @@ TEST_F(FilesGeneratorTest, TheHeaderScrolledSidewaysShowsAtEveryStepWhatAFreshPa
                         (drawn.first.endsWith(QChar(0x2026)) && caption.startsWith(drawn.first.chopped(1))))
                 << drawn.first.toStdString();
         }
-        EXPECT_TRUE(shown == ShownPixels::Afresh(*header->viewport()));
+        EXPECT_TRUE(shown == ShownPixels::Afresh(*header->viewport())) << "the header";
         const QImage cells = ShownPixels::OnScreen(*list->viewport());
         EXPECT_TRUE(cells == ShownPixels::Afresh(*list->viewport())) << "the cells";
     }
