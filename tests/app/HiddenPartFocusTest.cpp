@@ -171,21 +171,6 @@ class HidingCommandTest : public HiddenPartFocusTest, public ::testing::WithPara
 {
 };
 
-ModuleWndBase* OpenStatistics(HiddenPartFocusTest& test)
-{
-    return test.OpenStatistics();
-}
-
-ModuleWndBase* OpenSheet(HiddenPartFocusTest& test)
-{
-    return test.OpenSheet();
-}
-
-ModuleWndBase* OpenTable(HiddenPartFocusTest& test)
-{
-    return test.OpenTable();
-}
-
 QWidget* StatisticsGrids(ModuleWndBase& window)
 {
     return window.findChild<QWidget*>(QStringLiteral("tabWnd"));
@@ -193,12 +178,12 @@ QWidget* StatisticsGrids(ModuleWndBase& window)
 
 // The commands whose part can hold the focus and comes before another window in the focus chain.
 const HidingCommand kStatisticsGrids{"statistics grids (Aktywność)", CmdTargetSessionStatistics::ID_STATISTICS_TOP_PANE,
-                                     OpenStatistics, StatisticsGrids};
+                                     &HiddenPartFocusTest::OpenStatistics, StatisticsGrids};
 const HidingCommand kCommands[] = {
     kStatisticsGrids,
-    {"sheet orders pane", OrdersSheetCommandIds::ID_ORDERS_PANE, OpenSheet,
+    {"sheet orders pane", OrdersSheetCommandIds::ID_ORDERS_PANE, &HiddenPartFocusTest::OpenSheet,
      [](ModuleWndBase& window) -> QWidget* { return &dynamic_cast<OrderSheetMainDlg&>(window).Panes().ComplexPane(); }},
-    {"quote table search bar", TableCommandIds::ID_SEARCH, OpenTable,
+    {"quote table search bar", TableCommandIds::ID_SEARCH, &HiddenPartFocusTest::OpenTable,
      [](ModuleWndBase& window) -> QWidget* { return window.findChild<QLineEdit*>(); }},
 };
 }
