@@ -5,8 +5,9 @@
 // rows and the bar; a size the user gave it (a drag, a restored desktop) it keeps instead, until
 // a pane is shown or hidden. A drag never takes it under its smallest size; its own fit goes
 // lower with hidden panes, down to its frame alone. While shown it runs a 100 ms timer that
-// re-lays it out after a style change, and its tab window's 50 ms redraw timer. The module's worker hands it new data through RefreshViews, which copies
-// the module's display data on this thread.
+// re-lays it out after a style change, and its tab window's 50 ms redraw timer. The module's
+// worker hands it new data through RefreshViews, which copies the module's display data on this
+// thread.
 // Main thread only.
 
 #include "platform/modules/IPrintSource.h"
