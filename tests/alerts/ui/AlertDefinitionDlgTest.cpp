@@ -2,14 +2,18 @@
 
 #include "alerts/engine/AlertLog.h"
 #include "alerts/engine/SimpleExpr.h"
+#include "alerts/ui/AddExpressionButton.h"
 #include "alerts/ui/AlertsGridColours.h"
 #include "platform/ui/MessageBoxFlags.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <array>
 #include <functional>
+#include <ostream>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -426,4 +430,151 @@ TEST_F(AlertDefinitionDlgTest, AReportHeightChangeGrowsTheDialogAndMovesItsButto
     EXPECT_EQ(dialog->height(), height + delta);
     EXPECT_EQ(dialog->OkButton().y(), okTop + delta);
 }
+
+// What the user does to the open dialog, in order.
+struct RowStep
+{
+    enum Kind
+    {
+        eAdd,
+        eRemove,
+        eCancelThenNew
+    };
+    Kind kind;
+    unsigned side = BLAlert::kBuySide;
+    int row = 0;
+};
+
+struct RowHeightsCase
+{
+    const char* name;
+    std::vector<RowStep> steps;
+    // The rows the dialog then holds per side.
+    int buyRows;
+    int sellRows;
+};
+
+void PrintTo(const RowHeightsCase& testCase, std::ostream* out)
+{
+    *out << testCase.name;
+}
+
+// The heights the user sees; "OK" by its top edge in the dialog.
+struct DialogHeights
+{
+    int dialog;
+    int report;
+    std::array<int, 3> groupRows;
+    std::array<int, 2> panels;
+    int okTop;
+};
+
+class AlertDefinitionRowHeightsTest : public AlertDefinitionFixture,
+                                      public ::testing::WithParamInterface<RowHeightsCase>
+{
+protected:
+    static constexpr unsigned kBuy = BLAlert::kBuySide;
+    static constexpr unsigned kSell = BLAlert::kSellSide;
+
+    static DialogHeights Measure(AlertDefinitionDlg& shown)
+    {
+        AlertDefinitionReportControl& report = *shown.Report();
+        DialogHeights heights{shown.height(), report.height(), {},
+                              {shown.BuyPanel().height(), shown.SellPanel().height()}, shown.OkButton().y()};
+        for (int record : {AlertDefinitionReportControl::kBuyRecord, AlertDefinitionReportControl::kSellRecord,
+                           AlertDefinitionReportControl::kPropertiesRecord})
+            heights.groupRows[static_cast<std::size_t>(record)] = report.ExpandButton(record)->parentWidget()->height();
+        return heights;
+    }
+
+    void Do(const RowStep& step)
+    {
+        if (step.kind == RowStep::eAdd)
+            Panel(step.side).AddButton().click();
+        else if (step.kind == RowStep::eRemove)
+            Row(step.side, step.row).RemoveButton().click();
+        else
+        {
+            dialog->CancelButton().click();
+            Settle();
+            Open(module.CreateNewAlert());
+        }
+        Settle();
+    }
+
+    // A dialog made now and opened on an alert whose sides hold that many expressions.
+    DialogHeights Fresh(int buyRows, int sellRows)
+    {
+        AlertDefinitionDlg fresh(module, panel.get());
+        auto alert = module.CreateNewAlert();
+        for (int row = 0; row < buyRows; ++row)
+            AddExpr(alert->BuySide(), Arg(1), eCmpGreater, row);
+        for (int row = 0; row < sellRows; ++row)
+            AddExpr(alert->SellSide(), Arg(1), eCmpLess, row);
+        fresh.SetAlert(alert);
+        fresh.Show();
+        Settle();
+        EXPECT_EQ(fresh.BuyPanel().Report().RowCount(), buyRows);
+        EXPECT_EQ(fresh.SellPanel().Report().RowCount(), sellRows);
+        const DialogHeights heights = Measure(fresh);
+        // The measure itself is sound: every group row has its own height, none takes spare room.
+        for (int record : {AlertDefinitionReportControl::kBuyRecord, AlertDefinitionReportControl::kSellRecord,
+                           AlertDefinitionReportControl::kPropertiesRecord})
+        {
+            const QWidget& groupRow = *fresh.Report()->ExpandButton(record)->parentWidget();
+            EXPECT_NEAR(groupRow.height(), groupRow.sizeHint().height(), 1);
+        }
+        fresh.Hide();
+        return heights;
+    }
+};
+
+TEST_P(AlertDefinitionRowHeightsTest, RowsAddedAndRemovedGiveTheHeightsOfADialogOpenedOnThem)
+{
+    const RowHeightsCase& testCase = GetParam();
+    Open(module.CreateNewAlert());
+    for (const RowStep& step : testCase.steps)
+        Do(step);
+    ASSERT_EQ(Report(kBuy).RowCount(), testCase.buyRows);
+    ASSERT_EQ(Report(kSell).RowCount(), testCase.sellRows);
+    const DialogHeights seen = Measure(*dialog);
+
+    const DialogHeights wanted = Fresh(testCase.buyRows, testCase.sellRows);
+
+    EXPECT_NEAR(seen.dialog, wanted.dialog, 1);
+    EXPECT_NEAR(seen.report, wanted.report, 1);
+    for (std::size_t record = 0; record < seen.groupRows.size(); ++record)
+        EXPECT_NEAR(seen.groupRows[record], wanted.groupRows[record], 1) << AlertDefinitionReportControl::Caption(
+            static_cast<int>(record)).toStdString();
+    EXPECT_NEAR(seen.panels[0], wanted.panels[0], 1);
+    EXPECT_NEAR(seen.panels[1], wanted.panels[1], 1);
+    // "OK" and "Anuluj" keep their place above the bottom edge.
+    EXPECT_NEAR(seen.dialog - seen.okTop, wanted.dialog - wanted.okTop, 1);
+}
+
+const RowHeightsCase kRowHeightsCases[] = {
+    {"Add", {{RowStep::eAdd}}, 2, 1},
+    {"AddThenRemoveTheLast", {{RowStep::eAdd}, {RowStep::eRemove, BLAlert::kBuySide, 1}}, 1, 1},
+    {"AddThenRemoveTheFirstOnTheSellSide",
+     {{RowStep::eAdd, BLAlert::kSellSide}, {RowStep::eRemove, BLAlert::kSellSide, 0}}, 1, 1},
+    {"AddAddRemoveRemove",
+     {{RowStep::eAdd},
+      {RowStep::eAdd},
+      {RowStep::eRemove, BLAlert::kBuySide, 1},
+      {RowStep::eRemove, BLAlert::kBuySide, 0}},
+     1, 1},
+    {"RemoveOneOfThreeThenAddOnTheOtherSide",
+     {{RowStep::eAdd}, {RowStep::eAdd}, {RowStep::eRemove, BLAlert::kBuySide, 1}, {RowStep::eAdd, BLAlert::kSellSide}},
+     2, 2},
+    {"RemoveThenEmptyTheOnlyRow",
+     {{RowStep::eAdd}, {RowStep::eRemove, BLAlert::kBuySide, 0}, {RowStep::eRemove, BLAlert::kBuySide, 0}}, 1, 1},
+    {"CancelThenNew", {{RowStep::eAdd}, {RowStep::eCancelThenNew}}, 1, 1},
+    {"CancelThenNewThenAdd",
+     {{RowStep::eAdd}, {RowStep::eAdd}, {RowStep::eCancelThenNew}, {RowStep::eAdd, BLAlert::kSellSide}}, 1, 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Steps, AlertDefinitionRowHeightsTest, ::testing::ValuesIn(kRowHeightsCases),
+                         [](const ::testing::TestParamInfo<RowHeightsCase>& info) {
+                             return std::string(info.param.name);
+                         });
 }
