@@ -153,9 +153,12 @@ void DirectAlertPanelDlg::FitToReport()
     // A row or control that goes hidden only marks its own layout dirty, and in a hidden dialog
     // nothing shown carries a change up either: the panel's layouts catch up here, inside out, so
     // that the definition report fits the rows held now and not those held before.
-    for (QWidget* widget = m_report; widget != this; widget = widget->parentWidget())
-        widget->layout()->activate();
-    layout()->activate();
+    for (QWidget* widget = m_report; widget; widget = widget->parentWidget()) {
+        if (QLayout* widgetLayout = widget->layout())
+            widgetLayout->activate();
+        if (widget == this)
+            break;
+    }
     if (auto* report = m_owner.Report())
         report->FitHeight();
 }
