@@ -29,6 +29,29 @@ void SetFontPixels(StyleBase& field, int pixels)
     font.lfHeight = -pixels;
     field.SetGdiObject(StyleTextField::ParamFont, GdiObject(font));
 }
+
+bool HasChanges(const StyleBase& style)
+{
+    if (style.HasChangedParameters())
+        return true;
+    for (int relationId : style.GetRelationIds())
+    {
+        const std::shared_ptr<StyleBase> related = style.GetRelatedStyle(relationId);
+        if (related && related->HasChangedParameters())
+            return true;
+    }
+    return false;
+}
+
+void ClearChanges(StyleBase& style)
+{
+    style.ClearChangedParameters();
+    for (int relationId : style.GetRelationIds())
+    {
+        if (const std::shared_ptr<StyleBase> related = style.GetRelatedStyle(relationId))
+            related->ClearChangedParameters();
+    }
+}
 }
 
 WindowStyleParams::WindowStyleParams(std::shared_ptr<StyleBase> style, int textFieldGroups)
@@ -50,6 +73,8 @@ void WindowStyleParams::Follow(const std::shared_ptr<StyleBase>& style)
     if (!style)
         return;
     m_followed = OwnCopy(*style);
+    // What the followed style marks changed is not the window's edit.
+    ClearChanges(*m_followed);
     m_committed = OwnCopy(*m_followed);
     m_working = OwnCopy(*m_followed);
     m_previewFollowed.reset();
@@ -57,8 +82,13 @@ void WindowStyleParams::Follow(const std::shared_ptr<StyleBase>& style)
 
 void WindowStyleParams::FollowTheme(const std::shared_ptr<StyleBase>& style)
 {
-    if (m_followsTheme)
+    if (FollowsTheme())
         Follow(style);
+}
+
+bool WindowStyleParams::FollowsTheme() const
+{
+    return m_followsTheme && !HasChanges(*m_committed);
 }
 
 int WindowStyleParams::FollowedStyleId() const
@@ -88,15 +118,17 @@ bool WindowStyleParams::ChangeParam(int group, int param, std::int32_t value)
     const StyleBase* base = Target(*m_followed, group);
     if (!target || !base)
         return false;
+    const bool own = value != kStyleValue;
     if (group == m_textFieldGroups)
     {
-        target->SetValue(param, value == kStyleValue ? base->GetValue(param) : value);
+        target->SetValue(param, own ? value : base->GetValue(param));
+        target->SetChangedParameter(param, own);
         return true;
     }
     if (param == kFontSize)
     {
         int pixels = FontPixels(*target);
-        if (value == kStyleValue)
+        if (!own)
             pixels = FontPixels(*base);
         else if (value == kStepLarger)
             ++pixels;
@@ -105,11 +137,13 @@ bool WindowStyleParams::ChangeParam(int group, int param, std::int32_t value)
         else
             pixels = value;
         SetFontPixels(*target, std::clamp(pixels, kMinFontPixels, kMaxFontPixels));
+        target->SetChangedParameter(StyleTextField::ParamFont, own);
         return true;
     }
     if (!IsColourParam(param))
         return false;
-    target->SetValue(param, value == kStyleValue ? base->GetValue(param) : value);
+    target->SetValue(param, own ? value : base->GetValue(param));
+    target->SetChangedParameter(param, own);
     return true;
 }
 
@@ -131,7 +165,6 @@ void WindowStyleParams::Cancel()
 void WindowStyleParams::Apply()
 {
     m_committed = OwnCopy(*m_working);
-    m_followsTheme = false;
 }
 
 void WindowStyleParams::Restore()

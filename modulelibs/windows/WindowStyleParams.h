@@ -30,15 +30,17 @@ public:
 
     // The window follows this style (a copy is kept; named relations become own copies).
     void Follow(const std::shared_ptr<StyleBase>& style);
-    // True until the user chooses a style for the window or applies edits of his own: until then
-    // a theme that loads gives the window its style.
-    bool FollowsTheme() const { return m_followsTheme; }
-    // The theme's style, unless the user chose the window's style.
+    // True while the user has chosen no style for the window and holds no edits of his own in it
+    // (a parameter given back to the style by "Domyślny" is none): a theme that loads then gives
+    // the window its style.
+    bool FollowsTheme() const;
+    // The theme's style, while the window follows the theme.
     void FollowTheme(const std::shared_ptr<StyleBase>& style);
     // The id of the followed style; StyleBase::kOwnStyleId for none of the container.
     int FollowedStyleId() const;
 
-    // Changes the working copy; false for an unknown group or parameter.
+    // Changes the working copy; false for an unknown group or parameter. A value is the window's
+    // own edit; kStyleValue gives the parameter back to the followed style.
     bool ChangeParam(int group, int param, std::int32_t value);
     // The working copy's value; colours as 0x00BBGGRR, the font size in pixels.
     std::int32_t GetParam(int group, int param) const;
@@ -56,7 +58,8 @@ public:
     const StyleBase& Current() const { return *m_working; }
     const StyleBase* TextField(int group) const;
 
-    // The followed style's id, whether it follows the theme, and the own edits as a whole style.
+    // The followed style's id, whether the user left it to the theme, and the own edits as a
+    // whole style with their marks.
     void Save(Settings& node) const;
     // Follows the style that resolve gives for the saved id (or keeps the current one), then
     // takes the saved own edits; a node of another kind is ignored. A node that does not say it
@@ -72,5 +75,6 @@ private:
     std::shared_ptr<StyleBase> m_committed;  // the followed style with the applied edits
     std::shared_ptr<StyleBase> m_working;    // what the window shows, previews included
     std::shared_ptr<StyleBase> m_previewFollowed;  // a previewed style, until applied or cancelled
+    // False once the user chose the window's style.
     bool m_followsTheme = true;
 };

@@ -107,8 +107,8 @@ public:
 
     // The ribbon's colour and font services on the window's own style. Kinds: 0 odd rows, 1 even
     // rows, 4 the current-value row, and the cursor kinds below; another kind answers 0 and
-    // changes nothing. Parameter 12
-    // steps the font one size (value 1 larger, 0 smaller) instead of storing the value.
+    // changes nothing. Parameter 12 steps the font one size (value 1 larger, 0 smaller) instead
+    // of storing the value; the value 0x7FFFFFFF ("Domyślny") restores the parameter instead.
     static constexpr int kFontStepParameter = 12;
     qint32 GetStyleValue(int kind, int parameterId) const;
     void SetStyleValue(int kind, int parameterId, qint32 value);

@@ -3,6 +3,7 @@
 #include "orderssheet/ui/OrderSheetMainDlg.h"
 
 #include "orderssheet/settings/StyleOrdersSheet.h"
+#include "platform/base/ColorRef.h"
 
 namespace
 {
@@ -38,6 +39,13 @@ qint32 OrderSheetMainDlg::GetStyleValue(int kind, int parameterId) const
 
 void OrderSheetMainDlg::SetStyleValue(int kind, int parameterId, qint32 value)
 {
+    // "Domyślny" is no colour to store: the parameter stops being the window's own and the style
+    // it comes from paints it again, in whatever theme loads later.
+    if (quint32(value) == ColorRef::kStyleOwnValue && parameterId != kFontStepParameter)
+    {
+        RestoreStyleParameter(kind, parameterId);
+        return;
+    }
     const std::shared_ptr<StyleBase> style = kind == kCursorColumnKind ? GetCursorColumnStyle()
                                              : kind == kCursorRowKind  ? GetCursorRowStyle()
                                                                        : GetRowKindStyle(kind);

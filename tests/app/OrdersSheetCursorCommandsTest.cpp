@@ -125,8 +125,10 @@ TEST_F(OrdersSheetCursorCommandsTest, CursorColoursShowChooseDefaultAndCancelPut
         Send(c.id, NotifyCodes::GalleryPreviewCancel, colour);
         EXPECT_EQ(window->GetStyleValue(c.kind, c.parameterId), before) << c.id;
 
+        // "Domyślny": the sheet's row paints the cell again.
         Send(c.id, NotifyCodes::GalleryPreviewChange, -2);
-        EXPECT_EQ(window->GetStyleValue(c.kind, c.parameterId), 0x7FFFFFFF) << c.id;
+        EXPECT_EQ(window->GetStyleValue(c.kind, c.parameterId), before) << c.id;
+        EXPECT_FALSE(window->IsOwnStyleValue(c.kind, c.parameterId)) << c.id;
         dialogs.ColorDialog().SetAnswer(QColor(0x10, 0x20, 0x30));
         Send(c.id, NotifyCodes::GalleryPreviewChange, -3);
         Send(c.id, NotifyCodes::GalleryPreviewApply, -3);

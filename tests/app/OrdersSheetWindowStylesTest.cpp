@@ -313,8 +313,10 @@ TEST_F(OrdersSheetWindowTest, RowColourGalleriesSetDefaultAndChosenColoursAndCan
         choose(colour, NotifyCodes::GalleryPreviewCancel);
         EXPECT_EQ(window->GetStyleValue(c.kind, c.parameterId), before) << c.id;
 
+        // "Domyślny": no colour of the window's own, the style's shows.
         choose(-2, NotifyCodes::GalleryPreviewChange);
-        EXPECT_EQ(window->GetStyleValue(c.kind, c.parameterId), 0x7FFFFFFF) << c.id;
+        EXPECT_EQ(window->GetStyleValue(c.kind, c.parameterId), origin(c.kind, c.parameterId)) << c.id;
+        EXPECT_FALSE(window->IsOwnStyleValue(c.kind, c.parameterId)) << c.id;
 
         // "Więcej kolorów": the dialog opens on the gallery's close; cancelled, nothing changes.
         dialogs.ColorDialog().SetAnswer(std::nullopt);
@@ -324,7 +326,7 @@ TEST_F(OrdersSheetWindowTest, RowColourGalleriesSetDefaultAndChosenColoursAndCan
         EXPECT_TRUE(sheetCommands->IsCustomColorPending());
         choose(-3, NotifyCodes::GalleryPreviewApply);
         EXPECT_FALSE(sheetCommands->IsCustomColorPending());
-        EXPECT_EQ(window->GetStyleValue(c.kind, c.parameterId), 0x7FFFFFFF) << c.id;
+        EXPECT_EQ(window->GetStyleValue(c.kind, c.parameterId), origin(c.kind, c.parameterId)) << c.id;
         dialogs.ColorDialog().SetAnswer(QColor(0x10, 0x20, 0x30));
         choose(-3, NotifyCodes::GalleryPreviewChange);
         choose(-3, NotifyCodes::GalleryPreviewApply);

@@ -9,6 +9,8 @@
 #include "platform/toolkit/GalleryControl.h"
 #include "platform/ui/NotifyCodes.h"
 #include "styles/engine/StyleBase.h"
+#include "styles/engine/StyleKinds.h"
+#include "styles/engine/StylesContainer.h"
 #include "tests/support/SimFeedProvider.h"
 #include "tests/support/ui/ScopedFakeDialogs.h"
 #include "tests/support/ui/TestApplication.h"
@@ -16,6 +18,8 @@
 #include "workspace/targets/CmdTargetOffers.h"
 #include "workspace/targets/CmdTargetTransList.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -154,6 +158,75 @@ TEST_F(ModuleCmdTargetsTest, AutomaticColourAndAMissingSelection)
     Notify(*m_details, 33839, NotifyCodes::GalleryPreviewChange, &empty);
     Notify(*m_details, 33839, NotifyCodes::GalleryPreviewChange, nullptr);
     EXPECT_EQ(Details()->GetDdsParams(0, 2), own);
+}
+
+// "Domyślny" after a colour of the window's own gives the parameter back to the theme's style:
+// the window shows that style's colour, keeps it through a window file and takes the next
+// theme's, as a window without edits does.
+TEST_F(ModuleCmdTargetsTest, DefaultColourGivesTheTransListsParameterBackToTheThemesStyle)
+{
+    StylesContainer& styles = StylesContainer::Instance();
+    const std::shared_ptr<StyleBase> first = StyleKinds::Create(TransListWindow::kStyleType);
+    first->SetName(QStringLiteral("Motyw A - transakcje"));
+    const std::shared_ptr<StyleBase> second = StyleKinds::Create(TransListWindow::kStyleType);
+    second->SetName(QStringLiteral("Motyw B - transakcje"));
+    for (int relationId : second->GetRelationIds())
+    {
+        const std::shared_ptr<StyleBase> field = second->GetRelatedStyle(relationId);
+        for (int param = 2; param <= 9; ++param)
+            field->SetValue(param, field->GetValue(param) ^ 0x808080);
+    }
+    const int themes[] = {styles.AddStyle(first), styles.AddStyle(second)};
+    const auto loadTheme = [](int styleId) {
+        TransList()->FindWindowStyle(styleId);
+        TransList()->OnThemeChanged();
+    };
+    std::vector<ColourCase> cases;
+    for (const ColourCase& c : kColourCases)
+    {
+        if (c.target == 2)
+            cases.push_back(c);
+    }
+    const auto shown = [&] {
+        std::vector<int> colours;
+        for (const ColourCase& c : cases)
+            colours.push_back(TransList()->GetTldsParams(c.group, c.param));
+        return colours;
+    };
+    const auto choose = [&](const ColourCase& c, std::int32_t itemId) {
+        Notify(*m_transList, c.id, NotifyCodes::GalleryPreviewChange, Gallery(c.id, itemId).get());
+        Notify(*m_transList, c.id, NotifyCodes::GalleryPreviewApply);
+    };
+    loadTheme(themes[1]);
+    const std::vector<int> secondColours = shown();
+    loadTheme(themes[0]);
+    const std::vector<int> firstColours = shown();
+
+    for (std::size_t i = 0; i < cases.size(); ++i)
+    {
+        SCOPED_TRACE(cases[i].id);
+        ASSERT_NE(firstColours[i], secondColours[i]);
+        const std::int32_t own = firstColours[i] ^ 0x404040;
+        choose(cases[i], own);
+        EXPECT_EQ(TransList()->GetTldsParams(cases[i].group, cases[i].param), own);
+        choose(cases[i], DisplayParamsCmdTarget::kAutomaticColourItem);
+        EXPECT_EQ(TransList()->GetTldsParams(cases[i].group, cases[i].param), firstColours[i]);
+    }
+
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("transakcje.q4tl"));
+    ASSERT_TRUE(TransList()->SaveWindowToFile(TransList()->ActiveWindow(), path, 1, false));
+    ASSERT_TRUE(TransList()->OpenWindowFromFile(m_view.get(), path, false));
+    EXPECT_EQ(shown(), firstColours);
+
+    loadTheme(themes[1]);
+    EXPECT_EQ(shown(), secondColours);
+    for (TransListWindow* window : TransList()->Windows())
+        EXPECT_TRUE(window->StyleParams().FollowsTheme());
+
+    loadTheme(0);
+    for (int id : themes)
+        styles.RemoveStyle(id);
 }
 
 TEST_F(ModuleCmdTargetsTest, MoreColoursTakesTheDialogsColourOrCancels)
