@@ -88,6 +88,7 @@ inline constexpr std::uint32_t ID_AUTOSCROLL = 32775;
 inline constexpr std::uint32_t ID_HIDE_SCROLLBAR = 33039;
 inline constexpr std::uint32_t ID_ROW_CURSOR = 32782;
 inline constexpr std::uint32_t ID_PRICE_PRECISION_MENU = 344;
+inline constexpr std::uint32_t ID_COLORIZE = 32779;
 inline constexpr std::uint32_t ID_PRECISION_DEFAULT = 33052;
 inline constexpr std::uint32_t ID_PRECISION_0 = 33053;
 inline constexpr std::uint32_t ID_PRECISION_2 = 33054;

@@ -51,6 +51,11 @@ void CmdTarget::OnUpdate(std::uint32_t id, std::function<void(CmdUI&)> handler)
     Add({Kind::Update, id, id, kUpdateCode, {}, std::move(handler), {}});
 }
 
+void CmdTarget::OnAlwaysEnabled(std::uint32_t id)
+{
+    OnUpdate(id, [](CmdUI& cmdUI) { cmdUI.Enable(true); });
+}
+
 void CmdTarget::OnRange(std::uint32_t first, std::uint32_t last, std::function<void(std::uint32_t)> handler)
 {
     Add({Kind::Command, first, last, kCommandCode, std::move(handler), {}, {}});

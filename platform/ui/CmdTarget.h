@@ -45,6 +45,9 @@ protected:
     // these back into scope with `using CmdTarget::OnCommand;`.
     void OnCommand(std::uint32_t id, std::function<void()> handler);
     void OnUpdate(std::uint32_t id, std::function<void(CmdUI&)> handler);
+    // An update handler that only enables: a control that runs no command of its own (a popup's
+    // button, a gallery whose items act through their helper) is otherwise greyed by the ribbon.
+    void OnAlwaysEnabled(std::uint32_t id);
     void OnRange(std::uint32_t first, std::uint32_t last, std::function<void(std::uint32_t)> handler);
     void OnUpdateRange(std::uint32_t first, std::uint32_t last, std::function<void(CmdUI&)> handler);
     void OnNotify(std::uint32_t id, int code, std::function<void(NotifyInfo&)> handler);

@@ -181,6 +181,8 @@ void CmdTargetTable::AddInstrumentCommands()
             return selected != 0 && tables.IsInstrumentVisible(selected);
         });
     OnTable(ID_SHOW_INSTRUMENTS, [](TableConsumer&) {}, [](TableConsumer& tables) { return tables.HasHiddenInstruments(); });
+    // The hidden instruments come back through the gallery's helper, not through a command.
+    OnAlwaysEnabled(ID_HIDDEN_INSTRUMENTS_GALLERY);
     OnTable(ID_SEARCH, [](TableConsumer& tables) { tables.SearchInTable(); });
     OnUpdate(ID_SEARCH, [this](CmdUI& cmdUI) {
         TableConsumer* tables = Tables();
@@ -240,6 +242,7 @@ void CmdTargetTable::AddColumnCommands()
     OnTable(ID_HIDE_COLUMN, [](TableConsumer& tables) { tables.HideSelectedColumn(); },
             [](TableConsumer& tables) { return tables.CanHideColumn(); });
     OnTable(ID_SHOW_COLUMNS, [](TableConsumer&) {}, [](TableConsumer& tables) { return tables.HasHiddenColumns(); });
+    OnAlwaysEnabled(ID_HIDDEN_COLUMNS_GALLERY);
     auto canLeft = [](TableConsumer& tables) { return tables.CanMoveColumnToLeft(); };
     auto canRight = [](TableConsumer& tables) { return tables.CanMoveColumnToRight(); };
     OnTable(ID_COLUMN_LEFT, [](TableConsumer& tables) {
@@ -425,7 +428,7 @@ void CmdTargetTable::AddOfferLineCommands()
         cmdUI.SetCheck(selected != 0 && cmdUI.Id() == tables->GetOfferLines(selected) + (ID_OFFER_LINES_ONE_FIRST - 1) ? 1 : 0);
     });
     OnCommand(ID_OFFER_LINES_ALL_MENU, [] {});
-    OnUpdate(ID_OFFER_LINES_ALL_MENU, [](CmdUI& cmdUI) { cmdUI.Enable(true); });
+    OnAlwaysEnabled(ID_OFFER_LINES_ALL_MENU);
     OnCommand(ID_OFFER_LINES_ONE_MENU, [] {});
     OnUpdate(ID_OFFER_LINES_ONE_MENU, [this](CmdUI& cmdUI) { cmdUI.Enable(Tables() && !Tables()->IsConfigTypeFieldsWndVisible()); });
 }
@@ -532,7 +535,8 @@ void CmdTargetTable::AddDisplayOptionCommands()
         cmdUI.SetCheck(settings->rowCursor ? 1 : 0);
     });
     OnCommand(ID_PRICE_PRECISION_MENU, [] {});
-    OnUpdate(ID_PRICE_PRECISION_MENU, [](CmdUI& cmdUI) { cmdUI.Enable(true); });
+    OnAlwaysEnabled(ID_PRICE_PRECISION_MENU);
+    OnAlwaysEnabled(ID_COLORIZE);
     OnPrecision(ID_PRECISION_DEFAULT, -1);
     OnPrecision(ID_PRECISION_0, 0);
     OnPrecision(ID_PRECISION_2, 2);

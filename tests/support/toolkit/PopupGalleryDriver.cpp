@@ -84,6 +84,7 @@ void End(QMenu& menu, GalleryWidget& view, const QPoint& centre, PopupGalleryDri
         break;
     }
     case Ending::Choose:
+    case Ending::ChooseKeepsOpen:
         SendMouse(view, QEvent::MouseButtonPress, centre);
         SendMouse(view, QEvent::MouseButtonRelease, centre);
         break;
@@ -103,6 +104,8 @@ const char* PopupGalleryDriver::Name(Ending ending)
         return "the pointer leaving";
     case Ending::Choose:
         return "a choice";
+    case Ending::ChooseKeepsOpen:
+        return "a choice that keeps the popup open";
     }
     return "";
 }
@@ -131,6 +134,14 @@ bool PopupGalleryDriver::HoverThenEnd(RibbonBarView& view, RibbonControl& contro
         found = true;
         SendMouse(*gallery, QEvent::MouseMove, centre);
         End(*menu, *gallery, centre, ending);
+        if (ending == Ending::ChooseKeepsOpen)
+        {
+            QMenu* open = OpenMenu(view);
+            if (open == nullptr)
+                ADD_FAILURE() << "the popup closed on " << Name(ending);
+            else
+                SendEscape(*open);
+        }
         // Whatever the ending did, the popup must not stay (a test never waits on it).
         if (QMenu* left = OpenMenu(view))
         {

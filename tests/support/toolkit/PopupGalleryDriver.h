@@ -2,7 +2,8 @@
 // Opens a ribbon control's popup through the program's own menu (a real QMenu on the offscreen
 // screen), points at one item of the gallery in it and leaves the popup the way a user does:
 // Escape, a click outside it, the pointer leaving the gallery (then Escape), or a click on the
-// item. Returns once the popup is gone. The program's real menu tracker runs the popup, also
+// item (one that closes the popup, or one that keeps it open for more choices, then Escape).
+// Returns once the popup is gone. The program's real menu tracker runs the popup, also
 // where a test has put in fake dialogs.
 
 #include <cstdint>
@@ -17,7 +18,8 @@ enum class Ending
     Escape,
     ClickOutside,
     PointerLeaves,
-    Choose
+    Choose,
+    ChooseKeepsOpen
 };
 
 const char* Name(Ending ending);
