@@ -70,8 +70,8 @@ OrderSheetMainDlg::OrderSheetMainDlg(IOrdersSheetModule& module, const OrdersShe
     connect(m_panes, &OrdersSheetPaneManager::LayoutChanged, this, &OrderSheetMainDlg::OnLayoutChanged);
     connect(m_panes, &OrdersSheetPaneManager::HostWidthWanted, this, &OrderSheetMainDlg::TakeWidth);
     m_panes->SetHostWidth([this] { return NormalWidth(); });
-    // The panel sizes a window it maximises before the window hears of the new state: this filter,
-    // installed after the panel's, sees the state change first, while the window has its width.
+    // The panel sizes a window whose state changes before the window hears of it: this filter,
+    // installed after the panel's, sees the change first, while the window has its width.
     installEventFilter(this);
     m_timer.setInterval(kRedrawTimerMs);
     connect(&m_timer, &QTimer::timeout, this, &OrderSheetMainDlg::OnTimer);
@@ -408,12 +408,16 @@ void OrderSheetMainDlg::RequestRemove()
 
 bool OrderSheetMainDlg::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched != this || event->type() != QEvent::WindowStateChange)
+        return ModuleWndBase::eventFilter(watched, event);
     // The panel's sizing ends the state for a moment and sets it again: only the outer change
     // finds the window at its normal width.
-    if (watched == this && event->type() == QEvent::WindowStateChange && m_stateChanges++ == 0 &&
+    if (m_stateChanges++ == 0 &&
         !(static_cast<QWindowStateChangeEvent*>(event)->oldState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
         m_normalWidth = width();
-    return ModuleWndBase::eventFilter(watched, event);
+    // The limits of the new state before the panel sizes the window: a narrow sheet maximised fills it.
+    ApplyWidthLimits();
+    return false;
 }
 
 void OrderSheetMainDlg::changeEvent(QEvent* event)
@@ -429,7 +433,6 @@ void OrderSheetMainDlg::changeEvent(QEvent* event)
     if (event->type() != QEvent::WindowStateChange)
         return;
     m_stateChanges = std::max(0, m_stateChanges - 1);
-    ApplyWidthLimits();
     if (IsMaximisedOrMinimised() || !m_wantedWidth)
         return;
     // Back in its normal state the window takes the width its shown panes asked for meanwhile.

@@ -217,9 +217,14 @@ TEST_F(OrdersSheetWindowTest, ASheetOutOfItsNormalStateTakesTheWidthOfItsPanesWh
 
         window->setWindowState(state);
         ProcessEvents();
+        const QRect narrowInState = window->geometry();
+        // Maximised, the narrow sheet fills the panel as the wide one did.
+        if (state == Qt::WindowMaximized)
+            EXPECT_EQ(narrowInState, inState) << where;
         ASSERT_TRUE(commands.ExecuteCommand(ID_ORDERS_PANE)) << where;
         ProcessEvents();
         EXPECT_EQ(window->windowState(), state) << where;
+        EXPECT_EQ(window->geometry(), narrowInState) << where;
         window->setWindowState(Qt::WindowNoState);
         ProcessEvents();
         EXPECT_EQ(window->width(), 901) << where;
