@@ -24,6 +24,7 @@
 #include <QDropEvent>
 #include <QPointer>
 #include <QShortcut>
+#include <QWindowStateChangeEvent>
 
 #include <atomic>
 
@@ -67,11 +68,11 @@ OrderSheetMainDlg::OrderSheetMainDlg(IOrdersSheetModule& module, const OrdersShe
         *m_panes, [this] { return m_settings.GetTableSettings().GetMode(); }, PanelWindows::Names, PanelWindows::MoveTo);
     m_panes->SetContextMenu(m_contextMenu.get());
     connect(m_panes, &OrdersSheetPaneManager::LayoutChanged, this, &OrderSheetMainDlg::OnLayoutChanged);
-    connect(m_panes, &OrdersSheetPaneManager::HostWidthWanted, this, [this](int width) {
-        // A maximised or minimised window keeps its place: the panes lay themselves out in it.
-        if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
-            resize(width, height());
-    });
+    connect(m_panes, &OrdersSheetPaneManager::HostWidthWanted, this, &OrderSheetMainDlg::TakeWidth);
+    m_panes->SetHostWidth([this] { return NormalWidth(); });
+    // The panel sizes a window whose state changes before the window hears of it: this filter,
+    // installed after the panel's, sees the change first, while the window has its width.
+    installEventFilter(this);
     m_timer.setInterval(kRedrawTimerMs);
     connect(&m_timer, &QTimer::timeout, this, &OrderSheetMainDlg::OnTimer);
     // The tables take every key they are given, so Insert is caught before they see it.
@@ -84,7 +85,7 @@ OrderSheetMainDlg::OrderSheetMainDlg(IOrdersSheetModule& module, const OrdersShe
         UseOwnDataSets();
         UpdateUnattachedTitle();
     }
-    setMinimumWidth(std::max(kMinimumWidth, m_panes->MinimumHostWidth()));
+    ApplyWidthLimits();
     resize(m_panes->PreferredWidth(), m_panes->PreferredHeight());
 }
 
@@ -238,9 +239,45 @@ void OrderSheetMainDlg::OnLayoutChanged()
     m_priceLevel->Set(m_settings.borderKind, float(m_settings.borderValue));
     if (OrdersSheetAssetInstance* instance = GetInstance())
         instance->RequestRefresh();
-    setMinimumWidth(std::max(kMinimumWidth, m_panes->MinimumHostWidth()));
-    setMaximumWidth(m_panes->MaximumHostWidth());
+    ApplyWidthLimits();
     UpdateTitle();
+}
+
+bool OrderSheetMainDlg::IsMaximisedOrMinimised() const
+{
+    return windowState() & (Qt::WindowMaximized | Qt::WindowMinimized);
+}
+
+void OrderSheetMainDlg::TakeWidth(int width)
+{
+    ApplyWidthLimits();
+    // A maximised or minimised window keeps its place: the panes lay themselves out in it.
+    if (IsMaximisedOrMinimised())
+        m_wantedWidth = width;
+    else
+        resize(width, height());
+}
+
+void OrderSheetMainDlg::ApplyWidthLimits()
+{
+    // Limits set before the panes ask for a width, so that the old ones cannot cut it.
+    const int minimum = std::max(kMinimumWidth, m_panes->MinimumHostWidth());
+    if (!IsMaximisedOrMinimised())
+    {
+        setMinimumWidth(minimum);
+        setMaximumWidth(m_panes->MaximumHostWidth());
+        return;
+    }
+    // A limit the window's width lies outside would resize it, and a resize ends its state.
+    setMaximumWidth(QWIDGETSIZE_MAX);
+    setMinimumWidth(std::min(minimum, width()));
+}
+
+int OrderSheetMainDlg::NormalWidth() const
+{
+    if (!IsMaximisedOrMinimised())
+        return width();
+    return m_wantedWidth.value_or(m_normalWidth);
 }
 
 void OrderSheetMainDlg::OnNewDataSetState()
@@ -369,6 +406,41 @@ void OrderSheetMainDlg::RequestRemove()
         Qt::QueuedConnection);
 }
 
+bool OrderSheetMainDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != this || event->type() != QEvent::WindowStateChange)
+        return ModuleWndBase::eventFilter(watched, event);
+    // The panel's sizing ends the state for a moment and sets it again: only the outer change
+    // finds the window at its normal width.
+    if (m_stateChanges++ == 0 &&
+        !(static_cast<QWindowStateChangeEvent*>(event)->oldState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+        m_normalWidth = width();
+    // The limits of the new state before the panel sizes the window: a narrow sheet maximised fills it.
+    ApplyWidthLimits();
+    return false;
+}
+
+void OrderSheetMainDlg::changeEvent(QEvent* event)
+{
+    ModuleWndBase::changeEvent(event);
+    if (event->type() == QEvent::ParentChange)
+    {
+        // A new parent's filter came after this one: this one goes first again.
+        removeEventFilter(this);
+        installEventFilter(this);
+        return;
+    }
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    m_stateChanges = std::max(0, m_stateChanges - 1);
+    if (IsMaximisedOrMinimised() || !m_wantedWidth)
+        return;
+    // Back in its normal state the window takes the width its shown panes asked for meanwhile.
+    const int wanted = *m_wantedWidth;
+    m_wantedWidth.reset();
+    resize(wanted, height());
+}
+
 void OrderSheetMainDlg::resizeEvent(QResizeEvent*)
 {
     m_panes->setGeometry(rect());
@@ -465,6 +537,9 @@ bool OrderSheetMainDlg::UnSerializeState(const Settings& node)
     m_priceLevel->Set(m_settings.borderKind, float(m_settings.borderValue));
     m_panes->RefreshPriceLevel();
     m_panes->RefreshColumns();
+    // The file's panes and their width limits before its width, which was made for them.
+    m_panes->ApplyVisibility();
+    ApplyWidthLimits();
     if (node.Exists(kPositionKey))
     {
         const Rect position = node[kPositionKey].ToRect();

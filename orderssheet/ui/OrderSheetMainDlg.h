@@ -156,6 +156,8 @@ public:
     bool IsSubscribed() const { return m_subscribed; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -185,6 +187,14 @@ private:
     void UpdateUnattachedTitle();
     void OnLayoutChanged();
     void SetCaption(const QString& caption);
+    bool IsMaximisedOrMinimised() const;
+    // The width the panes ask for: taken at once by a window in its normal state, kept for its
+    // return to it by a maximised or minimised one.
+    void TakeWidth(int width);
+    // The width limits of the shown panes, which only a window in its normal state keeps to.
+    void ApplyWidthLimits();
+    // The window's width in its normal state, whichever state it is in.
+    int NormalWidth() const;
 
     IOrdersSheetModule& m_module;
     OrdersSheetSettings m_settings;
@@ -201,4 +211,10 @@ private:
     bool m_removing = false;
     QTimer m_timer;
     mutable std::optional<PrintedTable> m_printed;
+    // The width the window had when it was last maximised or minimised, and the one its panes
+    // asked for since.
+    int m_normalWidth = 0;
+    std::optional<int> m_wantedWidth;
+    // State changes being delivered, one inside another.
+    int m_stateChanges = 0;
 };

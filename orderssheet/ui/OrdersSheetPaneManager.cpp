@@ -171,6 +171,13 @@ int OrdersSheetPaneManager::MaximumHostWidth() const
     return MaximumWidth(m_settings.ordersPaneVisible);
 }
 
+int OrdersSheetPaneManager::HostWidth() const
+{
+    if (m_hostWidth)
+        return m_hostWidth();
+    return parentWidget() ? parentWidget()->width() : width();
+}
+
 int OrdersSheetPaneManager::PreferredWidth() const
 {
     int width = m_settings.summaryVisible ? kRightColumnWidth + kSplitterWidth : 0;
@@ -308,8 +315,8 @@ void OrdersSheetPaneManager::ApplyVisibility()
     m_right->setVisible(m_settings.summaryVisible);
     m_chartPane->setVisible(m_settings.chartVisible);
     ApplySplitterLocks();
+    // The window holds the width limits; the panes fill whatever width it has (a maximised one).
     setMinimumWidth(MinimumHostWidth());
-    setMaximumWidth(MaximumHostWidth());
     Relayout();
 }
 
@@ -402,8 +409,8 @@ void OrdersSheetPaneManager::SetSheetMode(const int* mode)
         return;
     if (wanted == old)
         return;
-    if (QWidget* host = parentWidget())
-        m_modeWidths[old] = host->width();
+    if (parentWidget())
+        m_modeWidths[old] = HostWidth();
     table.SetMode(wanted);
     m_complex->ClearCursor();
     m_second->ClearCursor();
@@ -442,8 +449,8 @@ void OrdersSheetPaneManager::ShowSummaryWnd(const bool* show)
         return;
     ApplyVisibility();
     RefreshAll();
-    if (QWidget* host = parentWidget())
-        emit HostWidthWanted(host->width() + (m_settings.summaryVisible ? 1 : -1) * (kRightColumnWidth + kSplitterWidth));
+    if (parentWidget())
+        emit HostWidthWanted(HostWidth() + (m_settings.summaryVisible ? 1 : -1) * (kRightColumnWidth + kSplitterWidth));
     emit LayoutChanged();
 }
 
@@ -463,14 +470,24 @@ void OrdersSheetPaneManager::ShowOrdersPane(const bool* show)
         return;
     if (!show && m_settings.ordersPaneVisible && !m_settings.summaryVisible)
         return;
-    QWidget* host = parentWidget();
-    if (host && m_settings.ordersPaneVisible)
-        m_ordersPaneWidth = host->width();
+    const int hostWidth = HostWidth();
     if (!Toggle(m_settings.ordersPaneVisible, show))
         return;
+    int wanted = kNarrowWidth;
+    if (!m_settings.ordersPaneVisible)
+    {
+        m_ordersPaneWidth = hostWidth;
+    }
+    else
+    {
+        // A sheet whose pane was hidden when it was read from its file has no width to go back to:
+        // it takes the width at which the orders show whole.
+        wanted = m_ordersPaneWidth > 0 ? m_ordersPaneWidth : PreferredWidth();
+        m_ordersPaneWidth = -1;
+    }
     ApplyVisibility();
-    if (host)
-        emit HostWidthWanted(m_settings.ordersPaneVisible ? std::max(m_ordersPaneWidth, PreferredWidth()) : kNarrowWidth);
+    if (parentWidget())
+        emit HostWidthWanted(wanted);
     emit LayoutChanged();
 }
 

@@ -13,6 +13,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <map>
 
 class ITableContextMenuHandler;
@@ -55,6 +56,11 @@ public:
     static constexpr int kDefaultHeight = 480;
     int MinimumHostWidth() const;
     int MaximumHostWidth() const;
+    // The width the window has, or will have back when it leaves its maximised or minimised
+    // state: the widths the panes remember and ask for are of that one. Without it, the parent's.
+    void SetHostWidth(std::function<int()> width) { m_hostWidth = std::move(width); }
+    // The panes follow the settings' display flags (a window file may have changed them).
+    void ApplyVisibility();
 
     void SerializePanes(Settings& node) const;
     // Only panes 1100 and 1101.
@@ -104,7 +110,7 @@ private:
     int SummaryPaneNeed() const;
     void OnRightSplitterMoved(int position, int index);
     void ApplyRightColumn(const OrdersSheetPaneGeometry::RightColumn& column);
-    void ApplyVisibility();
+    int HostWidth() const;
     void ApplySplitterLocks();
     // Sets a flag (null toggles) and tells whether it changed.
     static bool Toggle(bool& flag, const bool* value);
@@ -129,8 +135,9 @@ private:
     bool m_applyingRight = false;
     // The window's width in each mode, to come back to.
     std::map<int, int> m_modeWidths;
-    // The orders pane's width when it was hidden.
-    int m_ordersPaneWidth = 0;
+    // The window's width when the orders pane was hidden; -1 when none.
+    int m_ordersPaneWidth = -1;
+    std::function<int()> m_hostWidth;
     OrdersSheetPanesArrangement::Arrangement m_arrangement = OrdersSheetPanesArrangement::kDefault;
     bool m_sideBySide = false;
 };
