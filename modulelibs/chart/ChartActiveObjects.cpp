@@ -53,6 +53,7 @@ void ChartActiveObjects::AddNewView()
     m_document.selectedView = AddView();
     m_document.selectedSeries = 0;
     m_host.Redraw();
+    m_host.SelectionChanged();
 }
 
 void ChartActiveObjects::RemoveSelectedView()
@@ -69,6 +70,7 @@ void ChartActiveObjects::RemoveSelectedView()
     m_document.selectedView = m_document.views.front().id;
     m_document.selectedSeries = 0;
     m_host.Redraw();
+    m_host.SelectionChanged();
 }
 
 bool ChartActiveObjects::CanRemoveView() const

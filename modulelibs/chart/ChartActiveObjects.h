@@ -1,7 +1,8 @@
 #pragma once
 // The container of a chart window's active objects: every operation the ribbon and the drawing
-// tools call on the chart, carried out on the window's document, with the window repainting or
-// fetching data as the change needs. Main thread only.
+// tools call on the chart, carried out on the window's document, with the window repainting,
+// fetching data or having the ribbon's contextual tabs asked again as the change needs. Main
+// thread only.
 
 #include "modulelibs/chart/ChartDocument.h"
 #include "platform/modules/ActiveObjectsContainer.h"

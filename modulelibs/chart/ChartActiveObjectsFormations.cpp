@@ -52,6 +52,7 @@ void ChartActiveObjects::RemoveActiveFormation()
     m_document.formations.erase(m_document.formations.begin() + m_document.activeFormation);
     m_document.activeFormation = -1;
     m_host.Redraw();
+    m_host.SelectionChanged();
 }
 
 void ChartActiveObjects::DuplicateActiveFormation()
@@ -74,6 +75,7 @@ void ChartActiveObjects::DuplicateActiveFormation()
     m_document.formations.push_back(copy);
     m_document.activeFormation = static_cast<int>(m_document.formations.size()) - 1;
     m_host.Redraw();
+    m_host.SelectionChanged();
 }
 
 void ChartActiveObjects::RemoveAllFormations()
@@ -81,4 +83,5 @@ void ChartActiveObjects::RemoveAllFormations()
     m_document.formations.clear();
     m_document.activeFormation = -1;
     m_host.Redraw();
+    m_host.SelectionChanged();
 }

@@ -25,6 +25,7 @@ void ChartActiveObjects::RemoveSelectedSeries()
         series->hidden = true;
     m_document.selectedSeries = 0;
     m_host.Redraw();
+    m_host.SelectionChanged();
 }
 
 bool ChartActiveObjects::IsSelectedSeries() const
@@ -158,6 +159,7 @@ int ChartActiveObjects::RevertCurrentSeries(const SeriesObj& object)
         series->viewId = AddView();
     series->hidden = false;
     m_host.Redraw();
+    m_host.SelectionChanged();
     return series->viewId;
 }
 
@@ -168,6 +170,7 @@ void ChartActiveObjects::RemoveSeriesFromView(const SeriesObj& object)
     if (m_document.selectedSeries == object.GetRequestID())
         m_document.selectedSeries = 0;
     m_host.Redraw();
+    m_host.SelectionChanged();
 }
 
 void ChartActiveObjects::RemoveRevertedView(int viewId)
@@ -179,6 +182,7 @@ void ChartActiveObjects::RemoveRevertedView(int viewId)
     if (m_document.selectedView == viewId)
         m_document.selectedView = m_document.views.front().id;
     m_host.Redraw();
+    m_host.SelectionChanged();
 }
 
 void ChartActiveObjects::EditActivePointer()
@@ -192,6 +196,7 @@ void ChartActiveObjects::EditActivePointer()
         return;
     series->averagePeriod = period;
     m_host.Redraw();
+    m_host.SelectionChanged();
 }
 
 bool ChartActiveObjects::IsActivePointerSerie() const

@@ -199,6 +199,15 @@ void ChartWindow::ReloadData()
     LoadData();
 }
 
+void ChartWindow::SelectionChanged()
+{
+    // Only the chart the ribbon works on shows its selection there.
+    if (m_consumer.GetActiveObjects() != &m_activeObjects)
+        return;
+    m_consumer.SetActiveChart(this);
+    m_consumer.SelectionChanged();
+}
+
 bool ChartWindow::CurrentScale(int viewId, double& minimum, double& maximum) const
 {
     const ChartLayout layout = Layout();
@@ -578,7 +587,6 @@ void ChartWindow::keyPressEvent(QKeyEvent* event)
             m_activeObjects.RemoveActiveFormation();
         else if (m_activeObjects.IsSelectedSeries())
             m_activeObjects.RemoveSelectedSeries();
-        m_consumer.SelectionChanged();
         break;
     default:
         if (ChartQuickAdd::OpenOnTyping(*this, *event))

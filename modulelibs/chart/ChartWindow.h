@@ -85,6 +85,7 @@ public:
     // IChartHost
     void Redraw() override;
     void ReloadData() override;
+    void SelectionChanged() override;
     bool CurrentScale(int viewId, double& minimum, double& maximum) const override;
     int BarCount() const override { return m_bars.Count(); }
     bool AskNumber(const QString& title, const QString& label, int value, int minimum, int maximum,

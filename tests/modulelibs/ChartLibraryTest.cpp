@@ -18,6 +18,7 @@ class FakeHost : public IChartHost
 public:
     void Redraw() override { ++redraws; }
     void ReloadData() override { ++reloads; }
+    void SelectionChanged() override {}
     bool CurrentScale(int, double& minimum, double& maximum) const override
     {
         minimum = 10.0;
