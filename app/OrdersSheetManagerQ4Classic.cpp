@@ -178,21 +178,16 @@ std::shared_ptr<GeneralSettingsGroupManagerBase> OrdersSheetManagerQ4Classic::Ge
 
 void OrdersSheetManagerQ4Classic::FindWindowStyle(int styleId)
 {
-    const int previous = m_moduleStyle ? m_moduleStyle->GetId() : 0;
     auto named = std::dynamic_pointer_cast<StyleOrdersSheet>(StylesContainer::Instance().FindStyle(styleId, StyleOrdersSheet::Type));
     m_moduleStyle = named ? named : StyleOrdersSheet::CreateInstance();
     if (!named)
         return;
     // Sheets that follow the theme take the new one; a sheet whose style the user chose or edited
-    // keeps it.
-    const auto follow = [&](OrdersSheetSettings& settings) {
-        const int origin = settings.GetOriginStyleId();
-        return (settings.FollowsTheme() || origin == 0 || origin == previous) && settings.FollowThemeStyle(styleId);
-    };
-    follow(m_template);
+    // keeps it, also when it is the style the theme brings or leaves.
+    m_template.FollowThemeStyle(styleId);
     const auto restyle = [&](const OSDlgsCollection& collection) {
         for (IOrdersSheetWindow* window : collection.Windows())
-            if (auto* sheet = dynamic_cast<OrderSheetMainDlg*>(window); sheet && follow(sheet->GetSettings()))
+            if (auto* sheet = dynamic_cast<OrderSheetMainDlg*>(window); sheet && sheet->GetSettings().FollowThemeStyle(styleId))
                 sheet->RedrawAfterLayoutMayChanged();
     };
     restyle(m_ownWindows);

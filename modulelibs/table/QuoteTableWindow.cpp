@@ -16,6 +16,7 @@
 #include "styles/engine/GdiObject.h"
 #include "styles/engine/StyleTable.h"
 #include "styles/engine/StyleTextField.h"
+#include "styles/engine/StylesContainer.h"
 
 #include <QApplication>
 #include <QMimeData>
@@ -560,7 +561,9 @@ void QuoteTableWindow::CancelStylePreview()
 
 void QuoteTableWindow::ApplyStylePreview()
 {
-    if (m_styleBeforePreview && m_styleBeforePreview != m_style)
+    // A stored style picked in the gallery is the user's choice, also the one the theme shows.
+    const bool stored = m_style && StylesContainer::Instance().FindStyle(m_style->GetId(), StyleTable::Type) == m_style;
+    if (m_styleBeforePreview && (m_styleBeforePreview != m_style || stored))
         m_followsTheme = false;
     m_styleBeforePreview.reset();
 }

@@ -23,6 +23,7 @@ const QString kVScrollVisibilityKey = QStringLiteral("VScrollVisibility");
 const QString kCursorVisibilityKey = QStringLiteral("CursorVisibility");
 const QString kColumnsLockKey = QStringLiteral("ColumnsLock");
 const QString kColorModeKey = QStringLiteral("ColorMode");
+const QString kFollowsThemeKey = QStringLiteral("FollowsTheme");
 const QString kOriginStyleIdKey = QStringLiteral("OriginStyleId");
 const QString kStyleIdKey = QStringLiteral("StyleId");
 const QString kStyleOwnKey = QStringLiteral("StyleOwn");
@@ -150,6 +151,7 @@ void OrdersSheetSettings::SerializeState(Settings& node, bool embedStyles) const
     general[kColorModeKey] = std::int32_t(colorMode);
     const std::shared_ptr<StyleOrdersSheet> origin = FindNamedStyle(m_originStyleId);
     general[kOriginStyleIdKey] = origin ? origin->GetGuidText() : kNullGuid;
+    general[kFollowsThemeKey] = m_followsTheme;
     m_table.Serialize(general);
     const std::shared_ptr<StyleOrdersSheet> style = m_ownStyle ? m_ownStyle : (embedStyles ? ModuleStyle() : nullptr);
     StyleBase::SerializeStyle(style, node[kStyleIdKey], node[kStyleOwnKey], embedStyles);
@@ -236,8 +238,13 @@ void OrdersSheetSettings::UnserializeStyle(const Settings& node)
         if (!m_ownStyle->HasOwnChoices())
             m_ownStyle->CopySettingsFromSelectedStyle(found);
         m_originStyleId = styleId;
-        m_followsTheme = styleId == ModuleStyle()->GetId();
     }
+    const Settings& general = node[kGeneralKey];
+    if (general.Exists(kFollowsThemeKey))
+        m_followsTheme = general[kFollowsThemeKey].ToBool();
+    else if (found)
+        // Files written before the flag: a sheet in the current theme's style followed it.
+        m_followsTheme = styleId == ModuleStyle()->GetId();
 }
 
 bool OrdersSheetSettings::FollowNamedStyle(int styleId)
@@ -254,10 +261,7 @@ bool OrdersSheetSettings::FollowNamedStyle(int styleId)
 
 bool OrdersSheetSettings::FollowThemeStyle(int styleId)
 {
-    if (HasOwnStyleEdits() || !FollowNamedStyle(styleId))
-        return false;
-    m_followsTheme = true;
-    return true;
+    return m_followsTheme && !HasOwnStyleEdits() && FollowNamedStyle(styleId);
 }
 
 void OrdersSheetSettings::RestoreThemeStyle()

@@ -57,11 +57,12 @@ public:
     // Takes the stored style of the id as the sheet's own; false (nothing changed) for an id of
     // no stored sheet style or while the style is edited.
     bool FollowNamedStyle(int styleId);
-    // A theme's style that loads: taken, and followed from now on, unless the user changed the
-    // sheet's own style (its colours, fonts, grid), which then stays whole, so that its texts stay
-    // readable on its own colours. True when taken.
+    // A theme's style that loads: taken by a sheet that follows the theme, unless the user changed
+    // the sheet's own style (its colours, fonts, grid), which then stays whole, so that its texts
+    // stay readable on its own colours. True when taken.
     bool FollowThemeStyle(int styleId);
-    // Whether the sheet shows the theme's style (as opposed to a style the user chose).
+    // Whether the sheet is left to the theme: true until the user chooses a style for it, whichever
+    // style that is. Stored as such in the window state.
     bool FollowsTheme() const { return m_followsTheme; }
     bool HasOwnStyleEdits() const { return m_ownStyle && m_ownStyle->HasOwnChoices(); }
     // Forgets every choice the user made in the sheet's own style and takes the module's window
@@ -113,6 +114,6 @@ private:
     std::shared_ptr<StyleOrdersSheet> m_ownStyle;
     std::shared_ptr<StyleOrdersSheet> m_shownStyle;
     bool m_styleEditing = false;
-    bool m_followsTheme = false;
+    bool m_followsTheme = true;
     OrdersSheetTableSettings m_table;
 };

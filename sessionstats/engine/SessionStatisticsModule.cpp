@@ -129,8 +129,8 @@ void SessionStatisticsModule::FindWindowStyle(int styleId)
 {
     std::shared_ptr<StyleBase> style = StylesContainer::Instance().FindStyle(styleId, GetStyleKind());
     m_defaultStyle = style ? style : StyleKinds::Create(GetStyleKind());
-    // A theme that loads brings its statistics style: a style chosen before it goes.
-    UpdateStyle(0);
+    // A window left to the theme shows the new default style; a style the user chose stays.
+    UpdateStyle(StyleId(false));
 }
 
 bool SessionStatisticsModule::SaveWindowToFile(QWidget* window, const QString& path, int flags, bool embedStyles)

@@ -106,7 +106,8 @@ public:
     // is applied by the window.
     int GetFirstNamedWindowStyleId() const override { return StyleId(false); }
     // The named style of the id becomes the module's default style (a new default style when
-    // there is none), and the window shows it: the application's theme calls this.
+    // there is none), which the window shows unless the user chose its style: the application's
+    // theme calls this.
     void FindWindowStyle(int styleId) override;
 
     // Each statistics received makes a pass of the worker that publishes the newest

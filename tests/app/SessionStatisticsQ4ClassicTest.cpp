@@ -287,8 +287,8 @@ TEST_F(SessionStatisticsQ4ClassicTest, TheOpenWindowNamesTheStoredStyleItShowsFo
 }
 
 // "Opcje..." saved applies the ribbon theme again, which leaves the style the user chose, named or
-// his own, and the items he hid; a theme that loads brings its statistics style.
-TEST_F(SessionStatisticsQ4ClassicTest, AChosenStyleStaysThroughASettingsSaveAndGivesWayToALoadedTheme)
+// his own, and the items he hid; so does a theme that loads.
+TEST_F(SessionStatisticsQ4ClassicTest, AChosenStyleStaysThroughASettingsSaveAndALoadedTheme)
 {
     ASSERT_TRUE(Start());
     ApplicationStylesContainer& themes = ApplicationStylesQ4Classic::Instance()->GetApplicationStyles();
@@ -333,8 +333,8 @@ TEST_F(SessionStatisticsQ4ClassicTest, AChosenStyleStaysThroughASettingsSaveAndG
         EXPECT_FALSE(statistics->IsViewFlagSet(ISessionStatisticsModule::TurnoverItemFlag));
 
         themes.SelectStyleByName(QStringLiteral("Jasny"));
-        EXPECT_EQ(module->StyleId(false), 0);
-        EXPECT_EQ(module->Style(), light);
+        EXPECT_EQ(module->StyleId(false), choice.styleId);
+        EXPECT_EQ(module->Style(), chosen);
     }
     Exit();
 }

@@ -152,9 +152,9 @@ TEST_F(SessionStatisticsModuleTest, ViewFlagsShowTheirPartsAndRestoringDefaultsS
     EXPECT_EQ(Window().calls.mid(0, 6), QStringList({"ShowTopPane(1)", "ShowBottomPane(1)", "ShowBarItem(0,1)",
                                                      "ShowBarItem(1,1)", "ShowBarItem(2,1)", "FitToContent(-1)"}));
 
-    // A theme that loads gives the window its style instead.
+    // And through a theme that loads: the user's choice is no theme's to take.
     module.FindWindowStyle(0);
-    EXPECT_EQ(module.StyleId(false), 0);
+    EXPECT_EQ(module.StyleId(false), StyleBase::kOwnStyleId);
 
     // Without a window the flags are kept for the next one.
     SessionStatisticsModule windowless(mediator);

@@ -274,10 +274,8 @@ protected:
     // The theme loads: the sheet takes it when it follows it.
     bool Load(OrdersSheetSettings& settings, const std::shared_ptr<S>& loaded)
     {
-        const int previous = theme->GetId();
         theme = loaded;
-        const int origin = settings.GetOriginStyleId();
-        return (settings.FollowsTheme() || origin == 0 || origin == previous) && settings.FollowThemeStyle(loaded->GetId());
+        return settings.FollowThemeStyle(loaded->GetId());
     }
     static qint32 Rows(const OrdersSheetSettings& settings, int relation)
     {
@@ -395,5 +393,61 @@ TEST_F(SheetThemeTest, ASavedSheetOpensWithTheUsersColours)
     EXPECT_TRUE(reopened.FollowsTheme());
     EXPECT_TRUE(Load(reopened, light));
     EXPECT_EQ(Rows(reopened, S::RelationOddRow), 0xFFFFFF);
+}
+}
+
+namespace
+{
+// A style chosen in the gallery is the sheet's own, whichever it is: the current theme's, the
+// next one's or neither's. It stays through the themes, a save and a read; a sheet never styled
+// follows each theme. A file from before the sheets stored it says nothing of following: it is
+// read as then, following when its style is the current theme's.
+TEST_F(SheetThemeTest, AChosenStyleStaysThroughThemesAndAFileAndANeverStyledSheetFollows)
+{
+    const auto silver = AddTheme(0xC0C0C0);
+    theme = light;
+    const struct
+    {
+        const char* name;
+        std::shared_ptr<S> chosen;
+    } cases[] = {{"the current theme's", light}, {"the next theme's", dark}, {"neither's", silver}, {"none", nullptr}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        theme = light;
+        OrdersSheetSettings settings;
+        ASSERT_TRUE(settings.FollowThemeStyle(light->GetId()));
+        if (c.chosen)
+        {
+            settings.SetStyleEditState(c.chosen->GetId(), true);
+            settings.EndStyleEdit();
+        }
+        const auto expected = [&](const std::shared_ptr<S>& loaded) {
+            return (c.chosen ? c.chosen : loaded)->GetRelatedStyle(S::RelationOddRow)->GetValue(StyleTextField::ParamBkColor);
+        };
+        for (const auto& loaded : {dark, silver, light})
+        {
+            Load(settings, loaded);
+            EXPECT_EQ(Rows(settings, S::RelationOddRow), expected(loaded));
+        }
+
+        Settings node;
+        settings.SerializeState(node, false);
+        OrdersSheetSettings read;
+        read.UnserializeState(node);
+        EXPECT_EQ(read.FollowsTheme(), c.chosen == nullptr);
+        EXPECT_EQ(Rows(read, S::RelationOddRow), expected(light));
+        for (const auto& loaded : {dark, silver, light})
+        {
+            Load(read, loaded);
+            EXPECT_EQ(Rows(read, S::RelationOddRow), expected(loaded)) << "read back";
+        }
+
+        // The same file as written before the flag.
+        node[QStringLiteral("General")].DetachNamedNode(QStringLiteral("FollowsTheme"));
+        OrdersSheetSettings old;
+        old.UnserializeState(node);
+        EXPECT_EQ(old.FollowsTheme(), !c.chosen || c.chosen == light);
+    }
 }
 }
