@@ -367,7 +367,7 @@ void OrdersSheetTableSettings::UnserializeColumns(const Settings& node, int mode
             if (styleId == 0 || styleId == StyleBase::kOwnStyleId)
             {
                 SelectColumnStyle(column, styleId);
-                // Files of before kept an own style after its last own colour was given back.
+                // Earlier versions kept an own style after its last own colour was given back.
                 DropUnusedOwnStyle(column);
             }
             else if (const std::shared_ptr<StyleBase> named = FindTextStyle(styleId))

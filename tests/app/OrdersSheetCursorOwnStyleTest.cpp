@@ -124,13 +124,8 @@ protected:
         return sheet.Panes().SecondPane().Table().GetItemCount() > kCursorRow;
     }
 
-    void TearDown() override
-    {
-        for (int id : addedStyles)
-            StylesContainer::Instance().RemoveStyle(id);
-        OrdersSheetWindowTest::TearDown();
-        StylesContainer::Release();
-    }
+    // The themes loaded changed the container's styles.
+    ~OrdersSheetCursorOwnStyleTest() override { StylesContainer::Release(); }
 
     static void LoadTheme(const char* name)
     {
@@ -167,15 +162,6 @@ protected:
         gallery.SetSelectedItem(0);
         NotifyInfo info(id, code, &gallery);
         return Commands().SendNotify(info);
-    }
-
-    int AddTextStyle(qint32 fontColour)
-    {
-        auto style = StyleTextField::CreateInstance();
-        style->SetName(QStringLiteral("Tekst %1").arg(addedStyles.size()));
-        style->SetValue(StyleTextField::ParamFontColor, fontColour);
-        addedStyles.push_back(StylesContainer::Instance().AddStyle(style));
-        return addedStyles.back();
     }
 
     static Cells Paint(const OrderSheetMainDlg& sheet)
@@ -254,7 +240,6 @@ protected:
 
     std::optional<OrdersSheetSettings> pristine;
     QPointer<OrderSheetMainDlg> reference;
-    std::vector<int> addedStyles;
 };
 
 TEST_P(OrdersSheetCursorOwnStyleTest, DefaultLeavesTheCursorColumnAndRowAsNeverChanged)

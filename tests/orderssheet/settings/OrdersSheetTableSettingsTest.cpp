@@ -132,7 +132,7 @@ TEST_F(OrdersSheetTableSettingsTest, RoundTripKeepsLayoutAndOwnStyles)
     EXPECT_EQ(painted->GetValue(StyleTextField::ParamBkColor), 0x00EE00);
 }
 
-// Files of before kept an own style for a column whose every own colour was given back; such
+// Earlier versions kept an own style for a column whose every own colour was given back; such
 // a style paints nothing of the column's and is read as none.
 TEST_F(OrdersSheetTableSettingsTest, AStoredOwnStyleWithNothingOfItsOwnIsReadAsNone)
 {
