@@ -97,6 +97,9 @@ protected:
         QImage data;          // the cursor cell
     };
 
+    // The themes loaded changed the container's styles.
+    ~OrdersSheetCursorOwnStyleTest() override { StylesContainer::Release(); }
+
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(OrdersSheetWindowTest::SetUp());
@@ -123,9 +126,6 @@ protected:
     {
         return sheet.Panes().SecondPane().Table().GetItemCount() > kCursorRow;
     }
-
-    // The themes loaded changed the container's styles.
-    ~OrdersSheetCursorOwnStyleTest() override { StylesContainer::Release(); }
 
     static void LoadTheme(const char* name)
     {
