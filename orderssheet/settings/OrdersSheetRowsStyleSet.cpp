@@ -113,24 +113,45 @@ void OrdersSheetRowsStyleSet::RemoveEntry(int action, const QString& key)
 void OrdersSheetRowsStyleSet::CopyParameter(RowStyleSet& entry, int parameterId)
 {
     const std::shared_ptr<StyleBase> source = StylesContainer::Instance().FindStyle(entry.styleId, StyleTextField::Type);
-    if (!source)
-        return;
-    if (!entry.style)
+    if (source && !entry.style)
         entry.style = StyleTextField::CreateInstance();
-    StyleOrdersSheet::CopyTextFieldParameter(*source, *entry.style, parameterId);
-    entry.style->SetChangedParameter(parameterId, false);
+    if (!entry.style)
+        return;
+    if (source)
+        StyleOrdersSheet::CopyTextFieldParameter(*source, *entry.style, parameterId);
+    StyleOrdersSheet::ClearTextFieldChanged(*entry.style, parameterId);
 }
 
 void OrdersSheetRowsStyleSet::CopyParameter(int action, int parameterId)
 {
-    for (const auto& [key, entry] : Map(action))
-        CopyParameter(*entry, parameterId);
+    Entries& map = Map(action);
+    for (auto position = map.begin(); position != map.end();)
+    {
+        CopyParameter(*position->second, parameterId);
+        position = IsUnused(*position->second) ? map.erase(position) : std::next(position);
+    }
 }
 
 void OrdersSheetRowsStyleSet::CopyParameter(int action, const QString& key, int parameterId)
 {
     if (const std::shared_ptr<RowStyleSet> entry = GetEntry(action, key, false))
+    {
         CopyParameter(*entry, parameterId);
+        RemoveUnusedEntry(action, key);
+    }
+}
+
+bool OrdersSheetRowsStyleSet::IsUnused(const RowStyleSet& entry)
+{
+    const bool named = entry.styleId != 0 && entry.styleId != kOwnStyleId;
+    return !entry.editing && !named && !entry.originStyle && !(entry.style && entry.style->HasChangedParameters());
+}
+
+void OrdersSheetRowsStyleSet::RemoveUnusedEntry(int action, const QString& key)
+{
+    Entries& map = Map(action);
+    if (const auto found = map.find(key); found != map.end() && IsUnused(*found->second))
+        map.erase(found);
 }
 
 void OrdersSheetRowsStyleSet::KeepOnlyKeys(int action, const QSet<QString>& keys)

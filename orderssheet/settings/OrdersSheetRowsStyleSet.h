@@ -46,11 +46,14 @@ public:
     // kOwnStyleId keeps the own style; another id takes the settings of that named style.
     void SetStyle(int action, const QString& key, int styleId);
     void RemoveEntry(int action, const QString& key);
-    // The own style of every entry of the action / of one entry takes the parameter from the
-    // named style of the entry's id (11 is the font), and marks it changed; entries whose
-    // named style is gone keep theirs.
+    // The parameter of every entry of the action / of one entry is no longer the entry's own: it
+    // takes the value of the named style of the entry's id (11 is the font), or, without one,
+    // the sheet's rows paint it again. Entries of the action left with nothing of their own go.
     void CopyParameter(int action, int parameterId);
     void CopyParameter(int action, const QString& key, int parameterId);
+    // The entry goes when it names no style and keeps no parameter of its own: the row paints,
+    // and is saved, as a row never changed. Nothing while it is being edited.
+    void RemoveUnusedEntry(int action, const QString& key);
     // Entries of the action whose key is not among the keys go, except one being edited.
     void KeepOnlyKeys(int action, const QSet<QString>& keys);
 
@@ -78,6 +81,7 @@ private:
     static void EnsureStyles(RowStyleSet& entry);
     static void SetNamedStyle(RowStyleSet& entry, int styleId);
     static void CopyParameter(RowStyleSet& entry, int parameterId);
+    static bool IsUnused(const RowStyleSet& entry);
 
     Entries m_action0;
     Entries m_action1;

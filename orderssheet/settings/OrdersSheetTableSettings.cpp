@@ -81,6 +81,11 @@ std::shared_ptr<StyleBase> FindTextStyle(int styleId)
 {
     return StylesContainer::Instance().FindStyle(styleId, StyleTextField::Type);
 }
+
+bool IsNamedStyleId(int styleId)
+{
+    return styleId != 0 && styleId != StyleBase::kOwnStyleId;
+}
 }
 
 OrdersSheetTableSettings::OrdersSheetTableSettings()
@@ -249,6 +254,7 @@ void OrdersSheetTableSettings::SetColumnStyle(ColumnProperties& column, int styl
             column.ownStyle = false;
         column.editedStyle.reset();
         column.editSourceId = 0;
+        DropUnusedOwnStyle(column);
         return;
     }
     if (keepOwn && !column.editedStyle)
@@ -284,12 +290,13 @@ void OrdersSheetTableSettings::ApplyEditedColumnStyle(ColumnProperties& column)
 void OrdersSheetTableSettings::CopyColumnStyleParameter(ColumnProperties& column, int parameterId)
 {
     const std::shared_ptr<StyleBase> source = FindTextStyle(column.styleId);
-    if (!source)
-        return;
-    if (!column.style)
+    if (source && !column.style)
         column.style = StyleTextField::CreateInstance();
-    StyleOrdersSheet::CopyTextFieldParameter(*source, *column.style, parameterId);
-    column.style->SetChangedParameter(parameterId, false);
+    if (!column.style)
+        return;
+    if (source)
+        StyleOrdersSheet::CopyTextFieldParameter(*source, *column.style, parameterId);
+    StyleOrdersSheet::ClearTextFieldChanged(*column.style, parameterId);
 }
 
 void OrdersSheetTableSettings::CopyAllColumnStyleParameters()
@@ -300,8 +307,17 @@ void OrdersSheetTableSettings::CopyAllColumnStyleParameters()
         {
             for (int parameterId : {3, 5, 7, 9, 2, 4, 6, 8, StyleOrdersSheet::kFontParameterId, 0, 1, 12})
                 CopyColumnStyleParameter(column, parameterId);
+            DropUnusedOwnStyle(column);
         }
     }
+}
+
+void OrdersSheetTableSettings::DropUnusedOwnStyle(ColumnProperties& column)
+{
+    if (column.editedStyle || IsNamedStyleId(column.styleId) || (column.style && column.style->HasChangedParameters()))
+        return;
+    column.style.reset();
+    column.ownStyle = false;
 }
 
 void OrdersSheetTableSettings::Serialize(Settings& node) const
@@ -349,7 +365,11 @@ void OrdersSheetTableSettings::UnserializeColumns(const Settings& node, int mode
         {
             const int styleId = node[key].ToInt();
             if (styleId == 0 || styleId == StyleBase::kOwnStyleId)
+            {
                 SelectColumnStyle(column, styleId);
+                // Earlier versions kept an own style after its last own colour was given back.
+                DropUnusedOwnStyle(column);
+            }
             else if (const std::shared_ptr<StyleBase> named = FindTextStyle(styleId))
                 SelectColumnStyle(column, named->GetId());
         }

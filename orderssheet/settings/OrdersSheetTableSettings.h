@@ -100,9 +100,16 @@ public:
     static void SetColumnOwnStyle(ColumnProperties& column, const std::shared_ptr<StyleBase>& style);
     static void SetColumnStyle(ColumnProperties& column, int styleId, bool keepOwn);
     static void ApplyEditedColumnStyle(ColumnProperties& column);
-    // From the named style of the column's id; nothing when there is none.
+    // The parameter is no longer the column's own: it takes the value of the named style of the
+    // column's id, or, without one, the sheet's rows paint it again.
     static void CopyColumnStyleParameter(ColumnProperties& column, int parameterId);
+    // Every parameter of every column so; a column left with nothing of its own gives its own
+    // style up.
     void CopyAllColumnStyleParameters();
+    // A column that names no style and keeps no parameter of its own holds no own style: it
+    // paints (its current-value cell too) and is saved as a column never changed. Nothing while
+    // a style is being tried on it.
+    static void DropUnusedOwnStyle(ColumnProperties& column);
 
     void Serialize(Settings& node) const;
     // A missing key keeps what the column holds; a mode whose stored kinds are no arrangement

@@ -512,6 +512,13 @@ void StyleOrdersSheet::CopyTextFieldParameter(const StyleBase& source, StyleBase
         target.SetValue(parameterId, source.GetValue(parameterId));
 }
 
+void StyleOrdersSheet::ClearTextFieldChanged(StyleBase& style, int parameterId)
+{
+    style.SetChangedParameter(parameterId, false);
+    if (parameterId == kFontParameterId)
+        style.SetChangedParameter(StyleTextField::ParamFont, false);
+}
+
 void StyleOrdersSheet::CopyRowStyleParameter(int parameterId, int rowIndex, StyleOrdersSheet& target, const StyleBase& source)
 {
     if (rowIndex < RelationOddRow || rowIndex > RelationCurrValueRow || source.GetType() != Type)
@@ -521,9 +528,7 @@ void StyleOrdersSheet::CopyRowStyleParameter(int parameterId, int rowIndex, Styl
     if (!targetRow || !sourceRow)
         return;
     CopyTextFieldParameter(*sourceRow, *targetRow, parameterId);
-    targetRow->SetChangedParameter(parameterId, false);
-    if (parameterId == kFontParameterId)
-        targetRow->SetChangedParameter(StyleTextField::ParamFont, false);
+    ClearTextFieldChanged(*targetRow, parameterId);
     target.InvalidatePreview();
 }
 

@@ -108,6 +108,9 @@ public:
     // A text-field parameter from one style into another: kFontParameterId copies the font,
     // any other id the value of that id.
     static void CopyTextFieldParameter(const StyleBase& source, StyleBase& target, int parameterId);
+    // The text-field parameter is no longer the style's own choice; kFontParameterId frees the
+    // font (GDI object 0) with it.
+    static void ClearTextFieldChanged(StyleBase& style, int parameterId);
     // The target's row style of rowIndex (0..2) takes the parameter of the source's row style
     // back: the parameter is no longer the window's own choice. Nothing for another row index or
     // a source of another kind.

@@ -178,7 +178,8 @@ private:
     // The style of the cursor column or row that paints the parameter; null when the sheet's
     // row style does.
     std::shared_ptr<StyleBase> CursorPaintingStyle(int kind, int parameterId) const;
-    // The cursor column's / row's parameter from its named style, else from the sheet's row style.
+    // The cursor column's / row's parameter from its named style, else from the sheet's row style;
+    // a column or row left with nothing of its own holds no own style any more.
     void RestoreCursorParameter(int kind, int parameterId);
     bool RunInstrument(const Asset& asset);
     // The row styles of the shown mode keep only the rows the book still has.

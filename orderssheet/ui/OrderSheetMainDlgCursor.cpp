@@ -26,13 +26,6 @@ bool Paints(const std::shared_ptr<StyleBase>& style, int styleId, int parameterI
 {
     return style && (IsNamedStyleId(styleId) || style->IsChangedParameter(parameterId));
 }
-
-void ClearChanged(StyleBase& style, int parameterId)
-{
-    style.SetChangedParameter(parameterId, false);
-    if (parameterId == StyleOrdersSheet::kFontParameterId)
-        style.SetChangedParameter(StyleTextField::ParamFont, false);
-}
 }
 
 namespace
@@ -219,7 +212,10 @@ void OrderSheetMainDlg::SetCursorRowStyle(int styleId, bool preview)
         rows.SetStyle(action, key, styleId);
     }
     else if (entry->editing)
+    {
         rows.RestoreEdit(action, key);
+        rows.RemoveUnusedEntry(action, key);
+    }
     RedrawAfterLayoutMayChanged();
 }
 
@@ -237,25 +233,21 @@ void OrderSheetMainDlg::RestoreCursorParameter(int kind, int parameterId)
 {
     std::shared_ptr<StyleBase> own;
     std::shared_ptr<StyleBase> named;
-    if (kind == kCursorColumnKind)
+    ColumnProperties* column = kind == kCursorColumnKind ? CursorColumn() : nullptr;
+    OrdersSheetRowsStyleSet& rows = m_settings.GetTableSettings().GetRowsStyleSet();
+    const int action = OrdersSheetSettings::RowStyleAction(m_settings.GetTableSettings().GetMode());
+    const QString key = kind == kCursorRowKind ? CursorRowKey() : QString();
+    if (column != nullptr)
     {
-        if (ColumnProperties* column = CursorColumn())
-        {
-            own = column->style;
-            named = IsNamedStyleId(column->styleId) ? column->namedStyle : nullptr;
-        }
+        own = column->style;
+        named = IsNamedStyleId(column->styleId) ? column->namedStyle : nullptr;
     }
-    else if (kind == kCursorRowKind)
+    else if (!key.isEmpty())
     {
-        OrdersSheetTableSettings& table = m_settings.GetTableSettings();
-        const int action = OrdersSheetSettings::RowStyleAction(table.GetMode());
-        if (const QString key = CursorRowKey(); !key.isEmpty())
+        if (const auto entry = rows.GetEntry(action, key, false))
         {
-            if (const auto entry = table.GetRowsStyleSet().GetEntry(action, key, false))
-            {
-                own = entry->style;
-                named = IsNamedStyleId(entry->styleId) ? entry->originStyle : nullptr;
-            }
+            own = entry->style;
+            named = IsNamedStyleId(entry->styleId) ? entry->originStyle : nullptr;
         }
     }
     if (!own)
@@ -264,6 +256,12 @@ void OrderSheetMainDlg::RestoreCursorParameter(int kind, int parameterId)
     const std::shared_ptr<StyleBase> source = named ? named : CursorParityStyle();
     if (source)
         StyleOrdersSheet::CopyTextFieldParameter(*source, *own, parameterId);
-    ClearChanged(*own, parameterId);
+    StyleOrdersSheet::ClearTextFieldChanged(*own, parameterId);
+    // With nothing of its own left, the column or row paints as one never changed (the
+    // column's current-value cell too) and no window file keeps a style for it.
+    if (column != nullptr)
+        OrdersSheetTableSettings::DropUnusedOwnStyle(*column);
+    else
+        rows.RemoveUnusedEntry(action, key);
     RedrawAfterLayoutMayChanged();
 }

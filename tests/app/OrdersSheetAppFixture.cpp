@@ -2,6 +2,8 @@
 
 #include "core/mediator/AppMediator.h"
 #include "platform/modules/ProviderBase.h"
+#include "styles/engine/StyleTextField.h"
+#include "styles/engine/StylesContainer.h"
 
 #include <gtest/gtest.h>
 
@@ -27,4 +29,20 @@ void OrdersSheetAppFixture::StartWithSheet()
     ASSERT_TRUE(sheets->ShowOrdersSheetForAsset(asset, panel));
     window = sheets->GetCurrentWindow();
     ASSERT_NE(window, nullptr);
+}
+
+void OrdersSheetAppFixture::TearDown()
+{
+    for (int id : addedStyles)
+        StylesContainer::Instance().RemoveStyle(id);
+    Exit();
+}
+
+int OrdersSheetAppFixture::AddTextStyle(qint32 fontColour)
+{
+    auto style = StyleTextField::CreateInstance();
+    style->SetName(QStringLiteral("Tekst %1").arg(addedStyles.size()));
+    style->SetValue(StyleTextField::ParamFontColor, fontColour);
+    addedStyles.push_back(StylesContainer::Instance().AddStyle(style));
+    return addedStyles.back();
 }

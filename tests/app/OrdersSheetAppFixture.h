@@ -6,6 +6,8 @@
 #include "platform/modules/Asset.h"
 #include "tests/app/ClassicAppFixture.h"
 
+#include <vector>
+
 class OrderSheetMainDlg;
 class QWidget;
 
@@ -16,11 +18,16 @@ protected:
     void StartWithSheetModule();
     // Then shows a sheet on the first instrument: the module's current window.
     void StartWithSheet();
-    void TearDown() override { Exit(); }
+    // The styles added below leave the container, then the program ends.
+    void TearDown() override;
+
+    // A named text-field style in the container, its text colour set; its id.
+    int AddTextStyle(qint32 fontColour);
 
     OrdersSheetManagerQ4Classic* sheets = nullptr;
     Asset asset;
     Asset other;
     QWidget* panel = nullptr;
     OrderSheetMainDlg* window = nullptr;
+    std::vector<int> addedStyles;
 };

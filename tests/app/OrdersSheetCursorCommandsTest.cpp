@@ -16,7 +16,6 @@
 #include "platform/ui/NotifyInfo.h"
 #include "styles/engine/SpecialStylesInfo.h"
 #include "styles/engine/StyleTextField.h"
-#include "styles/engine/StylesContainer.h"
 #include "tests/app/OrdersSheetAppFixture.h"
 #include "tests/support/ui/ScopedFakeDialogs.h"
 #include "tests/support/ui/TestApplication.h"
@@ -42,13 +41,6 @@ protected:
         commands = sheets->GetSheetCmdTarget();
     }
 
-    void TearDown() override
-    {
-        for (int id : addedStyles)
-            StylesContainer::Instance().RemoveStyle(id);
-        OrdersSheetAppFixture::TearDown();
-    }
-
     // The cursor on the demand table's second row, third column.
     void PlaceCursor() { ASSERT_TRUE(window->Panes().SecondPane().SetCursorCell(2, 1)); }
 
@@ -70,15 +62,6 @@ protected:
         return info;
     }
 
-    int AddTextStyle(qint32 fontColour)
-    {
-        auto style = StyleTextField::CreateInstance();
-        style->SetName(QStringLiteral("Tekst %1").arg(addedStyles.size()));
-        style->SetValue(StyleTextField::ParamFontColor, fontColour);
-        addedStyles.push_back(StylesContainer::Instance().AddStyle(style));
-        return addedStyles.back();
-    }
-
     int FontHeight(int kind)
     {
         const std::shared_ptr<StyleBase> style = kind == kColumn ? window->GetCursorColumnStyle() : window->GetCursorRowStyle();
@@ -88,7 +71,6 @@ protected:
 
     CmdTarget* commands = nullptr;
     std::unique_ptr<GalleryControl> gallery;
-    std::vector<int> addedStyles;
 };
 
 TEST_F(OrdersSheetCursorCommandsTest, CursorCommandsAreEnabledOnlyWithACursorCell)

@@ -67,6 +67,38 @@ TEST_F(OrdersSheetRowsStyleSetTest, NamedStylesAreFollowedAndUnknownIdsKeepTheLo
     EXPECT_EQ(orphaned.GetStyle(0, QStringLiteral("a"))->GetValue(StyleTextField::ParamFontColor), 0x0000AA);
 }
 
+// A parameter given back is the named style's again, or else the sheet's; a row left with
+// nothing of its own has no entry, in memory or in a file.
+TEST_F(OrdersSheetRowsStyleSetTest, GivenBackParametersLeaveEntriesOnlyForRowsWithAnOwnValue)
+{
+    const auto named = AddTextStyle(0x0000AA);
+    OrdersSheetRowsStyleSet set;
+    const auto own = [&](const QString& key, int parameterId) {
+        const std::shared_ptr<StyleBase> style = set.GetStyleForPaint(0, key);
+        style->SetValue(parameterId, 0x123456);
+        style->SetChangedParameter(parameterId);
+    };
+    own(QStringLiteral("background"), StyleTextField::ParamBkColor);
+    own(QStringLiteral("both"), StyleTextField::ParamBkColor);
+    own(QStringLiteral("both"), StyleTextField::ParamFontColor);
+    set.SetStyle(0, QStringLiteral("named"), named->GetId());
+    own(QStringLiteral("named"), StyleTextField::ParamBkColor);
+
+    set.CopyParameter(0, StyleTextField::ParamBkColor);
+    EXPECT_EQ(set.GetEntries(0).count(QStringLiteral("background")), 0u);
+    const std::shared_ptr<StyleBase> both = set.GetStyle(0, QStringLiteral("both"));
+    ASSERT_NE(both, nullptr);
+    EXPECT_FALSE(both->IsChangedParameter(StyleTextField::ParamBkColor));
+    EXPECT_TRUE(both->IsChangedParameter(StyleTextField::ParamFontColor));
+    const std::shared_ptr<StyleBase> chosen = set.GetStyle(0, QStringLiteral("named"));
+    ASSERT_NE(chosen, nullptr) << "a chosen style stays";
+    EXPECT_EQ(chosen->GetValue(StyleTextField::ParamBkColor), named->GetValue(StyleTextField::ParamBkColor));
+
+    set.CopyParameter(0, QStringLiteral("both"), StyleTextField::ParamFontColor);
+    EXPECT_EQ(set.GetEntries(0).count(QStringLiteral("both")), 0u);
+    EXPECT_EQ(SavedAndRead(set).GetEntries(0).size(), 1u);
+}
+
 TEST_F(OrdersSheetRowsStyleSetTest, KeepOnlyKeysPrunesOneAction)
 {
     OrdersSheetRowsStyleSet set;

@@ -132,6 +132,33 @@ TEST_F(OrdersSheetTableSettingsTest, RoundTripKeepsLayoutAndOwnStyles)
     EXPECT_EQ(painted->GetValue(StyleTextField::ParamBkColor), 0x00EE00);
 }
 
+// Earlier versions kept an own style for a column whose every own colour was given back; such
+// a style paints nothing of the column's and is read as none.
+TEST_F(OrdersSheetTableSettingsTest, AStoredOwnStyleWithNothingOfItsOwnIsReadAsNone)
+{
+    T::ColumnProperties& emptied = table.Columns(T::kOrdersMode)[3];
+    T::SetColumnOwnStyle(emptied, StyleTextField::CreateInstance());
+    emptied.ownStyle = true;
+    T::ColumnProperties& coloured = table.Columns(T::kOrdersMode)[4];
+    T::SetColumnOwnStyle(coloured, StyleTextField::CreateInstance());
+    coloured.ownStyle = true;
+    coloured.style->SetValue(StyleTextField::ParamBkColor, 0x0000FF);
+    coloured.style->SetChangedParameter(StyleTextField::ParamBkColor);
+    Settings node;
+    table.Serialize(node);
+    ASSERT_TRUE(node.Exists(QStringLiteral("OrdersTabColStylOwn3")));
+
+    T read;
+    read.ApplyDefaults();
+    read.Unserialize(node);
+    EXPECT_TRUE(read.Columns(T::kOrdersMode)[3].style == nullptr);
+    EXPECT_FALSE(read.Columns(T::kOrdersMode)[3].ownStyle);
+    const T::ColumnProperties& kept = read.Columns(T::kOrdersMode)[4];
+    EXPECT_TRUE(kept.ownStyle);
+    ASSERT_NE(T::GetColumnStyle(kept), nullptr);
+    EXPECT_EQ(T::GetColumnStyle(kept)->GetValue(StyleTextField::ParamBkColor), 0x0000FF);
+}
+
 TEST_F(OrdersSheetTableSettingsTest, ReadingAppliesStoredIdsAndVisibilityRules)
 {
     const auto kept = AddTextStyle(0x000011);
