@@ -40,6 +40,8 @@ AlertPropertiesDlg::AlertPropertiesDlg(AlertDefinitionDlg& owner, AlertNameValid
     auto* propertiesBox = new QGroupBox(QStringLiteral("Właściwości alertu"), this);
     m_nameEdit = new QLineEdit(propertiesBox);
     m_nameEdit->setObjectName(QStringLiteral("alertName"));
+    // The name is typed, never dropped: a drag over it is the panel's to refuse.
+    m_nameEdit->setAcceptDrops(false);
     m_combo = new AssociatedAlertComboBox(propertiesBox);
     m_combo->setObjectName(QStringLiteral("associatedArgument"));
     m_combo->setMinimumContentsLength(18);

@@ -22,6 +22,8 @@ AlertSubexpressionsReportInplaceEdit::AlertSubexpressionsReportInplaceEdit(QWidg
 {
     setObjectName(QStringLiteral("constantEdit"));
     setValidator(new NumericStringValidator(this));
+    // A drag over the edited cell is the report's: a series dropped there is an operand, not text.
+    setAcceptDrops(false);
     hide();
 }
 
@@ -181,6 +183,9 @@ bool AlertSubexpressionsReportControl::OnDrop(const DDBaseDataObject* object)
 {
     if (!object || !object->HasAlertArg() || m_dropRow < 0 || m_dropRow >= RowCount())
         return false;
+    // What was typed is taken first, as leaving the edit would, so that the dropped series
+    // stays the operand when the edit closes later.
+    EndEdit(true);
     const AlertExprArgDesc& argument = object->GetAlertArgDescription();
     SubExpressionRecord& record = Record(m_dropRow);
     if (m_dropColumn == kLeftNameItem || m_dropColumn == kLeftValueItem)

@@ -33,6 +33,8 @@ CloudAlertPropSubDlg::CloudAlertPropSubDlg(CloudAlertDefinitionDlg& owner)
         m_startSide->addItem(StartSideText(side), side);
     m_startSide->setCurrentIndex(kStartSides.size() - 1);
     m_name->setObjectName(QString::number(kNameId));
+    // Only typed: a drag over the name is the dialog's, which takes instruments alone.
+    m_name->setAcceptDrops(false);
     m_sound->setObjectName(QString::number(kSoundId));
     m_window->setObjectName(QString::number(kWindowId));
     m_mail->setObjectName(QString::number(kMailId));

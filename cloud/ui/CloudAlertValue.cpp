@@ -21,6 +21,8 @@ CloudAlertValue::CloudAlertValue(QWidget* parent)
     setFrame(false);
     setTextMargins(kTextMargin, kTextMargin, kTextMargin, kTextMargin);
     setAlignment(Qt::AlignCenter);
+    // Only typed: a drag over the value is the dialog's, which takes instruments alone.
+    setAcceptDrops(false);
     connect(this, &QLineEdit::textChanged, this, [this] { UpdateColour(); });
     UpdateColour();
 }

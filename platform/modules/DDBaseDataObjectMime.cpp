@@ -18,7 +18,6 @@ std::unique_ptr<QMimeData> Pack(const DDBaseDataObject& object)
     if (argument.IsSeriesBased())
         lines.append(QString::number(argument.GetExtendedArgumentSourceID()));
     data->setData(kAlertArgFormat, lines.join(QLatin1Char('\n')).toUtf8());
-    data->setText(argument.GetArgumentName() + QLatin1Char(' ') + argument.GetArgumentDescription());
     return data;
 }
 
@@ -45,7 +44,6 @@ std::unique_ptr<QMimeData> PackAsset(const QString& sourceName, const QString& a
 {
     auto data = std::make_unique<QMimeData>();
     data->setData(kAssetFormat, (sourceName + QLatin1Char('\n') + assetName).toUtf8());
-    data->setText(assetName);
     return data;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // A dragged alert argument on its way between windows: the drag source packs the payload into
 // the drag's data, and the alert editor unpacks it on the drop. One format for every source.
+// The data carries the program's formats only, no plain text: a text box that takes text drops
+// must never take the program's drags, which land only where their drop targets take them.
 
 #include "platform/modules/DDBaseDataObject.h"
 
@@ -23,7 +25,7 @@ std::unique_ptr<QMimeData> PackAsset(const QString& sourceName, const QString& a
 void RunAssetDrag(QWidget& source, const QString& sourceName, const QString& assetName);
 
 // The argument's lines: source, id, name, description and instrument (empty for an argument about
-// no instrument), and the series of a series-based argument; the text is what a plain drop target sees. Null when the object carries no argument.
+// no instrument), and the series of a series-based argument. Null when the object carries no argument.
 std::unique_ptr<QMimeData> Pack(const DDBaseDataObject& object);
 // Drags the object's argument out of source; nothing when it carries none. The source's main window
 // comes up first, so the drop can land on its windows.

@@ -9,8 +9,10 @@
 #include "cloud/ui/CloudAlertOperatorKindCtrl.h"
 #include "cloud/ui/CloudAlertPropSubDlg.h"
 #include "cloud/ui/CloudAlertValue.h"
+#include "platform/modules/DDBaseDataObjectMime.h"
 #include "platform/modules/DSProp.h"
 #include "tests/support/FakeProvider.h"
+#include "tests/support/ui/DragEvents.h"
 #include "tests/support/ui/TestApplication.h"
 
 #include "CloudLinkFixture.h"
@@ -21,9 +23,12 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 #include <set>
+#include <string>
+#include <utility>
 
 namespace
 {
@@ -467,4 +472,81 @@ TEST_F(CloudAlertDefinitionDlgTest, DroppedInstrumentFillsTheFieldAndOtherDropsC
     drop(CloudAlertAssetCtrl::kAssetDragFormat, "SessionStatistics\nKGHM");
     EXPECT_EQ(field.text(), QStringLiteral("KGHM Polska Miedź"));
     EXPECT_EQ(dlg.AssetSubDlg()->GetIsin(), QStringLiteral("PLKGHM000017"));
+}
+
+namespace
+{
+// The dialog's entries, the instrument field's aside, readable in a failure.
+std::string Entries(CloudAlertDefinitionDlg& dlg)
+{
+    QStringList entries;
+    for (CloudAlertKindSubDlg* side : {dlg.BuySubDlg(), dlg.SellSubDlg()})
+        entries << QStringLiteral("%1 %2 %3 %4")
+                       .arg(side->Box()->isChecked())
+                       .arg(side->ConditionCombo()->currentIndex())
+                       .arg(side->OperatorCombo()->currentIndex())
+                       .arg(side->ValueEdit()->text());
+    CloudAlertPropSubDlg& properties = *dlg.PropSubDlg();
+    entries << properties.NameEdit()->text() << QString::number(properties.StartSideCombo()->currentIndex());
+    for (QCheckBox* box : {properties.SoundBox(), properties.WindowBox(), properties.MailBox(), properties.SmsBox(),
+                           properties.PushBox(), properties.OnceBox()})
+        entries << box->text() + (box->isChecked() ? QStringLiteral(" x") : QString());
+    return entries.join(QStringLiteral(" / ")).toStdString();
+}
+}
+
+TEST_F(CloudAlertDefinitionDlgTest, DragsLandOnlyAsInstrumentsAndNeverInTheEntries)
+{
+    CloudAlertDefinitionDlg& dlg = Open();
+    dlg.show();
+    QCoreApplication::processEvents();
+    CloudAlertPropSubDlg& properties = *dlg.PropSubDlg();
+    const std::vector<std::pair<const char*, QWidget*>> controls = {
+        {"instrument", dlg.AssetSubDlg()->Field()},
+        {"buy side", dlg.BuySubDlg()->Box()},
+        {"buy condition", dlg.BuySubDlg()->ConditionCombo()},
+        {"buy operator", dlg.BuySubDlg()->OperatorCombo()},
+        {"buy value", dlg.BuySubDlg()->ValueEdit()},
+        {"sell side", dlg.SellSubDlg()->Box()},
+        {"sell condition", dlg.SellSubDlg()->ConditionCombo()},
+        {"sell operator", dlg.SellSubDlg()->OperatorCombo()},
+        {"sell value", dlg.SellSubDlg()->ValueEdit()},
+        {"name", properties.NameEdit()},
+        {"start side", properties.StartSideCombo()},
+        {"sound", properties.SoundBox()},
+        {"window", properties.WindowBox()},
+        {"mail", properties.MailBox()},
+        {"sms", properties.SmsBox()},
+        {"push", properties.PushBox()},
+        {"once", properties.OnceBox()},
+        {"OK", dlg.OkButton()},
+        {"Anuluj", dlg.CancelButton()},
+    };
+    DDBaseDataObject argument;
+    argument.SetupAlertArg(QStringLiteral("QuoteTable"), 2, QStringLiteral("KGHM"), QStringLiteral("Kurs w tabeli notowań"));
+    const std::unique_ptr<QMimeData> argumentData = DDBaseDataObjectMime::Pack(argument);
+    QMimeData text;
+    text.setText(QStringLiteral("12"));
+    const std::unique_ptr<QMimeData> instrument =
+        DDBaseDataObjectMime::PackAsset(QStringLiteral("QuoteTable"), QStringLiteral("KGHM"));
+    const std::string before = Entries(dlg);
+    for (const auto& [name, control] : controls)
+    {
+        ASSERT_TRUE(control->isVisible()) << name;
+        EXPECT_FALSE(DragEvents::DropOn(*control, *argumentData)) << name;
+        // The instrument field takes any text and changes nothing, as its own drop target does.
+        if (control != dlg.AssetSubDlg()->Field())
+            EXPECT_FALSE(DragEvents::DropOn(*control, text)) << name;
+        EXPECT_EQ(Entries(dlg), before) << name;
+        EXPECT_TRUE(dlg.AssetSubDlg()->Field()->text().isEmpty()) << name;
+    }
+
+    // An instrument dropped anywhere on the dialog goes to the instrument field alone.
+    for (const auto& [name, control] : controls)
+    {
+        dlg.AssetSubDlg()->Field()->clear();
+        EXPECT_TRUE(DragEvents::DropOn(*control, *instrument)) << name;
+        EXPECT_EQ(dlg.AssetSubDlg()->Field()->text(), QStringLiteral("KGHM Polska Miedź")) << name;
+        EXPECT_EQ(Entries(dlg), before) << name;
+    }
 }

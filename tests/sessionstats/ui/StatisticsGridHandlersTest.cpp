@@ -6,6 +6,7 @@
 #include "platform/toolkit/TableCtrl.h"
 #include "sessionstats/ui/HighestGridObject.h"
 #include "sessionstats/ui/HighestStatisticsGridHandler.h"
+#include "sessionstats/ui/StatisticsDragData.h"
 #include "sessionstats/ui/StyleSessionStatistics.h"
 #include "sessionstats/ui/SummaryGridHandler.h"
 #include "sessionstats/ui/SummaryGridObject.h"
@@ -19,10 +20,17 @@
 #include <array>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 namespace
 {
 constexpr std::uint32_t kChangeTick = 50000;
+
+// The source and the instrument a drag carries.
+std::string Dragged(const QMimeData& data)
+{
+    return data.data(StatisticsDragData::kAssetFormat).toStdString();
+}
 
 class StatisticsGridHandlersTest : public testing::Test, public StatisticsUiFixture
 {
@@ -173,7 +181,7 @@ TEST_F(StatisticsGridHandlersTest, FilledRowsAndDragsFollowTheSlots)
     EXPECT_EQ(handler.MakeDragData(5), nullptr);
     EXPECT_EQ(handler.MakeDragData(-1), nullptr);
     ASSERT_NE(handler.MakeDragData(1), nullptr);
-    EXPECT_EQ(handler.MakeDragData(1)->text(), QStringLiteral("B"));
+    EXPECT_EQ(Dragged(*handler.MakeDragData(1)), "SessionStatistics\nB");
 }
 
 TEST_F(StatisticsGridHandlersTest, SummaryDragsTakeTheCursorsHalfOfAFullDataRow)
@@ -191,9 +199,9 @@ TEST_F(StatisticsGridHandlersTest, SummaryDragsTakeTheCursorsHalfOfAFullDataRow)
 
     summaryHandler.OnRowClick(1, QPoint(5, 0), {});
     ASSERT_NE(summaryHandler.MakeDragData(1), nullptr);
-    EXPECT_EQ(summaryHandler.MakeDragData(1)->text(), QStringLiteral("UP0"));
+    EXPECT_EQ(Dragged(*summaryHandler.MakeDragData(1)), "SessionStatistics\nUP0");
     summaryHandler.OnRowClick(1, QPoint(4 * 70 + 5, 0), {});
-    EXPECT_EQ(summaryHandler.MakeDragData(1)->text(), QStringLiteral("TURN0"));
+    EXPECT_EQ(Dragged(*summaryHandler.MakeDragData(1)), "SessionStatistics\nTURN0");
     // A header, a row with one half empty, no row.
     EXPECT_EQ(summaryHandler.MakeDragData(0), nullptr);
     EXPECT_EQ(summaryHandler.MakeDragData(2), nullptr);
