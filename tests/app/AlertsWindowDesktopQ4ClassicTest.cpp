@@ -4,7 +4,7 @@
 
 #include "alerts/engine/IAlertsInfoWindow.h"
 #include "alerts/ui/AlertsInfoDlg.h"
-#include "app/AlertModuleEx.h"
+#include "alerts/engine/AlertModule.h"
 #include "app/CmdTargetGeneral.h"
 #include "core/mediator/AppMediator.h"
 #include "platform/base/OleDate.h"
@@ -91,16 +91,6 @@ SavedWindow ReadWindowFile(const QString& path)
 class AlertsWindowDesktopQ4ClassicTest : public ClassicAppFixture
 {
 protected:
-    AlertModule& Alerts() const { return dynamic_cast<AlertModuleEx&>(*Mediator().GetAlertModule()).Module(); }
-
-    bool Execute(std::uint32_t id)
-    {
-        for (const std::shared_ptr<CmdTarget>& target : Frame().GetCmdTargets())
-            if (target->ExecuteCommand(id))
-                return true;
-        return false;
-    }
-
     // The alerts window once it is shown in the active screen and laid out; null when it is not.
     AlertsInfoDlg* ShownWindow() const
     {
@@ -172,13 +162,13 @@ TEST_F(AlertsWindowDesktopQ4ClassicTest, TheWindowComesBackOnItsTabAtTheDraggedW
         // The last case's session may have brought the window back already.
         if (!Alerts().GetVisibleAlertsInfoDlg())
         {
-            ASSERT_TRUE(Execute(CmdTargetGeneral::ID_ALERTS_MANAGER));
+            ASSERT_TRUE(ExecuteCommand(CmdTargetGeneral::ID_ALERTS_MANAGER));
         }
         AlertsInfoDlg* window = ShownWindow();
         ASSERT_NE(window, nullptr);
         DragColumns(*window, test.tabIndex);
         dialogs.FileDialog().SetAnswer(desktop);
-        ASSERT_TRUE(Execute(CmdTargetGeneral::ID_SAVE_DESKTOP));
+        ASSERT_TRUE(ExecuteCommand(CmdTargetGeneral::ID_SAVE_DESKTOP));
         const QString windowFile = WindowFile(desktop);
         const SavedWindow saved = ReadWindowFile(windowFile);
         ASSERT_EQ(saved.activeTab, test.activeTab) << windowFile.toStdString();
@@ -190,9 +180,9 @@ TEST_F(AlertsWindowDesktopQ4ClassicTest, TheWindowComesBackOnItsTabAtTheDraggedW
         window->GeneratedTable().Header()->resizeSection(0, 90);
         if (!test.openBefore)
         {
-            ASSERT_TRUE(Execute(CmdTargetGeneral::ID_ALERTS_MANAGER));
+            ASSERT_TRUE(ExecuteCommand(CmdTargetGeneral::ID_ALERTS_MANAGER));
         }
-        ASSERT_TRUE(Execute(CmdTargetGeneral::ID_OPEN_DESKTOP));
+        ASSERT_TRUE(ExecuteCommand(CmdTargetGeneral::ID_OPEN_DESKTOP));
         window = ShownWindow();
         ASSERT_NE(window, nullptr) << "after opening the desktop";
         EXPECT_EQ(window->GetActiveTabNumber(), test.activeTab);
@@ -211,7 +201,7 @@ TEST_F(AlertsWindowDesktopQ4ClassicTest, TheWindowComesBackOnItsTabAtTheDraggedW
         // Hidden, on the other tab, at other widths: the window file gives it back as saved.
         window->TabCtrl().tabBar()->setCurrentIndex(1 - test.tabIndex);
         window->DefinedTable().Header()->resizeSection(0, 95);
-        ASSERT_TRUE(Execute(CmdTargetGeneral::ID_ALERTS_MANAGER));
+        ASSERT_TRUE(ExecuteCommand(CmdTargetGeneral::ID_ALERTS_MANAGER));
         ASSERT_TRUE(Alerts().OpenWindowFromFile(ActivePanel(), windowFile, false));
         window = ShownWindow();
         ASSERT_NE(window, nullptr) << "after opening the window file";
@@ -228,12 +218,12 @@ TEST_F(AlertsWindowDesktopQ4ClassicTest, AWindowFileWithoutWidthsKeepsTheCompute
 {
     const QString desktop = QDir(home.Path()).filePath(QStringLiteral("Bez szerokości.q4s"));
     ASSERT_TRUE(Start());
-    ASSERT_TRUE(Execute(CmdTargetGeneral::ID_ALERTS_MANAGER));
+    ASSERT_TRUE(ExecuteCommand(CmdTargetGeneral::ID_ALERTS_MANAGER));
     AlertsInfoDlg* window = ShownWindow();
     ASSERT_NE(window, nullptr);
     DragColumns(*window, kGeneratedTabIndex);
     dialogs.FileDialog().SetAnswer(desktop);
-    ASSERT_TRUE(Execute(CmdTargetGeneral::ID_SAVE_DESKTOP));
+    ASSERT_TRUE(ExecuteCommand(CmdTargetGeneral::ID_SAVE_DESKTOP));
     const QString windowFile = WindowFile(desktop);
     ::Settings state;
     ASSERT_TRUE(state.LoadFromFile(windowFile, QStringLiteral("InfoDialog")));
@@ -241,7 +231,7 @@ TEST_F(AlertsWindowDesktopQ4ClassicTest, AWindowFileWithoutWidthsKeepsTheCompute
     ASSERT_TRUE(state.DetachNamedNode(QStringLiteral("DefAlertsColumns")));
     ASSERT_TRUE(state.SaveToFile(windowFile, QStringLiteral("InfoDialog")));
 
-    ASSERT_TRUE(Execute(CmdTargetGeneral::ID_OPEN_DESKTOP));
+    ASSERT_TRUE(ExecuteCommand(CmdTargetGeneral::ID_OPEN_DESKTOP));
     window = ShownWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->GetActiveTabNumber(), IAlertsInfoWindow::kGeneratedAlertsTab);

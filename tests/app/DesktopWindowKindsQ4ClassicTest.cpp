@@ -23,14 +23,6 @@ namespace
 class DesktopWindowKindsQ4ClassicTest : public ClassicAppFixture
 {
 protected:
-    bool Execute(std::uint32_t id)
-    {
-        for (const std::shared_ptr<CmdTarget>& target : Frame().GetCmdTargets())
-            if (target->ExecuteCommand(id))
-                return true;
-        return false;
-    }
-
     // The modules of the screen's open windows, sorted.
     QStringList OpenWindows() const
     {
@@ -69,7 +61,7 @@ TEST_F(DesktopWindowKindsQ4ClassicTest, EveryKindComesBackOverItsOpenWindowsAndA
         [&] { return consumers.GetChartConsumer()->OpenNewChart(ActivePanel(), asset, nullptr, nullptr, EChartType{}, ETimeAxisType{}); },
     };
     for (const std::uint32_t id : commands)
-        openers.push_back([this, id] { return Execute(id); });
+        openers.push_back([this, id] { return ExecuteCommand(id); });
     for (const std::function<bool()>& open : openers)
     {
         const qsizetype before = OpenWindows().size();
@@ -81,15 +73,15 @@ TEST_F(DesktopWindowKindsQ4ClassicTest, EveryKindComesBackOverItsOpenWindowsAndA
     ASSERT_EQ(saved.size(), qsizetype(openers.size())) << saved.join(QLatin1Char(',')).toStdString();
     const QString desktop = QDir(home.Path()).filePath(QStringLiteral("Wszystkie.q4s"));
     dialogs.FileDialog().SetAnswer(desktop);
-    ASSERT_TRUE(Execute(CmdTargetGeneral::ID_SAVE_DESKTOP));
+    ASSERT_TRUE(ExecuteCommand(CmdTargetGeneral::ID_SAVE_DESKTOP));
 
-    ASSERT_TRUE(Execute(CmdTargetGeneral::ID_OPEN_DESKTOP));
+    ASSERT_TRUE(ExecuteCommand(CmdTargetGeneral::ID_OPEN_DESKTOP));
     EXPECT_TRUE(OpenWindowsBecome(saved)) << "over the open windows: " << OpenWindows().join(QLatin1Char(',')).toStdString();
 
     dialogs.MessageBox().QueueAnswer(IDYES);
-    ASSERT_TRUE(Execute(CmdTargetGeneral::ID_CLOSE_ALL_WINDOWS));
+    ASSERT_TRUE(ExecuteCommand(CmdTargetGeneral::ID_CLOSE_ALL_WINDOWS));
     ASSERT_TRUE(OpenWindowsBecome({})) << OpenWindows().join(QLatin1Char(',')).toStdString();
-    ASSERT_TRUE(Execute(CmdTargetGeneral::ID_OPEN_DESKTOP));
+    ASSERT_TRUE(ExecuteCommand(CmdTargetGeneral::ID_OPEN_DESKTOP));
     EXPECT_TRUE(OpenWindowsBecome(saved)) << "after they closed: " << OpenWindows().join(QLatin1Char(',')).toStdString();
     Exit();
 }
