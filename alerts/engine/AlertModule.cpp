@@ -505,10 +505,21 @@ void AlertModule::DeleteSelectedAlert()
         m_cloudRows.deleteSelected();
 }
 
+bool AlertModule::EnsureWindow(QWidget* parent)
+{
+    // The window goes with the panel it lives in (a desktop closes every panel): a new one is
+    // made in the panel given, never looked for among the panels just closed.
+    if (m_window && !m_window->GetWindow())
+        m_window.reset();
+    if (!m_window && m_windowFactory)
+        m_window = m_windowFactory(*this, parent);
+    return m_window != nullptr;
+}
+
 bool AlertModule::ShowAlertsWindow(bool show, QWidget* parent)
 {
-    if (!m_window && show && m_windowFactory)
-        m_window = m_windowFactory(*this, parent);
+    if (show)
+        EnsureWindow(parent);
     if (!m_window)
         return false;
     if (m_window->IsVisible() != show)
@@ -551,10 +562,12 @@ bool AlertModule::OpenWindowFromFile(QWidget* parent, const QString& path, bool 
                           QStringLiteral("AlertModule::OpenWindowFromFile"), __LINE__);
         return false;
     }
-    if (!m_window && m_windowFactory)
-        m_window = m_windowFactory(*this, parent);
-    if (!m_window)
+    if (!EnsureWindow(parent))
+    {
+        Log::WriteError(QStringLiteral("Nie otwarto okna alertów z pliku \"%1\": okna nie udało się utworzyć.").arg(path),
+                        ModuleName(), QStringLiteral("AlertModule::OpenWindowFromFile"), __LINE__);
         return false;
+    }
     m_window->UnserialiseState(state, fromPanel);
     return true;
 }

@@ -222,6 +222,9 @@ private:
     // Removes the alert and its defined-alerts row, telling the windows first; empty for an
     // unknown id.
     std::shared_ptr<BLAlert> TakeAlertOut(std::uint32_t alertId);
+    // The alerts window, made on the parent when there is none or its panel took it away; false
+    // when it cannot be made.
+    bool EnsureWindow(QWidget* parent);
     // Also its history rows.
     bool RemoveAlertById(std::uint32_t alertId);
     // Where generated alerts are announced: a batch of them, in the order they were generated.

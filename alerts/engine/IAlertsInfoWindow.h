@@ -20,7 +20,7 @@ public:
 
     virtual ~IAlertsInfoWindow() = default;
 
-    // The window that window files and panels know it by.
+    // The window that window files and panels know it by; null once its panel deleted it.
     virtual QWidget* GetWindow() const = 0;
     virtual bool IsVisible() const = 0;
     virtual void SetVisible(bool visible) = 0;

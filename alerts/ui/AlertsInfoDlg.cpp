@@ -22,6 +22,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -55,13 +56,16 @@ void WriteWidths(const TableCtrl& table, int count, Q5Settings& node)
         node[WidthKey(column).toStdString()] = std::int32_t(table.GetColumnWidth(column));
 }
 
-void ReadWidths(const Settings& node, int count, TableCtrl& table)
+// Whether any width was read.
+bool ReadWidths(const Settings& node, int count, TableCtrl& table)
 {
+    bool read = false;
     for (int column = 0; column < count && column < table.GetColumnCount(); ++column)
     {
         if (node.Exists(WidthKey(column)))
-            table.SetHeaderItemWidth(column, node[WidthKey(column)].ToInt());
+            read = table.SetHeaderItemWidth(column, node[WidthKey(column)].ToInt()) || read;
     }
+    return read;
 }
 }
 
@@ -227,12 +231,25 @@ void AlertsInfoDlg::FitColumns(TableCtrl& table)
                             + 4 * AlertsInfoGridHandlerBase::kCellMargin;
         needed.push_back(std::max(handler.CalcColumnWidth(column), caption));
     }
-    const std::vector<int> widths = SharedWidths(needed, table.viewport()->width());
+    const std::vector<int> widths = SharedWidths(needed, BodyWidth(table));
     for (int column = 0; column < static_cast<int>(widths.size()); ++column)
     {
         if (table.GetColumnWidth(column) != widths[column])
             table.SetHeaderItemWidth(column, widths[column]);
     }
+}
+
+int AlertsInfoDlg::BodyWidth(const TableCtrl& table) const
+{
+    const QWidget* shown = m_tabCtrl->currentWidget();
+    if (!shown || shown == &table)
+        return table.viewport()->width();
+    // A page not shown keeps the size it was made with until it is shown; then it takes the
+    // size of the page shown now, and its body that less its frame, header and scroll bar.
+    const QSize body = shown->size() - (table.size() - table.maximumViewportSize());
+    const bool scrolls = table.verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded
+                         && table.GetAllItemsHeight() > body.height();
+    return body.width() - (scrolls ? table.verticalScrollBar()->sizeHint().width() : 0);
 }
 
 void AlertsInfoDlg::RedrawAfterLayoutMayChanged()
@@ -328,9 +345,15 @@ bool AlertsInfoDlg::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
     {
-        // After the grid laid out its body for the new size.
-        auto* table = static_cast<TableCtrl*>(watched);
-        QMetaObject::invokeMethod(this, [this, table] { FitColumns(*table); }, Qt::QueuedConnection);
+        // After the grid laid out its body for the new size; the page not shown follows it, so
+        // that its state holds the widths it will show.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                FitColumns(*m_definedTable);
+                FitColumns(*m_generatedTable);
+            },
+            Qt::QueuedConnection);
     }
     else if (event->type() == QEvent::FocusIn)
     {
@@ -392,9 +415,12 @@ void AlertsInfoDlg::UnSerializeState(const Settings& node, bool)
         m_tabCtrl->setCurrentIndex(m_activeTab == IAlertsInfoWindow::kGeneratedAlertsTab ? kGeneratedTabIndex
                                                                                           : kDefinedTabIndex);
     }
-    if (node.Exists(QString::fromLatin1(kGeneratedColumnsKey)))
-        ReadWidths(node[kGeneratedColumnsKey], kGeneratedColumns, *m_generatedTable);
-    if (node.Exists(QString::fromLatin1(kDefinedColumnsKey)))
-        ReadWidths(node[kDefinedColumnsKey], kDefinedColumns, *m_definedTable);
+    // Widths from a file are the user's: the grids keep them as they keep a dragged column.
+    if (node.Exists(QString::fromLatin1(kGeneratedColumnsKey))
+        && ReadWidths(node[kGeneratedColumnsKey], kGeneratedColumns, *m_generatedTable))
+        m_userSized.insert(m_generatedTable);
+    if (node.Exists(QString::fromLatin1(kDefinedColumnsKey))
+        && ReadWidths(node[kDefinedColumnsKey], kDefinedColumns, *m_definedTable))
+        m_userSized.insert(m_definedTable);
     update();
 }

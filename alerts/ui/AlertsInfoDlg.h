@@ -4,10 +4,10 @@
 // list model. While shown, a 100 ms timer redraws the grids that asked for it (and brings the
 // rows the worker added to the history into view) and a 1500 ms timer redraws the history so
 // that the highlight of new rows ends on screen. The grids' columns fit their texts and share
-// the window's width until the user sizes one; the window takes the theme's table colours. Its
-// state (tab, column widths) is the content of the window files. The selected defined alert
-// names the ribbon's alerts tab, which is offered only while the defined alerts are shown. Main
-// thread only.
+// the window's width until the user sizes one or a window file gives their widths; the window
+// takes the theme's table colours. Its state (tab, column widths) is the content of the window
+// files. The selected defined alert names the ribbon's alerts tab, which is offered only while
+// the defined alerts are shown. Main thread only.
 
 #include "alerts/ui/DefinedAlertsGridHandler.h"
 #include "alerts/ui/GeneratedAlertsGridHandler.h"
@@ -102,8 +102,10 @@ public:
     // evenly; the needs themselves when they do not fit (the grid then scrolls sideways).
     static std::vector<int> SharedWidths(const std::vector<int>& needed, int available);
     // Sizes the grid's columns to their contents and the window's width, until the user sizes
-    // one of its columns.
+    // one of its columns or a window file gives their widths.
     void FitColumns(TableCtrl& table);
+    // The width of the grid's body, also for the page not shown: the width it will have.
+    int BodyWidth(const TableCtrl& table) const;
 
     // The grids' surroundings (the space below the rows, the tabs) in the colours of the
     // theme's table style, as the rows are.
@@ -130,7 +132,7 @@ private:
     std::unique_ptr<AlertsGridView> m_definedView;
     std::unique_ptr<AlertsGridView> m_generatedView;
     int m_activeTab = kNeitherTab;
-    // The grids whose columns the user sized: they keep them.
+    // The grids whose columns the user sized or a window file gave: they keep them.
     std::set<const TableCtrl*> m_userSized;
     QTimer m_redrawTimer;
     QTimer m_highlightTimer;

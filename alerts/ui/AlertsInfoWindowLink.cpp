@@ -34,9 +34,11 @@ bool AlertsInfoWindowLink::IsVisible() const
 
 void AlertsInfoWindowLink::SetVisible(bool visible)
 {
-    if (visible && Create(nullptr))
+    if (!m_window)
+        return;
+    if (visible)
         m_window->Show();
-    else if (!visible && m_window)
+    else
         m_window->Hide();
 }
 
@@ -65,12 +67,11 @@ void AlertsInfoWindowLink::SerialiseStateToQ5Format(Q5Settings& node) const
 
 void AlertsInfoWindowLink::UnserialiseState(const Settings& node, bool fromPanel)
 {
-    if (Create(nullptr))
-    {
-        m_window->UnSerializeState(node, fromPanel);
-        // A window file opens the window.
-        m_window->Show();
-    }
+    if (!m_window)
+        return;
+    m_window->UnSerializeState(node, fromPanel);
+    // A window file opens the window.
+    m_window->Show();
 }
 
 void AlertsInfoWindowLink::Destroy()

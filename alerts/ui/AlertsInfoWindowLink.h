@@ -1,8 +1,8 @@
 #pragma once
-// The alerts window as the alert module holds it: the module keeps this link for the whole
-// run, and the link keeps the window's widget, which lives in a panel. The panel may delete
-// the widget (its panel closed); the link then makes a new one in the current panel the next
-// time the window is to be shown. Main thread only.
+// The alerts window as the alert module holds it: the link keeps the window's widget, which
+// lives in a panel. The panel may delete the widget (its panel closed); the link then answers as
+// a window that is not there, and the module makes a new link in the panel it is given the next
+// time the window is to be shown or opened from a file. Main thread only.
 
 #include "alerts/engine/IAlertsInfoWindow.h"
 #include "alerts/ui/AlertsInfoDlg.h"

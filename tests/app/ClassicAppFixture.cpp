@@ -1,5 +1,6 @@
 #include "tests/app/ClassicAppFixture.h"
 
+#include "app/AlertModuleEx.h"
 #include "app/ClassicEditionSetup.h"
 #include "app/MediatorSettingsQ4Classic.h"
 #include "app/MessagePopupsQ4Classic.h"
@@ -69,6 +70,19 @@ PulpitFrame& ClassicAppFixture::Frame() const
 PanelView* ClassicAppFixture::ActivePanel() const
 {
     return qobject_cast<PanelView*>(Mediator().GetActivePanelView());
+}
+
+bool ClassicAppFixture::ExecuteCommand(std::uint32_t id) const
+{
+    for (const std::shared_ptr<CmdTarget>& target : Frame().GetCmdTargets())
+        if (target->ExecuteCommand(id))
+            return true;
+    return false;
+}
+
+AlertModule& ClassicAppFixture::Alerts() const
+{
+    return dynamic_cast<AlertModuleEx&>(*Mediator().GetAlertModule()).Module();
 }
 
 MediatorSettingsQ4Classic& ClassicAppFixture::Settings() const

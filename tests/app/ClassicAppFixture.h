@@ -10,9 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 
+class AlertModule;
 class AppMediator;
 class PulpitFrame;
 class MediatorSettingsQ4Classic;
@@ -37,6 +39,10 @@ protected:
     PulpitFrame& Frame() const;
     // The panel of the active screen; null when there is none.
     PanelView* ActivePanel() const;
+    // Runs the command as the ribbon does: the first of the frame's command targets that takes it.
+    bool ExecuteCommand(std::uint32_t id) const;
+    // The running program's alert module.
+    AlertModule& Alerts() const;
     MediatorSettingsQ4Classic& Settings() const;
     // The message popups of the run; they outlive it.
     MessagePopupsQ4Classic& Popups() const { return *m_popups; }

@@ -173,6 +173,91 @@ TEST_F(AlertsInfoDlgTest, AWindowThePanelDeletedIsMadeAgainInTheCurrentPanel)
     EXPECT_EQ(link->Dialog()->DefinedTable().GetItemCount(), 2);
 }
 
+// A desktop closes every panel, the alerts window's with them, and opens the window's file in a
+// new panel before any panel is active or current: the window comes back in that panel, as saved.
+TEST_F(AlertsInfoDlgTest, AWindowFileBringsTheWindowBackInThePanelGivenAfterItsPanelWent)
+{
+    TempHome home;
+    ShowTab(1);
+    window->GeneratedTable().Header()->resizeSection(0, 240);
+    const QString path = QDir(home.Path()).filePath(QStringLiteral("Alerty.q4AM"));
+    ASSERT_TRUE(module.SaveWindowToFile(window, path));
+    panel.reset();
+    host = nullptr;
+    {
+        QWidget restoredPanel;
+        ASSERT_TRUE(module.OpenWindowFromFile(&restoredPanel, path, true));
+        AlertsInfoDlg* restored = link->Dialog();
+        ASSERT_NE(restored, nullptr);
+        EXPECT_EQ(restored->parentWidget(), &restoredPanel);
+        EXPECT_TRUE(link->IsVisible());
+        EXPECT_EQ(link->GetActiveTab(), 1);
+        EXPECT_EQ(restored->GeneratedTable().GetColumnWidth(0), 240);
+        EXPECT_EQ(module.GetVisibleAlertsInfoDlg()->GetWindow(), restored);
+    }
+
+    // No panel at all: the window cannot be made, and the file is not reported open.
+    const LogCapture log;
+    EXPECT_FALSE(module.OpenWindowFromFile(nullptr, path, true));
+    EXPECT_EQ(module.GetVisibleAlertsInfoDlg(), nullptr);
+    EXPECT_TRUE(log.Text().contains(QStringLiteral("Nie otwarto okna alertów z pliku"))) << log.Text().toStdString();
+}
+
+// Widths a window file gives are the user's: showing, resizing and new rows keep them.
+TEST_F(AlertsInfoDlgTest, WidthsFromAFileStayThroughResizesAndNewRows)
+{
+    const int generated[] = {326, 170, 184, 164};
+    const int defined[] = {210, 190};
+    Settings state;
+    for (int column = 0; column < 4; ++column)
+        state["GenAlertsColumns"][QStringLiteral("WidthCol%1").arg(column + 1)] = std::int32_t(generated[column]);
+    for (int column = 0; column < 2; ++column)
+        state["DefAlertsColumns"][QStringLiteral("WidthCol%1").arg(column + 1)] = std::int32_t(defined[column]);
+    panel->resize(1300, 400);
+    panel->show();
+    window->resize(1000, 300);
+    window->UnSerializeState(state, true);
+    window->Show();
+    const AlertExprArgDesc argument = Arg(1, QStringLiteral("Liczba transakcji instrumentów rosnących"));
+    AddTwoSided(QStringLiteral("Transakcje rosnących spółek na sesji"), argument, 10, 5);
+    Fire(argument, 15748, 45000.5);
+    for (const int tab : {1, 0})
+    {
+        ShowTab(tab);
+        window->resize(window->width() + 100, 300);
+        TestApplication::ProcessEventsUntil([] { return false; }, 200);
+        window->OnTimer(AlertsInfoDlg::kRedrawTimerId);
+        for (int column = 0; column < 4; ++column)
+            EXPECT_EQ(window->GeneratedTable().GetColumnWidth(column), generated[column]) << tab << " " << column;
+        for (int column = 0; column < 2; ++column)
+            EXPECT_EQ(window->DefinedTable().GetColumnWidth(column), defined[column]) << tab << " " << column;
+    }
+}
+
+// A window brought back on the history never lays out the defined alerts' page: what it saves
+// for that page is what the page shows once looked at, not widths fitted to a page never sized.
+TEST_F(AlertsInfoDlgTest, APageNeverShownIsSavedAtTheWidthsItShows)
+{
+    AddTwoSided(QStringLiteral("Transakcje rosnących spółek na sesji"), Arg(1, QStringLiteral("KGH")), 10, 5);
+    ShowTab(1);
+    panel->resize(1300, 400);
+    window->resize(900, 300);
+    panel->show();
+    TestApplication::ProcessEventsUntil([] { return false; }, 200);
+    window->OnTimer(AlertsInfoDlg::kRedrawTimerId);
+    Settings state;
+    window->SerializeState(state);
+
+    ShowTab(0);
+    TableCtrl& defined = window->DefinedTable();
+    EXPECT_TRUE(TestApplication::ProcessEventsUntil(
+        [&defined] { return defined.GetColumnWidth(0) + defined.GetColumnWidth(1) == defined.viewport()->width(); }));
+    for (int column = 0; column < 2; ++column)
+        EXPECT_NEAR(state["DefAlertsColumns"][QStringLiteral("WidthCol%1").arg(column + 1)].ToInt(),
+                    defined.GetColumnWidth(column), 1)
+            << column;
+}
+
 TEST(AlertsInfoDlgColumns, ColumnsGetWhatTheyNeedAndShareTheRest)
 {
     const struct
