@@ -65,7 +65,8 @@ void RibbonComboBoxControl::ChooseItem(int index)
 void RibbonComboBoxControl::CommitText(const QString& text)
 {
     // A typed text that names an item chooses that item, as picking it from the list does.
-    const auto named = std::find_if(m_items.begin(), m_items.end(), [&text](const Item& item) { return item.caption == text; });
+    const auto named =
+        std::find_if(m_items.begin(), m_items.end(), [&text](const Item& item) { return item.caption == text; });
     m_current = named == m_items.end() ? -1 : static_cast<int>(named - m_items.begin());
     SetEditText(text);
     OnExecute();

@@ -18,6 +18,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <functional>
 
 namespace
 {
@@ -106,52 +107,56 @@ void ShowCommitted(QWidget& editor, RibbonControl& control)
     }
 }
 
-// Tells the edit control whether the user is typing in its widget, and commits on Enter: once,
-// and the key goes no further (a menu holding the edit would run its control again).
-class EditKeys : public QObject
+// Hands the control the user's text, then shows what the program made of it.
+template <class Control>
+void Commit(const QPointer<Control>& control, QWidget& editor, const QString& text)
+{
+    if (!control)
+        return;
+    control->CommitText(text);
+    if (control)
+        ShowCommitted(editor, *control);
+}
+
+// Lets an editor see its events before Qt's own handling; a hook answering true eats the event.
+class EventHook : public QObject
 {
 public:
-    EditKeys(RibbonEditControl& control, QLineEdit& edit)
-        : QObject(&edit)
-        , m_control(&control)
+    EventHook(QWidget& editor, std::function<bool(QEvent&)> hook)
+        : QObject(&editor)
+        , m_hook(std::move(hook))
     {
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        auto* edit = qobject_cast<QLineEdit*>(watched);
-        if (m_control && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
-            m_control->SetFocused(event->type() == QEvent::FocusIn);
-        if (event->type() == QEvent::FocusOut && edit)
-            edit->home(false);
-        if (!IsEnter(event) || !edit)
-            return QObject::eventFilter(watched, event);
-        if (m_control)
-        {
-            m_control->CommitText(edit->text());
-            if (m_control)
-                ShowCommitted(*edit, *m_control);
-        }
-        return true;
+        return m_hook(*event) || QObject::eventFilter(watched, event);
     }
 
 private:
-    QPointer<RibbonEditControl> m_control;
+    std::function<bool(QEvent&)> m_hook;
 };
 
 QLineEdit* CreateEdit(RibbonEditControl& control, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
-    edit->installEventFilter(new EditKeys(control, *edit));
     const QPointer<RibbonEditControl> guard(&control);
+    // The control knows whether the user is typing in its box. Enter commits once and goes no
+    // further: a menu holding the edit would run its control again.
+    edit->installEventFilter(new EventHook(*edit, [guard, edit](QEvent& event) {
+        if (guard && (event.type() == QEvent::FocusIn || event.type() == QEvent::FocusOut))
+            guard->SetFocused(event.type() == QEvent::FocusIn);
+        if (event.type() == QEvent::FocusOut)
+            edit->home(false);
+        if (!IsEnter(&event))
+            return false;
+        Commit(guard, *edit, edit->text());
+        return true;
+    }));
     // Leaving the box commits only a text the user changed.
     QObject::connect(edit, &QLineEdit::editingFinished, edit, [guard, edit] {
         if (guard && guard->GetEditText() != edit->text())
-        {
-            guard->CommitText(edit->text());
-            if (guard)
-                ShowCommitted(*edit, *guard);
-        }
+            Commit(guard, *edit, edit->text());
     });
     return edit;
 }
@@ -159,39 +164,23 @@ QLineEdit* CreateEdit(RibbonEditControl& control, QWidget* parent)
 // An editable combo box left to Qt would complete a typed "7" to the item "75", add a typed
 // text to its list and choose it: the control takes exactly what was typed, on Enter, and
 // leaving the box without Enter puts the stored value back.
-class ComboKeys : public QObject
+bool ComboEvent(const QPointer<RibbonComboBoxControl>& control, QComboBox& combo, QEvent& event)
 {
-public:
-    ComboKeys(RibbonComboBoxControl& control, QComboBox& combo)
-        : QObject(&combo)
-        , m_control(&control)
+    if (!control || !combo.isEditable())
+        return false;
+    // Qt's own handling of the focus loss would choose an item named like the typed text.
+    if (event.type() == QEvent::FocusOut)
     {
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* combo = qobject_cast<QComboBox*>(watched);
-        if (!m_control || !combo || !combo->isEditable())
-            return QObject::eventFilter(watched, event);
-        // Qt's own handling of the focus loss would choose an item named like the typed text.
-        if (event->type() == QEvent::FocusOut)
-        {
-            SyncCombo(*combo, *m_control, false);
-            const QSignalBlocker blocker(combo);
-            combo->event(event);
-            return true;
-        }
-        if (!IsEnter(event) || combo->view()->isVisible())
-            return QObject::eventFilter(watched, event);
-        m_control->CommitText(combo->currentText());
-        if (m_control)
-            ShowCommitted(*combo, *m_control);
+        SyncCombo(combo, *control, false);
+        const QSignalBlocker blocker(&combo);
+        combo.event(&event);
         return true;
     }
-
-private:
-    QPointer<RibbonComboBoxControl> m_control;
-};
+    if (!IsEnter(&event) || combo.view()->isVisible())
+        return false;
+    Commit(control, combo, combo.currentText());
+    return true;
+}
 
 // The gallery of a combo box's popup, whose items draw the rows of the list; null when none.
 GalleryControl* ComboGallery(const RibbonComboBoxControl& control)
@@ -212,7 +201,9 @@ QComboBox* CreateCombo(RibbonComboBoxControl& control, QWidget* parent)
     auto* combo = new QComboBox(parent);
     combo->setInsertPolicy(QComboBox::NoInsert);
     MakeEditable(*combo, !control.IsDropDownList());
-    combo->installEventFilter(new ComboKeys(control, *combo));
+    const QPointer<RibbonComboBoxControl> guard(&control);
+    combo->installEventFilter(
+        new EventHook(*combo, [guard, combo](QEvent& event) { return ComboEvent(guard, *combo, event); }));
     if (GalleryControl* gallery = ComboGallery(control))
     {
         combo->setItemDelegate(new GalleryItemDelegate(*gallery, combo));
@@ -220,7 +211,6 @@ QComboBox* CreateCombo(RibbonComboBoxControl& control, QWidget* parent)
         if (gallery->GetHeight() > 0)
             combo->setMaxVisibleItems(std::max(1, gallery->GetHeight() / gallery->GetItemSize().height()));
     }
-    const QPointer<RibbonComboBoxControl> guard(&control);
     QObject::connect(combo, &QComboBox::activated, combo, [guard, combo](int index) {
         if (!guard)
             return;

@@ -30,7 +30,8 @@ constexpr std::uint32_t ID_ELEMENT_WIDTH = 33347;
 constexpr std::uint32_t ID_DETAILS_ROWS_TAB = 33144;
 constexpr std::uint32_t ID_ODD_ROWS_FONT_SIZE = 33161;
 
-const StyledWindowKind kChartElement{"ChartElement", StyledKind::Chart, StyleChartElement::Type, "elementu wykresu", 33358};
+const StyledWindowKind kChartElement{"ChartElement", StyledKind::Chart, StyleChartElement::Type, "elementu wykresu",
+                                     33358};
 const StyledWindowKind kDetails{"Details", StyledKind::Details, StyleDetails::Type, "okna szczegółów", 33153};
 
 struct Typed
@@ -97,7 +98,8 @@ protected:
         box.showPopup();
         QAbstractItemView* list = box.view();
         ASSERT_TRUE(TestApplication::ProcessEventsUntil([list] { return list->isVisible(); }));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(index, 0)).center());
+        const QPoint item = list->visualRect(list->model()->index(index, 0)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item);
     }
 
     RibbonBarView* ribbonView = nullptr;
@@ -110,8 +112,9 @@ TEST_F(RibbonBoxTypingTest, TheElementWidthIsTheAbsoluteValueOfTheWholeNumberTyp
     ASSERT_NO_FATAL_FAILURE(Edit(kChartElement, element));
     QComboBox* box = Box(ID_ELEMENT_TAB, ID_ELEMENT_WIDTH);
     ASSERT_NE(box, nullptr);
-    const Typed cases[] = {{"20", 20},     {"-5", 5}, {"3", 3}, {"7", 7}, {"20", 20},
-                           {"0", 1},       {"abc", 1}, {"-20", 20}, {"99999999999", INT_MAX}};
+    // "7" is the beginning of the list's "75"; past the largest whole number the width is held to it.
+    const Typed cases[] = {{"20", 20}, {"-5", 5},  {"3", 3},    {"7", 7},
+                           {"20", 20}, {"0", 1},   {"abc", 1},  {"-20", 20}, {"99999999999", INT_MAX}};
     for (const Typed& entry : cases)
     {
         SCOPED_TRACE(entry.text);

@@ -87,7 +87,8 @@ protected:
         RibbonBarBase* ribbon = commandBars.AddRibbonBar(std::make_unique<RibbonBarBase>(), QStringLiteral("Wstążka"));
         RibbonTabBase* tab = ribbon->InsertTab(0, QStringLiteral("Styl"), 1);
         RibbonGroupBase* group = tab->AddGroup(QStringLiteral("Element"), 10);
-        width = qobject_cast<RibbonComboBoxControl*>(group->Add(RibbonControlComboBox, ID_WIDTH, QStringLiteral("Szerokość")));
+        width = qobject_cast<RibbonComboBoxControl*>(
+            group->Add(RibbonControlComboBox, ID_WIDTH, QStringLiteral("Szerokość")));
         for (const int item : {1, 2, 5, 10, 20, 50, 75, 100})
             width->AddItem(QString::number(item), item);
         name = qobject_cast<RibbonEditControl*>(group->Add(RibbonControlEdit, ID_NAME, QStringLiteral("Nazwa stylu")));
@@ -135,7 +136,8 @@ TEST_F(RibbonControlEditorsTest, EnterInAComboBoxCommitsTheTypedTextOnceAndShows
         const char* shown;
     };
     // "7" is the beginning of the item "75"; "-5" and "abc" are no item at all.
-    const Case cases[] = {{"7", 7, "7"}, {"-5", 5, "5"}, {"3", 3, "3"}, {"20", 20, "20"}, {"abc", 1, "1"}, {"0", 1, "1"}};
+    const Case cases[] = {{"7", 7, "7"},    {"-5", 5, "5"},  {"3", 3, "3"},
+                          {"20", 20, "20"}, {"abc", 1, "1"}, {"0", 1, "1"}};
     QComboBox* box = Focused<QComboBox>(width);
     ASSERT_NE(box, nullptr);
     for (const Case& entry : cases)
