@@ -28,11 +28,19 @@ namespace
 constexpr std::uint32_t ID_ELEMENT_TAB = 33361;
 constexpr std::uint32_t ID_ELEMENT_WIDTH = 33347;
 constexpr std::uint32_t ID_DETAILS_ROWS_TAB = 33144;
+constexpr std::uint32_t ID_ODD_ROWS_FONT_NAME = 33160;
 constexpr std::uint32_t ID_ODD_ROWS_FONT_SIZE = 33161;
 
 const StyledWindowKind kChartElement{"ChartElement", StyledKind::Chart, StyleChartElement::Type, "elementu wykresu",
                                      33358};
 const StyledWindowKind kDetails{"Details", StyledKind::Details, StyleDetails::Type, "okna szczegółów", 33153};
+
+// The font of the details' odd rows.
+std::optional<LogFont> OddRowsFont(const StyleBase& details)
+{
+    const std::shared_ptr<StyleBase> rows = details.GetRelatedStyle(1);
+    return rows ? rows->GetGdiObject(StyleTextField::ParamFont).Font() : std::optional<LogFont>();
+}
 
 struct Typed
 {
@@ -133,9 +141,7 @@ TEST_F(RibbonBoxTypingTest, AFontSizeBoxTakesOnlyASizeOfItsList)
     const std::shared_ptr<StyleBase> details = ShippedStyle(StyleDetails::Type, DefaultStyles::Look::Dark);
     ASSERT_NO_FATAL_FAILURE(Edit(kDetails, details));
     const auto points = [&details] {
-        const std::shared_ptr<StyleBase> rows = details->GetRelatedStyle(1);
-        const std::optional<LogFont> font =
-            rows ? rows->GetGdiObject(StyleTextField::ParamFont).Font() : std::optional<LogFont>();
+        const std::optional<LogFont> font = OddRowsFont(*details);
         return font ? StyleEditCmdHelper::FontHeightToPoints(font->lfHeight) : -1;
     };
     QComboBox* box = Box(ID_DETAILS_ROWS_TAB, ID_ODD_ROWS_FONT_SIZE);
@@ -154,4 +160,26 @@ TEST_F(RibbonBoxTypingTest, AFontSizeBoxTakesOnlyASizeOfItsList)
     ASSERT_NO_FATAL_FAILURE(Choose(*box, 7));
     EXPECT_EQ(points(), 14);
     EXPECT_EQ(box->currentText(), QStringLiteral("14"));
+}
+
+TEST_F(RibbonBoxTypingTest, AFontNameBoxTakesTheTypedNameUncompleted)
+{
+    const std::shared_ptr<StyleBase> details = ShippedStyle(StyleDetails::Type, DefaultStyles::Look::Dark);
+    ASSERT_NO_FATAL_FAILURE(Edit(kDetails, details));
+    const auto face = [&details] {
+        const std::optional<LogFont> font = OddRowsFont(*details);
+        return font ? font->FaceName() : QString();
+    };
+    QComboBox* box = Box(ID_DETAILS_ROWS_TAB, ID_ODD_ROWS_FONT_NAME);
+    ASSERT_NE(box, nullptr);
+    const int count = box->count();
+    ASSERT_GT(count, 0);
+    // The beginning of an installed face's name, as the list may hold it.
+    Type(*box, "DejaVu");
+    EXPECT_EQ(face(), QStringLiteral("DejaVu"));
+    EXPECT_EQ(box->currentText(), QStringLiteral("DejaVu"));
+    EXPECT_EQ(box->count(), count) << "nothing typed joins the list";
+    ASSERT_NO_FATAL_FAILURE(Choose(*box, 0));
+    EXPECT_EQ(face(), box->itemText(0));
+    EXPECT_EQ(box->currentText(), box->itemText(0));
 }
