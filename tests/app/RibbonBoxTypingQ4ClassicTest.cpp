@@ -35,13 +35,6 @@ const StyledWindowKind kChartElement{"ChartElement", StyledKind::Chart, StyleCha
                                      33358};
 const StyledWindowKind kDetails{"Details", StyledKind::Details, StyleDetails::Type, "okna szczegółów", 33153};
 
-// The font of the details' odd rows.
-std::optional<LogFont> OddRowsFont(const StyleBase& details)
-{
-    const std::shared_ptr<StyleBase> rows = details.GetRelatedStyle(1);
-    return rows ? rows->GetGdiObject(StyleTextField::ParamFont).Font() : std::optional<LogFont>();
-}
-
 struct Typed
 {
     const char* text;
@@ -72,6 +65,19 @@ protected:
         ASSERT_NE(style, nullptr);
         ASSERT_NO_FATAL_FAILURE(EditStyleFromGallery(Mediator(), kind, style));
         ASSERT_TRUE(handler->IsInEditMode());
+    }
+
+    // Edits the details' style of the theme, whose odd rows' font the boxes of its rows' tab show.
+    void EditDetails()
+    {
+        details = ShippedStyle(StyleDetails::Type, DefaultStyles::Look::Dark);
+        ASSERT_NO_FATAL_FAILURE(Edit(kDetails, details));
+    }
+
+    std::optional<LogFont> OddRowsFont() const
+    {
+        const std::shared_ptr<StyleBase> rows = details ? details->GetRelatedStyle(1) : nullptr;
+        return rows ? rows->GetGdiObject(StyleTextField::ParamFont).Font() : std::optional<LogFont>();
     }
 
     // The box of the control, its tab selected, with the keyboard focus.
@@ -111,6 +117,7 @@ protected:
     }
 
     RibbonBarView* ribbonView = nullptr;
+    std::shared_ptr<StyleBase> details;
 };
 }
 
@@ -138,10 +145,9 @@ TEST_F(RibbonBoxTypingTest, TheElementWidthIsTheAbsoluteValueOfTheWholeNumberTyp
 
 TEST_F(RibbonBoxTypingTest, AFontSizeBoxTakesOnlyASizeOfItsList)
 {
-    const std::shared_ptr<StyleBase> details = ShippedStyle(StyleDetails::Type, DefaultStyles::Look::Dark);
-    ASSERT_NO_FATAL_FAILURE(Edit(kDetails, details));
-    const auto points = [&details] {
-        const std::optional<LogFont> font = OddRowsFont(*details);
+    ASSERT_NO_FATAL_FAILURE(EditDetails());
+    const auto points = [this] {
+        const std::optional<LogFont> font = OddRowsFont();
         return font ? StyleEditCmdHelper::FontHeightToPoints(font->lfHeight) : -1;
     };
     QComboBox* box = Box(ID_DETAILS_ROWS_TAB, ID_ODD_ROWS_FONT_SIZE);
@@ -164,10 +170,9 @@ TEST_F(RibbonBoxTypingTest, AFontSizeBoxTakesOnlyASizeOfItsList)
 
 TEST_F(RibbonBoxTypingTest, AFontNameBoxTakesTheTypedNameUncompleted)
 {
-    const std::shared_ptr<StyleBase> details = ShippedStyle(StyleDetails::Type, DefaultStyles::Look::Dark);
-    ASSERT_NO_FATAL_FAILURE(Edit(kDetails, details));
-    const auto face = [&details] {
-        const std::optional<LogFont> font = OddRowsFont(*details);
+    ASSERT_NO_FATAL_FAILURE(EditDetails());
+    const auto face = [this] {
+        const std::optional<LogFont> font = OddRowsFont();
         return font ? font->FaceName() : QString();
     };
     QComboBox* box = Box(ID_DETAILS_ROWS_TAB, ID_ODD_ROWS_FONT_NAME);
