@@ -8,6 +8,7 @@
 #include "platform/toolkit/RibbonComboBoxControl.h"
 #include "platform/toolkit/RibbonEditControl.h"
 #include "platform/toolkit/RibbonGroupBase.h"
+#include "platform/toolkit/RibbonPaintedEdit.h"
 #include "platform/toolkit/RibbonTabBase.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/NotifyCodes.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -28,12 +30,13 @@ namespace
 {
 constexpr std::uint32_t ID_WIDTH = 401;
 constexpr std::uint32_t ID_NAME = 402;
+constexpr std::uint32_t ID_ANGLE = 403;
 // A name another style bears; typed with the keys, so plain letters.
 const QString kTakenName = QStringLiteral("Czarny");
 
-// The program behind the two boxes: a width stored as the typed number's absolute value, at
-// least 1, shown as the list's item when it has one; a name stored unless another bears it, and
-// shown only while the user is not typing in its box.
+// The program behind the boxes: a width stored as the typed number's absolute value, at least 1,
+// shown as the list's item when it has one; a name stored unless another bears it, and an angle
+// stored only when it is a number, both shown only while the user is not typing in their box.
 class BoxesTarget : public CmdTarget
 {
 public:
@@ -55,10 +58,18 @@ public:
             if (edit->GetEditText() != kTakenName)
                 name = edit->GetEditText();
         }
+        if (const auto* edit = qobject_cast<const RibbonEditControl*>(control); edit && id == ID_ANGLE)
+        {
+            executedTexts.push_back(edit->GetEditText());
+            bool number = false;
+            const int typed = edit->GetEditText().toInt(&number);
+            angle = number ? typed : angle;
+        }
         return true;
     }
 
     int width = 20;
+    int angle = 30;
     QString name = QStringLiteral("Mój styl");
     QStringList executedTexts;
 
@@ -71,10 +82,18 @@ private:
             combo->SetCurSel(combo->FindItemData(width));
             combo->SetEditText(QString::number(width));
         }
-        if (auto* edit = qobject_cast<RibbonEditControl*>(cmdUI.Control()); edit && id == ID_NAME && !edit->HasFocus())
-            edit->SetEditText(name);
+        auto* edit = qobject_cast<RibbonEditControl*>(cmdUI.Control());
+        if (edit && !edit->HasFocus())
+            edit->SetEditText(id == ID_NAME ? name : QString::number(angle));
         return true;
     }
+};
+
+// A painted edit whose look does not matter here.
+class NoPainter : public RibbonEditControl::ICustomEditControlPainter
+{
+public:
+    void Draw(QPainter&, RibbonEditControl&, const QRect&) override {}
 };
 
 class RibbonControlEditorsTest : public ::testing::Test
@@ -92,6 +111,8 @@ protected:
         for (const int item : {1, 2, 5, 10, 20, 50, 75, 100})
             width->AddItem(QString::number(item), item);
         name = qobject_cast<RibbonEditControl*>(group->Add(RibbonControlEdit, ID_NAME, QStringLiteral("Nazwa stylu")));
+        angle = qobject_cast<RibbonEditControl*>(group->Add(RibbonControlEdit, ID_ANGLE, QStringLiteral("Kąt")));
+        angle->SetCustomPainter(std::make_shared<NoPainter>());
         ribbon->SetCurrentTab(tab);
         view = std::make_unique<RibbonBarView>(*ribbon);
         view->resize(900, view->sizeHint().height());
@@ -123,6 +144,7 @@ protected:
     CommandBars commandBars;
     RibbonComboBoxControl* width = nullptr;
     RibbonEditControl* name = nullptr;
+    RibbonEditControl* angle = nullptr;
     std::unique_ptr<RibbonBarView> view;
 };
 }
@@ -206,4 +228,26 @@ TEST_F(RibbonControlEditorsTest, EnterInAnEditCommitsOnceAndShowsARefusedTextsKe
     edit->clearFocus();
     ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return !edit->hasFocus(); }));
     EXPECT_TRUE(target.executedTexts.isEmpty()) << "leaving the box after Enter commits nothing more";
+}
+
+TEST_F(RibbonControlEditorsTest, EnterInAPaintedEditShowsARefusedTextsKeptValueAtOnce)
+{
+    auto* painted = qobject_cast<RibbonPaintedEdit*>(view->EditorOf(angle));
+    ASSERT_NE(painted, nullptr);
+    EXPECT_EQ(angle->GetEditText(), QStringLiteral("30"));
+    angle->UpdateMouseTrackArea(painted->rect());
+    const QPoint point = painted->rect().center();
+    for (const QEvent::Type type : {QEvent::MouseMove, QEvent::MouseButtonPress})
+    {
+        QMouseEvent event(type, point, painted->mapToGlobal(point), Qt::LeftButton,
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(painted, &event);
+    }
+    QLineEdit* typing = painted->GetTypingEdit();
+    ASSERT_NE(typing, nullptr);
+    TypeOver(*typing, QStringLiteral("abc"));
+    QTest::keyClick(typing, Qt::Key_Return);
+    EXPECT_EQ(target.executedTexts, QStringList{QStringLiteral("abc")});
+    EXPECT_EQ(target.angle, 30);
+    EXPECT_EQ(angle->GetEditText(), QStringLiteral("30")) << "the box shows the kept value, not the typed text";
 }
