@@ -1,5 +1,7 @@
 #include "platform/toolkit/RibbonComboBoxControl.h"
 
+#include <algorithm>
+
 RibbonComboBoxControl::RibbonComboBoxControl(std::uint32_t id)
     : RibbonControl(RibbonControlComboBox, id)
 {
@@ -62,7 +64,10 @@ void RibbonComboBoxControl::ChooseItem(int index)
 
 void RibbonComboBoxControl::CommitText(const QString& text)
 {
-    m_current = -1;
+    // A typed text that names an item chooses that item, as picking it from the list does.
+    const auto named =
+        std::find_if(m_items.begin(), m_items.end(), [&text](const Item& item) { return item.caption == text; });
+    m_current = named == m_items.end() ? -1 : static_cast<int>(named - m_items.begin());
     SetEditText(text);
     OnExecute();
 }

@@ -36,7 +36,8 @@ public:
     const QString& GetEditText() const { return m_editText; }
     void SetEditText(const QString& text);
 
-    // The view's editor reports the user's choice or typed text.
+    // The view's editor reports the user's choice or typed text; a typed text equal to an
+    // item's caption chooses that item, any other leaves none chosen.
     void ChooseItem(int index);
     void CommitText(const QString& text);
 

@@ -1,7 +1,8 @@
 #pragma once
 // The Qt widgets that let the user type into a ribbon edit or choose in a ribbon combo box,
-// bound to their model controls: the user's text or choice goes to the control (which runs
-// it), and Sync brings the control's state back into the widget, except while it has focus.
+// bound to their model controls: the user's text (on Enter) or choice goes to the control, which
+// runs it, and the widget shows at once what the program made of it; Sync brings the control's
+// state back into the widget, except while the user types in it.
 
 #include <QWidget>
 

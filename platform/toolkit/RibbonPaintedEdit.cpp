@@ -1,5 +1,6 @@
 #include "platform/toolkit/RibbonPaintedEdit.h"
 
+#include "platform/toolkit/RibbonBarBase.h"
 #include "platform/toolkit/RibbonEditControl.h"
 
 #include <QKeyEvent>
@@ -54,7 +55,6 @@ void RibbonPaintedEdit::StartTyping()
     m_typing->setText(m_control->GetEditText());
     m_typing->setGeometry(m_control->GetMouseTrackArea().intersected(rect()).adjusted(0, 1, 40, -1));
     m_typing->installEventFilter(this);
-    connect(m_typing, &QLineEdit::returnPressed, this, [this] { StopTyping(true); });
     m_control->SetFocused(true);
     m_typing->show();
     m_typing->setFocus();
@@ -74,7 +74,12 @@ void RibbonPaintedEdit::StopTyping(bool commit)
         return;
     m_control->SetFocused(false);
     if (commit)
+    {
         m_control->CommitText(typing->text());
+        // The box shows at once what the program stored, or kept of a refused text.
+        if (RibbonBarBase* ribbon = m_control ? m_control->GetRibbon() : nullptr)
+            ribbon->UpdateControls();
+    }
     update();
 }
 
@@ -82,9 +87,16 @@ bool RibbonPaintedEdit::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_typing)
     {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+        const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
+        if (key == Qt::Key_Escape)
         {
             StopTyping(false);
+            return true;
+        }
+        // Enter commits once and goes no further: a menu holding the box would run it again.
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        {
+            StopTyping(true);
             return true;
         }
         if (event->type() == QEvent::FocusOut)

@@ -271,7 +271,7 @@ TEST_F(RibbonBarViewTest, AnEditIsAChildWidgetThatCommitsToItsControl)
     EXPECT_TRUE(Item(name).rect.contains(edit->geometry().center()));
 
     edit->setText(QStringLiteral("Portfel"));
-    emit edit->returnPressed();
+    QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(name->GetEditText(), QStringLiteral("Portfel"));
     ASSERT_FALSE(target.notifications.empty());
     EXPECT_EQ(target.notifications.back().id, ID_NAME);
