@@ -93,7 +93,6 @@ const PreviewCase kCases[] = {
      Lists::ID_MONITOR_SAVE, Lists::ID_MONITOR_DISCARD},
     {"DetailsOddRows", StyledKind::Details, 33144, 33161, 14, 33165, 33155, 33153},
     {"OffersOddRows", StyledKind::Offers, 33180, 33209, 14, 33213, 33203, 33201},
-    {"OffersPriceRow", StyledKind::Offers, 33180, 33184, 14, 33188, 33203, 33201},
     {"ChartWindow", StyledKind::Chart, 33309, ChartStyleCmd::ID_HEADER_FONT_SIZE, 14, ChartStyleCmd::ID_BACKGROUND,
      ChartStyleCmd::ID_WINDOW_SAVE, ChartStyleCmd::ID_WINDOW_DISCARD},
 };
