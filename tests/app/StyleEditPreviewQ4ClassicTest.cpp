@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 #include <ostream>
 
 namespace
@@ -130,7 +131,8 @@ int BluePixels(const QImage& image)
     return count;
 }
 
-// The rows of the image that hold a pixel far from its most common colour (the background).
+// The rows of the image that hold a pixel far from its most common colour (the background),
+// leaving out the columns of vertical grid lines, far from it all the way down.
 int TextHeight(const QImage& image)
 {
     std::map<QRgb, int> counts;
@@ -142,15 +144,24 @@ int TextHeight(const QImage& image)
     const QColor background(std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
                                 return a.second < b.second;
                             })->first);
-    const auto far = [&background](const QColor& colour) {
+    const auto far = [&image, &background](int x, int y) {
+        const QColor colour = image.pixelColor(x, y);
         return std::abs(colour.red() - background.red()) + std::abs(colour.green() - background.green()) +
                    std::abs(colour.blue() - background.blue()) > 150;
     };
+    std::vector<bool> line(std::size_t(image.width()), false);
+    for (int x = 0; x < image.width(); ++x)
+    {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            count += far(x, y) ? 1 : 0;
+        line[std::size_t(x)] = count * 4 > image.height() * 3;
+    }
     int top = -1;
     int bottom = -1;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (far(image.pixelColor(x, y)))
+            if (!line[std::size_t(x)] && far(x, y))
             {
                 top = top < 0 ? y : top;
                 bottom = y;
