@@ -187,10 +187,15 @@ const QFont& TableHandlerCommon::CellFont(const StyleBase& style)
     return m_cachedFont;
 }
 
-void TableHandlerCommon::OnAfterPaint(QPainter& painter, const QRect& area)
+void TableHandlerCommon::EndPass()
 {
     m_inPass = false;
     m_passStyle.reset();
+}
+
+void TableHandlerCommon::OnAfterPaint(QPainter& painter, const QRect& area)
+{
+    EndPass();
     if (Side() == 0 && m_container.IsBottomBandShown() && MapRowToData(0) != -1)
         painter.fillRect(QRect(area.left(), area.bottom() - 1, area.width(), 2),
                          Colour(SheetStyle(), StyleOrdersSheet::ParamChartSummPanelBkgColor, kNoStyleColour));

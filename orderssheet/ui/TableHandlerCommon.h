@@ -105,6 +105,8 @@ protected:
     int KindAt(int columnId) const;
     // Starts a painting pass on the first row drawn after the last pass ended.
     void BeginPass();
+    // Ends it: the next pass takes the style and columns in force then, as a preview changes them.
+    void EndPass();
     // Paints the cells of a data row (row -1: the current-value row) across rect.
     void PaintRow(QPainter& painter, int tableRow, int dataRow, const QRect& rect, bool currentValueTable);
     // The colour a table row's first row takes on side 0, and the rows above the current-value row.

@@ -12,5 +12,6 @@ public:
 
     int MapRowToData(int) const override { return -1; }
     void DrawCell(QPainter& painter, int row, const QRect& rect) override;
-    void OnAfterPaint(QPainter&, const QRect&) override {}
+    // The one row has no band below it and no cursor: the pass only ends.
+    void OnAfterPaint(QPainter&, const QRect&) override { EndPass(); }
 };

@@ -117,6 +117,7 @@ void SessionStatisticsWindow::Hide()
 
 void SessionStatisticsWindow::EnterEditStyleMode()
 {
+    m_fittedSizeBeforeEdit = m_fittedSize;
     m_module.EnterEditStyleMode();
     RedrawAfterLayoutMayChanged();
 }
@@ -139,6 +140,8 @@ void SessionStatisticsWindow::ShowEditedStyle(const std::shared_ptr<StyleBase>& 
 
 void SessionStatisticsWindow::DiscardEditedStyle()
 {
+    // The edit mode gave the window back its size from before; it is the window's own again.
+    m_fittedSize = m_fittedSizeBeforeEdit;
     if (!m_showsEditedStyle)
         return;
     m_showsEditedStyle = false;

@@ -109,6 +109,8 @@ private:
     bool m_showsEditedStyle = false;
     // The size the window last gave itself: any other size was given to it.
     QSize m_fittedSize;
+    // The one from before its style was edited: a discarded editing takes its fits away.
+    QSize m_fittedSizeBeforeEdit;
     QTimer m_layoutTimer;
     mutable std::optional<PrintedTable> m_printed;
 };

@@ -6,6 +6,7 @@
 #include "ribbon/QuorvantaTab.h"
 #include "ribbon/RibbonsFactory.h"
 #include "styles/ui/EditedWindowLook.h"
+#include "styles/ui/EditedWindowSizeWatch.h"
 #include "styles/engine/StyleBase.h"
 #include "styles/ui/IStyleEditHost.h"
 #include "styles/ui/StyleEditTabLayouts.h"
@@ -92,6 +93,7 @@ bool StyleEditModeHandler::EnterEditStyleMode(std::shared_ptr<CmdTarget> target,
         return false;
     }
     m_savedPosition = window->pos();
+    m_savedSize = window->size();
     m_editedWindow = window;
     m_windowGone = QObject::connect(window, &QObject::destroyed, [this] {
         m_editedWindow.clear();
@@ -99,6 +101,7 @@ bool StyleEditModeHandler::EnterEditStyleMode(std::shared_ptr<CmdTarget> target,
     });
     m_inEditMode = true;
     UpdateEditedWindowLayout();
+    m_sizeWatch = std::make_unique<EditedWindowSizeWatch>(*window, [this] { UpdateEditedWindowLayout(); });
 
     m_cmdTarget = std::move(target);
     m_styleTabs = std::move(tabs);
@@ -183,11 +186,14 @@ void StyleEditModeHandler::Leave(bool discarded)
     m_leftTarget = std::move(m_cmdTarget);
 
     QObject::disconnect(m_windowGone);
+    m_sizeWatch.reset();
     ModuleWndBase* window = m_editedWindow.data();
     if (window)
     {
         window->clearMask();
         window->move(m_savedPosition);
+        if (discarded)
+            window->resize(m_savedSize);
     }
     m_host->SetStyleEditFlag(false);
     m_inEditMode = false;

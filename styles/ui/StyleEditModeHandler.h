@@ -11,8 +11,10 @@
 // puts everything back: the hidden siblings (only those it hid), the window's place, its
 // input, the frame's titles and system menu, and the main tabs.
 //
-// A window or sibling that is closed while the mode lasts is let go: a closed edited window
-// ends the mode. Main thread only.
+// A window that changes its size while edited (it sizes itself to the edited style) is centred
+// and clipped again at once; "Odrzuć" gives it back its size from before the editing, saving
+// keeps the size the editing left. A window or sibling that is closed while the mode lasts is
+// let go: a closed edited window ends the mode. Main thread only.
 
 #include "core/mediator/IStyleEditModeHandler.h"
 #include "platform/modules/StyleType.h"
@@ -20,6 +22,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -30,6 +33,7 @@
 
 class CmdTarget;
 class EditedWindowLook;
+class EditedWindowSizeWatch;
 class IStyleEditHost;
 class ModuleWndBase;
 class QuorvantaTab;
@@ -92,9 +96,11 @@ private:
     std::vector<QuorvantaTab*> m_styleTabs;
     std::vector<QPointer<QWidget>> m_hiddenWindows;
     QPoint m_savedPosition;
+    QSize m_savedSize;
     QPointer<ModuleWndBase> m_editedWindow;
     // Disabled for input, the edited window still shows the style as it is.
     std::unique_ptr<EditedWindowLook> m_editedLook;
+    std::unique_ptr<EditedWindowSizeWatch> m_sizeWatch;
     QMetaObject::Connection m_windowGone;
     QString m_title;
 };
