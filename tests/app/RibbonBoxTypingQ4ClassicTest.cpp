@@ -17,7 +17,6 @@
 #include "workspace/ui/PulpitFrame.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QComboBox>
 #include <QTest>
 
@@ -49,9 +48,7 @@ protected:
         StyleEditingAppFixture::SetUp();
         if (HasFatalFailure())
             return;
-        Frame().resize(1600, 1000);
-        Frame().show();
-        QApplication::setActiveWindow(&Frame());
+        ShowFrame();
         ribbonView = dynamic_cast<RibbonBarView*>(Frame().menuWidget());
         ASSERT_NE(ribbonView, nullptr);
     }

@@ -30,7 +30,6 @@
 #include "tests/app/StyledWindowKinds.h"
 #include "workspace/ui/PulpitFrame.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QTest>
 
@@ -178,9 +177,7 @@ protected:
         StyleEditingAppFixture::SetUp();
         if (HasFatalFailure())
             return;
-        Frame().resize(1600, 1000);
-        Frame().show();
-        QApplication::setActiveWindow(&Frame());
+        ShowFrame();
     }
 
     // Lets the window take a change in: its layout tick, its redraw timer, new data.
@@ -285,7 +282,9 @@ TEST_P(StyleEditPreviewTest, TheEditedWindowShowsTheEditAsSavedAndDiscardingGive
     const Rendering before = RenderingOf(*window);
     ASSERT_EQ(before.bluePixels, 0);
     if (*entry.element)
+    {
         ASSERT_GT(before.textHeight, 0) << "the element shows a text";
+    }
 
     // Edited and discarded: the window as before, size included.
     ASSERT_NO_FATAL_FAILURE(EnterEditing(*window));

@@ -9,6 +9,8 @@
 #include "tests/app/ClassicAppFixture.h"
 #include "workspace/ui/PulpitFrame.h"
 
+#include <QApplication>
+
 #include <gtest/gtest.h>
 
 class StyleEditingAppFixture : public ClassicAppFixture
@@ -26,6 +28,15 @@ protected:
     }
 
     void TearDown() override { Exit(); }
+
+    // The frame on screen at the size the program is tried at, and active, for tests that read
+    // what it paints or send it keys.
+    void ShowFrame()
+    {
+        Frame().resize(1600, 1000);
+        Frame().show();
+        QApplication::setActiveWindow(&Frame());
+    }
 
     StyleEditModeHandler* handler = nullptr;
 };
