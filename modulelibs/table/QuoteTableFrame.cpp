@@ -116,18 +116,19 @@ QuoteTableFrame::TextsLook QuoteTableFrame::TextsLookOf(const QuoteTableModel& m
     look.offerLineIcons = settings.offerLineIcons;
     look.trendAgainstReference = settings.trendAgainstReference;
     look.font = view.font;
+    look.cellFonts = model.ElementFonts();
     look.boldChanges = ChangeHighlight::FromStyle(view.style).IsBold();
     return look;
 }
 
 QuoteTableFrame::CellText QuoteTableFrame::LaidOut(const QFontMetrics& metrics, const QFont& font, const QString& text, int width,
-                                                   ShapedTexts& cache)
+                                                   ShapedTexts* cache)
 {
     CellText laidOut;
     laidOut.source = text;
     laidOut.shown = text;
     // Prices and volumes repeat their texts from row to row and tick to tick: each is shaped once.
-    if (const auto* known = cache.Find(text))
+    if (const auto* known = cache ? cache->Find(text) : nullptr)
     {
         laidOut.glyphs = known->first;
         laidOut.width = known->second;
@@ -135,7 +136,8 @@ QuoteTableFrame::CellText QuoteTableFrame::LaidOut(const QFontMetrics& metrics, 
     else
     {
         laidOut.glyphs = Shape(font, text, &laidOut.width);
-        cache.Insert(text, {laidOut.glyphs, laidOut.width});
+        if (cache)
+            cache->Insert(text, {laidOut.glyphs, laidOut.width});
     }
     // Cut with an ellipsis when it is wider than the cell.
     if (laidOut.width > width)
@@ -173,12 +175,20 @@ QuoteTableFrame::RowTexts QuoteTableFrame::FormatRow(const QuoteTableRow& row, c
                 text = (price > base ? QStringLiteral("\u25B2 ") : QStringLiteral("\u25BC ")) + text;
         }
         cell.source = text;
+        // A cell in a font of its own is shaped as it comes: the caches hold the texts' font.
+        cell.font = CellFont(texts, row.id, field);
+        const QFont& font = cell.font ? *cell.font : texts.font;
+        const std::optional<QFontMetrics> ownMetrics = cell.font ? std::optional<QFontMetrics>(*cell.font) : std::nullopt;
+        const QFontMetrics& fontMetrics = ownMetrics ? *ownMetrics : metrics;
+        ShapedTexts* shaped = cell.font ? nullptr : &m_shaped;
+        cell.metrics = {fontMetrics.ascent(), fontMetrics.descent()};
         if (!text.isEmpty())
         {
-            cell.text = LaidOut(metrics, texts.font, text, width, m_shaped);
+            cell.text = LaidOut(fontMetrics, font, text, width, shaped);
             // Bold is wider: measured and cut in its own font, so that it never runs past its cell.
             if (texts.boldChanges)
-                cell.boldText = LaidOut(boldMetrics, BoldOf(texts.font), text, width, m_shapedBold);
+                cell.boldText = cell.font ? LaidOut(QFontMetrics(BoldOf(font)), BoldOf(font), text, width, nullptr)
+                                          : LaidOut(boldMetrics, BoldOf(font), text, width, &m_shapedBold);
         }
         // The further offer lines show the deeper levels of the book.
         const bool bidSide = field == TableFields::kBid || field == TableFields::kBidVolume;
@@ -191,7 +201,7 @@ QuoteTableFrame::RowTexts QuoteTableFrame::FormatRow(const QuoteTableRow& row, c
                 break;
             const double value = volume ? levels[line].volume : levels[line].price;
             const int decimals = volume ? 0 : precision >= 0 ? precision : 2;
-            cell.lines.push_back(LaidOut(metrics, texts.font, QString::number(value, 'f', decimals), width, m_shaped));
+            cell.lines.push_back(LaidOut(fontMetrics, font, QString::number(value, 'f', decimals), width, shaped));
         }
         made.cells.push_back(std::move(cell));
     }
@@ -218,7 +228,7 @@ int QuoteTableFrame::Format(const QuoteTableModel& model, const View& view)
     {
         const QuoteTableRow& row = *rows[r];
         onView.insert(row.id);
-        y += view.lineHeight * std::max(1, row.offerLines);
+        y += LineHeightOf(view, row) * std::max(1, row.offerLines);
         const auto known = m_texts.find(row.id);
         if (known != m_texts.end() && known->second.version == row.version && known->second.comment == row.comment
             && known->second.offerLines == row.offerLines)
@@ -228,6 +238,33 @@ int QuoteTableFrame::Format(const QuoteTableModel& model, const View& view)
     }
     std::erase_if(m_texts, [&onView](const auto& entry) { return !onView.contains(entry.first); });
     return formatted;
+}
+
+std::optional<QFont> QuoteTableFrame::CellFont(const TextsLook& texts, std::uint32_t rowId, int fieldId)
+{
+    if (texts.cellFonts.Empty())
+        return std::nullopt;
+    const auto [face, size] = texts.cellFonts.Of(rowId, fieldId);
+    QFont font = texts.font;
+    if (!face.isEmpty())
+        font.setFamily(face);
+    if (size > 0)
+        font.setPointSize(size);
+    if (font == texts.font)
+        return std::nullopt;
+    return font;
+}
+
+int QuoteTableFrame::LineHeightOf(const View& view, const QuoteTableRow& row)
+{
+    return view.rowLineHeight ? view.rowLineHeight(row) : view.lineHeight;
+}
+
+QFont QuoteTableFrame::FontOf(const TextsLook& texts, const Cell& text, bool bold)
+{
+    QFont font = text.font ? *text.font : texts.font;
+    font.setBold(bold);
+    return font;
 }
 
 // Painting
@@ -299,7 +336,8 @@ std::vector<QuoteTableFrame::RowLook> QuoteTableFrame::RowLooksOf(const QuoteTab
         rowLook.row = &row;
         rowLook.id = row.id;
         rowLook.y = y;
-        rowLook.height = view.lineHeight * std::max(1, row.offerLines);
+        rowLook.lineHeight = LineHeightOf(view, row);
+        rowLook.height = rowLook.lineHeight * std::max(1, row.offerLines);
         // How strongly each changed field shows, and the row as its strongest field.
         double rowStrength = 0.0;
         for (const auto& [field, change] : row.changes)
@@ -310,7 +348,8 @@ std::vector<QuoteTableFrame::RowLook> QuoteTableFrame::RowLooksOf(const QuoteTab
         const RowTexts& texts = m_texts.at(row.id);
         const bool rowSelected = row.id == model.SelectedInstrument();
         const auto colour = [&](int field, int parameter, const QColor& fallback) {
-            return ownParams ? Colour(model.EffectiveParam(row, field, odd, parameter), fallback) : rowColours[RowColourIndex(odd, parameter)];
+            const std::optional<int> own = ownParams ? QuoteTableModel::ElementParam(look.params, row.id, field, parameter) : std::nullopt;
+            return own ? Colour(*own, fallback) : rowColours[RowColourIndex(odd, parameter)];
         };
         rowLook.cells.reserve(look.texts.columns.size());
         for (std::size_t i = 0; i < look.texts.columns.size(); ++i)
@@ -437,22 +476,23 @@ void QuoteTableFrame::PaintCellText(QPainter& painter, const LineMetrics& metric
     const QRect cell(x, row.y, look.texts.columns[column].width, row.height);
     if (IsCut(look, cell))
     {
-        PaintCutCellText(painter, metrics, look, cellLook, text, cell);
+        PaintCutCellText(painter, text.font ? text.metrics : metrics, look, cellLook, text, cell, row.lineHeight);
         return;
     }
+    const LineMetrics& placing = text.font ? text.metrics : metrics;
     // A font taller than the line would draw into the next cell: its texts are drawn cell by
     // cell, clipped. Clipping costs, so only then.
-    const bool clip = metrics.ascent + metrics.descent > look.lineHeight;
+    const bool clip = placing.ascent + placing.descent > row.lineHeight;
     GlyphBatches own;
     GlyphBatches& into = clip ? own : batches;
-    const QRect textRect(cell.x() + kCellPadding, row.y, cell.width() - 2 * kCellPadding, look.lineHeight);
+    const QRect textRect(cell.x() + kCellPadding, row.y, cell.width() - 2 * kCellPadding, row.lineHeight);
     const CellText& shown = cellLook.bold ? text.boldText : text.text;
     if (!shown.glyphs.isEmpty())
-        into.Add(cellLook.fore, shown.glyphs, TextOrigin(metrics.ascent, metrics.descent, textRect, shown.width, text.numeric));
+        into.Add(cellLook.fore, shown.glyphs, TextOrigin(placing.ascent, placing.descent, textRect, shown.width, text.numeric));
     for (std::size_t line = 0; line < text.lines.size(); ++line)
     {
-        const QRect lineRect = textRect.translated(0, static_cast<int>(line + 1) * look.lineHeight);
-        into.Add(cellLook.fore, text.lines[line].glyphs, TextOrigin(metrics.ascent, metrics.descent, lineRect, text.lines[line].width, true));
+        const QRect lineRect = textRect.translated(0, static_cast<int>(line + 1) * row.lineHeight);
+        into.Add(cellLook.fore, text.lines[line].glyphs, TextOrigin(placing.ascent, placing.descent, lineRect, text.lines[line].width, true));
     }
     if (clip)
     {
@@ -463,12 +503,11 @@ void QuoteTableFrame::PaintCellText(QPainter& painter, const LineMetrics& metric
 }
 
 void QuoteTableFrame::PaintCutCellText(QPainter& painter, const LineMetrics& metrics, const TableLook& look,
-                                       const CellLook& cellLook, const Cell& text, const QRect& cell) const
+                                       const CellLook& cellLook, const Cell& text, const QRect& cell, int lineHeight) const
 {
-    QFont font = look.texts.font;
-    font.setBold(cellLook.bold);
+    const QFont font = FontOf(look.texts, text, cellLook.bold);
     const QFontMetrics fontMetrics(font);
-    const QRect textRect = TextAreaOnView(look, cell, look.lineHeight);
+    const QRect textRect = TextAreaOnView(look, cell, lineHeight);
     if (textRect.isEmpty())
         return;
     painter.save();
@@ -483,7 +522,7 @@ void QuoteTableFrame::PaintCutCellText(QPainter& painter, const LineMetrics& met
     };
     draw(text.text.source, textRect, text.numeric);
     for (std::size_t line = 0; line < text.lines.size(); ++line)
-        draw(text.lines[line].source, textRect.translated(0, static_cast<int>(line + 1) * look.lineHeight), true);
+        draw(text.lines[line].source, textRect.translated(0, static_cast<int>(line + 1) * lineHeight), true);
     painter.restore();
 }
 
@@ -518,9 +557,8 @@ QString QuoteTableFrame::ShownText(std::uint32_t rowId, std::size_t column) cons
     const QRect cell(ColumnLeft(*m_look, column), row->y, m_look->texts.columns[column].width, row->height);
     if (!IsCut(*m_look, cell))
         return cellLook.bold ? text.boldText.shown : text.text.shown;
-    QFont font = m_look->texts.font;
-    font.setBold(cellLook.bold);
-    return FittedText::Fit(QFontMetrics(font), text.text.source, TextAreaOnView(*m_look, cell, m_look->lineHeight).width());
+    const QFont font = FontOf(m_look->texts, text, cellLook.bold);
+    return FittedText::Fit(QFontMetrics(font), text.text.source, TextAreaOnView(*m_look, cell, row->lineHeight).width());
 }
 
 QString QuoteTableFrame::ShownCaption(std::size_t column) const

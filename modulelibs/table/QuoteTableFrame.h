@@ -23,6 +23,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -52,6 +53,8 @@ public:
         // How far the columns are scrolled to the left.
         int scrollX = 0;
         int lineHeight = 0;
+        // A row's line height where its cells' fonts make it taller; empty: lineHeight.
+        std::function<int(const QuoteTableRow&)> rowLineHeight;
         bool rowCursor = false;
         QFont font;
         // The width of each visible column at the font, in the table's order.
@@ -88,6 +91,12 @@ private:
         QString caption;
         bool operator==(const Column&) const = default;
     };
+    // What placing a line of text needs of a font, read once for a paint.
+    struct LineMetrics
+    {
+        int ascent = 0;
+        int descent = 0;
+    };
     // A text as it is drawn: cut to its cell, and its width.
     struct CellText
     {
@@ -107,6 +116,9 @@ private:
         bool numeric = false;
         // The deeper offer levels, one a line below the first.
         std::vector<CellText> lines;
+        // The font its parts give the cell where it differs from the texts' font, and its metrics.
+        std::optional<QFont> font;
+        LineMetrics metrics;
     };
     struct RowTexts
     {
@@ -123,6 +135,8 @@ private:
         bool offerLineIcons = false;
         bool trendAgainstReference = false;
         QFont font;
+        // The fonts the table's parts give their cells.
+        QuoteTableModel::CellFonts cellFonts;
         bool boldChanges = false;
         bool operator==(const TextsLook&) const = default;
     };
@@ -177,14 +191,9 @@ private:
         std::uint32_t id = 0;
         int y = 0;
         int height = 0;
+        // The height of each of its lines.
+        int lineHeight = 0;
         std::vector<CellLook> cells;
-    };
-
-    // What placing a line of text needs of the texts' font, read once for a paint.
-    struct LineMetrics
-    {
-        int ascent = 0;
-        int descent = 0;
     };
 
     static TextsLook TextsLookOf(const QuoteTableModel& model, const View& view);
@@ -192,8 +201,13 @@ private:
     // The rows on view, top to bottom; bottom is where the last one ends.
     std::vector<RowLook> RowLooksOf(const QuoteTableModel& model, const View& view, const TableLook& look, int& bottom) const;
     using ShapedTexts = RecentTexts<std::pair<QList<QGlyphRun>, int>>;
-    // The text shaped in the font (once: the cache keeps it) and cut to the width.
-    static CellText LaidOut(const QFontMetrics& metrics, const QFont& font, const QString& text, int width, ShapedTexts& cache);
+    // The text shaped in the font (once when a cache keeps it) and cut to the width.
+    static CellText LaidOut(const QFontMetrics& metrics, const QFont& font, const QString& text, int width, ShapedTexts* cache);
+    // The cell's font where its parts give it one other than the texts' font.
+    static std::optional<QFont> CellFont(const TextsLook& texts, std::uint32_t rowId, int fieldId);
+    static int LineHeightOf(const View& view, const QuoteTableRow& row);
+    // The font a cell's texts are drawn in.
+    static QFont FontOf(const TextsLook& texts, const Cell& text, bool bold);
     RowTexts FormatRow(const QuoteTableRow& row, const TextsLook& texts, const QFontMetrics& metrics,
                        const QFontMetrics& boldMetrics);
     void PaintHeader(QPainter& painter, const TableLook& look) const;
@@ -213,7 +227,7 @@ private:
     static bool IsCut(const TableLook& look, const QRect& cell);
     // The texts of a cell cut by the edge of the view, fitted into the part on view.
     void PaintCutCellText(QPainter& painter, const LineMetrics& metrics, const TableLook& look, const CellLook& cellLook,
-                          const Cell& text, const QRect& cell) const;
+                          const Cell& text, const QRect& cell, int lineHeight) const;
     // The lines of the row's cells painted.
     void PaintGridLines(QPainter& painter, const TableLook& look, const RowLook& row, const std::vector<bool>& painted) const;
 

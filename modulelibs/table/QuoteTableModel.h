@@ -178,11 +178,14 @@ public:
     void CancelTdsParams();
     void ApplyTdsParams();
     bool ResetTdsParams(int kind);
-    // The value that paints a cell: the cell's own, its column's siblings', its instrument's,
-    // its column's, then its row's.
+    // The value that paints a cell: the cell's, its column's siblings', its instrument's, its
+    // column's (each its own value, else its chosen style's), then its row's. Reads the styles
+    // for each call: a frame reads DisplayParams once and looks up ElementParam in it.
     int EffectiveParam(const QuoteTableRow& row, int fieldId, bool oddRow, int parameter) const;
 
     // Element styles by kind (1 table, 2 column, 3 instrument, 4 cell, 5 sibling cells); -1 none.
+    // A chosen text-field style gives the element's cells its colours and font under the
+    // element's own colour and size changes. Kinds 2 to 5 are the contexts of the same numbers.
     int GetFieldStyleId(int kind) const;
     bool SetFieldStyle(int kind, int styleId);
     void CancelFieldStyle();
@@ -209,12 +212,31 @@ public:
     // (context, row id, field id, parameter); unused parts are 0.
     using ParamKey = std::tuple<int, std::uint32_t, int, int>;
     using ParamMap = std::map<ParamKey, int>;
-    // The display parameters the table's parts have of their own, previews included.
-    const ParamMap& DisplayParams() const { return Params(); }
+    // (context or kind, row id, field id): one part of the table.
+    using ElementKey = std::tuple<int, std::uint32_t, int>;
+    // The display parameters the table's parts have, of their own or from the text-field styles
+    // chosen for them (their own win), as the styles are now; previews included.
+    ParamMap DisplayParams() const;
+    // The value the cell's parts give it (cell, sibling cells, instrument, column); none when
+    // they leave it to the rows.
+    static std::optional<int> ElementParam(const ParamMap& params, std::uint32_t rowId, int fieldId, int parameter);
+
+    // What the parts' own sizes and chosen styles make of their cells' fonts.
+    struct CellFonts
+    {
+        // Font sizes of the parts, by their keys.
+        std::map<ElementKey, int> sizes;
+        // Font faces of the chosen styles.
+        std::map<ElementKey, QString> faces;
+        bool Empty() const { return sizes.empty() && faces.empty(); }
+        // The cell's face (empty: the table's) and size (0: the table's).
+        std::pair<QString, int> Of(std::uint32_t rowId, int fieldId) const;
+        bool operator==(const CellFonts&) const = default;
+    };
+    CellFonts ElementFonts() const;
 
 private:
-    // (kind, row id, field id).
-    using StyleKey = std::tuple<int, std::uint32_t, int>;
+    using StyleKey = ElementKey;
     using StyleMap = std::map<StyleKey, int>;
 
     QuoteTableRow* Row(std::uint32_t id);
@@ -225,6 +247,10 @@ private:
     bool KeyFor(int context, ParamKey& key, int parameter) const;
     bool StyleKeyFor(int kind, StyleKey& key) const;
     int DefaultParam(int context, int parameter) const;
+    // The text-field style chosen for the part, as the styles container holds it; null without.
+    std::shared_ptr<const StyleBase> ElementStyle(const ElementKey& key) const;
+    // The part's own value, else its chosen style's.
+    std::optional<int> ElementValue(const ElementKey& key, int parameter) const;
     const ParamMap& Params() const { return m_paramsPreview ? *m_paramsPreview : m_params; }
     const StyleMap& Styles() const { return m_stylesPreview ? *m_stylesPreview : m_styles; }
 

@@ -6,8 +6,10 @@
 #include "styles/engine/GdiObject.h"
 #include "styles/engine/StyleTable.h"
 #include "styles/engine/StyleTextField.h"
+#include "styles/engine/StylesContainer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace
@@ -15,15 +17,35 @@ namespace
 // Style fonts are kept in pixels of a 96 dpi screen, as the style editor writes them.
 constexpr int kStyleDpi = 96;
 
-int StyleFontSize(const StyleBase* rows)
+// Empty for a style whose font leaves the size to the window.
+std::optional<int> StyleFontPoints(const StyleBase& style)
 {
-    const GdiObject object = rows ? rows->GetGdiObject(StyleTextField::ParamFont) : GdiObject();
+    const GdiObject object = style.GetGdiObject(StyleTextField::ParamFont);
     const LogFont* font = object.Font();
     if (!font || font->lfHeight == 0)
-        return QuoteTableModel::kDefaultFontSize;
+        return std::nullopt;
     const int points = (std::abs(font->lfHeight) * 72 + kStyleDpi / 2) / kStyleDpi;
     return std::clamp(points, QuoteTableModel::kMinFontSize, QuoteTableModel::kMaxFontSize);
 }
+
+int StyleFontSize(const StyleBase* rows)
+{
+    return rows ? StyleFontPoints(*rows).value_or(QuoteTableModel::kDefaultFontSize) : QuoteTableModel::kDefaultFontSize;
+}
+
+// The parts a cell belongs to, the first the strongest.
+std::array<QuoteTableModel::ElementKey, 4> CellParts(std::uint32_t rowId, int fieldId)
+{
+    return {QuoteTableModel::ElementKey{QuoteTableModel::kCell, rowId, fieldId},
+            QuoteTableModel::ElementKey{QuoteTableModel::kSiblingCells, 0, fieldId},
+            QuoteTableModel::ElementKey{QuoteTableModel::kInstrument, rowId, 0},
+            QuoteTableModel::ElementKey{QuoteTableModel::kColumn, 0, fieldId}};
+}
+
+constexpr std::array<int, 7> kElementParameters = {QuoteTableModel::kFontColor,     QuoteTableModel::kBackColor,
+                                                   QuoteTableModel::kRiseFontColor, QuoteTableModel::kRiseBackColor,
+                                                   QuoteTableModel::kFallFontColor, QuoteTableModel::kFallBackColor,
+                                                   QuoteTableModel::kFontSize};
 
 // Colours are 0x00BBGGRR.
 int DefaultColour(int context, int parameter)
@@ -138,11 +160,14 @@ int QuoteTableModel::GetTdsParams(int context, int parameter) const
     if (!KeyFor(context, key, parameter))
         return DefaultParam(context, parameter);
     const ParamMap& params = Params();
-    if (const auto found = params.find(key); found != params.end())
-        return found->second;
     if (context == kOddRows || context == kEvenRows)
-        return DefaultParam(context, parameter);
-    // A part without its own value shows the rows' value.
+    {
+        const auto found = params.find(key);
+        return found != params.end() ? found->second : DefaultParam(context, parameter);
+    }
+    if (const std::optional<int> value = ElementValue({context, std::get<1>(key), std::get<2>(key)}, parameter))
+        return *value;
+    // A part without a value of its own or of its style shows the rows' value.
     const auto row = params.find(ParamKey{kOddRows, 0, 0, parameter});
     return row != params.end() ? row->second : DefaultParam(kOddRows, parameter);
 }
@@ -204,16 +229,110 @@ bool QuoteTableModel::ResetTdsParams(int kind)
 
 int QuoteTableModel::EffectiveParam(const QuoteTableRow& row, int fieldId, bool oddRow, int parameter) const
 {
-    const ParamMap& params = Params();
-    for (const ParamKey& key : {ParamKey{kCell, row.id, fieldId, parameter}, ParamKey{kSiblingCells, 0, fieldId, parameter},
-                                ParamKey{kInstrument, row.id, 0, parameter}, ParamKey{kColumn, 0, fieldId, parameter}})
+    for (const ElementKey& part : CellParts(row.id, fieldId))
     {
-        if (const auto found = params.find(key); found != params.end())
-            return found->second;
+        if (const std::optional<int> value = ElementValue(part, parameter))
+            return *value;
     }
     const int context = oddRow ? kOddRows : kEvenRows;
+    const ParamMap& params = Params();
     const auto found = params.find(ParamKey{context, 0, 0, parameter});
     return found != params.end() ? found->second : DefaultParam(context, parameter);
+}
+
+std::optional<int> QuoteTableModel::ElementParam(const ParamMap& params, std::uint32_t rowId, int fieldId, int parameter)
+{
+    for (const auto& [context, row, field] : CellParts(rowId, fieldId))
+    {
+        if (const auto found = params.find(ParamKey{context, row, field, parameter}); found != params.end())
+            return found->second;
+    }
+    return std::nullopt;
+}
+
+QuoteTableModel::ParamMap QuoteTableModel::DisplayParams() const
+{
+    ParamMap params = Params();
+    for (const auto& [key, styleId] : Styles())
+    {
+        const std::shared_ptr<const StyleBase> style = ElementStyle(key);
+        if (!style)
+            continue;
+        const auto& [context, row, field] = key;
+        for (const int parameter : kElementParameters)
+        {
+            const std::optional<int> value = parameter == kFontSize ? StyleFontPoints(*style) : style->GetValue(parameter);
+            // try_emplace keeps the part's own value.
+            if (value)
+                params.try_emplace(ParamKey{context, row, field, parameter}, *value);
+        }
+    }
+    return params;
+}
+
+std::pair<QString, int> QuoteTableModel::CellFonts::Of(std::uint32_t rowId, int fieldId) const
+{
+    std::pair<QString, int> font{QString(), 0};
+    for (const ElementKey& part : CellParts(rowId, fieldId))
+    {
+        if (font.first.isEmpty())
+        {
+            if (const auto face = faces.find(part); face != faces.end())
+                font.first = face->second;
+        }
+        if (font.second == 0)
+        {
+            if (const auto size = sizes.find(part); size != sizes.end())
+                font.second = size->second;
+        }
+    }
+    return font;
+}
+
+QuoteTableModel::CellFonts QuoteTableModel::ElementFonts() const
+{
+    CellFonts fonts;
+    for (const auto& [key, value] : Params())
+    {
+        const auto& [context, row, field, parameter] = key;
+        if (parameter == kFontSize && context != kOddRows && context != kEvenRows)
+            fonts.sizes[{context, row, field}] = value;
+    }
+    for (const auto& [key, styleId] : Styles())
+    {
+        const std::shared_ptr<const StyleBase> style = ElementStyle(key);
+        if (!style)
+            continue;
+        if (const std::optional<int> points = StyleFontPoints(*style))
+            fonts.sizes.try_emplace(key, *points);
+        const GdiObject object = style->GetGdiObject(StyleTextField::ParamFont);
+        if (const LogFont* font = object.Font(); font && !font->FaceName().isEmpty())
+            fonts.faces[key] = font->FaceName();
+    }
+    return fonts;
+}
+
+std::shared_ptr<const StyleBase> QuoteTableModel::ElementStyle(const ElementKey& key) const
+{
+    // The table's own style (kind 1) is a table style, shown by its window.
+    const int kind = std::get<0>(key);
+    const StyleMap& styles = Styles();
+    const auto found = styles.find(key);
+    if (kind < kColumn || kind > kSiblingCells || found == styles.end())
+        return nullptr;
+    return StylesContainer::Instance().FindStyle(found->second, StyleTextField::Type);
+}
+
+std::optional<int> QuoteTableModel::ElementValue(const ElementKey& key, int parameter) const
+{
+    const auto& [context, row, field] = key;
+    const ParamMap& params = Params();
+    if (const auto found = params.find(ParamKey{context, row, field, parameter}); found != params.end())
+        return found->second;
+    const std::shared_ptr<const StyleBase> style = ElementStyle(key);
+    if (!style || !IsKnownParameter(parameter))
+        return std::nullopt;
+    return parameter == kFontSize ? StyleFontPoints(*style) : std::optional<int>(style->GetValue(parameter));
 }
 
 // Element styles

@@ -395,9 +395,10 @@ void QuoteTableWindow::EnsureSelectedVisible()
         m_scrollBar->setValue(index);
     else
     {
+        const auto lineHeight = LineHeights();
         int height = HeaderHeight();
         for (int i = m_firstRow; i <= index; ++i)
-            height += RowHeight(*rows[i]);
+            height += lineHeight(*rows[i]) * std::max(1, rows[i]->offerLines);
         // The columns' bar covers the bottom of the rows while it shows.
         const int bottom = this->height() - (m_columnsScrollBar->isVisible() ? m_columnsScrollBar->height() : 0);
         if (height > bottom)
@@ -409,18 +410,61 @@ void QuoteTableWindow::EnsureSelectedVisible()
 
 int QuoteTableWindow::BaseRowHeight() const
 {
-    const int fontSize = m_model.GetTdsParams(QuoteTableModel::kOddRows, QuoteTableModel::kFontSize);
+    return FontLineHeight(TableFont()) + RowPadding();
+}
+
+int QuoteTableWindow::RowPadding() const
+{
     int padding = m_model.GetSettings().rowLayout == 0 ? 6 : m_model.GetSettings().rowLayout == 1 ? 2 : 12;
     // The style's low rows take half the table's padding.
     if (m_style && m_style->GetValue(StyleTable::ParamOption11) == 0)
         padding /= 2;
+    return padding;
+}
+
+int QuoteTableWindow::FontLineHeight(const QFont& font) const
+{
+    const auto key = std::make_pair(font.family(), font.pointSize());
+    if (const auto known = m_fontLineHeights.find(key); known != m_fontLineHeights.end())
+        return known->second;
     // The font's own line height decides where it is taller than its nominal size.
-    return std::max(fontSize * 96 / 72, QFontMetrics(TableFont()).height()) + padding;
+    const int height = std::max(font.pointSize() * 96 / 72, QFontMetrics(font).height());
+    m_fontLineHeights.emplace(key, height);
+    return height;
+}
+
+std::function<int(const QuoteTableRow&)> QuoteTableWindow::LineHeights() const
+{
+    const int base = BaseRowHeight();
+    QuoteTableModel::CellFonts fonts = m_model.ElementFonts();
+    if (fonts.Empty())
+        return [base](const QuoteTableRow&) { return base; };
+    std::vector<int> fields;
+    for (const QuoteTableColumn* column : m_model.VisibleColumns())
+        fields.push_back(column->fieldId);
+    // A row's cells in a larger font of their own make its lines taller.
+    return [this, base, fields = std::move(fields), fonts = std::move(fonts), table = TableFont(),
+            padding = RowPadding()](const QuoteTableRow& row) {
+        int height = base;
+        for (const int field : fields)
+        {
+            const auto [face, size] = fonts.Of(row.id, field);
+            if (face.isEmpty() && size == 0)
+                continue;
+            QFont font = table;
+            if (!face.isEmpty())
+                font.setFamily(face);
+            if (size > 0)
+                font.setPointSize(size);
+            height = std::max(height, FontLineHeight(font) + padding);
+        }
+        return height;
+    };
 }
 
 int QuoteTableWindow::RowHeight(const QuoteTableRow& row) const
 {
-    return BaseRowHeight() * std::max(1, row.offerLines);
+    return LineHeights()(row) * std::max(1, row.offerLines);
 }
 
 int QuoteTableWindow::HeaderHeight() const
@@ -454,9 +498,10 @@ std::pair<std::uint32_t, int> QuoteTableWindow::HitTest(const QPoint& point) con
         return {0, field};
     int y = HeaderHeight();
     const auto rows = m_model.VisibleRows();
+    const auto lineHeight = LineHeights();
     for (std::size_t i = static_cast<std::size_t>(m_firstRow); i < rows.size(); ++i)
     {
-        const int height = RowHeight(*rows[i]);
+        const int height = lineHeight(*rows[i]) * std::max(1, rows[i]->offerLines);
         if (point.y() >= y && point.y() < y + height)
             return {rows[i]->id, field};
         y += height;
@@ -568,6 +613,7 @@ QuoteTableFrame::View QuoteTableWindow::FrameView() const
     view.tableWidth = TableWidth();
     view.scrollX = ColumnsScroll();
     view.lineHeight = BaseRowHeight();
+    view.rowLineHeight = LineHeights();
     view.rowCursor = m_rowCursor;
     view.font = TableFont();
     view.columnWidths = ColumnWidths();

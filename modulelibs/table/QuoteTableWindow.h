@@ -83,6 +83,9 @@ public:
     // The visible columns' widths at that font, and the height of a row of one line.
     const std::vector<int>& ColumnWidths() const;
     int BaseRowHeight() const;
+    // The height of a line of each row: the base one, or more where the row's cells have a
+    // larger font of their own. Read once for many rows.
+    std::function<int(const QuoteTableRow&)> LineHeights() const;
     // Columns a file of an earlier build kept at its default width fit their texts when that
     // width is too narrow for them at the default font size of the table's font.
     void FitOldDefaultWidths();
@@ -199,6 +202,9 @@ private:
     bool HasLiveHighlights(std::int64_t now) const;
     Asset SelectedAsset() const;
     QuoteTableFrame::View FrameView() const;
+    int RowPadding() const;
+    // A line of the font, without the padding.
+    int FontLineHeight(const QFont& font) const;
 
     TableModuleConsumer& m_consumer;
     QuoteTableModel m_model;
@@ -217,6 +223,8 @@ private:
     std::shared_ptr<StyleBase> m_style;
     QuoteTableFrame m_frame;
     mutable QuoteTableColumnWidths m_columnWidths;
+    // By (face, points): the heights fonts' lines take, which stay for the run.
+    mutable std::map<std::pair<QString, int>, int> m_fontLineHeights;
     // The style before a gallery preview, while one runs.
     std::shared_ptr<StyleBase> m_styleBeforePreview;
     // The style before the style edit mode, while it lasts.
