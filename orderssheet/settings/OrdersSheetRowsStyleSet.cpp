@@ -100,6 +100,18 @@ void OrdersSheetRowsStyleSet::SetNamedStyle(RowStyleSet& entry, int styleId)
     entry.styleId = styleId;
 }
 
+void OrdersSheetRowsStyleSet::FollowOriginStyles()
+{
+    for (Entries* entries : {&m_action0, &m_action1})
+    {
+        for (const auto& [key, entry] : *entries)
+        {
+            if (!entry->editing && entry->style && entry->originStyle && entry->styleId == entry->originStyle->GetId())
+                entry->style->UpdateChangedParameters(*entry->originStyle);
+        }
+    }
+}
+
 void OrdersSheetRowsStyleSet::SetStyle(int action, const QString& key, int styleId)
 {
     SetNamedStyle(*GetEntry(action, key, true), styleId);

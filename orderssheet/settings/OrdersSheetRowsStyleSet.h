@@ -64,6 +64,10 @@ public:
     // origin style's settings when there is no backup).
     void RestoreEdit(int action, const QString& key);
 
+    // Each entry's copy of its named style takes that style's present settings where the user
+    // did not change them, so that an edit of the named style shows; entries being edited stay.
+    void FollowOriginStyles();
+
     // Both maps, each entry and its styles copied.
     void CopyFrom(const OrdersSheetRowsStyleSet& other);
 

@@ -312,6 +312,21 @@ void OrdersSheetTableSettings::CopyAllColumnStyleParameters()
     }
 }
 
+void OrdersSheetTableSettings::FollowNamedStyles()
+{
+    for (int mode : {kOrdersMode, kOffersMode})
+    {
+        for (ColumnProperties& column : Columns(mode))
+        {
+            // A column whose style is being tried or made keeps its working state.
+            if (column.ownStyle && column.style && column.namedStyle && !column.editedStyle
+                && column.styleId == column.namedStyle->GetId())
+                column.style->UpdateChangedParameters(*column.namedStyle);
+        }
+    }
+    m_rowsStyles.FollowOriginStyles();
+}
+
 void OrdersSheetTableSettings::DropUnusedOwnStyle(ColumnProperties& column)
 {
     if (column.editedStyle || IsNamedStyleId(column.styleId) || (column.style && column.style->HasChangedParameters()))

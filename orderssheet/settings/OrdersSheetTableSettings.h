@@ -106,6 +106,9 @@ public:
     // Every parameter of every column so; a column left with nothing of its own gives its own
     // style up.
     void CopyAllColumnStyleParameters();
+    // Each column's and row's copy of its named style takes that style's present settings where
+    // the user did not change them, so that an edit of the named style shows.
+    void FollowNamedStyles();
     // A column that names no style and keeps no parameter of its own holds no own style: it
     // paints (its current-value cell too) and is saved as a column never changed. Nothing while
     // a style is being tried on it.

@@ -323,6 +323,8 @@ void OrderSheetMainDlg::OnTimer()
 
 void OrderSheetMainDlg::RedrawAfterLayoutMayChanged()
 {
+    // The style edit mode changes a named text-field style in place and redraws through here.
+    m_settings.GetTableSettings().FollowNamedStyles();
     m_panes->RefreshColumns();
     m_panes->update();
     update();

@@ -261,4 +261,26 @@ TEST_F(OrdersSheetTableSettingsTest, ColumnStyleStates)
     T::CopyColumnStyleParameter(column, StyleTextField::ParamFontColor);
     EXPECT_EQ(column.style->GetValue(StyleTextField::ParamFontColor), 0x000002);
 }
+// The style edit mode changes a named style in place: the columns and rows that chose it show
+// the edit, except what the user changed on the sheet itself.
+TEST_F(OrdersSheetTableSettingsTest, ColumnsAndRowsFollowAnEditOfTheirNamedStyle)
+{
+    const auto named = AddTextStyle(0x000001);
+    T::ColumnProperties& column = table.Columns(T::kOrdersMode)[2];
+    T::SetColumnStyle(column, named->GetId(), true);
+    T::ApplyEditedColumnStyle(column);
+    const QString key = QStringLiteral("10.500000");
+    OrdersSheetRowsStyleSet& rows = table.GetRowsStyleSet();
+    rows.SetStyle(0, key, named->GetId());
+    column.style->SetValue(StyleTextField::ParamBkColor, 0x000005);
+    column.style->SetChangedParameter(StyleTextField::ParamBkColor);
+
+    named->SetValue(StyleTextField::ParamFontColor, 0x000003);
+    named->SetValue(StyleTextField::ParamBkColor, 0x000004);
+    table.FollowNamedStyles();
+    EXPECT_EQ(T::GetColumnStyle(column)->GetValue(StyleTextField::ParamFontColor), 0x000003);
+    EXPECT_EQ(T::GetColumnStyle(column)->GetValue(StyleTextField::ParamBkColor), 0x000005);
+    EXPECT_EQ(rows.GetStyleForPaint(0, key)->GetValue(StyleTextField::ParamFontColor), 0x000003);
+    EXPECT_EQ(rows.GetStyleForPaint(0, key)->GetValue(StyleTextField::ParamBkColor), 0x000004);
+}
 }
