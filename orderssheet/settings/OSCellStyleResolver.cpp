@@ -105,6 +105,33 @@ const StyleTextField& OSCellStyleResolver::SetUp(int row, int secondIndex, int c
     return *m_working;
 }
 
+const StyleTextField& OSCellStyleResolver::SetUpCurrentValueCell(int columnPos, bool reduced)
+{
+    m_styled = false;
+    const OrdersSheetTableSettings& table = m_settings.GetTableSettings();
+    const OrdersSheetTableSettings::ColumnProperties& column = table.GetColumnForDisplayPos(table.GetMode(), columnPos);
+    const StyleBase* own = column.ownStyle && column.style && column.style->GetType() == StyleTextField::Type && !m_editSource
+                               ? column.style.get()
+                               : nullptr;
+    m_sheetStyle = m_settings.GetStyle();
+    const std::shared_ptr<StyleBase> current =
+        m_sheetStyle ? m_sheetStyle->GetRelatedStyle(StyleOrdersSheet::RelationCurrValueRow) : nullptr;
+    CopyParameters(*m_baseCell, *m_working);
+    for (int parameter : kResolveOrder)
+    {
+        if (reduced && parameter > 1)
+            break;
+        if (own && own->IsChangedParameter(parameter))
+        {
+            m_styled = true;
+            CopyParameter(*own, *m_working, parameter);
+        }
+        else if (current)
+            CopyParameter(*current, *m_working, parameter);
+    }
+    return *m_working;
+}
+
 bool OSCellStyleResolver::QuickPath()
 {
     CopyParameters(*m_baseCell, *m_working);

@@ -26,6 +26,10 @@ public:
     // row -1 is the current-value row. secondIndex decides the parity in colour mode 0; reduced
     // resolves only the alignment and the font. The result stays valid until the next call.
     const StyleTextField& SetUp(int row, int secondIndex, int columnPos, const QString& rowKey, bool reduced);
+    // The current-value row table's cell under the column at columnPos: what the column's own
+    // style changed (outside style editing), everything else from the current-value row style,
+    // so that a column given only a bigger font keeps the price row's colours.
+    const StyleTextField& SetUpCurrentValueCell(int columnPos, bool reduced);
     // Some parameter of the last cell came from a row or column style.
     bool IsStyled() const { return m_styled; }
 

@@ -61,6 +61,8 @@ void OrderSheetTableContainer::ReloadRows()
         m_table->SetRows(m_dataSet->GetSide(), rows);
         setUpdatesEnabled(true);
     }
+    else if (m_handler->RowHeightsFollowOrders())
+        m_table->UpdateAllHeights();
     m_handler->RefindCursorRow();
     m_table->Redraw();
 }

@@ -85,13 +85,6 @@ QColor FlashColour(const StyleOrdersSheet& sheet, const StyleBase& textStyle, in
     return ColorRef(quint32(flash)).ToQColor(background);
 }
 
-QFont FontOf(const StyleBase& style)
-{
-    const GdiObject object = style.GetGdiObject(StyleTextField::ParamFont);
-    const LogFont* font = object.Font();
-    return font ? font->ToQFont() : QApplication::font();
-}
-
 bool IsVolumeKind(int mode, int kind)
 {
     if (mode == OSSheetMode::kOrders)
@@ -112,6 +105,7 @@ TableHandlerCommon::TableHandlerCommon(IOrdersSheetTableContainer& container, in
     , m_priceLevelId(priceLevelId)
     , m_resolver(container.GetSettings())
     , m_defaultFont(QApplication::font())
+    , m_measure(container.GetSettings())
 {
 }
 
@@ -296,24 +290,9 @@ void TableHandlerCommon::PaintRow(QPainter& painter, int tableRow, int dataRow, 
         if (columnId == m_cursorColumn && tableRow - (Side() == 0 && !currentValueTable ? 1 : 0) == m_cursorRow)
             m_cursorRect = cell;
         const int kind = KindAt(columnId);
-        const StyleBase* textStyle = nullptr;
-        if (currentValueTable)
-        {
-            const auto& properties = Settings().GetTableSettings().GetColumnForDisplayPos(columns.mode, columnId);
-            textStyle = dynamic_cast<const StyleTextField*>(properties.style.get());
-            if (!textStyle || !properties.ownStyle)
-                textStyle = style.GetRelatedStyle(StyleOrdersSheet::RelationCurrValueRow).get();
-        }
-        else
-        {
-            textStyle = &m_resolver.SetUp(dataRow, columnId, columnId, rowKey, false);
-        }
-        if (!textStyle)
-        {
-            painter.fillRect(cell, kNoTextStyleBackground);
-            continue;
-        }
-        PaintCell(painter, cell, dataRow, kind, *textStyle, highlighted, currentValueTable);
+        const StyleBase& textStyle = currentValueTable ? m_resolver.SetUpCurrentValueCell(columnId, false)
+                                                       : m_resolver.SetUp(dataRow, columnId, columnId, rowKey, false);
+        PaintCell(painter, cell, dataRow, kind, textStyle, highlighted, currentValueTable);
     }
 }
 
@@ -591,14 +570,33 @@ void TableHandlerCommon::SetActive(bool active)
 
 int TableHandlerCommon::GetRowHeight(int row)
 {
-    if (Side() == 0 && row == 0 && m_table)
+    if (MapRowToData(row) == -1)
     {
-        if (MapRowToData(0) != -1)
-            return m_table->GetDefaultRowHeight() + FillerHeight();
-        if (!Settings().rowCurrValueVisible)
+        if (row == 0 && Side() == 0 && !Settings().rowCurrValueVisible)
             return 0;
+        return CurrentValueRowHeight();
     }
-    return DataRowHeight();
+    if (Side() == 0)
+    {
+        if (row == 0)
+            return m_table ? m_table->GetDefaultRowHeight() + FillerHeight() : kMinRowHeight;
+        return DataRowHeight(row - 1);
+    }
+    return DataRowHeight(row);
+}
+
+void TableHandlerCommon::InvalidateRowHeight()
+{
+    m_measureReady = false;
+    m_plainHeights[0] = m_plainHeights[1] = 0;
+    m_currentValueHeight = 0;
+    m_fontHeights.clear();
+}
+
+bool TableHandlerCommon::RowHeightsFollowOrders() const
+{
+    const auto& table = Settings().GetTableSettings();
+    return !table.GetRowsStyleSet().GetEntries(OrdersSheetSettings::RowStyleAction(table.GetMode())).empty();
 }
 
 int TableHandlerCommon::FillerHeight()
@@ -606,20 +604,82 @@ int TableHandlerCommon::FillerHeight()
     // The best asks stand at the bottom of the supply's table, next to the price line under it:
     // rows too few to fill the table leave their free space above them, not below.
     const int rows = m_dataSet ? m_dataSet->GetRowCount(Mode()) : 0;
-    const int free = m_table->GetVisibleHeight() - m_table->GetDefaultRowHeight() - rows * DataRowHeight();
+    int free = m_table->GetVisibleHeight() - m_table->GetDefaultRowHeight();
+    for (int dataRow = 0; dataRow < rows && free > 0; ++dataRow)
+        free -= DataRowHeight(dataRow);
     return std::max(0, free);
 }
 
-int TableHandlerCommon::DataRowHeight()
+int TableHandlerCommon::DataRowHeight(int dataRow)
 {
-    if (m_rowHeight > 0)
-        return m_rowHeight;
+    if (!m_measureReady)
+    {
+        m_measure.Reset(m_container.GetStyleEditSource());
+        m_measureReady = true;
+    }
+    QString rowKey;
+    if (m_dataSet && RowHeightsFollowOrders())
+    {
+        const auto& table = Settings().GetTableSettings();
+        const auto& entries = table.GetRowsStyleSet().GetEntries(OrdersSheetSettings::RowStyleAction(table.GetMode()));
+        rowKey = m_dataSet->GetRowKey(dataRow, table.GetMode());
+        if (!entries.contains(rowKey))
+            rowKey.clear();
+    }
+    const auto measure = [&] {
+        return CellsHeight([&](int columnId) -> const StyleBase& {
+            return m_measure.SetUp(dataRow, columnId, columnId, rowKey, true);
+        });
+    };
+    if (!rowKey.isEmpty())
+        return measure();
+    // Rows without a style of their own differ at most by their parity.
+    int& plain = m_plainHeights[dataRow & 1];
+    if (plain == 0)
+        plain = measure();
+    return plain;
+}
+
+int TableHandlerCommon::CurrentValueRowHeight()
+{
+    if (m_currentValueHeight == 0)
+    {
+        if (!m_measureReady)
+        {
+            m_measure.Reset(m_container.GetStyleEditSource());
+            m_measureReady = true;
+        }
+        m_currentValueHeight = CellsHeight(
+            [&](int columnId) -> const StyleBase& { return m_measure.SetUpCurrentValueCell(columnId, true); });
+    }
+    return m_currentValueHeight;
+}
+
+int TableHandlerCommon::CellsHeight(const std::function<const StyleBase&(int columnId)>& cellStyle)
+{
     int height = kMinRowHeight;
-    const StyleOrdersSheet& style = SheetStyle();
-    for (int relation : {StyleOrdersSheet::RelationOddRow, StyleOrdersSheet::RelationEvenRow,
-                         StyleOrdersSheet::RelationCurrValueRow})
-        if (const auto related = style.GetRelatedStyle(relation))
-            height = std::max(height, QFontMetrics(FontOf(*related)).height() + 2);
-    m_rowHeight = height;
+    if (!m_table)
+        return height;
+    const int count = std::min(m_table->GetColumnCount(), OrdersSheetTableSettings::GetDisplayCount(Mode()));
+    for (int pos = 0; pos < count; ++pos)
+    {
+        const int columnId = m_table->GetColumnId(pos);
+        if (columnId >= 0 && m_table->GetColumnWidth(columnId) > 0)
+            height = std::max(height, FontHeight(cellStyle(columnId)) + 2);
+    }
+    return height;
+}
+
+int TableHandlerCommon::FontHeight(const StyleBase& style)
+{
+    const GdiObject object = style.GetGdiObject(StyleTextField::ParamFont);
+    const LogFont* font = object.Font();
+    if (!font)
+        return QFontMetrics(m_defaultFont).height();
+    for (const auto& [measured, height] : m_fontHeights)
+        if (measured == *font)
+            return height;
+    const int height = QFontMetrics(font->ToQFont()).height();
+    m_fontHeights.emplace_back(*font, height);
     return height;
 }

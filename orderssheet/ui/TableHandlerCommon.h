@@ -20,7 +20,10 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class IOrdersSheetTableContainer;
 class OrdersSheetSettings;
@@ -68,7 +71,10 @@ public:
     void SetSelectedRow(int, bool) override {}
     bool IsRedrawRequired() const override { return m_redrawRequired; }
     // The styles' fonts changed: rows are measured again.
-    void InvalidateRowHeight() { m_rowHeight = 0; }
+    void InvalidateRowHeight();
+    // Orders of the mode hold row styles of their own: a refresh that moves the orders moves
+    // the rows' heights with them.
+    bool RowHeightsFollowOrders() const;
     void RequestRedraw() override { m_redrawRequired = true; }
     int CalcColumnWidth(int) override { return -1; }
     QString GetCellText(int row, int columnId) const override;
@@ -117,8 +123,14 @@ protected:
     TableDataSetOrdersSheet* m_dataSet = nullptr;
 
 private:
-    // The height of every row of the data; the free height of the supply's table above its rows.
-    int DataRowHeight();
+    // A data row's height from the fonts its cells take; the current-value row's from its cells';
+    // the free height of the supply's table above its rows.
+    int DataRowHeight(int dataRow);
+    int CurrentValueRowHeight();
+    // 18 or, when taller, the tallest font of the row's shown cells plus 2; cellStyle gives the
+    // style of the cell in the column of a table column id.
+    int CellsHeight(const std::function<const StyleBase&(int columnId)>& cellStyle);
+    int FontHeight(const StyleBase& style);
     int FillerHeight();
     void ExpireHighlight(int dataRow);
     const QFont& CellFont(const StyleBase& style);
@@ -145,7 +157,13 @@ private:
     QFont m_cachedFont;
     LogFont m_cachedLogFont;
     bool m_fontCached = false;
-    int m_rowHeight = 0;
+    // Measures rows apart from the painting pass, whose cache may hold the last pass's styles.
+    OSCellStyleResolver m_measure;
+    bool m_measureReady = false;
+    // Rows without a row style of their own, by parity; 0 while not measured.
+    int m_plainHeights[2] = {0, 0};
+    int m_currentValueHeight = 0;
+    std::vector<std::pair<LogFont, int>> m_fontHeights;
     int m_highlightMs = -1;
     OSTickClock::Source m_tickSource = OSTickClock::Now;
 };

@@ -83,6 +83,45 @@ TEST_F(OSCellStyleResolverTest, CurrentValueRowIgnoresRowAndColumnStyles)
     EXPECT_FALSE(resolver.IsStyled());
 }
 
+// The current-value row table's cell takes of the column's own style only what the column
+// changed; the rest, and everything while a style is edited, is the current-value row's.
+TEST_F(OSCellStyleResolverTest, CurrentValueCellTakesOnlyTheColumnsChangedParameters)
+{
+    constexpr int kBackground = StyleTextField::ParamBkColor;
+    const auto current = settings.GetStyle()->GetOwnStyle(S::RelationCurrValueRow);
+    current->SetValue(kBackground, 0x000040);
+    AddRowAndColumnStyles();
+    T::ColumnProperties& column = settings.GetTableSettings().GetColumnForDisplayPos(T::kOrdersMode, 1);
+    column.style->SetValue(kBackground, 0x000050);  // a copy of the rows' value, not changed
+    OrdersSheetSettings::StepFontSize(*column.style, true);
+    OrdersSheetSettings::StepFontSize(*column.style, true);
+    const auto fontOf = [](const StyleBase& style) { return *style.GetGdiObject(StyleTextField::ParamFont).Font(); };
+    ASSERT_FALSE(fontOf(*column.style) == fontOf(*current));
+    struct Case
+    {
+        int pos;
+        bool editing;
+        qint32 colour;
+        bool columnFont;
+    };
+    const Case cases[] = {
+        {1, false, kColumn, true},
+        {0, false, kCurrent, false},
+        {1, true, kCurrent, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.pos << " " << c.editing);
+        resolver.Reset(c.editing ? settings.GetStyle() : nullptr);
+        const StyleTextField& cell = resolver.SetUpCurrentValueCell(c.pos, false);
+        EXPECT_EQ(cell.GetValue(kColour), c.colour);
+        EXPECT_EQ(cell.GetValue(kBackground), 0x000040);
+        EXPECT_EQ(resolver.IsStyled(), c.columnFont);
+        EXPECT_TRUE(fontOf(resolver.SetUpCurrentValueCell(c.pos, true)) == fontOf(c.columnFont ? *column.style : *current))
+            << "the reduced set carries the font";
+    }
+}
+
 TEST_F(OSCellStyleResolverTest, ParityFollowsRowInModeOneAndSecondIndexInModeZero)
 {
     EXPECT_EQ(Colour(2, 1, 0, ""), kEven);
