@@ -22,8 +22,13 @@ public:
     // Null before the window gives one.
     virtual TableDataSetOrdersSheet* GetDataSet() const = 0;
     virtual void SetDataSet(TableDataSetOrdersSheet* dataSet) = 0;
-    // The other side's pane: the cursor and the pointed row are one for both.
+    // The other side's pane: the cursor, the pointed row and the sideways scrolling are one for both.
     virtual void SetPartner(IOrdersSheetTableContainer* partner) = 0;
+    // Both panes' grids scroll sideways to one offset over one range, the widest any shown grid
+    // needs, so that every column stands at one place under the header: this pane's need, and
+    // the range and offset its grids take.
+    virtual int GetHorizontalRangeNeeded() const = 0;
+    virtual void FollowHorizontalScroll(int range, int offset) = 0;
 
     // The rows follow the data set's current output (drawing suspended meanwhile); the cursor
     // follows its order. A null data set raises InvalidArgException.

@@ -25,8 +25,7 @@ OSComplexPaneContainer::OSComplexPaneContainer(const OrdersSheetSettings& settin
     m_rowTable->ShowScrollbar(false);
     // A scroll bar would cover the one row: it scrolls with the main table instead.
     m_rowTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(m_table->horizontalScrollBar(), &QScrollBar::valueChanged, m_rowTable->horizontalScrollBar(),
-            &QScrollBar::setValue);
+    TieHorizontalScroll(*m_rowTable);
     m_rowTable->EnableMouseMovingColumns(false);
     m_rowTable->SetTableHandler(m_rowHandler.get());
     m_rowHandler->SetTable(m_rowTable);
@@ -34,7 +33,16 @@ OSComplexPaneContainer::OSComplexPaneContainer(const OrdersSheetSettings& settin
 
 OSComplexPaneContainer::~OSComplexPaneContainer()
 {
+    m_rowTable->horizontalScrollBar()->disconnect(this);
     delete m_rowTable;
+    m_rowTable = nullptr;
+}
+
+std::vector<TableCtrl*> OSComplexPaneContainer::Grids() const
+{
+    if (!m_rowTable)
+        return {m_table};
+    return {m_table, m_rowTable};
 }
 
 void OSComplexPaneContainer::SetDataSet(TableDataSetOrdersSheet* dataSet)

@@ -2,7 +2,8 @@
 // The complex pane of an orders-sheet window: side 0's table (the supply) with the column
 // header, and under it the one-row table of the instrument's current value, whose columns
 // follow the main table's. Column operations reach both tables; rows and the cursor only the
-// main one. The corner under the main table's scroll bar is painted grey. Main thread only.
+// main one; both scroll sideways with the partner's table. The corner under the main table's
+// scroll bar is painted grey. Main thread only.
 
 #include "orderssheet/ui/OrderSheetTableContainer.h"
 
@@ -38,6 +39,7 @@ public:
 
 protected:
     void LayoutTables() override;
+    std::vector<TableCtrl*> Grids() const override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

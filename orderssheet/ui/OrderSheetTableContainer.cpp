@@ -7,6 +7,10 @@
 #include "orderssheet/ui/TableHandlerCommon.h"
 #include "platform/modules/DDBaseDataObjectMime.h"
 
+#include <QScrollBar>
+
+#include <algorithm>
+
 OrderSheetTableContainer::OrderSheetTableContainer(const OrdersSheetSettings& settings, int priceLevelId, QWidget* parent)
     : OrderSheetTableContainer(settings, nullptr, parent)
 {
@@ -29,10 +33,13 @@ OrderSheetTableContainer::OrderSheetTableContainer(const OrdersSheetSettings& se
     // The settings keep a column's own width, not the share of extra width it shows with.
     connect(m_table, &TableCtrl::ColumnResized, this,
             [this](int column, int width) { emit ColumnResizedByUser(column, m_table->OwnWidthOfShown(column, width)); });
+    TieHorizontalScroll(*m_table);
 }
 
 OrderSheetTableContainer::~OrderSheetTableContainer()
 {
+    // A grid going away passes nothing on to a partner that may be gone already.
+    m_table->horizontalScrollBar()->disconnect(this);
     // The grid asks its handler while it goes.
     delete m_table;
 }
@@ -48,6 +55,12 @@ void OrderSheetTableContainer::SetDataSet(TableDataSetOrdersSheet* dataSet)
     m_dataSet = dataSet;
     m_handler->SetDataSet(dataSet);
     m_table->KeepVScrollToBottomSide(dataSet && dataSet->GetSide() == 0);
+}
+
+void OrderSheetTableContainer::SetPartner(IOrdersSheetTableContainer* partner)
+{
+    m_partner = partner;
+    SpreadHorizontalScroll(m_table->horizontalScrollBar()->value());
 }
 
 void OrderSheetTableContainer::ReloadRows()
@@ -148,4 +161,52 @@ void OrderSheetTableContainer::resizeEvent(QResizeEvent*)
 void OrderSheetTableContainer::LayoutTables()
 {
     m_table->setGeometry(rect());
+}
+
+std::vector<TableCtrl*> OrderSheetTableContainer::Grids() const
+{
+    return {m_table};
+}
+
+void OrderSheetTableContainer::TieHorizontalScroll(TableCtrl& grid)
+{
+    QScrollBar* bar = grid.horizontalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, &OrderSheetTableContainer::SpreadHorizontalScroll);
+    // A grid sets its own range as its columns and width change; the shared range is given back
+    // at once, before the grid bounds its offset by its own.
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar] { SpreadHorizontalScroll(bar->value()); });
+}
+
+int OrderSheetTableContainer::GetHorizontalRangeNeeded() const
+{
+    int range = 0;
+    for (const TableCtrl* grid : Grids())
+        if (!grid->isHidden())
+            range = std::max(range, grid->GetTotalColumnsWidth() - grid->viewport()->width());
+    return range;
+}
+
+void OrderSheetTableContainer::FollowHorizontalScroll(int range, int offset)
+{
+    m_followingScroll = true;
+    for (TableCtrl* grid : Grids())
+    {
+        QScrollBar* bar = grid->horizontalScrollBar();
+        bar->setRange(0, range);
+        bar->setValue(offset);
+    }
+    m_followingScroll = false;
+}
+
+void OrderSheetTableContainer::SpreadHorizontalScroll(int offset)
+{
+    if (m_followingScroll)
+        return;
+    int range = GetHorizontalRangeNeeded();
+    if (m_partner)
+        range = std::max(range, m_partner->GetHorizontalRangeNeeded());
+    offset = std::clamp(offset, 0, range);
+    FollowHorizontalScroll(range, offset);
+    if (m_partner)
+        m_partner->FollowHorizontalScroll(range, offset);
 }

@@ -2,7 +2,8 @@
 // The pane of side 1's table (the demand) in an orders-sheet window: its grid without a header,
 // whose columns follow the complex pane's, and its handler. The base of the complex pane, which
 // adds the current-value row. The user's column moves and sizes go out as signals to the
-// window's pane manager, which changes the settings. Main thread only.
+// window's pane manager, which changes the settings. Its grids and the partner's scroll
+// sideways together. Main thread only.
 
 #include "orderssheet/ui/IOrdersSheetTableContainer.h"
 
@@ -10,9 +11,11 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class ITableContextMenuHandler;
 class OrdersSheetTableCtrl;
+class TableCtrl;
 
 class OrderSheetTableContainer : public QWidget, public IOrdersSheetTableContainer
 {
@@ -26,7 +29,7 @@ public:
     const OrdersSheetSettings& GetSettings() const override { return m_settings; }
     TableDataSetOrdersSheet* GetDataSet() const override { return m_dataSet; }
     void SetDataSet(TableDataSetOrdersSheet* dataSet) override;
-    void SetPartner(IOrdersSheetTableContainer* partner) override { m_partner = partner; }
+    void SetPartner(IOrdersSheetTableContainer* partner) override;
     void ReloadRows() override;
     int SetupColumns() override;
     void Redraw(bool onlyIfRequired) override;
@@ -39,6 +42,8 @@ public:
     void StartDrag(const DDBaseDataObject& object) override;
     bool IsBottomBandShown() const override { return false; }
     std::shared_ptr<const StyleBase> GetStyleEditSource() const override;
+    int GetHorizontalRangeNeeded() const override;
+    void FollowHorizontalScroll(int range, int offset) override;
 
     OrdersSheetTableCtrl& Table() const { return *m_table; }
     // The default starter brings the main window up and runs a QDrag; tests give their own.
@@ -59,6 +64,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // Places the grids in the pane.
     virtual void LayoutTables();
+    // The grids of the pane (none null).
+    virtual std::vector<TableCtrl*> Grids() const;
+    // Whatever scrolls the grid sideways or changes its range reaches every grid of both panes.
+    void TieHorizontalScroll(TableCtrl& grid);
     void RequireDataSet(const char* where) const;
 
     const OrdersSheetSettings& m_settings;
@@ -67,4 +76,10 @@ protected:
     TableDataSetOrdersSheet* m_dataSet = nullptr;
     IOrdersSheetTableContainer* m_partner = nullptr;
     ArgumentDragStarter m_dragStarter;
+
+private:
+    void SpreadHorizontalScroll(int offset);
+
+    // Set while the grids take an offset given to them, which then goes no further.
+    bool m_followingScroll = false;
 };

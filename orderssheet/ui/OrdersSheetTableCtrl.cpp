@@ -97,6 +97,31 @@ int OrdersSheetTableCtrl::GetMinOwnColumnsWidth() const
     return width;
 }
 
+void OrdersSheetTableCtrl::EnsureColumnVisible(int column)
+{
+    if (!IsColumnVisible(column))
+        return;
+    int left = 0;
+    for (int pos = 0; pos < GetColumnCount() && GetColumnId(pos) != column; ++pos)
+        left += GetColumnWidth(GetColumnId(pos));
+    const int right = left + GetColumnWidth(column);
+    QScrollBar* bar = horizontalScrollBar();
+    const int view = viewport()->width();
+    if (left < bar->value())
+        bar->setValue(left);
+    else if (right > bar->value() + view)
+        bar->setValue(std::min(left, right - view));
+}
+
+void OrdersSheetTableCtrl::keyPressEvent(QKeyEvent* event)
+{
+    const auto* handler = dynamic_cast<const TableHandlerCommon*>(GetTableHandler());
+    const int before = handler ? handler->GetCursorColumn() : -1;
+    TableCtrl::keyPressEvent(event);
+    if (handler && handler->GetCursorColumn() != before)
+        EnsureColumnVisible(handler->GetCursorColumn());
+}
+
 void OrdersSheetTableCtrl::resizeEvent(QResizeEvent* event)
 {
     TableCtrl::resizeEvent(event);

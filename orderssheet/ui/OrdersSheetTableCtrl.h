@@ -3,8 +3,8 @@
 // (hidden ones kept with their widths), side 0's extra first row, and a vertical scroll bar that
 // is always there unless the window's settings hide it. A grid wider than its columns' own
 // widths shares the extra width among the visible columns in proportion to those widths, so
-// that every value stays under its caption; the own widths are what the settings keep. Main
-// thread only.
+// that every value stays under its caption; the own widths are what the settings keep. A cursor
+// the keys move into a column out of sight brings it into view. Main thread only.
 
 #include "platform/toolkit/TableCtrl.h"
 
@@ -38,11 +38,15 @@ public:
     int GetOwnColumnsWidth() const;
     // The narrowest the visible columns can be: their own widths when locked, else their minimum widths.
     int GetMinOwnColumnsWidth() const;
+    // Scrolls sideways as little as brings the column whole into view, or its left edge when it
+    // is wider than the view.
+    void EnsureColumnVisible(int column);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FitColumns();
