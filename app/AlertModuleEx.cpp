@@ -63,6 +63,9 @@ AlertModuleEx::AlertModuleEx()
     : m_settingsGroup(std::make_shared<AlertsGeneralSettingsGroup>(static_cast<IAlertsGeneralSettingsOwner*>(this)))
     , m_module(*this)
 {
+    // The next generation's files know the module by the name its own window files carry.
+    SetQ5ModuleName(QStringLiteral("AlertModule"));
+    SetQ5FileExtension(QStringLiteral(".q5AM"));
     m_module.SetAlertsWindowFactory([this](AlertModule& module, QWidget* parent) -> std::shared_ptr<IAlertsInfoWindow> {
         auto window = std::make_shared<AlertsInfoWindowLink>(module, this, SetAlertsTabCaption, AlertsWindowParent);
         if (window->Create(parent))

@@ -201,6 +201,14 @@ bool PanelStateFiles::SaveWindows(const QString& path, const Windows& windows, c
             continue;
         const QString moduleName = window.module->GetModuleName();
         const QString listedModule = folderName(*window.module);
+        if (listedModule.isEmpty())
+        {
+            // No reader finds a window under an empty module name.
+            WriteError(place, __LINE__,
+                       QStringLiteral("Nie udało się zapisać stanu okna modułu %1: moduł nie ma nazwy w tym formacie")
+                           .arg(moduleName));
+            continue;
+        }
         const QString moduleFolder = QDir(panelFolder).filePath(SafeFileName::Stem(listedModule));
         if (!QDir().mkpath(moduleFolder))
         {

@@ -38,7 +38,8 @@ public:
     // written; a window whose module cannot save it is left out.
     static bool SavePanel(const QString& path, const Windows& windows, bool embedStyles);
     // The same in the next-generation format, with the modules' next-generation names and the
-    // chart library's panel settings.
+    // chart library's panel settings. A window whose module has no next-generation name is left
+    // out and logged.
     static bool SavePanelToQ5Format(const QString& path, const Windows& windows, IDesktopModules& modules);
     // Opens the windows the panel file lists in the view; gives how many opened. A missing or
     // unreadable file opens nothing; an unknown module or a name that is no safe stem is skipped.

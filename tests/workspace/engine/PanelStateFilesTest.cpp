@@ -151,3 +151,18 @@ TEST_F(PanelStateFilesTest, ExportUsesTheNextGenerationNamesAndPanelSettings)
     EXPECT_EQ(Read(Path(QStringLiteral("Eksport/Ekran/Table/Tabela 1.q4sTB"))), QByteArray("q5 Tabela 1\nKGHM"));
     EXPECT_TRUE(QFileInfo::exists(Path(QStringLiteral("Eksport/Ekran/Chart/Wykres.q4sCH"))));
 }
+
+TEST_F(PanelStateFilesTest, ExportLeavesOutAWindowWhoseModuleHasNoNextGenerationName)
+{
+    FakeModule unnamed{host, QStringLiteral("AlertModule"), QStringLiteral(".q4AM")};
+    FakeScreen& screen = host.AddScreen(QStringLiteral("Ekran"));
+    host.AddWindow(screen, &unnamed, QStringLiteral("Alerty"), QStringLiteral("-"));
+    host.AddWindow(screen, &table, QStringLiteral("Tabela 1"), QStringLiteral("KGHM"));
+    const QString file = Path(QStringLiteral("Eksport/Ekran.q5p"));
+    ASSERT_TRUE(PanelStateFiles::SavePanelToQ5Format(file, host.GetModuleWindows(host.ViewOf(screen)), modules));
+
+    EXPECT_EQ(Listed(file), QStringList({QStringLiteral("Table/Tabela 1")}));
+    EXPECT_EQ(Tree(Path(QStringLiteral("Eksport/Ekran"))),
+              QStringList({QStringLiteral("Table"), QStringLiteral("Table/Tabela 1.q4sTB")}));
+    EXPECT_TRUE(Errors().contains(QStringLiteral("Nie udało się zapisać stanu okna modułu AlertModule")));
+}
