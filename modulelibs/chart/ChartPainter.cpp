@@ -240,15 +240,31 @@ void ChartPainter::PaintSeries(QPainter& painter, const ChartLayout::ViewArea& v
         PaintLine(painter, view, scale, series);
         break;
     }
+    if (series.id == m_document.selectedSeries)
+        PaintSelectionMarks(painter, view, scale, series);
+}
+
+void ChartPainter::PaintSelectionMarks(QPainter& painter, const ChartLayout::ViewArea& view, const ChartLayout::Scale& scale,
+                                       const ChartSeries& series) const
+{
+    constexpr double kSpacing = 48.0;
+    constexpr double kSide = 6.0;
+    const QColor highlight = Color(m_document.Param(0, 20));
+    const int step = std::max(1, static_cast<int>(std::ceil(kSpacing / std::max(m_layout.BarWidth(), 0.01))));
+    const QRectF area(view.rect);
+    for (int i = m_layout.FirstBar() + step / 2; i <= m_layout.LastBar(); i += step)
+    {
+        const QPointF centre(m_layout.BarX(i), m_layout.ValueY(view, scale, ChartLayout::SeriesValue(series, m_bars, i)));
+        if (area.contains(centre))
+            painter.fillRect(QRectF(centre.x() - kSide / 2, centre.y() - kSide / 2, kSide, kSide), highlight);
+    }
 }
 
 void ChartPainter::PaintOhlc(QPainter& painter, const ChartLayout::ViewArea& view, const ChartLayout::Scale& scale,
                              const ChartSeries& series) const
 {
-    const bool selected = series.id == m_document.selectedSeries;
-    const QColor highlight = Color(m_document.Param(0, 20));
-    const QColor upFrame = selected ? highlight : Color(SeriesParam(m_document, series, 3));
-    const QColor downFrame = selected ? highlight : Color(SeriesParam(m_document, series, 4));
+    const QColor upFrame = Color(SeriesParam(m_document, series, 3));
+    const QColor downFrame = Color(SeriesParam(m_document, series, 4));
     const QColor up = Color(SeriesParam(m_document, series, 6));
     const QColor down = Color(SeriesParam(m_document, series, 7));
     const double width = m_layout.BarWidth();
@@ -291,7 +307,7 @@ void ChartPainter::PaintOhlc(QPainter& painter, const ChartLayout::ViewArea& vie
         const bool rising = bar.close >= bar.open;
         const QColor color = rising ? up : down;
         const QColor frame = rising ? upFrame : downFrame;
-        painter.setPen(QPen(series.chartType == 3 ? frame : color, selected ? 2 : 1));
+        painter.setPen(QPen(series.chartType == 3 ? frame : color, 1));
         painter.drawLine(QPointF(x, m_layout.ValueY(view, scale, bar.high)), QPointF(x, m_layout.ValueY(view, scale, bar.low)));
         if (series.chartType == 2)
         {
@@ -308,10 +324,9 @@ void ChartPainter::PaintOhlc(QPainter& painter, const ChartLayout::ViewArea& vie
 void ChartPainter::PaintLine(QPainter& painter, const ChartLayout::ViewArea& view, const ChartLayout::Scale& scale,
                              const ChartSeries& series) const
 {
-    const bool selected = series.id == m_document.selectedSeries;
-    const QColor colour = selected ? Color(m_document.Param(0, 20)) : Color(SeriesParam(m_document, series, 2));
+    const QColor colour = Color(SeriesParam(m_document, series, 2));
     const double width = std::max(1, SeriesParam(m_document, series, 1));
-    painter.setPen(QPen(colour, selected ? width + 1.5 : width, LineStyle(SeriesParam(m_document, series, 5))));
+    painter.setPen(QPen(colour, width, LineStyle(SeriesParam(m_document, series, 5))));
     QPolygonF points;
     const int first = m_layout.FirstBar();
     const int last = m_layout.LastBar();
@@ -346,11 +361,10 @@ void ChartPainter::PaintLine(QPainter& painter, const ChartLayout::ViewArea& vie
 void ChartPainter::PaintColumns(QPainter& painter, const ChartLayout::ViewArea& view, const ChartLayout::Scale& scale,
                                 const ChartSeries& series) const
 {
-    const bool selected = series.id == m_document.selectedSeries;
     const bool withBase = series.chartType == 4 || series.chartType == 5;
     const double baseValue = withBase ? series.baseLevel : (series.kind == ChartSeries::Volume ? 0.0 : scale.minimum);
     const double base = std::clamp(m_layout.ValueY(view, scale, baseValue), double(view.rect.top()), double(view.rect.bottom()));
-    const QColor color = selected ? Color(m_document.Param(0, 20)) : Color(SeriesParam(m_document, series, 2));
+    const QColor color = Color(SeriesParam(m_document, series, 2));
     const double width = std::max(1.0, m_layout.BarWidth() * 0.7);
     std::vector<QLineF> thin;
     for (int i = m_layout.FirstBar(); i <= m_layout.LastBar(); ++i)

@@ -56,6 +56,10 @@ private:
                    const ChartSeries& series) const;
     void PaintColumns(QPainter& painter, const ChartLayout::ViewArea& view, const ChartLayout::Scale& scale,
                       const ChartSeries& series) const;
+    // The selected series keeps the look of its style; small marks in the window style's series
+    // highlight colour along it show that it is selected.
+    void PaintSelectionMarks(QPainter& painter, const ChartLayout::ViewArea& view, const ChartLayout::Scale& scale,
+                             const ChartSeries& series) const;
     void PaintRecords(QPainter& painter) const;
     void PaintOverlay(QPainter& painter, const ChartOverlay& overlay) const;
 
