@@ -11,6 +11,7 @@
 #include "platform/modules/PluginBase.h"
 #include "platform/settings/Q5Settings.h"
 #include "platform/settings/Settings.h"
+#include "platform/settings/StoredColumnWidth.h"
 #include "platform/toolkit/TableCtrl.h"
 #include "platform/ui/Images.h"
 #include "platform/ui/StringTable.h"
@@ -28,6 +29,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <set>
 
 namespace
 {
@@ -56,14 +59,15 @@ void WriteWidths(const TableCtrl& table, int count, Q5Settings& node)
         node[WidthKey(column).toStdString()] = std::int32_t(table.GetColumnWidth(column));
 }
 
-// Whether any width was read.
-bool ReadWidths(const Settings& node, int count, TableCtrl& table)
+// The columns whose widths were read; a width that cannot be meant is none.
+std::set<int> ReadWidths(const Settings& node, int count, TableCtrl& table)
 {
-    bool read = false;
+    std::set<int> read;
     for (int column = 0; column < count && column < table.GetColumnCount(); ++column)
     {
-        if (node.Exists(WidthKey(column)))
-            read = table.SetHeaderItemWidth(column, node[WidthKey(column)].ToInt()) || read;
+        const std::optional<int> width = StoredColumnWidth::Read(node[WidthKey(column)]);
+        if (width && table.SetHeaderItemWidth(column, *width))
+            read.insert(column);
     }
     return read;
 }
@@ -103,7 +107,10 @@ AlertsInfoDlg::AlertsInfoDlg(AlertModule& module, IGenericModule* genericModule,
     for (TableCtrl* table : {m_definedTable, m_generatedTable})
     {
         table->installEventFilter(this);
-        connect(table, &TableCtrl::ColumnResized, this, [this, table] { m_userSized.insert(table); });
+        connect(table, &TableCtrl::ColumnResized, this, [this, table] {
+            for (int column = 0; column < table->GetColumnCount(); ++column)
+                m_keptColumns[table].insert(column);
+        });
     }
 
     auto* layout = new QVBoxLayout(this);
@@ -219,23 +226,32 @@ AlertsInfoGridHandlerBase& AlertsInfoDlg::HandlerOf(const TableCtrl& table)
 
 void AlertsInfoDlg::FitColumns(TableCtrl& table)
 {
-    if (m_userSized.count(&table) > 0)
-        return;
+    const std::set<int>& kept = m_keptColumns[&table];
     AlertsInfoGridHandlerBase& handler = HandlerOf(table);
     const QFontMetrics captions(table.Header()->font());
+    std::vector<int> fitted;
     std::vector<int> needed;
+    int keptWidth = 0;
     for (int column = 0; column < table.GetColumnCount(); ++column)
     {
+        if (kept.count(column) > 0)
+        {
+            keptWidth += table.GetColumnWidth(column);
+            continue;
+        }
         // The caption's room holds the header's own padding too.
         const int caption = captions.horizontalAdvance(table.GetHeaderItemCaption(column))
                             + 4 * AlertsInfoGridHandlerBase::kCellMargin;
+        fitted.push_back(column);
         needed.push_back(std::max(handler.CalcColumnWidth(column), caption));
     }
-    const std::vector<int> widths = SharedWidths(needed, BodyWidth(table));
-    for (int column = 0; column < static_cast<int>(widths.size()); ++column)
+    if (fitted.empty())
+        return;
+    const std::vector<int> widths = SharedWidths(needed, BodyWidth(table) - keptWidth);
+    for (std::size_t i = 0; i < fitted.size(); ++i)
     {
-        if (table.GetColumnWidth(column) != widths[column])
-            table.SetHeaderItemWidth(column, widths[column]);
+        if (table.GetColumnWidth(fitted[i]) != widths[i])
+            table.SetHeaderItemWidth(fitted[i], widths[i]);
     }
 }
 
@@ -410,17 +426,16 @@ void AlertsInfoDlg::UnSerializeState(const Settings& node, bool)
     }
     if (node.Exists(QString::fromLatin1(kActiveTabKey)))
     {
-        // The stored number and the tab index run in opposite orders.
-        m_activeTab = node[kActiveTabKey].ToInt();
-        m_tabCtrl->setCurrentIndex(m_activeTab == IAlertsInfoWindow::kGeneratedAlertsTab ? kGeneratedTabIndex
-                                                                                          : kDefinedTabIndex);
+        // The stored number and the tab index run in opposite orders. Any number but the
+        // history's opens the defined alerts, and the window's number is the tab it shows.
+        const bool generated = node[kActiveTabKey].ToInt() == IAlertsInfoWindow::kGeneratedAlertsTab;
+        m_tabCtrl->setCurrentIndex(generated ? kGeneratedTabIndex : kDefinedTabIndex);
+        m_activeTab = generated ? IAlertsInfoWindow::kGeneratedAlertsTab : IAlertsInfoWindow::kDefinedAlertsTab;
     }
     // Widths from a file are the user's: the grids keep them as they keep a dragged column.
-    if (node.Exists(QString::fromLatin1(kGeneratedColumnsKey))
-        && ReadWidths(node[kGeneratedColumnsKey], kGeneratedColumns, *m_generatedTable))
-        m_userSized.insert(m_generatedTable);
-    if (node.Exists(QString::fromLatin1(kDefinedColumnsKey))
-        && ReadWidths(node[kDefinedColumnsKey], kDefinedColumns, *m_definedTable))
-        m_userSized.insert(m_definedTable);
+    for (int column : ReadWidths(node[kGeneratedColumnsKey], kGeneratedColumns, *m_generatedTable))
+        m_keptColumns[m_generatedTable].insert(column);
+    for (int column : ReadWidths(node[kDefinedColumnsKey], kDefinedColumns, *m_definedTable))
+        m_keptColumns[m_definedTable].insert(column);
     update();
 }

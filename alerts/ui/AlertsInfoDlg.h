@@ -4,7 +4,8 @@
 // list model. While shown, a 100 ms timer redraws the grids that asked for it (and brings the
 // rows the worker added to the history into view) and a 1500 ms timer redraws the history so
 // that the highlight of new rows ends on screen. The grids' columns fit their texts and share
-// the window's width until the user sizes one or a window file gives their widths; the window
+// the window's width until the user sizes one (then they all keep theirs) or a window file gives
+// a width that can be meant (that column keeps it, the others share the rest); the window
 // takes the theme's table colours. Its state (tab, column widths) is the content of the window
 // files. The selected defined alert names the ribbon's alerts tab, which is offered only while
 // the defined alerts are shown. Main thread only.
@@ -19,6 +20,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -101,8 +103,8 @@ public:
     // Widths that give each column what its contents need and share the rest of the width
     // evenly; the needs themselves when they do not fit (the grid then scrolls sideways).
     static std::vector<int> SharedWidths(const std::vector<int>& needed, int available);
-    // Sizes the grid's columns to their contents and the window's width, until the user sizes
-    // one of its columns or a window file gives their widths.
+    // Sizes the grid's columns to their contents and the window's width, all but those the user
+    // sized or a window file gave, which keep their widths.
     void FitColumns(TableCtrl& table);
     // The width of the grid's body, also for the page not shown: the width it will have.
     int BodyWidth(const TableCtrl& table) const;
@@ -132,8 +134,8 @@ private:
     std::unique_ptr<AlertsGridView> m_definedView;
     std::unique_ptr<AlertsGridView> m_generatedView;
     int m_activeTab = kNeitherTab;
-    // The grids whose columns the user sized or a window file gave: they keep them.
-    std::set<const TableCtrl*> m_userSized;
+    // Per grid, the columns the user sized or a window file gave: they keep their widths.
+    std::map<const TableCtrl*, std::set<int>> m_keptColumns;
     QTimer m_redrawTimer;
     QTimer m_highlightTimer;
 };

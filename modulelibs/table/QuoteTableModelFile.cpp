@@ -5,6 +5,7 @@
 #include "platform/settings/Q5Settings.h"
 #include "platform/settings/Settings.h"
 #include "platform/settings/SettingsIterator.h"
+#include "platform/settings/StoredColumnWidth.h"
 
 #include <algorithm>
 
@@ -13,10 +14,11 @@ namespace
 // 2: a column the user never sized is stored as 0 (earlier builds stored 80).
 constexpr int kFileVersion = 2;
 
-// A column the user never sized is stored as 0 and keeps fitting its texts.
-int LoadedWidth(int stored)
+// A column the user never sized is stored as 0 and keeps fitting its texts; so does one whose
+// width cannot be meant.
+int LoadedWidth(const Settings& stored)
 {
-    return stored <= 0 ? 0 : std::clamp(stored, 16, 2000);
+    return std::min(StoredColumnWidth::Read(stored).value_or(0), 2000);
 }
 }
 
@@ -108,7 +110,7 @@ bool QuoteTableModel::Load(const Settings& node, const std::function<std::option
         if (!TableFields::Find(field) || table.ColumnIndex(field) >= 0)
             continue;
         QuoteTableColumn column{field, item["Header"].ToString(), item["Hidden"].ToBool(),
-                                LoadedWidth(item["Width"].ToInt()), item["Merged"].ToBool()};
+                                LoadedWidth(item["Width"]), item["Merged"].ToBool()};
         if (earlierBuild && column.width == kOldDefaultWidth)
             table.m_oldDefaultWidths.push_back(field);
         table.m_columns.push_back(column);

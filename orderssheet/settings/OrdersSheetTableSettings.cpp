@@ -6,6 +6,7 @@
 #include "platform/settings/Q5Settings.h"
 #include "orderssheet/settings/StyleOrdersSheet.h"
 #include "platform/settings/Settings.h"
+#include "platform/settings/StoredColumnWidth.h"
 #include "styles/engine/StyleTextField.h"
 #include "styles/engine/StylesContainer.h"
 
@@ -361,8 +362,8 @@ void OrdersSheetTableSettings::UnserializeColumns(const Settings& node, int mode
     for (int i = 0; i < int(columns.size()); ++i)
     {
         ColumnProperties& column = columns[std::size_t(i)];
-        if (const QString key = Key(mode, kWidthWord, i); node.Exists(key))
-            column.width = node[key].ToInt();
+        // A width that cannot be meant is none: the column's kind is known only further down.
+        column.width = StoredColumnWidth::Read(node[Key(mode, kWidthWord, i)]).value_or(0);
         if (const QString key = Key(mode, kVisibleWord, i); node.Exists(key))
             column.visible = node[key].ToInt() == 1;
         if (const QString key = Key(mode, kKindWord, i); node.Exists(key))
@@ -389,6 +390,9 @@ void OrdersSheetTableSettings::UnserializeColumns(const Settings& node, int mode
                 SelectColumnStyle(column, named->GetId());
         }
     }
+    for (ColumnProperties& column : columns)
+        if (column.width == 0)
+            column.width = GetDefaultWidth(mode, column.kind);
     if (!IsArrangement(columns))
     {
         Log::WriteWarning(QStringLiteral("Układ kolumn trybu %1 arkusza zleceń jest niepoprawny; przywrócono układ domyślny.").arg(mode),

@@ -33,15 +33,23 @@ TEST_F(AlertsInfoDlgTest, OpensOnTheDefinedAlertsWithBothTabs)
 
 TEST_F(AlertsInfoDlgTest, RestoredActiveTabPicksTheTabByItsOwnScale)
 {
-    const std::pair<int, QString> cases[] = {{1, QStringLiteral("Wygenerowane")},
-                                             {0, QStringLiteral("Zdefiniowane")},
-                                             {2, QStringLiteral("Zdefiniowane")}};
-    for (const auto& [stored, tab] : cases)
+    // A number that is neither tab's opens the defined alerts, and the window says so.
+    const struct
+    {
+        const char* stored;
+        QString tab;
+        int number;
+    } cases[] = {{"1", QStringLiteral("Wygenerowane"), 1}, {"0", QStringLiteral("Zdefiniowane"), 0},
+                 {"2", QStringLiteral("Zdefiniowane"), 0}, {"1", QStringLiteral("Wygenerowane"), 1},
+                 {"7", QStringLiteral("Zdefiniowane"), 0}, {"-1", QStringLiteral("Zdefiniowane"), 0},
+                 {"abc", QStringLiteral("Zdefiniowane"), 0}};
+    for (const auto& c : cases)
     {
         Settings state;
-        state["ActiveTab"] = std::int32_t(stored);
+        state["ActiveTab"] = c.stored;
         window->UnSerializeState(state, false);
-        EXPECT_EQ(CurrentTabText(*window), tab) << stored;
+        EXPECT_EQ(CurrentTabText(*window), c.tab) << c.stored;
+        EXPECT_EQ(window->GetActiveTabNumber(), c.number) << c.stored;
     }
 }
 
@@ -256,6 +264,55 @@ TEST_F(AlertsInfoDlgTest, APageNeverShownIsSavedAtTheWidthsItShows)
         EXPECT_NEAR(state["DefAlertsColumns"][QStringLiteral("WidthCol%1").arg(column + 1)].ToInt(),
                     defined.GetColumnWidth(column), 1)
             << column;
+}
+
+// A width a window file gives that cannot be meant is none: that column fits the window as a
+// column without a stored width does, beside the columns whose widths the file gives; the names
+// show, and the next save writes what the window shows.
+TEST_F(AlertsInfoDlgTest, AStoredWidthThatCannotBeMeantLeavesTheColumnItsComputedWidth)
+{
+    const struct
+    {
+        const char* stored;
+        bool meant;
+    } cases[] = {{"0", false}, {"-500", false}, {"100000", false}, {"abc", false}, {nullptr, false}, {"210", true}};
+    AddTwoSided(QStringLiteral("Transakcje rosnących spółek"), Arg(1, QStringLiteral("KGH")), 10, 5);
+    panel->resize(1300, 400);
+    panel->show();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.stored ? c.stored : "missing");
+        Settings state;
+        state["ActiveTab"] = std::int32_t(0);
+        for (const char* columns : {"GenAlertsColumns", "DefAlertsColumns"})
+        {
+            if (c.stored)
+                state[columns]["WidthCol1"] = c.stored;
+            state[columns]["WidthCol2"] = std::int32_t(150);
+        }
+        AlertsInfoDlg restored(module, nullptr, {}, panel.get());
+        restored.resize(900, 300);
+        restored.UnSerializeState(state, true);
+        restored.Show();
+        TableCtrl& defined = restored.DefinedTable();
+        ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return defined.viewport()->width() > 0; }));
+        TestApplication::ProcessEventsUntil([] { return false; }, 100);
+        restored.OnTimer(AlertsInfoDlg::kRedrawTimerId);
+
+        EXPECT_EQ(defined.GetColumnWidth(1), 150);
+        EXPECT_EQ(defined.GetColumnWidth(0), c.meant ? 210 : defined.viewport()->width() - 150);
+        EXPECT_GE(defined.GetColumnWidth(0), restored.DefinedHandler().CalcColumnWidth(0));
+        EXPECT_EQ(restored.GeneratedTable().GetColumnWidth(1), 150);
+        if (c.meant)
+            EXPECT_EQ(restored.GeneratedTable().GetColumnWidth(0), 210);
+        else
+            EXPECT_GE(restored.GeneratedTable().GetColumnWidth(0), restored.GeneratedHandler().CalcColumnWidth(0));
+
+        Settings saved;
+        restored.SerializeState(saved);
+        EXPECT_EQ(saved["DefAlertsColumns"]["WidthCol1"].ToInt(), defined.GetColumnWidth(0));
+        EXPECT_EQ(saved["GenAlertsColumns"]["WidthCol1"].ToInt(), restored.GeneratedTable().GetColumnWidth(0));
+    }
 }
 
 TEST(AlertsInfoDlgColumns, ColumnsGetWhatTheyNeedAndShareTheRest)

@@ -4,6 +4,7 @@
 #include "modulelibs/table/TableModuleConsumer.h"
 #include "platform/modules/SeriesIds.h"
 #include "platform/settings/Settings.h"
+#include "platform/settings/SettingsIterator.h"
 #include "styles/engine/StyleKinds.h"
 #include "styles/engine/GdiObject.h"
 #include "styles/engine/StyleTable.h"
@@ -471,6 +472,54 @@ TEST_F(QuoteTableWindowTest, AColumnAtTheEarlierDefaultWidthFitsItsTextsWhenThey
                                                    {TableFields::kPrice, QuoteTableModel::kOldDefaultWidth + 1}}));
     // This build's files keep every width the user set, the old default's too.
     EXPECT_EQ(widthsOpened(2), stored);
+}
+
+// A width a window file gives that cannot be meant is none: the column fits its texts; a
+// width that can be meant is the user's, and the other columns keep theirs.
+TEST_F(QuoteTableWindowTest, AStoredWidthThatCannotBeMeantLeavesTheColumnFittingItsTexts)
+{
+    QuoteTableWindow* table = OpenTable();
+    ASSERT_NE(table, nullptr);
+    const QString path = QDir(m_home.Path()).filePath(QStringLiteral("tabela.q4t"));
+    ASSERT_TRUE(m_consumer.SaveWindowToFile(table, path, 1, false));
+    delete table;
+    const struct
+    {
+        const char* stored;
+        int width;
+    } cases[] = {{"0", 0}, {"-500", 0}, {"100000", 0}, {"abc", 0}, {nullptr, 0}, {"210", 210}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.stored ? c.stored : "missing");
+        Settings tree;
+        ASSERT_TRUE(tree.LoadFromFile(path, QStringLiteral("Settings")));
+        SettingsIterator columns = tree["Columns"].IteratorUnnamed(1);
+        ASSERT_TRUE(columns.Iterate());
+        Settings& first = columns.Node();
+        if (c.stored)
+            first["Width"] = c.stored;
+        else
+            first.DetachNamedNode(QStringLiteral("Width"));
+        const int field = first["Field"].ToInt();
+        ASSERT_TRUE(columns.Iterate());
+        columns.Node()["Width"] = std::int32_t(120);
+        const QString copy = QDir(m_home.Path()).filePath(QStringLiteral("kopia.q4t"));
+        ASSERT_TRUE(tree.SaveToFile(copy, QStringLiteral("Settings")));
+
+        ASSERT_TRUE(m_consumer.OpenWindowFromFile(nullptr, copy, false));
+        QuoteTableWindow* opened = m_consumer.CurrentTable();
+        ASSERT_NE(opened, nullptr);
+        const QuoteTableModel& model = opened->Model();
+        ASSERT_EQ(model.VisibleColumns().front()->fieldId, field);
+        EXPECT_EQ(model.VisibleColumns().front()->width, c.width);
+        EXPECT_EQ(model.VisibleColumns().at(1)->width, 120);
+        const int shown = opened->ColumnWidths().front();
+        if (c.width == 0)
+            EXPECT_EQ(shown, QuoteTableColumnWidths::Fitted(model, *model.VisibleColumns().front(),
+                                                              QFontMetrics(opened->TableFont())));
+        EXPECT_GT(shown, QFontMetrics(opened->TableFont()).horizontalAdvance(model.HeaderOf(*model.VisibleColumns().front())));
+        delete opened;
+    }
 }
 
 // The context menu's instrument commands go to the application on the selected instrument; the

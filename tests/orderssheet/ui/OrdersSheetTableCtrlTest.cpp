@@ -4,6 +4,7 @@
 #include "orderssheet/settings/OrdersSheetSettings.h"
 #include "orderssheet/settings/StyleOrdersSheet.h"
 #include "orderssheet/ui/OrdersSheetTableCtrl.h"
+#include "platform/settings/Settings.h"
 #include "styles/engine/StyleTextField.h"
 #include "tests/support/ui/TestApplication.h"
 
@@ -87,4 +88,40 @@ TEST_F(OrdersSheetTableCtrlTest, AWidthTheUserSetStaysAsSet)
     SetRowsFontPixels(22);
     ctrl.SetColumns(settings);
     EXPECT_EQ(WidthOf(kOrderPrice), 40);
+}
+
+// A width a window file gives that cannot be meant is none: the column shows at its default
+// width with its whole caption; a width that can be meant is the user's, and the other columns
+// keep theirs.
+TEST_F(OrdersSheetTableCtrlTest, AStoredWidthThatCannotBeMeantShowsTheColumnAtItsDefaultWidth)
+{
+    const int mode = settings.GetTableSettings().GetMode();
+    ctrl.SetColumns(settings);
+    const int defaultShown = WidthOf(kOrderPrice);
+    const QString caption = OrdersSheetTableSettings::GetColumnCaption(mode, kOrderPrice);
+    const struct
+    {
+        const char* stored;
+        int width;
+    } cases[] = {{"0", 0}, {"-500", 0}, {"100000", 0}, {"abc", 0}, {nullptr, 0}, {"140", 140}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.stored ? c.stored : "missing");
+        Settings node;
+        OrdersSheetSettings().GetTableSettings().Serialize(node);
+        if (c.stored)
+            node["OrdersTabColWidth1"] = c.stored;
+        else
+            node.DetachNamedNode(QStringLiteral("OrdersTabColWidth1"));
+        node["OrdersTabColWidth3"] = std::int32_t(90);
+        settings.GetTableSettings().Unserialize(node);
+        ctrl.SetColumns(settings);
+
+        const OrdersSheetTableSettings& table = settings.GetTableSettings();
+        EXPECT_EQ(table.GetColumnForDisplayPos(mode, 1).width,
+                  c.width ? c.width : OrdersSheetTableSettings::GetDefaultWidth(mode, kOrderPrice));
+        EXPECT_EQ(WidthOf(kOrderPrice), c.width ? c.width : defaultShown);
+        EXPECT_GT(WidthOf(kOrderPrice), QFontMetrics(ctrl.Header()->font()).horizontalAdvance(caption));
+        EXPECT_EQ(WidthOf(3), 90);
+    }
 }
