@@ -15,6 +15,8 @@ namespace
 {
 constexpr int kMinFontSize = 6;
 constexpr int kMaxFontSize = 24;
+// The two font sizes of a window or view context, which the font commands change together.
+constexpr int kWindowFontSizes[] = {32, 33};
 }
 
 int ChartActiveObjects::GetActiveElementStyleId(int context) const
@@ -140,7 +142,19 @@ void ChartActiveObjects::ChangeCbsParams(int context, int parameter, int value)
         const int step = value == kStepLarger ? 1 : -1;
         value = std::clamp(m_document.Param(context, parameter) + step, kMinFontSize, kMaxFontSize);
     }
-    m_document.previewParams[{context, parameter}] = value;
+    const std::pair<int, int> key{context, parameter};
+    // The font sizes are changed by commands that nothing applies later: they are kept at once,
+    // so a window file and a restart keep them too.
+    if (parameter == kWindowFontSizes[0] || parameter == kWindowFontSizes[1])
+    {
+        m_document.previewParams.erase(key);
+        if (value == kStyleValue)
+            m_document.appliedParams.erase(key);
+        else
+            m_document.appliedParams[key] = value;
+        return;
+    }
+    m_document.previewParams[key] = value;
 }
 
 bool ChartActiveObjects::ChangeFormationFont(int command)

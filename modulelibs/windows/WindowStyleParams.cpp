@@ -127,17 +127,22 @@ bool WindowStyleParams::ChangeParam(int group, int param, std::int32_t value)
     }
     if (param == kFontSize)
     {
-        int pixels = FontPixels(*target);
-        if (!own)
-            pixels = FontPixels(*base);
-        else if (value == kStepLarger)
-            ++pixels;
-        else if (value == kStepSmaller)
-            --pixels;
-        else
-            pixels = value;
-        SetFontPixels(*target, std::clamp(pixels, kMinFontPixels, kMaxFontPixels));
-        target->SetChangedParameter(StyleTextField::ParamFont, own);
+        // The font commands have no preview and nothing applies them later: the size is the
+        // window's at once, so a window file, a restart and a cancelled colour keep it.
+        for (StyleBase* style : {target, Target(*m_committed, group)})
+        {
+            int pixels = FontPixels(*style);
+            if (!own)
+                pixels = FontPixels(*base);
+            else if (value == kStepLarger)
+                ++pixels;
+            else if (value == kStepSmaller)
+                --pixels;
+            else
+                pixels = value;
+            SetFontPixels(*style, std::clamp(pixels, kMinFontPixels, kMaxFontPixels));
+            style->SetChangedParameter(StyleTextField::ParamFont, own);
+        }
         return true;
     }
     if (!IsColourParam(param))

@@ -39,8 +39,9 @@ public:
     // The id of the followed style; StyleBase::kOwnStyleId for none of the container.
     int FollowedStyleId() const;
 
-    // Changes the working copy; false for an unknown group or parameter. A value is the window's
-    // own edit; kStyleValue gives the parameter back to the followed style.
+    // Changes the working copy (a font size the applied one too); false for an unknown group or
+    // parameter. A value is the window's own edit; kStyleValue gives the parameter back to the
+    // followed style.
     bool ChangeParam(int group, int param, std::int32_t value);
     // The working copy's value; colours as 0x00BBGGRR, the font size in pixels.
     std::int32_t GetParam(int group, int param) const;
