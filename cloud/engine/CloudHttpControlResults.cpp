@@ -197,8 +197,11 @@ bool CloudHttpControlResults::CheckXml(bool quietWhenGood)
 
 void CloudHttpControlResults::Tell(const QString& text)
 {
-    m_told = m_told || !text.isEmpty();
-    ShowInfo(m_mediator, text);
+    if (text.isEmpty())
+        return;
+    m_toldText = text;
+    if (!m_keepMessage)
+        ShowInfo(m_mediator, text);
 }
 
 bool CloudHttpControlResults::Report(bool good, const QString& text, bool quietWhenGood)

@@ -31,8 +31,12 @@ public:
     // After Check: the server said no, by an error status or an error code. An answer that is
     // merely not good (an empty one, one without a code) is no refusal.
     bool IsRefusal() const { return m_refused; }
-    // After Check: the user was shown a text about the answer.
-    bool HasTold() const { return m_told; }
+    // After Check: the user was shown a text about the answer (or it was kept, below).
+    bool HasTold() const { return !m_toldText.isEmpty(); }
+    // Check keeps its text instead of showing it, for the caller to show or to withhold.
+    void KeepMessage() { m_keepMessage = true; }
+    // After Check: the text shown or kept; empty when there was nothing to tell.
+    const QString& ToldText() const { return m_toldText; }
 
     // Logs and shows the text followed by a line break; nothing for an empty text. Without a
     // mediator the text only goes to the log.
@@ -57,5 +61,6 @@ private:
     CloudRequestKind m_kind;
     ICloudMediator* m_mediator;
     bool m_refused = false;
-    bool m_told = false;
+    bool m_keepMessage = false;
+    QString m_toldText;
 };

@@ -53,7 +53,6 @@ CloudHttpThread::CloudHttpThread(Links links, Timing timing)
     , m_links(std::move(links))
     , m_timing(timing)
     , m_noAnswerLog(LogLevel::Error, kModule)
-    , m_errorStatusLog(LogLevel::Warning, kModule)
 {
 }
 
@@ -372,8 +371,9 @@ bool CloudHttpThread::ServeAnswer(int status, const QString& text, bool sentWith
     }
     const CloudRequestKind kind = request.kind;
     NoteAnswered(kind);
-    // Outside the lock: the check shows messages through the mediator.
+    // Outside the lock: the check's message is shown through the mediator.
     CloudHttpControlResults check(kind, text, status, m_links.mediator.get());
+    check.KeepMessage();
     check.Check(kind == eGetAllAlerts);
 
     if (status == kStatusUnauthorized)
@@ -382,28 +382,31 @@ bool CloudHttpThread::ServeAnswer(int status, const QString& text, bool sentWith
         // would ask for tokens without end.
         if (sentWithToken && !request.tokenRetried)
         {
+            CloudHttpControlResults::ShowInfo(m_links.mediator.get(), check.ToldText());
             SetCurrRequestForReCalling();
             const SafeAutoLock lock(m_lock, "CloudHttpThread::ServeAnswer", kFile);
             m_token = kNotValidToken;
+            return false;
         }
-        else
-        {
-            Log::WriteWarning(QStringLiteral("Serwer Chmury odmówił dostępu; żądanie rodzaju %1 pominięte").arg(kind),
-                              kModule, QStringLiteral("CloudHttpThread::ServeAnswer"), __LINE__);
-            ReportChangeNotTaken(request);
-            return check.HasTold();
-        }
-        return false;
+        NoteRefusal(kind, QStringLiteral("Serwer Chmury odmówił dostępu; żądanie rodzaju %1 pominięte").arg(kind), check);
+        ReportChangeNotTaken(request);
+        return check.HasTold();
     }
     const bool refused = check.IsRefusal();
     if (refused)
+    {
         ReportChangeNotTaken(request);
-    if (status >= kFirstErrorStatus)
-        m_errorStatusLog.Fail(QStringLiteral("Serwer Chmury odpowiedział statusem %1 na żądanie rodzaju %2").arg(status).arg(kind),
-                              QStringLiteral("CloudHttpThread::ServeAnswer"), __LINE__);
+        NoteRefusal(kind,
+                    status >= kFirstErrorStatus
+                        ? QStringLiteral("Serwer Chmury odpowiedział statusem %1 na żądanie rodzaju %2").arg(status).arg(kind)
+                        : QStringLiteral("Serwer Chmury odrzucił żądanie rodzaju %1").arg(kind),
+                    check);
+    }
     else
-        m_errorStatusLog.Succeed(QStringLiteral("Serwer Chmury znów odpowiada bez błędu."),
-                                 QStringLiteral("CloudHttpThread::ServeAnswer"), __LINE__);
+    {
+        m_refusals.Taken(kind);
+        CloudHttpControlResults::ShowInfo(m_links.mediator.get(), check.ToldText());
+    }
 
     {
         const SafeAutoLock lock(m_lock, "CloudHttpThread::ServeAnswer", kFile);
@@ -418,6 +421,12 @@ bool CloudHttpThread::ServeAnswer(int status, const QString& text, bool sentWith
         m_answerTaken.Set();
     }
     return refused && check.HasTold();
+}
+
+void CloudHttpThread::NoteRefusal(CloudRequestKind kind, const QString& reason, const CloudHttpControlResults& check)
+{
+    if (m_refusals.Refused(kind, reason, check.ToldText()))
+        CloudHttpControlResults::ShowInfo(m_links.mediator.get(), check.ToldText());
 }
 
 void CloudHttpThread::RegisterAlertReceiver()

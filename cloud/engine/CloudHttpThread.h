@@ -12,8 +12,10 @@
 // keeps the first and the answer that ends it, and the user is told once. During such a run the
 // user timer asks for the user, and the answer that ends it has the main window read the alert
 // list again. A request whose token the server refuses is sent once more after a new token, not
-// again.
+// again. Requests the server refuses (a wrong login polled every second) are logged and told
+// once per run as well (CloudRefusalLog).
 
+#include "cloud/engine/CloudRefusalLog.h"
 #include "cloud/engine/CloudRequest.h"
 #include "cloud/engine/CloudUserData.h"
 #include "platform/base/FailureRunLog.h"
@@ -33,6 +35,7 @@
 #include <vector>
 
 class CloudAlertReceiver;
+class CloudHttpControlResults;
 class CloudMessageManager;
 class CloudRequestBuilder;
 class ICloudAlertManager;
@@ -121,6 +124,8 @@ private:
     bool ExecuteRequest();
     // True when the server refused the request and the user was shown why.
     bool ServeAnswer(int status, const QString& text, bool sentWithToken);
+    // Logs a refusal when it begins a run and shows the check's message unless the run showed it.
+    void NoteRefusal(CloudRequestKind kind, const QString& reason, const CloudHttpControlResults& check);
     void RegisterAlertReceiver();
     bool SetNextRequestFromQueue();
     void SetCurrRequestForReCalling();
@@ -167,8 +172,8 @@ private:
     // alert change was told since the queue last ran empty; the running modification timer's
     // change was one of them.
     FailureRunLog m_noAnswerLog;
-    // Error statuses the server answered with since it last answered without one.
-    FailureRunLog m_errorStatusLog;
+    // The runs of requests the server refused, by kind.
+    CloudRefusalLog m_refusals;
     bool m_modificationFailureShown = false;
     bool m_modificationFailureReported = false;
 };

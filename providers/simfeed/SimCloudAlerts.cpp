@@ -107,12 +107,12 @@ std::vector<AlertEventGenerate> SimCloudAlerts::Check(const StateOf& stateOf, do
             if (!holds)
             {
                 // A value missing for a moment does not make a crossing.
-                if (before != m_sides.end() && before->second.condition == condition)
+                if (before != m_sides.end() && before->second.Watches(alert.isin, condition))
                     sides.emplace(key, before->second);
                 continue;
             }
-            sides[key] = SideState{condition, *holds};
-            const bool crossed = *holds && before != m_sides.end() && before->second.condition == condition
+            sides[key] = SideState{alert.isin, condition, *holds};
+            const bool crossed = *holds && before != m_sides.end() && before->second.Watches(alert.isin, condition)
                                  && !before->second.holds;
             if (!crossed)
                 continue;

@@ -3,14 +3,14 @@
 // every step of the feed it checks each alert's buy and sell conditions against the current
 // state of the alert's instrument and pushes an event to the registered receiver when a
 // condition starts to hold, so once per crossing and not on every step. A condition that
-// already holds when it is first seen (or after it was changed) waits for the next crossing; an
-// alert that fires only once is spent after its first event. The memory of the crossings goes
-// with the receiver.
+// already holds when it is first seen (or after it or its instrument was changed) waits for the
+// next crossing on its own instrument; an alert that fires only once is spent after its first
+// event. The memory of the crossings goes with the receiver.
 //
 // Threads: the registration and the notice of changed alerts come from any thread, Check from
-// the feed's thread only. The lock
-// "SimCloudAlerts::Receiver" is held for each delivery, so once a registration returns the
-// previous receiver is not called any more; the receiver must not register while it is called.
+// the feed's thread only. The lock "SimCloudAlerts::Receiver" is held for each delivery, so
+// once a registration returns the previous receiver is not called any more; the receiver must
+// not register while it is called.
 
 #include "platform/base/SafeCriticalSection.h"
 #include "platform/modules/AlertEventGenerate.h"
@@ -44,10 +44,18 @@ public:
     void NotifyAlertsModified();
 
 private:
+    // A side's condition as last seen, on its instrument: a state of another instrument or
+    // condition is no state to cross from.
     struct SideState
     {
+        QString isin;
         CloudAlertSideCondition condition;
         bool holds = false;
+
+        bool Watches(const QString& otherIsin, const CloudAlertSideCondition& other) const
+        {
+            return isin == otherIsin && condition == other;
+        }
     };
     using SideKey = std::pair<std::int32_t, char>;
 

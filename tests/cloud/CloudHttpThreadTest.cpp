@@ -259,21 +259,39 @@ TEST_F(CloudHttpThreadTest, LostExchangeIsReportedOnceWhileTheServerStaysAway)
     EXPECT_EQ(home.All().count(QStringLiteral("Serwer Chmury znów odpowiada.")), 1);
 }
 
-// The server went away while the program was closed: the user is asked for every period (a
-// second in the program) until an answer comes. Sixty polls without an answer leave one line
-// in the log and one message; the answer that ends them one line more.
-TEST_F(CloudHttpThreadTest, AServerAwayForSixtyPollsLeavesOneLineAndItsReturnAnother)
+// The server went away while the program was closed, or refuses the user: the user is asked
+// for every period (a second in the program) until an answer is taken. Sixty polls without an
+// answer, or refused, leave one line in the log and at most one message; the answer that ends
+// them one line more, with the count.
+TEST_F(CloudHttpThreadTest, SixtyPollsLostOrRefusedLeaveOneLineAndTheirEndAnother)
 {
+    const QString back = QStringLiteral("Serwer Chmury znów odpowiada. (nieudane próby: 60)");
+    const QString takenAgain = QStringLiteral("Serwer Chmury znów przyjmuje żądania rodzaju 1. (nieudane próby: 60)");
+    const QString blocked = QStringLiteral("<?xml version=\"1.0\"?><response><errors><error>Konto zablokowane.</error>"
+                                           "</errors></response>");
     const struct
     {
         const char* name;
-        std::function<HttpResponse()> away;
+        std::function<HttpResponse()> answer;
         QString reason;
+        QString end;
+        QStringList shown;
     } cases[] = {
         {"no answer", [] () -> HttpResponse { throw HttpError(QStringLiteral("Connection refused")); },
-         QStringLiteral("Connection refused")},
+         QStringLiteral("Connection refused"), back, {CloudHttpControlResults::kNoConnectionText}},
         {"no server of that name", [] { return HttpResponse{HttpResponse::kHostNotResolvedStatus, QString()}; },
-         QStringLiteral("nie znaleziono serwera o tej nazwie")},
+         QStringLiteral("nie znaleziono serwera o tej nazwie"), back, {CloudHttpControlResults::kNoConnectionText}},
+        {"login refused", [] { return HttpResponse{401, QString()}; },
+         QStringLiteral("Serwer Chmury odmówił dostępu; żądanie rodzaju 1 pominięte"), takenAgain, {}},
+        {"login refused and why",
+         [] { return HttpResponse{401, QStringLiteral("<?xml version=\"1.0\"?><r><auth><error>1</error></auth></r>")}; },
+         QStringLiteral("Serwer Chmury odmówił dostępu; żądanie rodzaju 1 pominięte"), takenAgain,
+         {CloudHttpControlResults::kUndefinedUserText}},
+        {"error status", [&blocked] { return HttpResponse{403, blocked}; },
+         QStringLiteral("Serwer Chmury odpowiedział statusem 403 na żądanie rodzaju 1"), takenAgain,
+         {QStringLiteral("Konto zablokowane.\n")}},
+        {"server's error", [&blocked] { return HttpResponse{200, blocked}; },
+         QStringLiteral("Serwer Chmury odrzucił żądanie rodzaju 1"), takenAgain, {QStringLiteral("Konto zablokowane.\n")}},
     };
     for (const auto& c : cases)
     {
@@ -284,25 +302,27 @@ TEST_F(CloudHttpThreadTest, AServerAwayForSixtyPollsLeavesOneLineAndItsReturnAno
         std::atomic<int> userCalls = 0;
         client = std::make_shared<FakeHttpClient>([&userCalls, &c](const HttpRequest& request) -> HttpResponse {
             if (request.url.contains(QStringLiteral("user.xml")) && ++userCalls <= 60)
-                return c.away();
+                return c.answer();
             return ScriptedServer(request);
         });
         CloudHttpThread::Timing timing = Quiet();
         timing.serverChangedUserPeriod = 1ms;
         Start(timing, true);
-        ASSERT_TRUE(PumpUntilSettled(*manager, *window, [this] { return alerts->eventLists.size() == 1; })) << c.name;
+        ASSERT_TRUE(PumpUntilSettled(*manager, *window, [this] {
+            return manager->GetUserData().id == QStringLiteral("77") && !alerts->eventLists.empty();
+        })) << c.name;
         manager->ReleaseHttpThread();
 
         // An answer on its way to the main thread may meet one more tick.
         EXPECT_GE(userCalls.load(), 61) << c.name;
         const QString log = home.All();
-        EXPECT_EQ(log.count(QStringLiteral("user.xml")), 1) << c.name << log.toStdString();
-        EXPECT_EQ(log.count(c.reason), 1) << c.name;
-        EXPECT_EQ(log.count(QStringLiteral("Serwer Chmury znów odpowiada. (nieudane próby: 60)")), 1) << c.name;
-        EXPECT_EQ(log.count(QRegularExpression(QStringLiteral("^\\d{4}-"), QRegularExpression::MultilineOption)), 2)
+        EXPECT_EQ(log.count(c.reason), 1) << c.name << log.toStdString();
+        EXPECT_EQ(log.count(c.end), 1) << c.name << log.toStdString();
+        // The message shown is a line of its own.
+        EXPECT_EQ(log.count(QRegularExpression(QStringLiteral("^\\d{4}-"), QRegularExpression::MultilineOption)),
+                  c.end == back ? 2 : 2 + c.shown.size())
             << c.name << log.toStdString();
-        EXPECT_EQ(mediator->ShownTexts(), QStringList{CloudHttpControlResults::kNoConnectionText}) << c.name;
-        EXPECT_EQ(manager->GetUserData().id, QStringLiteral("77")) << c.name;
+        EXPECT_EQ(mediator->ShownTexts(), c.shown) << c.name;
     }
 }
 

@@ -157,6 +157,66 @@ TEST_F(SimCloudAlertsTest, ConditionsCompareTheirItemWithTheirOperator)
     }
 }
 
+// The alert on one instrument ("Kurs < 48.15" to buy, "Kurs > 48.15" to sell) is moved to a
+// cheaper one, alone or with a changed item, operator or level: the buy side that holds there
+// at once is no crossing; the first crossing on the new instrument gives one event.
+TEST(SimCloudAlertsMoveTest, AnAlertMovedToAnotherInstrumentWaitsForACrossingThere)
+{
+    const QString klv = QStringLiteral("PLKLV0000001");
+    const QString mze = QStringLiteral("PLMZE0000001");
+    struct Case
+    {
+        const char* name;
+        CloudAlertSideCondition buy;
+        CloudAlertSideCondition sell;
+    };
+    const Case cases[] = {
+        {"instrument only", Price(1, 48.15), Price(0, 48.15)},
+        {"item", {true, 2, 1, 48.15}, {true, 2, 0, 48.15}},  // best bid
+        {"operator", Price(3, 48.15), Price(2, 48.15)},
+        {"level", Price(1, 30.0), Price(0, 30.0)},
+    };
+    for (const Case& c : cases)
+    {
+        SimCloudAlerts watch;
+        Recorder receiver;
+        std::vector<CloudAlertCondition> alerts = {CloudAlertCondition{7, klv, false, Price(1, 48.15), Price(0, 48.15)}};
+        watch.SetReceiver(&receiver, [&] { return alerts; });
+        std::map<QString, double> prices = {{klv, 48.3}, {mze, 12.36}};
+        const auto step = [&] {
+            watch.Check(
+                [&](const QString& isin) {
+                    const auto price = prices.find(isin);
+                    if (price == prices.end())
+                        return std::optional<CurrentState>();
+                    CurrentState state;
+                    state.Set(SeriesIds::kPrice, price->second);
+                    state.Set(SeriesIds::kBidPrice1, price->second - 0.05);
+                    return std::optional<CurrentState>(state);
+                },
+                kTime);
+        };
+        step();
+        prices[klv] = 48.5;
+        step();
+        ASSERT_TRUE(receiver.Events().empty()) << c.name;
+
+        alerts = {CloudAlertCondition{7, mze, false, c.buy, c.sell}};
+        for (double price : {12.36, 12.2, 12.5})
+        {
+            prices[mze] = price;
+            step();
+        }
+        EXPECT_TRUE(receiver.Events().empty()) << c.name;
+        prices[mze] = 50.0;
+        step();
+        step();
+        ASSERT_EQ(receiver.Events().size(), 1u) << c.name;
+        EXPECT_EQ(receiver.Events()[0].sideLetter, 'S') << c.name;
+        EXPECT_FLOAT_EQ(receiver.Events()[0].price, 50.0F) << c.name;
+    }
+}
+
 TEST_F(SimCloudAlertsTest, NothingAfterTheReceiverIsDroppedAndANewOneStartsAfresh)
 {
     Register({Alert(1, Price(0, 10.0)), CloudAlertCondition{2, QStringLiteral("NIEMA"), false, Price(0, 0.0), {}}});
