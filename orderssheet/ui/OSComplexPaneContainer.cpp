@@ -99,6 +99,12 @@ void OSComplexPaneContainer::ApplyColumnWidth(int column, int width)
     m_rowTable->SetOwnColumnWidth(column, width);
 }
 
+void OSComplexPaneContainer::ShowScrollbar(bool show)
+{
+    OrderSheetTableContainer::ShowScrollbar(show);
+    LayoutTables();
+}
+
 int OSComplexPaneContainer::ShownRowHeight() const
 {
     return m_settings.rowCurrValueVisible ? std::max(kInitialRowHeight, m_rowHandler->GetRowHeight(0)) : 0;

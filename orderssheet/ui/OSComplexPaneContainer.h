@@ -26,6 +26,8 @@ public:
     bool IsBottomBandShown() const override;
     void SetContextMenu(ITableContextMenuHandler* menu) override;
     void ApplyColumnWidth(int column, int width) override;
+    // The current-value row takes the width the main table's scroll bar leaves it.
+    void ShowScrollbar(bool show) override;
 
     OrdersSheetTableCtrl& RowTable() const { return *m_rowTable; }
     TableHandlerRowCurrValue& RowHandler() const { return *m_rowHandler; }

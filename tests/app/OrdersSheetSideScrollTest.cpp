@@ -276,7 +276,9 @@ TEST_P(OrdersSheetSideScrollStepsTest, EveryColumnStandsUnderItsHeaderAfterEachS
         // A scrolling step moved the sheet, unless it stood at the end already.
         const bool scrolls = step == Step::FirstBar || step == Step::SecondBar || step == Step::Keys || step == Step::Wheel;
         if (scrolls && before < First().horizontalScrollBar()->maximum())
+        {
             EXPECT_GT(First().horizontalScrollBar()->value(), before) << where;
+        }
     }
     EXPECT_GT(First().horizontalScrollBar()->maximum(), 0) << "nothing to scroll";
 }
@@ -289,7 +291,7 @@ const Case kCases[] = {
     {"tryb ofert", {Step::Offers, Step::Widen, Step::FirstBar, Step::SecondBar}},
     {"panel ukryty i pokazany", {Step::Widen, Step::FirstBar, Step::PaneHiddenShown, Step::SecondBar}},
     {"wiersz kursu ukryty i pokazany", {Step::Widen, Step::SecondBar, Step::RowHiddenShown, Step::FirstBar}},
-    {"bez suwakow", {Step::Widen, Step::ScrollBarsOff, Step::SecondBar, Step::FirstBar}},
+    {"bez suwakow", {Step::ScrollBarsOff, Step::Widen, Step::SecondBar, Step::FirstBar, Step::ScrollBarsOff}},
     {"blokuj kolumny", {Step::Widen, Step::Lock, Step::FirstBar}},
     {"szerokosc przeciagnieta", {Step::Widen, Step::FirstBar, Step::FirstBar, Step::Narrow, Step::Widen}},
 };
