@@ -50,6 +50,8 @@ struct ListCase
     // The pen's pixels grow with the item (a wider line), else they shrink (a dotted one).
     bool grows;
     Move move;
+    // The pen's width once the item is chosen; 0 when the list does not set it.
+    int width;
 };
 
 void PrintTo(const ListCase& entry, std::ostream* out)
@@ -58,7 +60,8 @@ void PrintTo(const ListCase& entry, std::ostream* out)
 }
 
 const ListCase kCases[] = {
-    {"BaseDottedType", ChartStyleCmd::ID_BASE_TYPE, nullptr, 2, StyleFormation::ParamBaseLinePen, false, Move::Keys},
+    {"BaseDottedType", ChartStyleCmd::ID_BASE_TYPE, nullptr, 2, StyleFormation::ParamBaseLinePen, false, Move::Keys, 0},
+    {"BaseWidth4", ChartStyleCmd::ID_BASE_WIDTH, "4", -1, StyleFormation::ParamBaseLinePen, true, Move::Pointer, 4},
 };
 
 const Ending kEndings[] = {Ending::ClickOutside, Ending::PointerLeaves};
@@ -203,6 +206,7 @@ TEST_P(StyleEditListPreviewTest, RestingOnAnItemShowsItAndOnlyAChoiceKeepsIt)
         EXPECT_EQ(Object(true), committed) << "a preview stores nothing";
         ComboListDriver::End(*box, entry.move, ending);
         Settle();
+        ASSERT_TRUE(handler->IsInEditMode()) << "closing the list leaves the style editing on";
         EXPECT_EQ(Object(false), committed);
         EXPECT_EQ(Object(true), committed);
         const int after = Read();
@@ -213,11 +217,17 @@ TEST_P(StyleEditListPreviewTest, RestingOnAnItemShowsItAndOnlyAChoiceKeepsIt)
     ASSERT_TRUE(ComboListDriver::OpenAndMove(*box, row, entry.move));
     Settle();
     const int previewed = Read();
-    // Enter chooses the row moved onto, however it was reached.
-    ComboListDriver::End(*box, Move::Keys, Ending::Choose);
+    // Enter after the keys, a click after the pointer.
+    ComboListDriver::End(*box, entry.move, Ending::Choose);
     Settle();
+    ASSERT_TRUE(handler->IsInEditMode());
     const GdiObject chosen = Object(true);
     EXPECT_NE(chosen, committed) << "the choice is stored";
+    if (entry.width > 0)
+    {
+        ASSERT_NE(chosen.Pen(), nullptr);
+        EXPECT_EQ(chosen.Pen()->lopnWidth.x, entry.width);
+    }
     EXPECT_EQ(Object(false), chosen);
     const int kept = Read();
     EXPECT_TRUE(Changed(kept, before, entry.grows)) << "kept " << kept << ", before " << before;

@@ -101,7 +101,8 @@ void ComboListDriver::End(QComboBox& combo, Move move, Ending ending)
     {
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(list->viewport(), &leave);
-        SendKey(*list, Qt::Key_Escape);
+        // Closed by a click outside: an Escape would also reach the program's own Escape command.
+        SendMouse(*list->window(), QEvent::MouseButtonPress, QPoint(-20, -20));
         break;
     }
     case Ending::Choose:

@@ -1,7 +1,7 @@
 #pragma once
 // Opens the list of a ribbon combo box's editor widget, moves onto one row the way a user does
 // (the pointer, or the arrow keys from the row the list opens on) and leaves the list: Escape,
-// a click outside it, the pointer leaving it (then Escape), or a choice (a click on the row after
+// a click outside it, the pointer leaving it (then a click outside), or a choice (a click on the row after
 // the pointer, Enter after the keys). Events go to the list's own widgets, as Qt delivers them.
 
 class QComboBox;
