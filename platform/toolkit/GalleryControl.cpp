@@ -147,6 +147,15 @@ void GalleryControl::EndPreview()
     Notify(NotifyCodes::GalleryPreviewCancel);
 }
 
+void GalleryControl::ApplyPreview()
+{
+    if (!m_previewing)
+        return;
+    m_previewing = false;
+    Notify(NotifyCodes::GalleryPreviewApply);
+    Select(-1);
+}
+
 void GalleryControl::ChooseItem(int index)
 {
     const GalleryItem* item = GetItem(index);

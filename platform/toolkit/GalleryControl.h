@@ -82,6 +82,9 @@ public:
     // The gallery was left without a choice (Escape, a click outside, its popup closing): a
     // preview under way ends, its hovered item dropped, so the previewed value goes back.
     void EndPreview();
+    // The hovered item was chosen through the list that the gallery draws for its combo box: a
+    // preview under way ends as applied, and the gallery holds no hovered item for the next one.
+    void ApplyPreview();
     // The user chose the item at the index: it becomes the selected item and the gallery runs.
     void ChooseItem(int index);
 

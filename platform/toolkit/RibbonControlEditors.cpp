@@ -4,6 +4,7 @@
 #include "platform/toolkit/GalleryItemDelegate.h"
 #include "platform/toolkit/RibbonBarBase.h"
 #include "platform/toolkit/RibbonComboBoxControl.h"
+#include "platform/toolkit/RibbonComboPreview.h"
 #include "platform/toolkit/RibbonEditControl.h"
 #include "platform/toolkit/RibbonLayout.h"
 #include "platform/toolkit/RibbonPaintedEdit.h"
@@ -204,16 +205,20 @@ QComboBox* CreateCombo(RibbonComboBoxControl& control, QWidget* parent)
     const QPointer<RibbonComboBoxControl> guard(&control);
     combo->installEventFilter(
         new EventHook(*combo, [guard, combo](QEvent& event) { return ComboEvent(guard, *combo, event); }));
+    QPointer<RibbonComboPreview> preview;
     if (GalleryControl* gallery = ComboGallery(control))
     {
         combo->setItemDelegate(new GalleryItemDelegate(*gallery, combo));
         combo->view()->setMinimumWidth(gallery->GetWidth());
         if (gallery->GetHeight() > 0)
             combo->setMaxVisibleItems(std::max(1, gallery->GetHeight() / gallery->GetItemSize().height()));
+        preview = new RibbonComboPreview(*combo, *gallery);
     }
-    QObject::connect(combo, &QComboBox::activated, combo, [guard, combo](int index) {
+    QObject::connect(combo, &QComboBox::activated, combo, [guard, combo, preview](int index) {
         if (!guard)
             return;
+        if (preview)
+            preview->Apply();
         guard->ChooseItem(index);
         if (guard)
             ShowCommitted(*combo, *guard);
@@ -249,7 +254,9 @@ void RibbonControlEditors::Sync(QWidget& editor, const RibbonControl& control)
     }
     else if (auto* combo = qobject_cast<QComboBox*>(&editor))
     {
+        // The box keeps what it shows while its list is open: the control follows the previewed
+        // item then, and the box would keep showing it once the list closed without a choice.
         if (const auto* model = qobject_cast<const RibbonComboBoxControl*>(&control))
-            SyncCombo(*combo, *model, combo->hasFocus());
+            SyncCombo(*combo, *model, combo->view()->isVisible() || (combo->isEditable() && combo->hasFocus()));
     }
 }

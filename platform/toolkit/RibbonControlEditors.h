@@ -2,7 +2,8 @@
 // The Qt widgets that let the user type into a ribbon edit or choose in a ribbon combo box,
 // bound to their model controls: the user's text (on Enter) or choice goes to the control, which
 // runs it, and the widget shows at once what the program made of it; Sync brings the control's
-// state back into the widget, except while the user types in it.
+// state back into the widget, except while the user types in it. A combo box whose list a gallery
+// draws previews the row under the pointer or the arrow keys through that gallery.
 
 #include <QWidget>
 

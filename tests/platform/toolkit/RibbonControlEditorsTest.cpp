@@ -1,18 +1,23 @@
 // The ribbon's edit boxes and editable combo boxes, typed into with the keys: Enter hands the
 // control exactly the typed text, once, and the box then shows what the program stored from it,
-// while it still has the focus; leaving a combo box without Enter stores nothing.
+// while it still has the focus; leaving a combo box without Enter stores nothing. A combo box
+// whose list a gallery draws previews the row the pointer or the keys move onto, ends the
+// preview when its list closes without a choice, and commits a chosen row once.
 
 #include "platform/toolkit/CommandBars.h"
+#include "platform/toolkit/GalleryControl.h"
 #include "platform/toolkit/RibbonBarBase.h"
 #include "platform/toolkit/RibbonBarView.h"
 #include "platform/toolkit/RibbonComboBoxControl.h"
 #include "platform/toolkit/RibbonEditControl.h"
 #include "platform/toolkit/RibbonGroupBase.h"
 #include "platform/toolkit/RibbonPaintedEdit.h"
+#include "platform/toolkit/RibbonPopupBar.h"
 #include "platform/toolkit/RibbonTabBase.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/NotifyCodes.h"
 #include "platform/ui/NotifyInfo.h"
+#include "tests/support/toolkit/ComboListDriver.h"
 #include "tests/support/ui/TestApplication.h"
 
 #include <QAbstractItemView>
@@ -31,6 +36,8 @@ namespace
 constexpr std::uint32_t ID_WIDTH = 401;
 constexpr std::uint32_t ID_NAME = 402;
 constexpr std::uint32_t ID_ANGLE = 403;
+constexpr std::uint32_t ID_LINE_TYPE = 404;
+constexpr int kLineTypes = 5;
 // A name another style bears; typed with the keys, so plain letters.
 const QString kTakenName = QStringLiteral("Czarny");
 
@@ -44,6 +51,8 @@ public:
     {
         if (code == kUpdateCode && extra)
             return Update(id, *static_cast<CmdUI*>(extra));
+        if (id == ID_LINE_TYPE && code != kCommandCode && extra)
+            return NoteLineType(code, *static_cast<NotifyInfo*>(extra));
         if (code != NotifyCodes::Execute || extra == nullptr)
             return code == kCommandCode;
         const QObject* control = static_cast<NotifyInfo*>(extra)->control;
@@ -70,13 +79,38 @@ public:
 
     int width = 20;
     int angle = 30;
+    int lineType = 1;
+    // What the line-type box sent: "preview 3" (the row its gallery hovers), "cancel", "apply", "execute 3".
+    QStringList lineTypeNotes;
     QString name = QStringLiteral("Mój styl");
     QStringList executedTexts;
 
 private:
+    bool NoteLineType(int code, const NotifyInfo& info)
+    {
+        const auto* gallery = qobject_cast<const GalleryControl*>(info.control);
+        const auto* combo = qobject_cast<const RibbonComboBoxControl*>(info.control);
+        if (code == NotifyCodes::GalleryPreviewChange && gallery)
+            lineTypeNotes << QStringLiteral("preview %1").arg(gallery->GetSelectedItem());
+        else if (code == NotifyCodes::GalleryPreviewCancel && gallery)
+            lineTypeNotes << QStringLiteral("cancel");
+        else if (code == NotifyCodes::GalleryPreviewApply && gallery)
+            lineTypeNotes << QStringLiteral("apply");
+        else if (code == NotifyCodes::Execute && combo)
+        {
+            lineTypeNotes << QStringLiteral("execute %1").arg(combo->GetCurSel());
+            lineType = combo->GetCurSel();
+        }
+        else
+            lineTypeNotes << QStringLiteral("code %1").arg(code);
+        return true;
+    }
+
     bool Update(std::uint32_t id, CmdUI& cmdUI)
     {
         cmdUI.Enable(true);
+        if (auto* combo = qobject_cast<RibbonComboBoxControl*>(cmdUI.Control()); combo && id == ID_LINE_TYPE)
+            combo->SetCurSel(lineType);
         if (auto* combo = qobject_cast<RibbonComboBoxControl*>(cmdUI.Control()); combo && id == ID_WIDTH)
         {
             combo->SetCurSel(combo->FindItemData(width));
@@ -104,6 +138,7 @@ protected:
         TestApplication::Ensure();
         commandBars.SetCommandTarget(&target);
         RibbonBarBase* ribbon = commandBars.AddRibbonBar(std::make_unique<RibbonBarBase>(), QStringLiteral("Wstążka"));
+        ribbonBar = ribbon;
         RibbonTabBase* tab = ribbon->InsertTab(0, QStringLiteral("Styl"), 1);
         RibbonGroupBase* group = tab->AddGroup(QStringLiteral("Element"), 10);
         width = qobject_cast<RibbonComboBoxControl*>(
@@ -113,12 +148,31 @@ protected:
         name = qobject_cast<RibbonEditControl*>(group->Add(RibbonControlEdit, ID_NAME, QStringLiteral("Nazwa stylu")));
         angle = qobject_cast<RibbonEditControl*>(group->Add(RibbonControlEdit, ID_ANGLE, QStringLiteral("Kąt")));
         angle->SetCustomPainter(std::make_shared<NoPainter>());
+        AddLineTypeBox(*group);
         ribbon->SetCurrentTab(tab);
         view = std::make_unique<RibbonBarView>(*ribbon);
         view->resize(900, view->sizeHint().height());
         view->show();
         QApplication::setActiveWindow(view.get());
         ribbon->UpdateControls();
+    }
+
+    // A drop-down list whose rows its popup's gallery draws, item for item, as the ribbon's
+    // line-type and width boxes are built.
+    static void AddLineTypeBox(RibbonGroupBase& group)
+    {
+        auto* box = qobject_cast<RibbonComboBoxControl*>(group.Add(RibbonControlComboBox, ID_LINE_TYPE, QStringLiteral("Typ linii")));
+        ASSERT_NE(box, nullptr);
+        box->SetDropDownList(true);
+        auto gallery = std::make_unique<GalleryControl>(ID_LINE_TYPE);
+        for (int type = 0; type < kLineTypes; ++type)
+        {
+            gallery->AddItem(static_cast<std::uint32_t>(type), QString::number(type));
+            box->AddItem(QString::number(type), type);
+        }
+        auto popup = std::make_unique<RibbonPopupBar>();
+        popup->Add(std::move(gallery), ID_LINE_TYPE);
+        box->SetCommandBar(std::move(popup));
     }
 
     template <class Widget>
@@ -142,6 +196,7 @@ protected:
 
     BoxesTarget target;
     CommandBars commandBars;
+    RibbonBarBase* ribbonBar = nullptr;
     RibbonComboBoxControl* width = nullptr;
     RibbonEditControl* name = nullptr;
     RibbonEditControl* angle = nullptr;
@@ -250,4 +305,43 @@ TEST_F(RibbonControlEditorsTest, EnterInAPaintedEditShowsARefusedTextsKeptValueA
     EXPECT_EQ(target.executedTexts, QStringList{QStringLiteral("abc")});
     EXPECT_EQ(target.angle, 30);
     EXPECT_EQ(angle->GetEditText(), QStringLiteral("30")) << "the box shows the kept value, not the typed text";
+}
+
+TEST_F(RibbonControlEditorsTest, AListDrawnByAGalleryPreviewsTheRowMovedOntoAndCommitsOnlyAChoice)
+{
+    using ComboListDriver::Ending;
+    using ComboListDriver::Move;
+    struct Case
+    {
+        Move move;
+        int row;
+        Ending ending;
+        QStringList notes;
+    };
+    // The box stands on type 1 when its list opens; the opening itself previews nothing.
+    const Case cases[] = {
+        {Move::Keys, 3, Ending::Escape, {"preview 2", "preview 3", "cancel"}},
+        {Move::Pointer, 3, Ending::ClickOutside, {"preview 3", "cancel"}},
+        {Move::Pointer, 0, Ending::PointerLeaves, {"preview 0", "cancel"}},
+        {Move::Keys, 0, Ending::ClickOutside, {"preview 0", "cancel"}},
+        {Move::Keys, 0, Ending::Choose, {"preview 0", "apply", "execute 0"}},
+        {Move::Pointer, 4, Ending::Choose, {"preview 4", "apply", "execute 4"}},
+        {Move::Pointer, 1, Ending::Choose, {"preview 1", "apply", "execute 1"}},
+    };
+    auto* box = qobject_cast<QComboBox*>(view->EditorOf(ribbonBar->FindControl(ID_LINE_TYPE)));
+    ASSERT_NE(box, nullptr);
+    for (const Case& entry : cases)
+    {
+        SCOPED_TRACE(testing::Message() << ComboListDriver::Name(entry.move) << " to " << entry.row << ", "
+                                        << ComboListDriver::Name(entry.ending));
+        target.lineType = 1;
+        ribbonBar->UpdateControls();
+        target.lineTypeNotes.clear();
+        ASSERT_TRUE(ComboListDriver::OpenAndMove(*box, entry.row, entry.move));
+        ComboListDriver::End(*box, entry.move, entry.ending);
+        EXPECT_EQ(target.lineTypeNotes, entry.notes);
+        const bool chosen = entry.ending == Ending::Choose;
+        EXPECT_EQ(target.lineType, chosen ? entry.row : 1);
+        EXPECT_EQ(box->currentIndex(), chosen ? entry.row : 1);
+    }
 }
