@@ -200,12 +200,14 @@ TEST_P(StyleEditListPreviewTest, RestingOnAnItemShowsItAndOnlyAChoiceKeepsIt)
         SCOPED_TRACE(ComboListDriver::Name(ending));
         ASSERT_TRUE(ComboListDriver::OpenAndMove(*box, row, entry.move));
         Settle();
+        TestApplication::ProcessEventsUntil([&] { return Changed(Read(), before, entry.grows); });
         const int previewed = Read();
         EXPECT_TRUE(Changed(previewed, before, entry.grows)) << "previewed " << previewed << ", before " << before;
         EXPECT_NE(Object(false), committed) << "the window draws the item";
         EXPECT_EQ(Object(true), committed) << "a preview stores nothing";
         ComboListDriver::End(*box, entry.move, ending);
         Settle();
+        TestApplication::ProcessEventsUntil([&] { return !Changed(Read(), before, true) && !Changed(Read(), before, false); });
         ASSERT_TRUE(handler->IsInEditMode()) << "closing the list leaves the style editing on";
         EXPECT_EQ(Object(false), committed);
         EXPECT_EQ(Object(true), committed);
@@ -220,6 +222,7 @@ TEST_P(StyleEditListPreviewTest, RestingOnAnItemShowsItAndOnlyAChoiceKeepsIt)
     // Enter after the keys, a click after the pointer.
     ComboListDriver::End(*box, entry.move, Ending::Choose);
     Settle();
+    TestApplication::ProcessEventsUntil([&] { return Object(true) != committed; });
     ASSERT_TRUE(handler->IsInEditMode());
     const GdiObject chosen = Object(true);
     EXPECT_NE(chosen, committed) << "the choice is stored";
