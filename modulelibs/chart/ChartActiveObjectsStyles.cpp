@@ -190,18 +190,24 @@ int ChartActiveObjects::GetCbsParams(int context, int parameter) const
 
 void ChartActiveObjects::ApplyCbsParams()
 {
-    // Formations' values belong to the active formation alone; with none there is nothing to keep.
+    // Formations' and elements' values belong to the active formation or element alone; with
+    // none there is nothing to keep.
     ChartFormation* formation = ActiveFormation();
+    const ChartSeries* active = m_document.ActiveElement();
+    ChartSeries* element = active ? m_document.Series(active->id) : nullptr;
     for (const auto& [key, value] : m_document.previewParams)
     {
-        if (key.first == ChartDocument::kFormationContext)
+        if (key.first == ChartDocument::kFormationContext || key.first == ChartDocument::kElementContext)
         {
-            if (!formation)
+            std::map<int, int>* display = key.first == ChartDocument::kFormationContext
+                                              ? (formation ? &formation->display : nullptr)
+                                              : (element ? &element->display : nullptr);
+            if (!display)
                 continue;
             if (value == kStyleValue)
-                formation->display.erase(key.second);
+                display->erase(key.second);
             else
-                formation->display[key.second] = value;
+                (*display)[key.second] = value;
         }
         else if (value == kStyleValue)
             m_document.appliedParams.erase(key);
@@ -222,6 +228,8 @@ void ChartActiveObjects::CbsRestore(int context)
 {
     if (ChartFormation* formation = ActiveFormation(); formation && context == ChartDocument::kFormationContext)
         formation->display.clear();
+    if (const ChartSeries* element = m_document.ActiveElement(); element && context == ChartDocument::kElementContext)
+        m_document.Series(element->id)->display.clear();
     for (auto* layer : {&m_document.appliedParams, &m_document.previewParams})
         std::erase_if(*layer, [context](const auto& entry) { return entry.first.first == context; });
 }
@@ -230,6 +238,8 @@ void ChartActiveObjects::CbsRestoreAll()
 {
     m_document.appliedParams.clear();
     m_document.previewParams.clear();
+    for (ChartSeries& series : m_document.series)
+        series.display.clear();
 }
 
 void ChartActiveObjects::RedrawDialogAfterStyleChanged(int)

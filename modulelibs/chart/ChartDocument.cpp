@@ -136,7 +136,15 @@ QString ChartDocument::RecordColumnName(int id)
 
 int ChartDocument::Param(int context, int parameter) const
 {
-    if (const std::optional<int> value = Override(context, parameter))
+    if (context == kElementContext)
+    {
+        if (const ChartSeries* element = ActiveElement())
+        {
+            if (const std::optional<int> value = SeriesDisplay(*element, parameter))
+                return *value;
+        }
+    }
+    else if (const std::optional<int> value = ShownOverride(context, parameter))
         return *value;
     if (const std::optional<int> value = ChartStyles::Value(*this, context, parameter))
         return *value;
@@ -156,6 +164,27 @@ std::optional<int> ChartDocument::Override(int context, int parameter) const
         return found->second;
     }
     return std::nullopt;
+}
+
+std::optional<int> ChartDocument::ShownOverride(int context, int parameter) const
+{
+    if (const std::optional<int> value = Override(context, parameter))
+        return value;
+    if (context == 1 && !ChartStyles::HasOwnViewStyle(*this))
+        return Override(0, parameter);
+    return std::nullopt;
+}
+
+std::optional<int> ChartDocument::SeriesDisplay(const ChartSeries& one, int parameter) const
+{
+    if (ActiveElement() == &one)
+    {
+        const auto found = previewParams.find({kElementContext, parameter});
+        if (found != previewParams.end())
+            return found->second == ActiveObjectsContainer::kStyleValue ? std::nullopt : std::optional<int>(found->second);
+    }
+    const auto found = one.display.find(parameter);
+    return found == one.display.end() ? std::nullopt : std::optional<int>(found->second);
 }
 
 std::optional<int> ChartDocument::FormationDisplay(std::size_t index, int parameter) const
@@ -246,6 +275,12 @@ void ChartDocument::Save(Settings& node) const
         entry["BaseLevel"] = one.baseLevel;
         entry["Period"] = one.averagePeriod;
         entry["StyleId"] = one.styleId;
+        for (const auto& [parameter, value] : one.display)
+        {
+            Settings& param = entry["Params"].AddUnnamed();
+            param["Parameter"] = parameter;
+            param["Value"] = value;
+        }
     }
     Settings& formationsNode = node["Formations"];
     for (const ChartFormation& formation : formations)
@@ -334,6 +369,9 @@ bool ChartDocument::Load(const Settings& node)
         one.baseLevel = entry["BaseLevel"].ToDouble();
         one.averagePeriod = std::clamp(entry["Period"].ToInt(), 1, 1000);
         one.styleId = std::max(0, entry["StyleId"].ToInt());
+        ConstSettingsIterator params = entry["Params"].IteratorUnnamed(1);
+        while (params.Iterate())
+            one.display[params.Node()["Parameter"].ToInt()] = params.Node()["Value"].ToInt();
         if (one.id <= 0 || loaded.Series(one.id) || (!one.hidden && !loaded.View(one.viewId)))
             return false;
         loaded.series.push_back(one);
@@ -362,7 +400,12 @@ bool ChartDocument::Load(const Settings& node)
     while (params.Iterate())
     {
         const Settings& entry = params.Node();
-        loaded.appliedParams[{entry["Context"].ToInt(), entry["Parameter"].ToInt()}] = entry["Value"].ToInt();
+        const int context = entry["Context"].ToInt();
+        // Files that kept the elements' values for the chart give them to the main series.
+        if (context == kElementContext && main != loaded.series.end())
+            main->display.emplace(entry["Parameter"].ToInt(), entry["Value"].ToInt());
+        else if (context != kElementContext)
+            loaded.appliedParams[{context, entry["Parameter"].ToInt()}] = entry["Value"].ToInt();
     }
 
     loaded.selectedView = loaded.View(node["SelectedView"].ToInt()) ? node["SelectedView"].ToInt() : loaded.views[0].id;

@@ -39,6 +39,8 @@ struct ChartSeries
     int averagePeriod = 20;
     // The element style chosen for it; 0 for the one its chart's window style relates to its kind.
     int styleId = 0;
+    // Display parameters set on it over its element style, by parameter.
+    std::map<int, int> display = {};
 };
 
 struct ChartView
@@ -113,10 +115,17 @@ public:
     int ViewIndex(int viewId) const;
 
     // The value a display parameter shows: preview, applied, the chart library's style, then the
-    // default of the look.
+    // default of the look. Views with no style of their own are drawn as the window; elements
+    // give the active element's value.
     int Param(int context, int parameter) const;
     // The preview or applied value of a display parameter; none when the style's value stands.
     std::optional<int> Override(int context, int parameter) const;
+    // The value set that a context shows: its own, or for views with no style of their own the
+    // window's; none when the style's value stands.
+    std::optional<int> ShownOverride(int context, int parameter) const;
+    // The value set on a series over its element style: previewed while it is the active element,
+    // else kept with it; none when its style's value stands.
+    std::optional<int> SeriesDisplay(const ChartSeries& one, int parameter) const;
     // The value set on a formation over its style: previewed while it is the active formation,
     // else stored with it; none when its style's value stands.
     std::optional<int> FormationDisplay(std::size_t index, int parameter) const;

@@ -32,11 +32,11 @@ double GridStep(double span, int lines)
     return 10.0 * power;
 }
 
-// A series' colour or value: the display parameter the user set for elements, else its element
+// A series' colour or value: the display parameter the user set on it, else its element
 // style's, else the look's default.
 int SeriesParam(const ChartDocument& document, const ChartSeries& series, int parameter)
 {
-    if (const std::optional<int> value = document.Override(2, parameter))
+    if (const std::optional<int> value = document.SeriesDisplay(series, parameter))
         return *value;
     if (const std::optional<int> value = ChartStyles::SeriesValue(document, &series, parameter))
         return *value;
@@ -64,20 +64,20 @@ ChartPainter::ChartPainter(const ChartDocument& document, const ChartBars& bars,
 {
 }
 
-QFont ChartPainter::AxisFont() const
+QFont ChartPainter::AxisFont(int context) const
 {
     QFont font = ChartStyles::AxisFont(m_document);
-    if (m_document.Override(0, 32))
-        font.setPointSize(m_document.FontSize(0));
+    if (m_document.ShownOverride(context, 32))
+        font.setPointSize(m_document.FontSize(context));
     return font;
 }
 
 void ChartPainter::Paint(QPainter& painter, const QRect& client, const ChartOverlay& overlay) const
 {
     painter.fillRect(client, Color(m_document.Param(0, 6)));
-    painter.setFont(AxisFont());
     for (const ChartLayout::ViewArea& view : m_layout.Views())
         PaintView(painter, view, client);
+    painter.setFont(AxisFont(0));
     FormationPainter::Paint(painter, m_document, m_bars, m_layout, overlay.formationLabels);
     if (!m_layout.RecordsRect().isNull())
         PaintRecords(painter);
@@ -109,8 +109,9 @@ std::vector<ChartPainter::AxisLabel> ChartPainter::AxisLabels(const QRect& clien
 void ChartPainter::PaintView(QPainter& painter, const ChartLayout::ViewArea& view, const QRect& client) const
 {
     const bool selected = view.viewId == m_document.selectedView;
+    painter.setFont(AxisFont(1));
     painter.fillRect(view.rect, Color(m_document.Param(1, 6)));
-    painter.setPen(QPen(Color(m_document.Param(0, 16)), selected ? 2 : 1));
+    painter.setPen(QPen(Color(m_document.Param(1, 16)), selected ? 2 : 1));
     painter.drawRect(view.rect.adjusted(0, 0, -1, -1));
     const QFontMetricsF metrics(painter.font());
     if (view.right.valid)
@@ -431,7 +432,8 @@ void ChartPainter::PaintOverlay(QPainter& painter, const ChartOverlay& overlay) 
     const QColor pointer = Color(m_document.Param(0, 16));
     if (overlay.cursor && overlay.crossHair)
     {
-        painter.setPen(QPen(pointer, 1, Qt::DashLine));
+        // The cross runs over the views, in their pointer colour.
+        painter.setPen(QPen(Color(m_document.Param(1, 16)), 1, Qt::DashLine));
         for (const ChartLayout::ViewArea& view : m_layout.Views())
         {
             if (overlay.cursor->x() >= view.rect.left() && overlay.cursor->x() <= view.rect.right())

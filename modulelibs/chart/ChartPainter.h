@@ -28,8 +28,9 @@ public:
     ChartPainter(const ChartDocument& document, const ChartBars& bars, const ChartLayout& layout);
 
     void Paint(QPainter& painter, const QRect& client, const ChartOverlay& overlay) const;
-    // The font of the axes' labels: the chart's style, or the size the user set.
-    QFont AxisFont() const;
+    // The font of the window's (context 0) or views' (context 1) texts: the chart's style, or the
+    // size the user set; the axes' labels are the views'.
+    QFont AxisFont(int context = 1) const;
     // Where each value and time label of the frame is drawn in the client, in that font's metrics.
     std::vector<AxisLabel> AxisLabels(const QRect& client, const QFontMetricsF& metrics) const;
 

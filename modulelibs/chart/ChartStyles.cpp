@@ -90,6 +90,11 @@ std::shared_ptr<StyleBase> NamedWindowStyle(const ChartDocument& document, int c
 }
 }
 
+bool ChartStyles::HasOwnViewStyle(const ChartDocument& document)
+{
+    return NamedWindowStyle(document, 1) != nullptr;
+}
+
 std::shared_ptr<StyleBase> ChartStyles::WindowStyle(const ChartDocument& document, int context)
 {
     if (context == 1)

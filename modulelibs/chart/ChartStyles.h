@@ -28,6 +28,8 @@ void FollowThemeStyle(int styleId);
 // on it, else the one it names while the container holds it, else (a view) the window's, else
 // the theme's. A chart that names no style follows the theme.
 std::shared_ptr<StyleBase> WindowStyle(const ChartDocument& document, int context = 0);
+// Whether the chart's views are drawn in a style of their own (previewed or kept), not the window's.
+bool HasOwnViewStyle(const ChartDocument& document);
 // The element style a series is drawn in: the one previewed on it or chosen for it while the
 // container holds it, else the one the chart's window style relates to its kind (null series:
 // the price series').

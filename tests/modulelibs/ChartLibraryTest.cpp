@@ -138,6 +138,42 @@ TEST(ChartDocumentTest, AWindowFileKeepsSeriesIntervalRangeFormationsAndStyle)
     EXPECT_EQ(tickChart.series[0].chartType, 0);
 }
 
+TEST(ChartDocumentTest, ASeriesColourBelongsToTheSeriesItWasSetOnAlsoInOlderFiles)
+{
+    ChartDocument document = MakeDocument();
+    FakeHost host;
+    ChartActiveObjects active(document, host);
+    const int volume = document.series[2].id;
+    document.selectedSeries = volume;
+    const int volumeColour = active.GetCbsParams(2, 2);
+    document.selectedSeries = document.series[1].id;
+    active.ChangeCbsParams(2, 2, 0x00E01030);
+    active.ApplyCbsParams();
+    document.selectedSeries = volume;
+    EXPECT_EQ(active.GetCbsParams(2, 2), volumeColour) << "another series keeps its own";
+    EXPECT_EQ(document.SeriesDisplay(document.series[1], 2), 0x00E01030);
+
+    Settings node;
+    document.Save(node);
+    ChartDocument loaded;
+    ASSERT_TRUE(loaded.Load(node));
+    EXPECT_EQ(loaded.SeriesDisplay(loaded.series[1], 2), 0x00E01030);
+    EXPECT_FALSE(loaded.SeriesDisplay(loaded.series[2], 2));
+
+    // Files that kept one value for every series give it to the price series alone.
+    Settings older;
+    MakeDocument().Save(older);
+    Settings& entry = older["Style"]["Params"].AddUnnamed();
+    entry["Context"] = 2;
+    entry["Parameter"] = 6;
+    entry["Value"] = 0x00112233;
+    ChartDocument olderChart;
+    ASSERT_TRUE(olderChart.Load(older));
+    EXPECT_EQ(olderChart.SeriesDisplay(olderChart.series[0], 6), 0x00112233);
+    EXPECT_FALSE(olderChart.SeriesDisplay(olderChart.series[2], 6));
+    EXPECT_FALSE(olderChart.appliedParams.contains({2, 6}));
+}
+
 TEST(ChartDocumentTest, AnUnreadableChartLeavesTheDocumentAsItWas)
 {
     ChartDocument document = MakeDocument();
