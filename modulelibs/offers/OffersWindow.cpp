@@ -22,8 +22,37 @@ OffersWindow::OffersWindow(ConsumerBase& consumer, const std::shared_ptr<StyleBa
 
 void OffersWindow::Absorb(FeedLink::Batch&& batch)
 {
-    if (batch.book)
-        m_book = std::move(*batch.book);
+    if (!batch.book || *batch.book == m_book)
+        return;
+    m_previous = std::move(m_book);
+    m_book = std::move(*batch.book);
+}
+
+void OffersWindow::ForgetInstrumentData()
+{
+    m_book = OrderBook();
+    m_previous = OrderBook();
+}
+
+double OffersWindow::RowVolume(const OrderBook& book, int index) const
+{
+    const auto volume = [](const std::vector<OrderBookLevel>& side, int level) {
+        return level >= 0 && level < static_cast<int>(side.size()) ? side[level].volume : 0.0;
+    };
+    if (!m_stacked)
+        return volume(book.bids, index) + volume(book.asks, index);
+    // The asks run above the bids in the current book's order; the earlier book is read at the
+    // same side and depth.
+    const int asks = static_cast<int>(m_book.asks.size());
+    return index < asks ? volume(book.asks, asks - 1 - index) : volume(book.bids, index - asks);
+}
+
+int OffersWindow::RowTrend(int index) const
+{
+    if (m_previous.bids.empty() && m_previous.asks.empty())
+        return 0;
+    const double change = RowVolume(m_book, index) - RowVolume(m_previous, index);
+    return change > 0 ? 1 : change < 0 ? -1 : 0;
 }
 
 QStringList OffersWindow::Header() const

@@ -20,7 +20,9 @@ class TransMonitorWindow : public FeedWindow
 
 public:
     static constexpr StyleType kStyleType = StyleTransactionsMonitor::Type;
-    static constexpr double kDefaultMinValue = 10000.0;
+    // A threshold the built-in feed's larger trades reach several times a second; at ten times
+    // as much the window stayed empty for minutes.
+    static constexpr double kDefaultMinValue = 1000.0;
     static constexpr std::size_t kMaxRows = 10000;
     // The display parameters' group of the window style itself, after the odd and even rows.
     static constexpr int kStyleGroup = 2;

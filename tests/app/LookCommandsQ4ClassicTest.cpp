@@ -8,11 +8,17 @@
 
 #include "app/CmdTargetGeneral.h"
 #include "charts/ui/ChartCommandIds.h"
+#include "core/engine/ConsumerManager.h"
 #include "core/mediator/AppMediator.h"
+#include "modulelibs/windows/FeedWindow.h"
 #include "platform/base/ColorRef.h"
 #include "platform/modules/IGenericModule.h"
 #include "platform/modules/ModuleCmdTargetIds.h"
 #include "platform/modules/ModuleWndBase.h"
+#include "platform/modules/ProviderBase.h"
+#include "platform/modules/TransListCons.h"
+#include "platform/settings/Settings.h"
+#include "platform/settings/SettingsManager.h"
 #include "platform/toolkit/GalleryControl.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/NotifyCodes.h"
@@ -28,6 +34,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <ostream>
@@ -42,8 +49,13 @@ using ShownRows::Property;
 constexpr std::uint32_t kBlue = 0x00E01030;
 const QColor kBlueColour(0x30, 0x10, 0xE0);
 constexpr std::int32_t kAutomaticItem = -2;
-// A window of rows shows its rises and falls as the feed brings them.
-constexpr int kFeedWaitMs = 4000;
+// The transaction list's colouring mode and its tendency mode.
+constexpr int kColouringGroup = 6;
+constexpr int kColouringMode = 9;
+constexpr int kTendencyMode = 2;
+// A window of rows shows its rises and falls as the feed brings them; the monitor shows a
+// rise or fall once an instrument trades a second time at a large value.
+constexpr int kFeedWaitMs = 15000;
 
 enum class Action
 {
@@ -72,6 +84,8 @@ struct LookRow
     Element other;
     std::uint32_t undone = 0;
     std::optional<Property> otherProperty = std::nullopt;
+    // The transaction list colours its rows by their tendency (colouring mode 2).
+    bool tendency = false;
 
     Property OtherProperty() const { return otherProperty.value_or(property); }
 };
@@ -84,6 +98,8 @@ void PrintTo(const LookRow& row, std::ostream* out)
 constexpr Element kOdd = Element::OddRows;
 constexpr Element kEven = Element::EvenRows;
 constexpr Element kAll = Element::AllRows;
+constexpr Element kRising = Element::RisingRows;
+constexpr Element kFalling = Element::FallingRows;
 constexpr Property kFont = Property::Colour;
 constexpr Property kBack = Property::Background;
 constexpr Property kHeight = Property::Height;
@@ -111,23 +127,47 @@ struct KindCommands
     // The gallery whose blue a restore gives back.
     std::uint32_t restored;
     std::uint32_t styles;
+    // The kind's commands in its tendency colouring mode: galleries and font steps.
+    std::vector<Gallery> tendencyColours = {};
+    std::vector<const char*> tendencyAutomatic = {};
 };
+
+Element Beside(Element element)
+{
+    switch (element)
+    {
+    case Element::OddRows:
+        return kEven;
+    case Element::EvenRows:
+        return kOdd;
+    case Element::RisingRows:
+        return kFalling;
+    case Element::FallingRows:
+        return kRising;
+    default:
+        return Element::Header;
+    }
+}
+
+void AddGalleryRows(std::vector<LookRow>& rows, const KindCommands& kind, const std::vector<Gallery>& galleries,
+                    const std::vector<const char*>& automatic, bool tendency)
+{
+    const std::string prefix = std::string(kind.name) + (tendency ? "Tendency" : "");
+    for (const Gallery& gallery : galleries)
+        rows.push_back({prefix + gallery.name, kind.kind, gallery.id, Action::Colour, gallery.element, gallery.property,
+                        Beside(gallery.element), 0, std::nullopt, tendency});
+    for (const char* name : automatic)
+        for (const Gallery& gallery : galleries)
+            if (std::string(gallery.name) == name)
+                rows.push_back({prefix + gallery.name + "Automatic", kind.kind, gallery.id, Action::Automatic,
+                                gallery.element, gallery.property, Beside(gallery.element), 0, std::nullopt, tendency});
+}
 
 std::vector<LookRow> Rows(const KindCommands& kind)
 {
     std::vector<LookRow> rows;
     const std::string prefix = kind.name;
-    const auto other = [](Element element) {
-        return element == kOdd ? kEven : element == kEven ? kOdd : Element::Header;
-    };
-    for (const Gallery& gallery : kind.colours)
-        rows.push_back({prefix + gallery.name, kind.kind, gallery.id, Action::Colour, gallery.element, gallery.property,
-                        other(gallery.element)});
-    for (const char* name : kind.automatic)
-        for (const Gallery& gallery : kind.colours)
-            if (std::string(gallery.name) == name)
-                rows.push_back({prefix + gallery.name + "Automatic", kind.kind, gallery.id, Action::Automatic,
-                                gallery.element, gallery.property, other(gallery.element)});
+    AddGalleryRows(rows, kind, kind.colours, kind.automatic, false);
     rows.push_back({prefix + "FontLarger", kind.kind, kind.larger, Action::FontLarger, kAll, kHeight, kAll});
     rows.push_back({prefix + "FontSmaller", kind.kind, kind.smaller, Action::FontSmaller, kAll, kHeight, kAll});
     rows.push_back({prefix + "FontRestore", kind.kind, kind.fontRestore, Action::FontRestore, kAll, kHeight, kAll,
@@ -136,10 +176,19 @@ std::vector<LookRow> Rows(const KindCommands& kind)
         rows.push_back({prefix + "Restore" + (index ? std::to_string(index + 1) : std::string()), kind.kind,
                         kind.restores[index], Action::Restore, kOdd, kBack, kEven, kind.restored});
     rows.push_back({prefix + "StyleGallery", kind.kind, kind.styles, Action::Style, kOdd, kBack, Element::Header});
+    if (kind.tendencyColours.empty())
+        return rows;
+    // In the tendency mode the font steps also change the rises' and falls' texts.
+    AddGalleryRows(rows, kind, kind.tendencyColours, kind.tendencyAutomatic, true);
+    rows.push_back({prefix + "TendencyFontLarger", kind.kind, kind.larger, Action::FontLarger, kRising, kHeight, kRising,
+                    0, std::nullopt, true});
+    rows.push_back({prefix + "TendencyFontSmaller", kind.kind, kind.smaller, Action::FontSmaller, kFalling, kHeight,
+                    kFalling, 0, std::nullopt, true});
     return rows;
 }
 
-// Details, offers and the monitor: the odd and even rows' font and background.
+// The odd and even rows' font and background, in the order font odd, font even, background odd,
+// background even.
 std::vector<Gallery> RowGalleries(const std::array<std::uint32_t, 4>& ids)
 {
     return {{"FontOdd", ids[0], kOdd, kFont},
@@ -148,19 +197,57 @@ std::vector<Gallery> RowGalleries(const std::array<std::uint32_t, 4>& ids)
             {"BackEven", ids[3], kEven, kBack}};
 }
 
-const std::vector<const char*> kAutomatic{"FontOdd", "BackEven"};
+// The same rows' font and background when their value rose and when it fell, in the order font
+// rise, font fall, background rise, background fall of the odd rows, then of the even rows.
+std::vector<Gallery> TrendGalleries(const std::array<std::uint32_t, 8>& ids)
+{
+    return {{"FontOddRise", ids[0], kOdd, kFont},   {"FontOddFall", ids[1], kOdd, kFont},
+            {"BackOddRise", ids[2], kOdd, kBack},   {"BackOddFall", ids[3], kOdd, kBack},
+            {"FontEvenRise", ids[4], kEven, kFont}, {"FontEvenFall", ids[5], kEven, kFont},
+            {"BackEvenRise", ids[6], kEven, kBack}, {"BackEvenFall", ids[7], kEven, kBack}};
+}
+
+std::vector<Gallery> Join(std::vector<Gallery> first, const std::vector<Gallery>& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+const std::vector<const char*> kAutomatic{"FontOdd", "BackEven", "FontOddRise", "BackEvenFall"};
 
 std::vector<LookRow> AllRows()
 {
     const KindCommands kinds[] = {
         {"Details", StyledKind::Details,
-         RowGalleries({33839, 33890, 33869, 33872}),
+         Join(RowGalleries({33839, 33890, 33869, 33872}),
+              TrendGalleries({33840, 33841, 33870, 33871, 33843, 33844, 33873, 33874})),
          kAutomatic, DetailsCmd::ID_FONT_LARGER, DetailsCmd::ID_FONT_SMALLER, DetailsCmd::ID_FONT_RESTORE,
          {DetailsCmd::ID_RESTORE}, 33869, DetailsCmd::ID_STYLE_GALLERY},
         {"Offers", StyledKind::Offers,
-         RowGalleries({33851, 33889, 33863, 33866}),
+         Join(RowGalleries({33851, 33889, 33863, 33866}),
+              TrendGalleries({33852, 33853, 33864, 33865, 33855, 33856, 33867, 33868})),
          kAutomatic, OffersCmd::ID_FONT_LARGER, OffersCmd::ID_FONT_SMALLER, OffersCmd::ID_FONT_RESTORE,
          {OffersCmd::ID_RESTORE}, 33863, OffersCmd::ID_STYLE_GALLERY},
+        // The monitor's odd and even backgrounds set its rises' and falls' backgrounds too.
+        {"Monitor", StyledKind::Monitor,
+         Join(RowGalleries({33899, 33900, 33905, 33904}),
+              TrendGalleries({33916, 33915, 33914, 33913, 33901, 33902, 33912, 33903})),
+         kAutomatic, TransMonitorCmd::ID_FONT_LARGER, TransMonitorCmd::ID_FONT_SMALLER,
+         TransMonitorCmd::ID_FONT_RESTORE, {TransMonitorCmd::ID_RESTORE, TransMonitorCmd::ID_RESTORE_ALL}, 33905,
+         TransMonitorCmd::ID_STYLE_GALLERY},
+        // The transaction list's rises and falls take two colours each, in turn.
+        {"Transactions", StyledKind::Transactions, RowGalleries({33875, 33877, 33879, 33881}), kAutomatic,
+         TransListCmd::ID_FONT_LARGER, TransListCmd::ID_FONT_SMALLER, TransListCmd::ID_FONT_RESTORE,
+         {TransListCmd::ID_RESTORE}, 33879, TransListCmd::ID_STYLE_GALLERY,
+         {{"FontRiseFirst", 33896, kRising, kFont},
+          {"FontRiseSecond", 33878, kRising, kFont},
+          {"FontFallFirst", 33876, kFalling, kFont},
+          {"FontFallSecond", 33891, kFalling, kFont},
+          {"BackRiseFirst", 33897, kRising, kBack},
+          {"BackRiseSecond", 33898, kRising, kBack},
+          {"BackFallFirst", 33880, kFalling, kBack},
+          {"BackFallSecond", 33882, kFalling, kBack}},
+         {"FontRiseFirst", "BackFallSecond"}},
     };
     std::vector<LookRow> rows;
     for (const KindCommands& kind : kinds)
@@ -173,6 +260,7 @@ std::vector<LookRow> AllRows()
     using Statistics = CmdTargetSessionStatistics;
     const StyledKind statistics = StyledKind::Statistics;
     rows.push_back({"StatisticsFontLarger", statistics, Statistics::ID_FONT_LARGER, Action::FontLarger, kAll, kHeight, kAll});
+    rows.push_back({"StatisticsFontSmaller", statistics, Statistics::ID_FONT_SMALLER, Action::FontSmaller, kAll, kHeight, kAll});
     rows.push_back({"StatisticsFontRestore", statistics, Statistics::ID_FONT_RESTORE, Action::FontRestore, kAll,
                     kHeight, kAll, Statistics::ID_FONT_LARGER});
     rows.push_back({"StatisticsRestore", statistics, CmdTargetGeneral::ID_STATISTICS_RESTORE, Action::FontRestore,
@@ -218,20 +306,60 @@ protected:
 
     void SetUp() override
     {
+        QuickenFeed();
         StyleEditingAppFixture::SetUp();
         if (HasFatalFailure())
             return;
         ShowFrame();
     }
 
-    // The window as the program opened it, with rows to show and the feed let in.
+    // The feed trades every instrument many times a second, so that a window of one instrument's
+    // transactions fills, and its rises and falls show, within the wait. The monitor shows the
+    // trades of a large value, and the quicker the feed the smaller each trade: it keeps the
+    // feed's own pace.
+    static void QuickenFeed()
+    {
+        if (GetParam().kind == StyledKind::Monitor)
+            return;
+        SettingsManager store(QStringLiteral("Kelvora OnLine"));
+        ::Settings& feed = *store.GetSettings(QStringLiteral("Feed"), false);
+        feed[QStringLiteral("TickIntervalMs")] = QStringLiteral("50");
+        feed[QStringLiteral("TicksPerStep")] = QStringLiteral("40");
+        ASSERT_TRUE(store.Save(QStringLiteral("Feed")));
+    }
+
+    // A share that changes hands several times a second and whose price moves by many of its
+    // steps in a session, so that its rises and falls come quickly.
+    Asset LiquidInstrument() const
+    {
+        const std::vector<Asset> assets = Mediator().GetDefaultProvider()->GetAllAssets();
+        const auto liquid = std::find_if(assets.begin(), assets.end(),
+                                         [](const Asset& asset) { return asset.GetShortName() == QLatin1String("CZW"); });
+        return liquid == assets.end() ? assets.front() : *liquid;
+    }
+
+    // The window as the program opened it, with rows of the element to show and the feed let in.
     ModuleWndBase* Open()
     {
-        ModuleWndBase* window = OpenStyledWindow(GetParam().kind, Mediator(), Frame());
+        const LookRow& row = GetParam();
+        ModuleWndBase* window = OpenStyledWindow(row.kind, Mediator(), Frame());
         if (!window)
             return nullptr;
         window->ForceActivate();
-        WaitFor(*window, [](const auto& lines) { return lines.size() > 3; });
+        if (auto* feedWindow = dynamic_cast<FeedWindow*>(window); feedWindow && row.kind != StyledKind::Monitor)
+            feedWindow->SetAsset(LiquidInstrument());
+        if (row.tendency)
+        {
+            TransListCons* transactions = Mediator().GetConsumerManager()->GetTransListConsumer();
+            transactions->ChangeTldsParams(kColouringGroup, kColouringMode, kTendencyMode);
+            transactions->ApplyTldsParams();
+        }
+        // The statistics show their grids' headers before their figures come.
+        const std::size_t shownLines = row.kind == StyledKind::Statistics ? 8 : 3;
+        WaitFor(*window, [&row, shownLines](const auto& lines) {
+            return lines.size() > shownLines && !ShownRows::Colours(lines, row.element, Property::Colour).empty() &&
+                   !ShownRows::Colours(lines, row.other, Property::Colour).empty();
+        });
         return window;
     }
 
@@ -262,10 +390,15 @@ protected:
     }
     void Command(std::uint32_t id) { ASSERT_TRUE(Frame().OnCmdMsg(id, CmdTarget::kCommandCode, nullptr)) << id; }
 
+    // The height most of the element's lines show: the statistics' headers keep their font.
     static double Height(const std::vector<ShownRows::Line>& lines, Element element)
     {
-        const std::vector<double> heights = ShownRows::Heights(lines, element);
-        return heights.empty() ? 0 : *std::max_element(heights.begin(), heights.end());
+        std::map<double, int> counts;
+        for (double height : ShownRows::Heights(lines, element))
+            ++counts[height];
+        const auto most = std::max_element(counts.begin(), counts.end(),
+                                           [](const auto& a, const auto& b) { return a.second <= b.second; });
+        return most == counts.end() ? 0 : most->first;
     }
 
     // The one check a row's command leaves for its window wherever it shows: the blue shown on

@@ -3,9 +3,11 @@
 // are written in and on, and the height of their font. The first line of texts is the header;
 // the lines under it are the rows from the top, the first one a row of group 0 (odd), the next
 // of group 1 (even). Rendering does not let the feed in, so two readings with no events between
-// them show the same data.
+// them show the same data. In a list of transactions, newest first with the price second, a row
+// rose or fell against the row under it.
 
 #include <QColor>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -19,6 +21,7 @@ struct Line
 {
     // -1 for the header.
     int row = -1;
+    QStringList texts;
     std::vector<QColor> colours;
     std::vector<QColor> backgrounds;
     double height = 0;
@@ -30,6 +33,9 @@ enum class Element
     OddRows,
     EvenRows,
     AllRows,
+    // Rows of a list of transactions whose price is above (below) the price of the row under them.
+    RisingRows,
+    FallingRows,
 };
 
 enum class Property
