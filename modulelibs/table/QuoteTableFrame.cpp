@@ -297,7 +297,10 @@ QuoteTableFrame::TableLook QuoteTableFrame::TableLookOf(const QuoteTableModel& m
     look.styled = style != nullptr;
     look.rowHighlight = style ? Colour(style->GetValue(StyleTable::ParamRowHighlightColor), QColor(0xFF, 0xFF, 0xC8))
                               : QColor(0xFF, 0xFF, 0xC8);
-    look.cursor = style ? Colour(style->GetValue(StyleTable::ParamCursorColor), QColor(0x33, 0x66, 0xCC)) : QColor(0x33, 0x66, 0xCC);
+    // A value that is no colour is the cursor colour gallery's "Przezroczysty".
+    const QColor defaultCursor(0x33, 0x66, 0xCC);
+    look.cursor = style ? ColorRef(static_cast<quint32>(style->GetValue(StyleTable::ParamCursorColor))).ToQColor()
+                        : std::optional<QColor>(defaultCursor);
     if (style)
     {
         const GdiObject object = style->GetGdiObject(StyleTable::ParamGridPen);
@@ -382,9 +385,9 @@ std::vector<QuoteTableFrame::RowLook> QuoteTableFrame::RowLooksOf(const QuoteTab
             }
             if (changes.GetMode() == ChangeHighlight::Mode::Rows)
                 cell.back = Blend(cell.back, look.rowHighlight, rowStrength);
-            if (rowSelected && (look.rowCursor || field == look.selectedField))
+            if (rowSelected && look.cursor && (look.rowCursor || field == look.selectedField))
             {
-                cell.back = look.cursor;
+                cell.back = *look.cursor;
                 cell.fore = white;
             }
             cell.bold = changed && changes.IsBold();

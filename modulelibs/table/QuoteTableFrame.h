@@ -167,7 +167,8 @@ private:
         ChangeHighlight highlight;
         int highlightMs = 0;
         QColor rowHighlight;
-        QColor cursor;
+        // Empty for the transparent cursor ("Przezroczysty"): the cursor's cells keep their look.
+        std::optional<QColor> cursor;
         bool styled = false;
         std::optional<QPen> gridPen;
         bool horizontalGrid = false;
