@@ -116,6 +116,7 @@ QuoteTableFrame::TextsLook QuoteTableFrame::TextsLookOf(const QuoteTableModel& m
     look.offerLineIcons = settings.offerLineIcons;
     look.trendAgainstReference = settings.trendAgainstReference;
     look.font = view.font;
+    look.evenFont = view.evenFont.value_or(view.font);
     look.cellFonts = model.ElementFonts();
     look.boldChanges = ChangeHighlight::FromStyle(view.style).IsBold();
     return look;
@@ -149,10 +150,12 @@ QuoteTableFrame::CellText QuoteTableFrame::LaidOut(const QFontMetrics& metrics, 
 }
 
 QuoteTableFrame::RowTexts QuoteTableFrame::FormatRow(const QuoteTableRow& row, const TextsLook& texts,
-                                                      const QFontMetrics& metrics, const QFontMetrics& boldMetrics)
+                                                      const QFontMetrics& metrics, const QFontMetrics& boldMetrics,
+                                                      bool even)
 {
     RowTexts made;
     made.version = row.version;
+    made.even = even;
     made.comment = row.comment;
     made.offerLines = row.offerLines;
     made.cells.reserve(texts.columns.size());
@@ -176,7 +179,7 @@ QuoteTableFrame::RowTexts QuoteTableFrame::FormatRow(const QuoteTableRow& row, c
         }
         cell.source = text;
         // A cell in a font of its own is shaped as it comes: the caches hold the texts' font.
-        cell.font = CellFont(texts, row.id, field);
+        cell.font = CellFont(texts, row.id, field, even);
         const QFont& font = cell.font ? *cell.font : texts.font;
         const std::optional<QFontMetrics> ownMetrics = cell.font ? std::optional<QFontMetrics>(*cell.font) : std::nullopt;
         const QFontMetrics& fontMetrics = ownMetrics ? *ownMetrics : metrics;
@@ -227,25 +230,27 @@ int QuoteTableFrame::Format(const QuoteTableModel& model, const View& view)
     for (std::size_t r = static_cast<std::size_t>(std::max(0, view.firstRow)); r < rows.size() && y < view.size.height(); ++r)
     {
         const QuoteTableRow& row = *rows[r];
+        const bool even = r % 2 == 1;
         onView.insert(row.id);
         y += LineHeightOf(view, row) * std::max(1, row.offerLines);
         const auto known = m_texts.find(row.id);
         if (known != m_texts.end() && known->second.version == row.version && known->second.comment == row.comment
-            && known->second.offerLines == row.offerLines)
+            && known->second.offerLines == row.offerLines && known->second.even == even)
             continue;
-        m_texts[row.id] = FormatRow(row, *m_textsLook, metrics, boldMetrics);
+        m_texts[row.id] = FormatRow(row, *m_textsLook, metrics, boldMetrics, even);
         ++formatted;
     }
     std::erase_if(m_texts, [&onView](const auto& entry) { return !onView.contains(entry.first); });
     return formatted;
 }
 
-std::optional<QFont> QuoteTableFrame::CellFont(const TextsLook& texts, std::uint32_t rowId, int fieldId)
+std::optional<QFont> QuoteTableFrame::CellFont(const TextsLook& texts, std::uint32_t rowId, int fieldId, bool even)
 {
+    const QFont& rowFont = even ? texts.evenFont : texts.font;
     if (texts.cellFonts.Empty())
-        return std::nullopt;
+        return rowFont == texts.font ? std::nullopt : std::optional<QFont>(rowFont);
     const auto [face, size] = texts.cellFonts.Of(rowId, fieldId);
-    QFont font = texts.font;
+    QFont font = rowFont;
     if (!face.isEmpty())
         font.setFamily(face);
     if (size > 0)
@@ -292,7 +297,10 @@ QuoteTableFrame::TableLook QuoteTableFrame::TableLookOf(const QuoteTableModel& m
     look.styled = style != nullptr;
     look.rowHighlight = style ? Colour(style->GetValue(StyleTable::ParamRowHighlightColor), QColor(0xFF, 0xFF, 0xC8))
                               : QColor(0xFF, 0xFF, 0xC8);
-    look.cursor = style ? Colour(style->GetValue(StyleTable::ParamCursorColor), QColor(0x33, 0x66, 0xCC)) : QColor(0x33, 0x66, 0xCC);
+    // A value that is no colour is the cursor colour gallery's "Przezroczysty".
+    const QColor defaultCursor(0x33, 0x66, 0xCC);
+    look.cursor = style ? ColorRef(static_cast<quint32>(style->GetValue(StyleTable::ParamCursorColor))).ToQColor()
+                        : std::optional<QColor>(defaultCursor);
     if (style)
     {
         const GdiObject object = style->GetGdiObject(StyleTable::ParamGridPen);
@@ -377,9 +385,9 @@ std::vector<QuoteTableFrame::RowLook> QuoteTableFrame::RowLooksOf(const QuoteTab
             }
             if (changes.GetMode() == ChangeHighlight::Mode::Rows)
                 cell.back = Blend(cell.back, look.rowHighlight, rowStrength);
-            if (rowSelected && (look.rowCursor || field == look.selectedField))
+            if (rowSelected && look.cursor && (look.rowCursor || field == look.selectedField))
             {
-                cell.back = look.cursor;
+                cell.back = *look.cursor;
                 cell.fore = white;
             }
             cell.bold = changed && changes.IsBold();

@@ -56,7 +56,9 @@ public:
         // A row's line height where its cells' fonts make it taller; empty: lineHeight.
         std::function<int(const QuoteTableRow&)> rowLineHeight;
         bool rowCursor = false;
+        // The odd rows' font, which is the table's, and the even rows' one (empty: the same).
         QFont font;
+        std::optional<QFont> evenFont;
         // The width of each visible column at the font, in the table's order.
         std::vector<int> columnWidths;
         const StyleBase* style = nullptr;
@@ -123,6 +125,8 @@ private:
     struct RowTexts
     {
         std::uint64_t version = 0;
+        // Formatted as an even row, in the even rows' font.
+        bool even = false;
         QString comment;
         int offerLines = 0;
         std::vector<Cell> cells;
@@ -135,6 +139,7 @@ private:
         bool offerLineIcons = false;
         bool trendAgainstReference = false;
         QFont font;
+        QFont evenFont;
         // The fonts the table's parts give their cells.
         QuoteTableModel::CellFonts cellFonts;
         bool boldChanges = false;
@@ -162,7 +167,8 @@ private:
         ChangeHighlight highlight;
         int highlightMs = 0;
         QColor rowHighlight;
-        QColor cursor;
+        // Empty for the transparent cursor ("Przezroczysty"): the cursor's cells keep their look.
+        std::optional<QColor> cursor;
         bool styled = false;
         std::optional<QPen> gridPen;
         bool horizontalGrid = false;
@@ -203,13 +209,13 @@ private:
     using ShapedTexts = RecentTexts<std::pair<QList<QGlyphRun>, int>>;
     // The text shaped in the font (once when a cache keeps it) and cut to the width.
     static CellText LaidOut(const QFontMetrics& metrics, const QFont& font, const QString& text, int width, ShapedTexts* cache);
-    // The cell's font where its parts give it one other than the texts' font.
-    static std::optional<QFont> CellFont(const TextsLook& texts, std::uint32_t rowId, int fieldId);
+    // The cell's font where its parts or its row's parity give it one other than the texts' font.
+    static std::optional<QFont> CellFont(const TextsLook& texts, std::uint32_t rowId, int fieldId, bool even);
     static int LineHeightOf(const View& view, const QuoteTableRow& row);
     // The font a cell's texts are drawn in.
     static QFont FontOf(const TextsLook& texts, const Cell& text, bool bold);
     RowTexts FormatRow(const QuoteTableRow& row, const TextsLook& texts, const QFontMetrics& metrics,
-                       const QFontMetrics& boldMetrics);
+                       const QFontMetrics& boldMetrics, bool even);
     void PaintHeader(QPainter& painter, const TableLook& look) const;
     // The cells of the row whose look differs from before, from the first to the last.
     static QRect ChangedSpan(const TableLook& look, const RowLook& row, const RowLook& before);

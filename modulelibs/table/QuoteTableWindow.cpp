@@ -410,7 +410,8 @@ void QuoteTableWindow::EnsureSelectedVisible()
 
 int QuoteTableWindow::BaseRowHeight() const
 {
-    return FontLineHeight(TableFont()) + RowPadding();
+    // One height for both: the even rows' font may be the larger.
+    return std::max(FontLineHeight(TableFont()), FontLineHeight(RowsFont(QuoteTableModel::kEvenRows))) + RowPadding();
 }
 
 int QuoteTableWindow::RowPadding() const
@@ -562,9 +563,14 @@ bool QuoteTableWindow::OpenChartOfSelected()
 
 QFont QuoteTableWindow::TableFont() const
 {
+    return RowsFont(QuoteTableModel::kOddRows);
+}
+
+QFont QuoteTableWindow::RowsFont(int context) const
+{
     QFont tableFont = font();
-    tableFont.setPointSize(m_model.GetTdsParams(QuoteTableModel::kOddRows, QuoteTableModel::kFontSize));
-    if (const StyleBase* rows = m_model.RowStyle(QuoteTableModel::kOddRows))
+    tableFont.setPointSize(m_model.GetTdsParams(context, QuoteTableModel::kFontSize));
+    if (const StyleBase* rows = m_model.RowStyle(context))
     {
         const GdiObject rowsFont = rows->GetGdiObject(StyleTextField::ParamFont);
         if (const LogFont* face = rowsFont.Font(); face && !face->FaceName().isEmpty())
@@ -616,6 +622,7 @@ QuoteTableFrame::View QuoteTableWindow::FrameView() const
     view.rowLineHeight = LineHeights();
     view.rowCursor = m_rowCursor;
     view.font = TableFont();
+    view.evenFont = RowsFont(QuoteTableModel::kEvenRows);
     view.columnWidths = ColumnWidths();
     view.style = m_style.get();
     view.highlightMs = HighlightTimeMs();

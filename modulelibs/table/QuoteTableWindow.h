@@ -78,8 +78,10 @@ public:
     void Redraw(bool force);
     // Formats the rows on view whose data changed, as a paint would first; gives how many.
     int FormatFrame();
-    // The font of the rows: the size and face their style gives.
+    // The font of the rows: the size and face their style gives; the odd rows' one (the
+    // table's), or that of the rows of the context.
     QFont TableFont() const;
+    QFont RowsFont(int context) const;
     // The visible columns' widths at that font, and the height of a row of one line.
     const std::vector<int>& ColumnWidths() const;
     int BaseRowHeight() const;

@@ -99,9 +99,20 @@ int TransListWindow::Tendency(int index) const
     return change > 0 ? 1 : change < 0 ? -1 : 0;
 }
 
+bool TransListWindow::ColoursTendency() const
+{
+    return StyleParams().GetParam(kStyleGroup, StyleTransactionList::ParamColouringMode) == kTendencyMode;
+}
+
+int TransListWindow::RowTrend(int index) const
+{
+    // In the tendency colouring the rises' and falls' own styles tell them apart.
+    return ColoursTendency() ? 0 : Tendency(index);
+}
+
 int TransListWindow::RowGroup(int index) const
 {
-    if (StyleParams().GetParam(kStyleGroup, StyleTransactionList::ParamColouringMode) != kTendencyMode)
+    if (!ColoursTendency())
         return index % 2;
     // Rises take groups 2 and 3 in turn, falls 4 and 5, by the transaction's id.
     const int turn = static_cast<int>(Shown(index).id % 2);

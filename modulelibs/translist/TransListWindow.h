@@ -2,8 +2,9 @@
 // The transaction list: the transactions of one instrument in one session, newest first. It
 // keeps the newest kMaxTransactions of the running session; a past session date shows the
 // kept transactions of that date (the list fetches no history). In the tendency colouring mode
-// (2) rising transactions take the two rise colours in turn and falling ones the two fall
-// colours; otherwise rows alternate odd and even.
+// (2) rising transactions take the two rise styles in turn and falling ones the two fall
+// styles; otherwise rows (or columns) alternate odd and even, a rise or a fall painted in the
+// rise or fall colours of its row's style.
 
 #include "modulelibs/windows/PrintableFeedWindow.h"
 #include "platform/modules/Transaction.h"
@@ -61,6 +62,7 @@ protected:
     int RowCount() const override;
     QStringList Row(int index) const override;
     int RowGroup(int index) const override;
+    int RowTrend(int index) const override;
     bool ColoursColumns() const override
     {
         return StyleParams().GetParam(kStyleGroup, StyleTransactionList::ParamColouringMode) == kColumnsMode;
@@ -69,6 +71,7 @@ protected:
 private:
     // The change of the transaction's price against the one before it: +1, -1 or 0.
     int Tendency(int index) const;
+    bool ColoursTendency() const;
     void Refilter();
 
     std::function<QDate()> m_today;
