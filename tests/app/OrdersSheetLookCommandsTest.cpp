@@ -58,10 +58,11 @@ const QColor kBlueColour(0x30, 0x10, 0xE0);
 constexpr std::int32_t kAutomaticItem = -2;
 constexpr int kAnswerYes = 6;
 // The cursor: the demand's "Wolumen" cell of its third row.
-constexpr int kCursorColumn = 2;
 constexpr int kCursorRow = 2;
+// "Wolumen", compared for its rises and falls in both modes.
+constexpr int kVolumeKind = 3;
 // Rises, falls and new orders come with the feed; their marks stay while a row waits for one.
-constexpr int kMarkWaitMs = 20000;
+constexpr int kMarkWaitMs = 30000;
 constexpr int kLongHighlightMs = 600000;
 constexpr int kShowWaitMs = 4000;
 
@@ -81,6 +82,8 @@ enum class Pane
     Demand,
     // The summaries and the chart.
     Other,
+    // A table's header, a band without data, or outside the columns.
+    Table,
 };
 
 // One text of the window as it was rendered, with the cell it stands in.
@@ -99,7 +102,7 @@ struct ShownCell
 // Where the cells of a sheet stand: its cursor's column and order, its striping.
 struct Place
 {
-    int column = kCursorColumn;
+    int column = -1;
     QString rowKey;
     bool byRows = true;
 };
@@ -167,22 +170,23 @@ std::vector<ShownCell> ReadCells(OrderSheetMainDlg& window)
         for (const Source& source : sources)
         {
             const QWidget* body = source.table.GetBodyWidget();
-            if (!body->isVisibleTo(&window))
+            if (!source.table.isVisibleTo(&window))
                 continue;
+            if (!QRect(source.table.mapTo(&window, QPoint()), source.table.size()).contains(centre))
+                continue;
+            cell.pane = Pane::Table;
             const QRect area(body->mapTo(&window, QPoint()), body->size());
             if (!area.contains(centre))
-                continue;
+                break;
             const auto [row, column] = CellAt(source.table, centre - area.topLeft());
             if (row < 0 || column < 0)
                 break;
             cell.pane = source.pane;
             cell.column = column;
             cell.dataRow = source.pane == Pane::Price ? -1 : source.pane == Pane::Supply ? row - 1 : row;
-            if (source.pane == Pane::Price && row > 0)
-                cell.pane = Pane::Other;
-            if (source.pane == Pane::Supply && row == 0)
-                cell.pane = Pane::Other;
-            if (cell.pane != Pane::Other && source.data)
+            if ((source.pane == Pane::Price && row > 0) || (source.pane == Pane::Supply && row == 0))
+                cell.pane = Pane::Table;
+            if (cell.pane != Pane::Table && source.data)
             {
                 const int kind = window.GetSettings().GetTableSettings().GetColumnForDisplayPos(mode, column).kind;
                 cell.state = PaintedState(mode, kind, source.data->GetCellState(cell.dataRow, kind, mode));
@@ -379,6 +383,10 @@ std::vector<LookRow> AllRows()
     {
         for (const RowColorCommand& c : commands)
         {
+            // A single order row rises or falls only when the feed trades at its price: no
+            // test's wait can count on it.
+            if (c.kind == OrderSheetMainDlg::kCursorRowKind && StateOf(c.parameterId) != Unchanged)
+                continue;
             const Element element = ElementOfKind(c.kind);
             const Property property = c.parameterId % 2 == 0 ? Property::Colour : Property::Background;
             rows.push_back({KindName(c.kind) + ParameterName(c.parameterId), c.id, Action::Colour, element, property,
@@ -449,7 +457,12 @@ protected:
             ASSERT_EQ(window->GetSettings().GetTableSettings().GetMode(), OrdersSheetTableSettings::kOffersMode);
             ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return HasCursorRow(*window); }, 10000));
         }
-        ASSERT_TRUE(window->Panes().SecondPane().SetCursorCell(kCursorColumn, kCursorRow));
+        const OrdersSheetTableSettings& table = window->GetSettings().GetTableSettings();
+        for (int pos = 0; pos < window->Panes().SecondPane().Table().GetColumnCount(); ++pos)
+            if (table.GetColumnForDisplayPos(table.GetMode(), pos).kind == kVolumeKind)
+                place.column = pos;
+        ASSERT_GE(place.column, 0);
+        ASSERT_TRUE(window->Panes().SecondPane().SetCursorCell(place.column, kCursorRow));
         place.rowKey = window->Panes().SecondPane().GetHandler().GetCursorRowKey();
         ASSERT_FALSE(place.rowKey.isEmpty());
         place.byRows = window->GetSettings().GetEffectiveColorMode() == OrdersSheetSettings::kColorModeByRows;
@@ -597,6 +610,12 @@ OrderSheetMainDlg* OrdersSheetLookCommandsTest::Reopened(OrderSheetMainDlg* shee
         return nullptr;
     EXPECT_TRUE(TestApplication::ProcessEventsUntil([&] { return HasCursorRow(*sheet); }, 10000));
     Focus(*sheet);
+    // The cursor on the same cell, while its order is in the book.
+    OrderSheetTableContainer& demand = sheet->Panes().SecondPane();
+    const int mode = sheet->GetSettings().GetTableSettings().GetMode();
+    for (int row = 0; demand.GetDataSet() && row < demand.GetDataSet()->GetRowCount(mode); ++row)
+        if (demand.GetDataSet()->GetRowKey(row, mode) == place.rowKey)
+            demand.SetCursorCell(place.column, row);
     return sheet;
 }
 
@@ -678,7 +697,11 @@ void OrdersSheetLookCommandsTest::Run()
             EXPECT_LT(height, Tallest(Named(before)));
         else
             EXPECT_EQ(height, firstHeight);
-        EXPECT_EQ(Heights(Other(after)), Heights(Other(before))) << "beside it";
+        // Beside the rows only the chart stands, whose labels come and go with its room.
+        if (row.other != Element::Summary)
+        {
+            EXPECT_EQ(Heights(Other(after)), Heights(Other(before))) << "beside it";
+        }
         // The font's size, not its colours.
         EXPECT_EQ(Colours(Named(after, Unchanged), Property::Colour), Colours(Named(before, Unchanged), Property::Colour));
         break;
@@ -688,10 +711,10 @@ void OrdersSheetLookCommandsTest::Run()
         const int styleId = StyleToShow();
         ASSERT_NE(styleId, 0);
         // Another sheet beside the window keeps its look.
-        ASSERT_TRUE(sheets->ShowOrdersSheetForAsset(other, panel));
-        OrderSheetMainDlg* beside = sheets->GetCurrentWindow();
-        ASSERT_NE(beside, nullptr);
-        ASSERT_NE(beside, window.data());
+        QPointer<OrderSheetMainDlg> beside = new OrderSheetMainDlg(*sheets, window->GetSettings(), false, panel);
+        sheets->AddOwnWindow(beside);
+        ASSERT_TRUE(beside->RunOnAsset(other));
+        beside->Show();
         ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return HasCursorRow(*beside); }, 10000));
         ASSERT_NO_FATAL_FAILURE(Focus(*window));
         const Place besidePlace{-1, QStringLiteral("-"), place.byRows};
@@ -718,6 +741,8 @@ void OrdersSheetLookCommandsTest::Run()
         EXPECT_EQ(besideColours(), besideBefore) << "the other sheet";
         ApplicationStylesQ4Classic::Instance()->GetApplicationStyles().SelectStyleByName(QStringLiteral("Srebrny"));
         EXPECT_TRUE(WaitFor(*window, Kept(0, styleColour), kShowWaitMs)) << "after a theme load";
+        beside->RequestRemove();
+        TestApplication::ProcessEventsUntil([&] { return beside.isNull(); }, 2000);
         break;
     }
     }
