@@ -172,8 +172,15 @@ std::vector<ShownCell> ReadCells(OrderSheetMainDlg& window)
             const QWidget* body = source.table.GetBodyWidget();
             if (!source.table.isVisibleTo(&window))
                 continue;
-            if (!QRect(source.table.mapTo(&window, QPoint()), source.table.size()).contains(centre))
+            // A text of a row cut by the table's edge is painted partly outside it.
+            const QRect whole(source.table.mapTo(&window, QPoint()), source.table.size());
+            if (!whole.intersects(text.box.toAlignedRect()))
                 continue;
+            if (!whole.contains(centre))
+            {
+                cell.pane = Pane::Table;
+                break;
+            }
             cell.pane = Pane::Table;
             const QRect area(body->mapTo(&window, QPoint()), body->size());
             if (!area.contains(centre))
@@ -697,11 +704,7 @@ void OrdersSheetLookCommandsTest::Run()
             EXPECT_LT(height, Tallest(Named(before)));
         else
             EXPECT_EQ(height, firstHeight);
-        // Beside the rows only the chart stands, whose labels come and go with its room.
-        if (row.other != Element::Summary)
-        {
-            EXPECT_EQ(Heights(Other(after)), Heights(Other(before))) << "beside it";
-        }
+        EXPECT_EQ(Heights(Other(after)), Heights(Other(before))) << "beside it";
         // The font's size, not its colours.
         EXPECT_EQ(Colours(Named(after, Unchanged), Property::Colour), Colours(Named(before, Unchanged), Property::Colour));
         break;
