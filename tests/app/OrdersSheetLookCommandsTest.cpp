@@ -25,6 +25,7 @@
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/NotifyCodes.h"
 #include "platform/ui/NotifyInfo.h"
+#include "providers/simfeed/KelvoraOnLineProvider.h"
 #include "styles/engine/StyleTextField.h"
 #include "styles/engine/StylesContainer.h"
 #include "tests/app/OrdersSheetAppFixture.h"
@@ -449,6 +450,10 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(StartWithSheetModule());
+        if (GetParam().state != Unchanged)
+        {
+            ASSERT_NO_FATAL_FAILURE(QuickenFeed());
+        }
         ShowFrame();
         ApplicationStylesQ4Classic::Instance()->GetApplicationStyles().SelectStyleByName(QStringLiteral("Czarny"));
         ASSERT_TRUE(sheets->ShowOrdersSheetForAsset(asset, panel));
@@ -473,6 +478,18 @@ protected:
         place.rowKey = window->Panes().SecondPane().GetHandler().GetCursorRowKey();
         ASSERT_FALSE(place.rowKey.isEmpty());
         place.byRows = window->GetSettings().GetEffectiveColorMode() == OrdersSheetSettings::kColorModeByRows;
+    }
+
+    // The feed trades many times faster (kept for the restart): rises, falls and new orders
+    // come within a row's wait.
+    void QuickenFeed()
+    {
+        auto* feed = dynamic_cast<KelvoraOnLineProvider*>(Mediator().GetDefaultProvider());
+        ASSERT_NE(feed, nullptr);
+        SimFeedOptions options = feed->GetOptions();
+        options.tickInterval = std::chrono::milliseconds(50);
+        options.ticksPerStep = 200;
+        feed->ApplyOptions(options);
     }
 
     void ShowFrame()
