@@ -309,11 +309,11 @@ void OrdersSheetSettings::SetStyleEditState(int styleId, bool editing)
             m_ownStyle->CopySettingsFromSelectedStyle(chosen);
         return;
     }
-    if (styleId != kRestoreBackupStyleId)
+    // Only a preview in progress is taken back: the backup holds the window's style with the
+    // user's own colours and fonts, which a gallery left without a preview must not touch.
+    if (styleId != kRestoreBackupStyleId || !m_styleBackup)
         return;
-    if (m_styleBackup)
-        m_ownStyle->CopyFrom(*m_styleBackup, true);
-    m_ownStyle->CopySettingsFromSelectedStyle(FindNamedStyle(m_originStyleId));
+    m_ownStyle->CopyFrom(*m_styleBackup, true);
     m_styleBackup.reset();
 }
 
