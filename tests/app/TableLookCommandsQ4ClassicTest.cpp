@@ -366,17 +366,22 @@ protected:
         return true;
     }
 
-    // Selects the part of the row's context, as a click on the table's first row does for it.
+    // Selects the part of the row's context, as a click on the table's first row and the part's tab do.
     static void Select(QuoteTableWindow& table, Part part, int field)
     {
         QuoteTableModel& model = table.Model();
         const std::uint32_t first = model.VisibleRows().front()->id;
         switch (part)
         {
-        case Part::Instrument: model.Select(first, 0); break;
-        case Part::Cell: model.Select(first, field); break;
+        case Part::Instrument:
+            // As the instrument's tab does, the cursor covers the row.
+            model.Select(first, 0);
+            table.SetRowCursor(true);
+            break;
+        // A click on the first row's cell names its cell, column and sibling cells.
+        case Part::Cell:
         case Part::Column:
-        case Part::SiblingCells: model.Select(0, field); break;
+        case Part::SiblingCells: model.Select(first, field); break;
         default: model.Select(0, 0); break;
         }
     }
@@ -426,17 +431,8 @@ protected:
         }
     }
 
-    // The table as painted, without the cursor: the selection is kept for the ribbon's commands.
-    static QImage Grab(QuoteTableWindow& table)
-    {
-        QuoteTableModel& model = table.Model();
-        const std::uint32_t selectedRow = model.SelectedInstrument();
-        const int selectedField = model.SelectedField();
-        model.Select(0, 0);
-        const QImage image = Widened(table).grab().toImage();
-        model.Select(selectedRow, selectedField);
-        return image;
-    }
+    // The table as painted, the cursor on the part the ribbon's commands name.
+    static QImage Grab(QuoteTableWindow& table) { return Widened(table).grab().toImage(); }
 
     // Wide enough for every column the rows are read in, as a user widens a table.
     static QuoteTableWindow& Widened(QuoteTableWindow& table)
@@ -658,8 +654,9 @@ TEST_P(TableLookCommandsTest, TheCommandShowsItsChangeOnThePartItNamesOnly)
         }
         // The font's size, not its colours.
         EXPECT_EQ(after.back.name(), before.back.name());
+        // Read on and off the cursor, a text's edges differ by a pixel; a font step is several.
         const int width = after.textWidth;
-        kept = [width](QuoteTableWindow& shown) { return Paint(shown, kBlueColour).first.textWidth == width; };
+        kept = [width](QuoteTableWindow& shown) { return std::abs(Paint(shown, kBlueColour).first.textWidth - width) <= 2; };
         break;
     }
     case Action::Style:
