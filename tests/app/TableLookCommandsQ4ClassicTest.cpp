@@ -4,8 +4,10 @@
 // gallery gives the cell back, choosing keeps it; the rise and fall colours show on a price that
 // has just risen or fallen; the automatic colour and the "Przywróć" commands give back what an
 // earlier command changed; the font steps change the size of the part's texts; a style pointed
-// at in a style gallery shows and goes when left. What was chosen shows the same in a window file
-// read back and after a restart, and a chosen style stays through a theme load.
+// at in a style gallery shows and goes when left. The cursor stays on the part as the user left
+// it. The display options (row layouts, offer lines, price precision, trend arrows, the scroll
+// bar, the row cursor) show theirs too. What was chosen shows the same in a window file read back
+// and after a restart, and a chosen style stays through a theme load.
 
 #include "core/mediator/AppMediator.h"
 #include "modulelibs/table/QuoteTableWindow.h"
@@ -408,8 +410,9 @@ protected:
         return QRect(x, y, width, table.RowHeight(*rows[place.row]));
     }
 
-    // The price and bid of the first two rows rise or fall now, as the row's colours ask; the
-    // rise and fall colours show while the table colours its changes so.
+    // The price and bid of the first two rows rise or fall now, as the row's colours ask. The
+    // shipped styles light a changed row instead: the table's style is set to colour changes in
+    // the rise and fall colours, as its edit's "Kolory wzrostów i spadków" does.
     static void ChangePrices(QuoteTableWindow& table, int parameter)
     {
         if (!IsRise(parameter) && !IsFall(parameter))
