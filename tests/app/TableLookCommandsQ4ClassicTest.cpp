@@ -417,8 +417,12 @@ protected:
     {
         if (!IsRise(parameter) && !IsFall(parameter))
             return;
+        // Held, not fading, so that a change shows its colour whole for the highlight's time.
         if (const std::shared_ptr<StyleBase>& style = table.GetStyle())
+        {
             style->SetValue(StyleTable::ParamColouringMode, 1);
+            style->SetValue(StyleTable::ParamAnimate, 0);
+        }
         const double factor = IsRise(parameter) ? 1.01 : 0.99;
         QuoteTableModel& model = table.Model();
         const auto rows = model.VisibleRows();
