@@ -387,8 +387,15 @@ std::vector<QuoteTableFrame::RowLook> QuoteTableFrame::RowLooksOf(const QuoteTab
                 cell.back = Blend(cell.back, look.rowHighlight, rowStrength);
             if (rowSelected && look.cursor && (look.rowCursor || field == look.selectedField))
             {
-                cell.back = *look.cursor;
-                cell.fore = white;
+                // The colours the user gave the cell's part stay in sight under the cursor.
+                cell.framed = ownParams && std::any_of(kRowColourParameters.begin(), kRowColourParameters.end(), [&](int parameter) {
+                                  return QuoteTableModel::ElementParam(look.params, row.id, field, parameter).has_value();
+                              });
+                if (!cell.framed)
+                {
+                    cell.back = *look.cursor;
+                    cell.fore = white;
+                }
             }
             cell.bold = changed && changes.IsBold();
             rowLook.cells.push_back(std::move(cell));
@@ -618,6 +625,12 @@ void QuoteTableFrame::PaintRow(QPainter& painter, const LineMetrics& metrics, co
         painter.fillRect(QRect(runStart, row.y, x - runStart, row.height), back);
     }
     PaintGridLines(painter, look, row, painted);
+    x = look.left;
+    for (std::size_t i = 0; i < row.cells.size(); x += columns[i].width, ++i)
+    {
+        if (painted[i] && row.cells[i].framed && look.cursor)
+            PaintCursorFrame(painter, *look.cursor, QRect(x, row.y, columns[i].width, row.height));
+    }
     const std::vector<Cell>& texts = m_texts.at(row.id).cells;
     batches.Clear();
     x = look.left;
@@ -627,6 +640,15 @@ void QuoteTableFrame::PaintRow(QPainter& painter, const LineMetrics& metrics, co
             PaintCellText(painter, metrics, look, row, texts[i], i, x, batches);
     }
     batches.Draw(painter);
+}
+
+void QuoteTableFrame::PaintCursorFrame(QPainter& painter, const QColor& cursor, const QRect& cell)
+{
+    const int width = std::min({kCursorFrameWidth, cell.width() / 2, cell.height() / 2});
+    painter.fillRect(QRect(cell.left(), cell.top(), cell.width(), width), cursor);
+    painter.fillRect(QRect(cell.left(), cell.bottom() + 1 - width, cell.width(), width), cursor);
+    painter.fillRect(QRect(cell.left(), cell.top(), width, cell.height()), cursor);
+    painter.fillRect(QRect(cell.right() + 1 - width, cell.top(), width, cell.height()), cursor);
 }
 
 QRegion QuoteTableFrame::Update(const QuoteTableModel& model, const View& view)

@@ -38,6 +38,8 @@ class QuoteTableFrame
 public:
     // Room between a cell's edge and its text.
     static constexpr int kCellPadding = 4;
+    // The outline of a selected cell that keeps its own colours.
+    static constexpr int kCursorFrameWidth = 2;
 
     // What the window gives a frame besides its table.
     struct View
@@ -188,6 +190,8 @@ private:
         QColor back;
         QColor fore;
         bool bold = false;
+        // A selected cell whose part has colours of its own shows them, outlined in the cursor's.
+        bool framed = false;
         bool operator==(const CellLook&) const = default;
     };
     // One row on view: where it is and how each of its cells shows.
@@ -219,6 +223,7 @@ private:
     void PaintHeader(QPainter& painter, const TableLook& look) const;
     // The cells of the row whose look differs from before, from the first to the last.
     static QRect ChangedSpan(const TableLook& look, const RowLook& row, const RowLook& before);
+    static void PaintCursorFrame(QPainter& painter, const QColor& cursor, const QRect& cell);
     // Paints the row's cells that meet the region; the batches gather its texts.
     void PaintRow(QPainter& painter, const LineMetrics& metrics, const TableLook& look, const RowLook& row,
                   const QRegion& region, GlyphBatches& batches) const;
