@@ -59,7 +59,7 @@ constexpr int kLargePoints = 20;
 constexpr int kDashed = 1;
 constexpr int kWideIndex = 3;
 // A window shows rises, falls and new orders as the feed brings them.
-constexpr int kFeedWaitMs = 5000;
+constexpr int kFeedWaitMs = 12000;
 
 enum class Kind
 {
