@@ -58,8 +58,8 @@ constexpr int kLargePoints = 20;
 // The dashed line type, and a wide line.
 constexpr int kDashed = 1;
 constexpr int kWideIndex = 3;
-// A window shows rises, falls and new orders as the feed brings them.
-constexpr int kFeedWaitMs = 12000;
+// A window shows its rows, and the highlights of changes, as the feed brings them.
+constexpr int kFeedWaitMs = 8000;
 
 enum class Kind
 {
@@ -309,30 +309,26 @@ const Place kRows{{0.0, 0.06, 1.0, 0.94}, true};
 const Place kHeader{{0.0, 0.0, 1.0, 0.06}};
 
 void AddRowStyleRows(std::vector<EditRow>& rows, const std::string& prefix, Kind kind, std::uint32_t tab,
-                     std::uint32_t face, const Place& element, const Place& other, int parity, bool trend)
+                     std::uint32_t face, const Place& element, const Place& other, int parity)
 {
     Place lines{element.area, false, parity};
     Place between{element.area, false, 1 - parity};
     AddFontRows(rows, prefix, kind, tab, face, face + 1, lines, between);
-    if (!trend)
-        return AddTextStyleColours(rows, prefix, kind, tab, {{"FontColour", face + 2}}, {{"Back", face + 5}}, element, other);
-    AddTextStyleColours(rows, prefix, kind, tab,
-                        {{"FontColour", face + 2}, {"FontRise", face + 3}, {"FontFall", face + 4}},
-                        {{"Back", face + 5}, {"BackRise", face + 6}, {"BackFall", face + 7}}, element, other);
+    AddTextStyleColours(rows, prefix, kind, tab, {{"FontColour", face + 2}}, {{"Back", face + 5}}, element, other);
 }
 
 void AddDetailsRows(std::vector<EditRow>& rows)
 {
-    AddRowStyleRows(rows, "DetailsOdd", Kind::Details, 33144, 33160, kRows, kHeader, 0, true);
-    AddRowStyleRows(rows, "DetailsEven", Kind::Details, 33144, 33170, kRows, kHeader, 1, true);
+    // A rise or a fall on rows of one parity comes when the feed brings it, within no bounded wait.
+    AddRowStyleRows(rows, "DetailsOdd", Kind::Details, 33144, 33160, kRows, kHeader, 0);
+    AddRowStyleRows(rows, "DetailsEven", Kind::Details, 33144, 33170, kRows, kHeader, 1);
     AddGridRows(rows, "Details", Kind::Details, 33143, 33145, 33146, 33147, 33148, 33149, kRows);
 }
 
 void AddOffersRows(std::vector<EditRow>& rows)
 {
-    // The offers window paints no rises and falls of its rows.
-    AddRowStyleRows(rows, "OffersOdd", Kind::Offers, 33180, 33208, kRows, kHeader, 0, false);
-    AddRowStyleRows(rows, "OffersEven", Kind::Offers, 33180, 33218, kRows, kHeader, 1, false);
+    AddRowStyleRows(rows, "OffersOdd", Kind::Offers, 33180, 33208, kRows, kHeader, 0);
+    AddRowStyleRows(rows, "OffersEven", Kind::Offers, 33180, 33218, kRows, kHeader, 1);
     AddGridRows(rows, "Offers", Kind::Offers, 33179, 33193, 33194, 33195, 33196, 33197, kRows);
 }
 
