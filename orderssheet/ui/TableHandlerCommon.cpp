@@ -322,14 +322,30 @@ void TableHandlerCommon::PaintCell(QPainter& painter, const QRect& cell, int dat
     {
         const QColor gridColour = gridPen->color();
         const int thickness = std::max(1, gridPen->width());
+        // A dashed or dotted line type is stroked along the strip's middle, in its pattern.
+        const auto line = [&](const QRect& strip) {
+            if (gridPen->style() == Qt::SolidLine)
+                return painter.fillRect(strip, gridColour);
+            QPen pen(*gridPen);
+            pen.setWidth(thickness);
+            pen.setCapStyle(Qt::FlatCap);
+            painter.save();
+            painter.setPen(pen);
+            const QPointF middle = QRectF(strip).center();
+            if (strip.width() > strip.height())
+                painter.drawLine(QPointF(strip.left(), middle.y()), QPointF(strip.right() + 1, middle.y()));
+            else
+                painter.drawLine(QPointF(middle.x(), strip.top()), QPointF(middle.x(), strip.bottom() + 1));
+            painter.restore();
+        };
         const bool vertical = style.GetValue(StyleOrdersSheet::ParamVGridVisible) == 1 && !noValue;
         if (style.GetValue(StyleOrdersSheet::ParamHGridVisible) == 1 && !currentValueTable)
-            painter.fillRect(QRect(cell.left(), cell.bottom() - thickness + 1, cell.width(), thickness), gridColour);
+            line(QRect(cell.left(), cell.bottom() - thickness + 1, cell.width(), thickness));
         if (vertical)
         {
-            painter.fillRect(QRect(cell.right() - thickness + 1, cell.top(), thickness, cell.height()), gridColour);
+            line(QRect(cell.right() - thickness + 1, cell.top(), thickness, cell.height()));
             if (currentValueTable)
-                painter.fillRect(QRect(cell.left() - thickness, cell.top(), thickness, cell.height()), gridColour);
+                line(QRect(cell.left() - thickness, cell.top(), thickness, cell.height()));
         }
     }
 

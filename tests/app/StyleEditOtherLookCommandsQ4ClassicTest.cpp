@@ -1,0 +1,824 @@
+// Every command of the style-editing tabs of the orders sheet, the session statistics, the chart
+// window, the chart element, the formation, details and offers that changes the look shows its
+// change on the edited window: a colour pointed at in its gallery shows on the element it names
+// and not on the element beside it, leaving the gallery gives the look back, choosing it keeps it;
+// a font face or size pointed at changes the element's texts only; a line type or width pointed
+// at changes the grid line drawn; a check box or choice changes what it names. "Zapisz" keeps the
+// change on the window, and so do loading the theme again and a restart.
+
+#include "app/CmdTargetGeneral.h"
+#include "charts/ui/ChartCommandIds.h"
+#include "core/engine/ConsumerManager.h"
+#include "core/mediator/AppMediator.h"
+#include "modulelibs/chart/ChartLayout.h"
+#include "modulelibs/chart/ChartModuleConsumer.h"
+#include "modulelibs/chart/ChartWindow.h"
+#include "orderssheet/ui/OrdersSheetCommandIds.h"
+#include "platform/modules/IGenericModule.h"
+#include "platform/modules/ModuleCmdTargetIds.h"
+#include "platform/modules/ModuleWndBase.h"
+#include "platform/modules/ProviderBase.h"
+#include "platform/toolkit/GalleryControl.h"
+#include "platform/toolkit/RibbonTabBase.h"
+#include "platform/ui/CmdTarget.h"
+#include "platform/ui/NotifyCodes.h"
+#include "platform/ui/NotifyInfo.h"
+#include "ribbon/QuorvantaRibbonBar.h"
+#include "sessionstats/ui/SessionStatisticsStyleCmdIds.h"
+#include "styles/engine/StyleFormation.h"
+#include "styles/ui/ChartStyleCommandIds.h"
+#include "styles/ui/OrdersSheetStyleCmdIds.h"
+#include "styles/ui/StyleEditCmdHelper.h"
+#include "tests/app/StyleEditingAppFixture.h"
+#include "tests/app/StyledWindowKinds.h"
+#include "tests/support/ui/PaintedTexts.h"
+#include "tests/support/ui/TestApplication.h"
+#include "workspace/ui/PanelView.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+// A blue no shipped style holds, as a COLORREF (0x00BBGGRR).
+constexpr std::uint32_t kBlue = 0x00E01030;
+const QColor kBlueColour(0x30, 0x10, 0xE0);
+// A face much narrower than the shipped ones, and a size larger than theirs.
+const QString kNarrowFace = QStringLiteral("Nimbus Sans Narrow");
+constexpr int kLargePoints = 20;
+// The dashed line type, and a wide line.
+constexpr int kDashed = 1;
+constexpr int kWideIndex = 3;
+// A window shows its rows, and the highlights of changes, as the feed brings them.
+constexpr int kFeedWaitMs = 8000;
+
+enum class Kind
+{
+    Sheet,
+    Statistics,
+    ChartWindow,
+    ChartElement,
+    Formation,
+    Details,
+    Offers,
+};
+
+enum class Control
+{
+    Colour,    // colour gallery
+    FontName,  // font-name list
+    FontSize,  // font-size list
+    PenType,   // line-type list
+    PenWidth,  // line-width list
+    Toggle,    // check box
+    Pick,      // a command that sets one value of a choice
+};
+
+// What the element shows of the command's change.
+enum class Shows
+{
+    TextColour,  // the blue as its texts' colour
+    TextBack,    // the blue behind its texts
+    Pixels,      // the blue anywhere in it
+    Width,       // its texts' width per letter
+    Height,      // its texts' height
+    LinePixels,  // how much of it the line drawn in the blue covers
+    Lines,       // the blue behind its texts on every line (colouring by columns)
+};
+
+// A part of the window, as fractions of its size; alternate: every other line of texts in it
+// (a row style), the lines between showing nothing of the change.
+struct Place
+{
+    QRectF area{0, 0, 1, 1};
+    bool alternate = false;
+    // Only the lines of texts of this parity from the top (0 the first line's), or all.
+    int parity = -1;
+};
+
+struct EditRow
+{
+    std::string name;
+    Kind kind;
+    std::uint32_t tab;
+    std::uint32_t id;
+    Control control;
+    Shows shows;
+    Place element;
+    // The element the command leaves as it was, and what of it is read there.
+    Place other;
+    Shows otherShows;
+    // A colour gallery whose blue is chosen first, on its tab, to draw the line or the colouring read.
+    std::uint32_t first = 0;
+    std::uint32_t firstTab = 0;
+};
+
+void PrintTo(const EditRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+const Place kWhole{};
+
+// ---- The rows ----
+
+namespace Sheet = OrdersSheetStyleCmdIds;
+namespace Statistics = SessionStatisticsStyleCmdIds;
+namespace Chart = ChartStyleCmd;
+
+// The orders sheet: the asks' table above, the price row, the bids' table below, the summary
+// pane at the right.
+const Place kSheetRows{{0.0, 0.56, 0.84, 0.44}, true};
+const Place kSheetPriceRow{{0.0, 0.505, 0.84, 0.035}};
+const Place kSheetTables{{0.0, 0.0, 0.84, 1.0}};
+const Place kSheetSummary{{0.87, 0.0, 0.13, 1.0}};
+
+// Rows of a row style's colours: font colours then backgrounds.
+void AddTextStyleColours(std::vector<EditRow>& rows, const std::string& prefix, Kind kind, std::uint32_t tab,
+                         const std::vector<std::pair<const char*, std::uint32_t>>& fonts,
+                         const std::vector<std::pair<const char*, std::uint32_t>>& backs, const Place& element,
+                         const Place& other)
+{
+    for (const auto& [name, id] : fonts)
+        rows.push_back({prefix + name, kind, tab, id, Control::Colour, Shows::TextColour, element, other, Shows::TextColour});
+    for (const auto& [name, id] : backs)
+        rows.push_back({prefix + name, kind, tab, id, Control::Colour, Shows::TextBack, element, other, Shows::TextBack});
+}
+
+void AddFontRows(std::vector<EditRow>& rows, const std::string& prefix, Kind kind, std::uint32_t tab,
+                 std::uint32_t face, std::uint32_t size, const Place& element, const Place& other)
+{
+    rows.push_back({prefix + "Font", kind, tab, face, Control::FontName, Shows::Width, element, other, Shows::Width});
+    rows.push_back({prefix + "FontSize", kind, tab, size, Control::FontSize, Shows::Height, element, other, Shows::Height});
+}
+
+// The grid: its colour, line type and width, its two check boxes.
+void AddGridRows(std::vector<EditRow>& rows, const std::string& prefix, Kind kind, std::uint32_t tab,
+                 std::uint32_t horizontal, std::uint32_t vertical, std::uint32_t colour, std::uint32_t type,
+                 std::uint32_t width, const Place& grid)
+{
+    rows.push_back({prefix + "GridColour", kind, tab, colour, Control::Colour, Shows::Pixels, grid, kWhole, Shows::TextColour});
+    rows.push_back({prefix + "GridType", kind, tab, type, Control::PenType, Shows::LinePixels, grid, kWhole,
+                    Shows::TextColour, colour});
+    rows.push_back({prefix + "GridWidth", kind, tab, width, Control::PenWidth, Shows::LinePixels, grid, kWhole,
+                    Shows::TextColour, colour});
+    rows.push_back({prefix + "HorizontalGrid", kind, tab, horizontal, Control::Toggle, Shows::LinePixels, grid, kWhole,
+                    Shows::TextColour, colour});
+    rows.push_back({prefix + "VerticalGrid", kind, tab, vertical, Control::Toggle, Shows::LinePixels, grid, kWhole,
+                    Shows::TextColour, colour});
+}
+
+void AddSheetRows(std::vector<EditRow>& rows)
+{
+    const Kind kind = Kind::Sheet;
+    const char* names[] = {"FontColour", "FontRise", "FontFall", "FontNewOrder", "Back", "BackRise", "BackFall", "BackNewOrder"};
+    const char* elements[] = {"SheetOdd", "SheetEven", "SheetPriceRow"};
+    for (const Sheet::ElementIds& element : Sheet::kElements)
+    {
+        const std::string prefix = elements[element.relation];
+        const bool price = element.relation == 2;
+        const Place& place = price ? kSheetPriceRow : kSheetRows;
+        const Place& other = price ? kSheetRows : kSheetPriceRow;
+        // The font colour and the background: rises, falls and new orders come with the feed.
+        for (const std::size_t index : {std::size_t(0), std::size_t(4)})
+        {
+            const Shows shows = index < 4 ? Shows::TextColour : Shows::TextBack;
+            rows.push_back({prefix + names[index], kind, element.tab, element.colours[index], Control::Colour, shows,
+                            place, other, shows});
+        }
+        AddFontRows(rows, prefix, kind, element.tab, element.fontName, element.fontSize, place, other);
+    }
+    AddGridRows(rows, "Sheet", kind, Sheet::TAB_GENERAL, Sheet::ID_HORIZONTAL_GRID, Sheet::ID_VERTICAL_GRID,
+                Sheet::ID_GRID_COLOUR, Sheet::ID_LINE_TYPE, Sheet::ID_LINE_WIDTH, kSheetTables);
+    // The odd rows' background in the blue: colouring by columns puts it on every line.
+    rows.push_back({"SheetColourColumns", kind, Sheet::TAB_GENERAL, Sheet::ID_COLOUR_COLUMNS, Control::Pick, Shows::Lines,
+                    kSheetRows, kSheetPriceRow, Shows::TextBack, 204, Sheet::TAB_ROWS});
+    // The values and the chart of the summary pane; the indicators stand at the tables' right
+    // edge, which a restarted sheet narrower than its table scrolls out of sight.
+    for (const Sheet::SummaryColour& colour : Sheet::kSummaryColours)
+        if (colour.group != Sheet::GROUP_INDICATORS)
+            rows.push_back({"SheetSummary" + std::to_string(colour.id), kind, Sheet::TAB_SUMMARY_COLOURS, colour.id,
+                            Control::Colour, Shows::Pixels, kSheetSummary, kSheetTables, Shows::TextBack});
+}
+
+// The statistics' summary: rises at the top left, falls under them, turnover at the top right,
+// transactions under it; the overall bar at the bottom.
+const Place kRises{{0.0, 0.15, 0.42, 0.3}};
+const Place kFalls{{0.0, 0.5, 0.42, 0.28}};
+const Place kTurnover{{0.42, 0.15, 0.58, 0.3}};
+const Place kTransactions{{0.42, 0.5, 0.58, 0.28}};
+const Place kBar{{0.0, 0.79, 1.0, 0.21}};
+const Place kGrids{{0.0, 0.1, 1.0, 0.68}};
+
+void AddStatisticsRows(std::vector<EditRow>& rows)
+{
+    const Kind kind = Kind::Statistics;
+    struct Block
+    {
+        const char* name;
+        std::uint32_t tab;
+        std::uint32_t first;
+        Place place;
+        Place other;
+    };
+    const Block blocks[] = {
+        {"StatisticsRises", 33444, Statistics::ID_RISES_BLOCK, kRises, kTurnover},
+        {"StatisticsFalls", 33445, Statistics::ID_FALLS_BLOCK, kFalls, kTransactions},
+        {"StatisticsTurnover", 33446, Statistics::ID_TURNOVER_BLOCK, kTurnover, kRises},
+        {"StatisticsTransactions", 33447, Statistics::ID_TRANSACTIONS_BLOCK, kTransactions, kFalls},
+    };
+    for (const Block& block : blocks)
+    {
+        AddFontRows(rows, block.name, kind, block.tab, block.first + 1, block.first + 2, block.place, block.other);
+        // The colours on a rise and on a fall are not used by the statistics window.
+        AddTextStyleColours(rows, block.name, kind, block.tab, {{"FontColour", block.first + 3}},
+                            {{"Back", block.first + 6}}, block.place, block.other);
+    }
+    AddGridRows(rows, "Statistics", kind, 33380, Statistics::ID_HORIZONTAL_GRID, Statistics::ID_VERTICAL_GRID,
+                Statistics::ID_GRID_COLOUR, Statistics::ID_LINE_TYPE, Statistics::ID_LINE_WIDTH, kGrids);
+    rows.push_back({"StatisticsHighlightColour", kind, 33380, Statistics::ID_HIGHLIGHT_COLOUR, Control::Colour,
+                    Shows::TextBack, kGrids, kBar, Shows::Pixels});
+    for (const auto& [name, id] : std::vector<std::pair<const char*, std::uint32_t>>{{"BarRises", Statistics::ID_BAR_RISES},
+                                                                                     {"BarNoChange", Statistics::ID_BAR_NO_CHANGE},
+                                                                                     {"BarFalls", Statistics::ID_BAR_FALLS},
+                                                                                     {"BarBack", Statistics::ID_BAR_BACKGROUND}})
+        rows.push_back({std::string("Statistics") + name, kind, 33453, id, Control::Colour, Shows::Pixels, kBar, kGrids,
+                        Shows::Pixels});
+    rows.push_back({"StatisticsBarFontColour", kind, 33453, Statistics::ID_BAR_FONT_COLOUR, Control::Colour,
+                    Shows::TextColour, kBar, kGrids, Shows::TextColour});
+    AddFontRows(rows, "StatisticsBar", kind, 33453, Statistics::ID_BAR_FONT, Statistics::ID_BAR_FONT_SIZE, kBar, kGrids);
+}
+
+// The chart: its price view and volume view, the value axis at the right, the time axis under
+// each view.
+const Place kChartViews{{0.0, 0.0, 0.9, 1.0}};
+const Place kChartAxis{{0.9, 0.0, 0.1, 1.0}};
+
+void AddChartWindowRows(std::vector<EditRow>& rows)
+{
+    const Kind kind = Kind::ChartWindow;
+    const std::uint32_t tab = 33309;
+    AddGridRows(rows, "ChartWindow", kind, tab, Chart::ID_HORIZONTAL_GRID, Chart::ID_VERTICAL_GRID, Chart::ID_GRID_COLOUR,
+                Chart::ID_GRID_TYPE, Chart::ID_GRID_WIDTH, kChartViews);
+    rows.push_back({"ChartWindowBackground", kind, tab, Chart::ID_BACKGROUND, Control::Colour, Shows::TextBack, kWhole,
+                    kWhole, Shows::TextColour});
+    // Every text of the chart is an axis' label; their colour is the neighbour of their font.
+    rows.push_back({"ChartWindowAxisFont", kind, tab, Chart::ID_AXIS_FONT, Control::FontName, Shows::Width, kWhole, kWhole,
+                    Shows::TextColour});
+    rows.push_back({"ChartWindowAxisFontSize", kind, tab, Chart::ID_AXIS_FONT_SIZE, Control::FontSize, Shows::Height,
+                    kWhole, kWhole, Shows::TextColour});
+    rows.push_back({"ChartWindowIndicator", kind, tab, Chart::ID_INDICATOR, Control::Colour, Shows::Pixels, kChartViews,
+                    kWhole, Shows::TextColour});
+}
+
+// The chart element edited is the price series, drawn as a line.
+void AddChartElementRows(std::vector<EditRow>& rows)
+{
+    const Kind kind = Kind::ChartElement;
+    const std::uint32_t tab = 33361;
+    rows.push_back({"ChartElementLineColour", kind, tab, Chart::ID_LINE_COLOUR, Control::Colour, Shows::Pixels,
+                    kChartViews, kWhole, Shows::TextColour});
+    rows.push_back({"ChartElementLineType", kind, tab, Chart::ID_LINE_TYPE, Control::PenType, Shows::LinePixels,
+                    kChartViews, kWhole, Shows::TextColour, Chart::ID_LINE_COLOUR});
+}
+
+// The formation edited is a trend line drawn across the prices.
+void AddFormationRows(std::vector<EditRow>& rows)
+{
+    const Kind kind = Kind::Formation;
+    const std::uint32_t tab = 33635;
+    rows.push_back({"FormationBaseColour", kind, tab, Chart::ID_BASE_COLOUR, Control::Colour, Shows::Pixels, kChartViews,
+                    kWhole, Shows::TextColour});
+    rows.push_back({"FormationBaseType", kind, tab, Chart::ID_BASE_TYPE, Control::PenType, Shows::LinePixels,
+                    kChartViews, kWhole, Shows::TextColour, Chart::ID_BASE_COLOUR});
+    rows.push_back({"FormationBaseWidth", kind, tab, Chart::ID_BASE_WIDTH, Control::PenWidth, Shows::LinePixels,
+                    kChartViews, kWhole, Shows::TextColour, Chart::ID_BASE_COLOUR});
+}
+
+// Details and offers: rows of a label and a value; every other row is odd.
+const Place kRows{{0.0, 0.06, 1.0, 0.94}, true};
+const Place kHeader{{0.0, 0.0, 1.0, 0.06}};
+
+void AddRowStyleRows(std::vector<EditRow>& rows, const std::string& prefix, Kind kind, std::uint32_t tab,
+                     std::uint32_t face, const Place& element, const Place& other, int parity)
+{
+    Place lines{element.area, false, parity};
+    Place between{element.area, false, 1 - parity};
+    AddFontRows(rows, prefix, kind, tab, face, face + 1, lines, between);
+    AddTextStyleColours(rows, prefix, kind, tab, {{"FontColour", face + 2}}, {{"Back", face + 5}}, element, other);
+}
+
+void AddDetailsRows(std::vector<EditRow>& rows)
+{
+    // A rise or a fall on rows of one parity comes when the feed brings it, within no bounded wait.
+    AddRowStyleRows(rows, "DetailsOdd", Kind::Details, 33144, 33160, kRows, kHeader, 0);
+    AddRowStyleRows(rows, "DetailsEven", Kind::Details, 33144, 33170, kRows, kHeader, 1);
+    AddGridRows(rows, "Details", Kind::Details, 33143, 33145, 33146, 33147, 33148, 33149, kRows);
+}
+
+void AddOffersRows(std::vector<EditRow>& rows)
+{
+    AddRowStyleRows(rows, "OffersOdd", Kind::Offers, 33180, 33208, kRows, kHeader, 0);
+    AddRowStyleRows(rows, "OffersEven", Kind::Offers, 33180, 33218, kRows, kHeader, 1);
+    AddGridRows(rows, "Offers", Kind::Offers, 33179, 33193, 33194, 33195, 33196, 33197, kRows);
+}
+
+std::vector<EditRow> AllRows()
+{
+    std::vector<EditRow> rows;
+    AddSheetRows(rows);
+    AddStatisticsRows(rows);
+    AddChartWindowRows(rows);
+    AddChartElementRows(rows);
+    AddFormationRows(rows);
+    AddDetailsRows(rows);
+    AddOffersRows(rows);
+    return rows;
+}
+
+// ---- What the window shows ----
+
+struct Reading
+{
+    QSize size;
+    std::vector<PaintedTexts::Text> texts;
+    QImage image;
+};
+
+Reading Read(QWidget& window)
+{
+    Reading reading;
+    reading.size = window.size();
+    PaintedTexts painted(window.size());
+    window.render(&painted);
+    reading.texts = painted.Texts();
+    reading.image = window.grab().toImage();
+    return reading;
+}
+
+QRectF AreaOf(const Place& place, const QSize& size)
+{
+    return {place.area.x() * size.width(), place.area.y() * size.height(), place.area.width() * size.width(),
+            place.area.height() * size.height()};
+}
+
+// The texts by line, from the top: texts of one line share their middle.
+std::vector<std::vector<PaintedTexts::Text>> Lines(std::vector<PaintedTexts::Text> texts);
+
+std::vector<PaintedTexts::Text> TextsIn(const Reading& reading, const Place& place)
+{
+    const QRectF area = AreaOf(place, reading.size);
+    std::vector<PaintedTexts::Text> texts;
+    for (const PaintedTexts::Text& text : reading.texts)
+        if (area.contains(text.box.center()) && !text.text.trimmed().isEmpty())
+            texts.push_back(text);
+    if (place.parity < 0)
+        return texts;
+    const auto lines = Lines(texts);
+    texts.clear();
+    for (std::size_t index = std::size_t(place.parity); index < lines.size(); index += 2)
+        texts.insert(texts.end(), lines[index].begin(), lines[index].end());
+    return texts;
+}
+
+std::vector<std::vector<PaintedTexts::Text>> Lines(std::vector<PaintedTexts::Text> texts)
+{
+    std::sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) { return a.box.center().y() < b.box.center().y(); });
+    std::vector<std::vector<PaintedTexts::Text>> lines;
+    double middle = -1e9;
+    for (const PaintedTexts::Text& text : texts)
+    {
+        if (lines.empty() || text.box.center().y() - middle > text.box.height() / 2)
+        {
+            lines.emplace_back();
+            middle = text.box.center().y();
+        }
+        lines.back().push_back(text);
+    }
+    return lines;
+}
+
+bool IsBlue(const PaintedTexts::Text& text, Shows shows)
+{
+    return (shows == Shows::TextColour ? text.colour : text.background) == kBlueColour;
+}
+
+int BluePixels(const Reading& reading, const Place& place)
+{
+    const QRect area = AreaOf(place, reading.size).toAlignedRect() & reading.image.rect();
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += reading.image.pixelColor(x, y) == kBlueColour ? 1 : 0;
+    return count;
+}
+
+// How much of the change the place shows: blue texts or pixels, the texts' size.
+double Measure(const Reading& reading, const Place& place, Shows shows)
+{
+    const std::vector<PaintedTexts::Text> texts = TextsIn(reading, place);
+    switch (shows)
+    {
+    case Shows::TextColour:
+    case Shows::TextBack:
+        return double(std::count_if(texts.begin(), texts.end(), [shows](const auto& text) { return IsBlue(text, shows); }));
+    case Shows::Pixels:
+    case Shows::LinePixels:
+        return BluePixels(reading, place);
+    case Shows::Width:
+    {
+        double width = 0;
+        int letters = 0;
+        for (const PaintedTexts::Text& text : texts)
+        {
+            width += text.box.width();
+            letters += int(text.text.size());
+        }
+        return letters ? width / letters : 0;
+    }
+    case Shows::Height:
+    {
+        double height = 0;
+        for (const PaintedTexts::Text& text : texts)
+            height = std::max(height, text.box.height());
+        return height;
+    }
+    case Shows::Lines:
+    {
+        const auto lines = Lines(texts);
+        return double(std::count_if(lines.begin(), lines.end(), [](const auto& line) {
+            return std::any_of(line.begin(), line.end(), [](const auto& text) { return IsBlue(text, Shows::TextBack); });
+        }));
+    }
+    }
+    return 0;
+}
+
+// A row style's change shows on every other line of the place at most: the lines between show
+// nothing of it.
+bool OnAlternateLinesOnly(const Reading& reading, const Place& place, Shows shows)
+{
+    const auto lines = Lines(TextsIn(reading, place));
+    std::set<std::size_t> parities;
+    for (std::size_t index = 0; index < lines.size(); ++index)
+        if (std::any_of(lines[index].begin(), lines[index].end(), [shows](const auto& text) { return IsBlue(text, shows); }))
+            parities.insert(index % 2);
+    return parities.size() <= 1;
+}
+
+bool ShowsBlue(Shows shows)
+{
+    return shows == Shows::TextColour || shows == Shows::TextBack || shows == Shows::Pixels;
+}
+
+class StyleEditOtherLookCommandsTest : public StyleEditingAppFixture, public ::testing::WithParamInterface<EditRow>
+{
+protected:
+    void SetUp() override
+    {
+        StyleEditingAppFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        ShowFrame();
+    }
+
+    static void Settle() { QTest::qWait(300); }
+
+    void Command(std::uint32_t id)
+    {
+        ASSERT_TRUE(Frame().OnCmdMsg(id, CmdTarget::kCommandCode, nullptr)) << id;
+    }
+
+    // The kind's window, opened as the user opens it, with its data in.
+    void Open()
+    {
+        const EditRow& row = GetParam();
+        switch (row.kind)
+        {
+        case Kind::Sheet: window = OpenStyledWindow(StyledKind::Sheet, Mediator(), Frame()); break;
+        case Kind::Statistics: window = OpenStyledWindow(StyledKind::Statistics, Mediator(), Frame()); break;
+        case Kind::Details: window = OpenStyledWindow(StyledKind::Details, Mediator(), Frame()); break;
+        case Kind::Offers: window = OpenStyledWindow(StyledKind::Offers, Mediator(), Frame()); break;
+        case Kind::ChartWindow:
+        case Kind::ChartElement:
+        case Kind::Formation: ASSERT_NO_FATAL_FAILURE(OpenChart()); break;
+        }
+        ASSERT_NE(window, nullptr);
+        window->ForceActivate();
+        ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return Frame().GetActiveModuleWnd() == window; }));
+        TestApplication::ProcessEventsUntil([&] { return Read(*window).texts.size() > 8; }, kFeedWaitMs);
+        Settle();
+    }
+
+    // A daily chart of the prices drawn as a line; for a formation, a trend line drawn across them.
+    void OpenChart()
+    {
+        auto* charts = static_cast<ChartModuleConsumer*>(Mediator().GetConsumerManager()->GetChartConsumer());
+        ProviderBase* provider = Mediator().GetDefaultProvider();
+        Asset asset = provider->GetAllAssets().front();
+        asset.SetProvider(provider);
+        ASSERT_TRUE(charts->OpenNewChart(Mediator().GetActivePanelView(), asset,
+                                         std::make_shared<DataRequestParams>(DataRequestParams::kDay, 1, 120),
+                                         std::make_shared<ShowedRange>(), EChartType{}, ETimeAxisType{}));
+        ChartWindow* chart = charts->ActiveChart();
+        ASSERT_NE(chart, nullptr);
+        window = chart;
+        if (GetParam().kind != Kind::Formation)
+            return;
+        chart->ForceActivate();
+        ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return Frame().GetActiveModuleWnd() == chart; }));
+        // "Linia", drawn with the mouse.
+        Command(33522);
+        const ChartLayout layout(chart->Document(), chart->Bars(), chart->rect());
+        const QRect prices = layout.Views().front().rect;
+        const QPoint from = prices.center() - QPoint(prices.width() / 3, prices.height() / 4);
+        const QPoint to = prices.center() + QPoint(prices.width() / 3, prices.height() / 4);
+        QTest::mousePress(chart, Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(chart, from + (to - from) * step / 4);
+        QTest::mouseRelease(chart, Qt::LeftButton, {}, to);
+    }
+
+    // The window's own style edited, its tab of the row selected.
+    void EnterEditing()
+    {
+        const EditRow& row = GetParam();
+        switch (row.kind)
+        {
+        case Kind::Sheet: Command(OrdersSheetCommandIds::ID_EDIT_STYLE); break;
+        case Kind::Statistics: Command(CmdTargetGeneral::ID_STATISTICS_STYLE); break;
+        case Kind::ChartWindow: Command(ChartCommandIds::ID_WINDOW_STYLE); break;
+        case Kind::ChartElement: Command(ChartCommandIds::ID_SERIES_STYLE); break;
+        case Kind::Details: Command(DetailsCmd::ID_EDIT_STYLE); break;
+        case Kind::Offers: Command(OffersCmd::ID_EDIT_STYLE); break;
+        case Kind::Formation:
+        {
+            const StyledWindowKind formation{"Formation", StyledKind::Chart, StyleFormation::Type, "formacji",
+                                             Chart::ID_FORMATION_DISCARD};
+            ASSERT_NO_FATAL_FAILURE(EditStyleFromGallery(
+                Mediator(), formation, ShippedStyle(StyleFormation::Type, DefaultStyles::Look::Dark)));
+            break;
+        }
+        }
+        ASSERT_TRUE(handler->IsInEditMode());
+        QuorvantaRibbonBar* ribbon = Frame().GetRibbonBar();
+        RibbonTabBase* tab = ribbon->FindTab(row.tab);
+        ASSERT_NE(tab, nullptr) << row.tab;
+        ASSERT_TRUE(tab->IsVisible());
+        ribbon->SetCurrentTab(tab);
+        Settle();
+    }
+
+    std::uint32_t SaveId() const
+    {
+        switch (GetParam().kind)
+        {
+        case Kind::Sheet: return Sheet::ID_SAVE;
+        case Kind::Statistics: return Statistics::ID_SAVE;
+        case Kind::ChartWindow: return Chart::ID_WINDOW_SAVE;
+        case Kind::ChartElement: return Chart::ID_ELEMENT_SAVE;
+        case Kind::Formation: return Chart::ID_FORMATION_SAVE;
+        case Kind::Details: return 33155;
+        case Kind::Offers: return 33203;
+        }
+        return 0;
+    }
+
+    // The list or gallery of the command as the ribbon fills it, the item of the change at `chosen`.
+    static void Fill(GalleryControl& gallery, Control control, int& chosen)
+    {
+        switch (control)
+        {
+        case Control::Colour:
+            gallery.AddItem(kBlue, QStringLiteral("niebieski"));
+            chosen = 0;
+            return;
+        case Control::FontName:
+            gallery.AddItem(0, kNarrowFace);
+            chosen = 0;
+            return;
+        case Control::FontSize:
+            for (const int points : StyleEditCmdHelper::kFontSizes)
+            {
+                if (points == kLargePoints)
+                    chosen = gallery.GetItemCount();
+                gallery.AddItem(static_cast<std::uint32_t>(points), QString::number(points));
+            }
+            return;
+        case Control::PenType:
+            for (int type = 0; type < 5; ++type)
+                gallery.AddItem(static_cast<std::uint32_t>(type), QString::number(type));
+            chosen = kDashed;
+            return;
+        case Control::PenWidth:
+            for (int width = 1; width <= 7; ++width)
+                gallery.AddItem(static_cast<std::uint32_t>(width), QString::number(width));
+            chosen = kWideIndex;
+            return;
+        case Control::Toggle:
+        case Control::Pick:
+            return;
+        }
+    }
+
+    void Notify(std::uint32_t id, Control control, int code, bool hovered)
+    {
+        GalleryControl gallery(id);
+        int chosen = -1;
+        Fill(gallery, control, chosen);
+        gallery.SetSelectedItem(hovered ? chosen : -1);
+        NotifyInfo info(id, code, &gallery);
+        ASSERT_TRUE(Frame().OnCmdMsg(id, code, &info)) << id << " " << code;
+    }
+
+    void Point() { Notify(GetParam().id, GetParam().control, NotifyCodes::GalleryPreviewChange, true); }
+    void Leave() { Notify(GetParam().id, GetParam().control, NotifyCodes::GalleryPreviewCancel, false); }
+    void Choose()
+    {
+        const EditRow& row = GetParam();
+        if (row.control == Control::Toggle || row.control == Control::Pick)
+            return Command(row.id);
+        ASSERT_NO_FATAL_FAILURE(Notify(row.id, row.control, NotifyCodes::GalleryPreviewChange, true));
+        ASSERT_NO_FATAL_FAILURE(Notify(row.id, row.control, NotifyCodes::Execute, true));
+    }
+
+    // The blue chosen first in the gallery the row names.
+    void ChooseFirst()
+    {
+        const std::uint32_t id = GetParam().first;
+        if (id == 0)
+            return;
+        QuorvantaRibbonBar* ribbon = Frame().GetRibbonBar();
+        RibbonTabBase* shown = ribbon->GetSelectedTab();
+        if (GetParam().firstTab)
+            ribbon->SetCurrentTab(ribbon->FindTab(GetParam().firstTab));
+        ASSERT_NO_FATAL_FAILURE(Notify(id, Control::Colour, NotifyCodes::GalleryPreviewChange, true));
+        ASSERT_NO_FATAL_FAILURE(Notify(id, Control::Colour, NotifyCodes::Execute, true));
+        ribbon->SetCurrentTab(shown);
+        Settle();
+    }
+
+    double Element(const Reading& reading) const { return Measure(reading, GetParam().element, GetParam().shows); }
+    double Other(const Reading& reading) const { return Measure(reading, GetParam().other, GetParam().otherShows); }
+
+    // The change as the window shows it, against the reading before it (same data: nothing let
+    // in between), or, for a blue, by itself.
+    bool Changed(const Reading& now, const Reading& before) const
+    {
+        const EditRow& row = GetParam();
+        const double element = Element(now);
+        const double was = Element(before);
+        switch (row.shows)
+        {
+        case Shows::TextColour:
+        case Shows::TextBack:
+        case Shows::Pixels:
+            return element > 0 && (!row.element.alternate || OnAlternateLinesOnly(now, row.element, row.shows));
+        case Shows::Width: return element < was * 0.95;
+        case Shows::Height: return element > was + 2;
+        case Shows::LinePixels:
+            if (row.control == Control::Toggle)
+                return element != was;
+            return row.control == Control::PenWidth ? element > was * 1.25 : std::abs(element - was) > was * 0.2;
+        case Shows::Lines: return element >= 3 && element == double(Lines(TextsIn(now, row.element)).size());
+        }
+        return false;
+    }
+
+    // The change kept where the data may have moved on: a blue shown, or a size or line as the
+    // saved window showed it.
+    bool Kept(const Reading& now, double saved) const
+    {
+        const EditRow& row = GetParam();
+        const double element = Element(now);
+        if (ShowsBlue(row.shows))
+            return element > 0 && (!row.element.alternate || OnAlternateLinesOnly(now, row.element, row.shows));
+        if (row.shows == Shows::Lines)
+            return element >= 3 && element == double(Lines(TextsIn(now, row.element)).size());
+        if (row.shows == Shows::LinePixels)
+            return restarted ? (element > 0) == (saved > 0) : std::abs(element - saved) <= saved * 0.05;
+        return std::abs(element - saved) <= saved * 0.03;
+    }
+
+    // After a restart the data and the range shown differ: a line's length is not comparable.
+    bool restarted = false;
+
+    // Lets the feed in until the window shows the change: rises, falls and new orders come with it.
+    bool WaitForChange(const Reading& before)
+    {
+        if (!ShowsBlue(GetParam().shows))
+            return Changed(Read(*window), before);
+        return TestApplication::ProcessEventsUntil([&] { return Changed(Read(*window), before); }, kFeedWaitMs);
+    }
+
+    // The element beside it as before, or showing none of the blue.
+    void ExpectOtherAsBefore(const Reading& now, const Reading& before, const char* when) const
+    {
+        if (ShowsBlue(GetParam().otherShows))
+            EXPECT_EQ(Other(now), 0) << when << ": the element beside it shows the blue";
+        else
+            EXPECT_NEAR(Other(now), Other(before), 0.01) << when << ": the element beside it changed";
+    }
+
+    std::vector<ModuleWndBase*> KindWindows(const QString& module) const
+    {
+        std::vector<ModuleWndBase*> windows;
+        for (ModuleWndBase* shown : ActivePanel()->GetModuleWindows())
+            if (PanelView::IsOpen(*shown) && shown->GetModule() && shown->GetModule()->GetModuleName() == module)
+                windows.push_back(shown);
+        return windows;
+    }
+
+    QPointer<ModuleWndBase> window;
+};
+}
+
+TEST_P(StyleEditOtherLookCommandsTest, TheEditedWindowShowsTheChangeOnTheElementItNamesAndKeepsItSaved)
+{
+    const EditRow& row = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(EnterEditing());
+    ASSERT_NO_FATAL_FAILURE(ChooseFirst());
+    if (!ShowsBlue(row.shows))
+        TestApplication::ProcessEventsUntil([&] { return Element(Read(*window)) > 0; }, kFeedWaitMs);
+    const Reading before = Read(*window);
+    if (ShowsBlue(row.shows))
+    {
+        ASSERT_EQ(Element(before), 0) << "the blue shows before the command";
+    }
+    else
+    {
+        ASSERT_GT(Element(before), 0) << "the element shows nothing to read";
+    }
+
+    const bool previews = row.control != Control::Toggle && row.control != Control::Pick;
+    if (previews)
+    {
+        // Pointed at: the element shows it, the element beside it does not; left: as before.
+        ASSERT_NO_FATAL_FAILURE(Point());
+        EXPECT_TRUE(WaitForChange(before)) << "pointed at: " << Element(Read(*window)) << ", before " << Element(before);
+        const Reading pointed = Read(*window);
+        ExpectOtherAsBefore(pointed, before, "pointed at");
+        ASSERT_NO_FATAL_FAILURE(Leave());
+        const Reading left = Read(*window);
+        if (ShowsBlue(row.shows))
+            EXPECT_EQ(Element(left), 0) << "left";
+        else
+            EXPECT_NEAR(Element(left), Element(before), Element(before) * 0.01) << "left";
+    }
+    // Chosen: shown, and only there; a check box or choice given again gives the look back.
+    const Reading unchanged = Read(*window);
+    ASSERT_NO_FATAL_FAILURE(Choose());
+    EXPECT_TRUE(WaitForChange(unchanged)) << "chosen: " << Element(Read(*window)) << ", before " << Element(unchanged);
+    ExpectOtherAsBefore(Read(*window), unchanged, "chosen");
+    if (row.control == Control::Toggle)
+    {
+        ASSERT_NO_FATAL_FAILURE(Command(row.id));
+        const Reading back = Read(*window);
+        EXPECT_EQ(Element(back), Element(unchanged)) << "given again";
+        ASSERT_NO_FATAL_FAILURE(Command(row.id));
+    }
+    if (HasFailure())
+        return;
+
+    // Saved: the window keeps it, through loading the theme again and a restart.
+    ASSERT_NO_FATAL_FAILURE(Command(SaveId()));
+    ASSERT_FALSE(handler->IsInEditMode());
+    Settle();
+    const double saved = Element(Read(*window));
+    EXPECT_TRUE(TestApplication::ProcessEventsUntil([&] { return Kept(Read(*window), saved); }, kFeedWaitMs))
+        << "saved: " << Element(Read(*window));
+    ApplicationStylesQ4Classic::Instance()->GetApplicationStyles().SelectStyleByName(QStringLiteral("Czarny"));
+    Settle();
+    EXPECT_TRUE(TestApplication::ProcessEventsUntil([&] { return Kept(Read(*window), saved); }, kFeedWaitMs))
+        << "the theme loaded again: " << Element(Read(*window)) << ", saved " << saved;
+
+    const QString module = window->GetModule()->GetModuleName();
+    const QSize savedSize = Read(*window).size;
+    Exit();
+    ASSERT_TRUE(Start());
+    Frame().OnActivateApp(true);
+    ShowFrame();
+    const std::vector<ModuleWndBase*> restarted = KindWindows(module);
+    ASSERT_FALSE(restarted.empty());
+    window = restarted.front();
+    this->restarted = true;
+    // At the size it was saved at: a sheet narrower than its table scrolls its right edge away.
+    window->resize(savedSize);
+    window->ForceActivate();
+    Settle();
+    EXPECT_TRUE(TestApplication::ProcessEventsUntil([&] { return Kept(Read(*window), saved); }, kFeedWaitMs))
+        << "restarted: " << Element(Read(*window)) << ", saved " << saved;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCommand, StyleEditOtherLookCommandsTest, ::testing::ValuesIn(AllRows()),
+                         [](const ::testing::TestParamInfo<EditRow>& info) { return info.param.name; });
