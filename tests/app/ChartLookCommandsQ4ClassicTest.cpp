@@ -21,12 +21,10 @@
 #include "platform/modules/IGenericModule.h"
 #include "platform/modules/ProviderBase.h"
 #include "platform/modules/ShowedRange.h"
-#include "platform/toolkit/GalleryControl.h"
 #include "platform/ui/CmdTarget.h"
-#include "platform/ui/NotifyCodes.h"
-#include "platform/ui/NotifyInfo.h"
 #include "styles/engine/StyleChartElement.h"
 #include "styles/engine/StyleChartWindow.h"
+#include "tests/app/GalleryNotifications.h"
 #include "tests/app/ShownChart.h"
 #include "tests/app/StyleEditingAppFixture.h"
 #include "tests/app/StyledWindowKinds.h"
@@ -209,24 +207,9 @@ protected:
 
     void Execute(std::uint32_t id) { ASSERT_TRUE(Frame().OnCmdMsg(id, CmdTarget::kCommandCode, nullptr)) << id; }
 
-    bool Notify(std::uint32_t id, int code, std::int32_t item)
-    {
-        GalleryControl gallery(id);
-        gallery.AddItem(static_cast<std::uint32_t>(item), QStringLiteral("pozycja"));
-        gallery.SetSelectedItem(0);
-        NotifyInfo info(id, code, &gallery);
-        return Frame().OnCmdMsg(id, code, &info);
-    }
-    void Point(std::uint32_t id, std::int32_t item)
-    {
-        ASSERT_TRUE(Notify(id, NotifyCodes::GalleryPreviewChange, item)) << id;
-    }
-    void Leave(std::uint32_t id) { ASSERT_TRUE(Notify(id, NotifyCodes::GalleryPreviewCancel, 0)) << id; }
-    void Choose(std::uint32_t id, std::int32_t item)
-    {
-        ASSERT_NO_FATAL_FAILURE(Point(id, item));
-        ASSERT_TRUE(Notify(id, NotifyCodes::GalleryPreviewApply, item)) << id;
-    }
+    void Point(std::uint32_t id, std::int32_t item) { GalleryNotifications::Point(Frame(), id, item); }
+    void Leave(std::uint32_t id) { GalleryNotifications::Leave(Frame(), id); }
+    void Choose(std::uint32_t id, std::int32_t item) { GalleryNotifications::Choose(Frame(), id, item); }
 
     // A click on the series' value at a closed session's bar (which live quotes leave as it
     // is) where no other series of the panel runs close by.

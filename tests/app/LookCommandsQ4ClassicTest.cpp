@@ -19,11 +19,9 @@
 #include "platform/modules/TransListCons.h"
 #include "platform/settings/Settings.h"
 #include "platform/settings/SettingsManager.h"
-#include "platform/toolkit/GalleryControl.h"
 #include "platform/ui/CmdTarget.h"
-#include "platform/ui/NotifyCodes.h"
-#include "platform/ui/NotifyInfo.h"
 #include "sessionstats/ui/CmdTargetSessionStatistics.h"
+#include "tests/app/GalleryNotifications.h"
 #include "tests/app/ShownRows.h"
 #include "tests/app/StyleEditingAppFixture.h"
 #include "tests/app/StyledWindowKinds.h"
@@ -369,26 +367,10 @@ protected:
         return TestApplication::ProcessEventsUntil([&] { return condition(ShownRows::Read(window)); }, kFeedWaitMs);
     }
 
-    bool Notify(std::uint32_t id, int code, std::int32_t item)
-    {
-        GalleryControl gallery(id);
-        gallery.AddItem(static_cast<std::uint32_t>(item), QStringLiteral("pozycja"));
-        gallery.SetSelectedItem(0);
-        NotifyInfo info(id, code, &gallery);
-        return Frame().OnCmdMsg(id, code, &info);
-    }
-
-    void Point(std::uint32_t id, std::int32_t item)
-    {
-        ASSERT_TRUE(Notify(id, NotifyCodes::GalleryPreviewChange, item)) << id;
-    }
-    void Leave(std::uint32_t id) { ASSERT_TRUE(Notify(id, NotifyCodes::GalleryPreviewCancel, 0)) << id; }
-    void Choose(std::uint32_t id, std::int32_t item)
-    {
-        ASSERT_NO_FATAL_FAILURE(Point(id, item));
-        ASSERT_TRUE(Notify(id, NotifyCodes::GalleryPreviewApply, item)) << id;
-    }
-    void Command(std::uint32_t id) { ASSERT_TRUE(Frame().OnCmdMsg(id, CmdTarget::kCommandCode, nullptr)) << id; }
+    void Point(std::uint32_t id, std::int32_t item) { GalleryNotifications::Point(Frame(), id, item); }
+    void Leave(std::uint32_t id) { GalleryNotifications::Leave(Frame(), id); }
+    void Choose(std::uint32_t id, std::int32_t item) { GalleryNotifications::Choose(Frame(), id, item); }
+    void Command(std::uint32_t id) { GalleryNotifications::Command(Frame(), id); }
 
     // The height most of the element's lines show: the statistics' headers keep their font.
     static double Height(const std::vector<ShownRows::Line>& lines, Element element)

@@ -21,13 +21,11 @@
 #include "orderssheet/ui/TableHandlerCommon.h"
 #include "orderssheet/ui/TableHandlerRowCurrValue.h"
 #include "platform/base/SafeAutoLock.h"
-#include "platform/toolkit/GalleryControl.h"
 #include "platform/ui/CmdTarget.h"
-#include "platform/ui/NotifyCodes.h"
-#include "platform/ui/NotifyInfo.h"
 #include "providers/simfeed/KelvoraOnLineProvider.h"
 #include "styles/engine/StyleTextField.h"
 #include "styles/engine/StylesContainer.h"
+#include "tests/app/GalleryNotifications.h"
 #include "tests/app/OrdersSheetAppFixture.h"
 #include "app/ApplicationStylesQ4Classic.h"
 #include "styles/engine/ApplicationStylesContainer.h"
@@ -529,22 +527,10 @@ protected:
         }
     }
 
-    bool Notify(std::uint32_t id, int code, std::int32_t item)
-    {
-        GalleryControl gallery(id);
-        gallery.AddItem(static_cast<std::uint32_t>(item), QStringLiteral("pozycja"));
-        gallery.SetSelectedItem(0);
-        NotifyInfo info(id, code, &gallery);
-        return Frame().OnCmdMsg(id, code, &info);
-    }
-    void Point(std::uint32_t id, std::int32_t item) { ASSERT_TRUE(Notify(id, NotifyCodes::GalleryPreviewChange, item)) << id; }
-    void Leave(std::uint32_t id) { ASSERT_TRUE(Notify(id, NotifyCodes::GalleryPreviewCancel, 0)) << id; }
-    void Choose(std::uint32_t id, std::int32_t item)
-    {
-        ASSERT_NO_FATAL_FAILURE(Point(id, item));
-        ASSERT_TRUE(Notify(id, NotifyCodes::GalleryPreviewApply, item)) << id;
-    }
-    void Command(std::uint32_t id) { ASSERT_TRUE(Frame().OnCmdMsg(id, CmdTarget::kCommandCode, nullptr)) << id; }
+    void Point(std::uint32_t id, std::int32_t item) { GalleryNotifications::Point(Frame(), id, item); }
+    void Leave(std::uint32_t id) { GalleryNotifications::Leave(Frame(), id); }
+    void Choose(std::uint32_t id, std::int32_t item) { GalleryNotifications::Choose(Frame(), id, item); }
+    void Command(std::uint32_t id) { GalleryNotifications::Command(Frame(), id); }
 
     // Lets the feed in until the window shows what the condition asks; answers the condition.
     static bool WaitFor(OrderSheetMainDlg& sheet, const Condition& condition, int ms)

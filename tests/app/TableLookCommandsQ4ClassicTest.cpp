@@ -17,14 +17,13 @@
 #include "platform/modules/ModuleWndBase.h"
 #include "platform/modules/SeriesIds.h"
 #include "platform/modules/TableCommandIds.h"
-#include "platform/toolkit/GalleryControl.h"
 #include "platform/toolkit/RibbonControl.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/NotifyCodes.h"
-#include "platform/ui/NotifyInfo.h"
 #include "ribbon/QuorvantaRibbonBar.h"
 #include "styles/engine/StyleTable.h"
 #include "styles/engine/StyleTextField.h"
+#include "tests/app/GalleryNotifications.h"
 #include "tests/app/StyleEditingAppFixture.h"
 #include "tests/app/StyledWindowKinds.h"
 #include "tests/support/ui/ScopedFakeDialogs.h"
@@ -464,28 +463,10 @@ protected:
         return IsFont(parameter) ? cell.colourPixels > 0 : cell.back == kBlueColour;
     }
 
-    bool Notify(std::uint32_t id, int code, std::int32_t item, std::intptr_t* result = nullptr)
-    {
-        GalleryControl gallery(id);
-        gallery.AddItem(static_cast<std::uint32_t>(item), QStringLiteral("pozycja"));
-        gallery.SetSelectedItem(0);
-        NotifyInfo info(id, code, &gallery);
-        const bool handled = Frame().OnCmdMsg(id, code, &info);
-        if (result)
-            *result = info.result;
-        return handled;
-    }
-    void Point(std::uint32_t id, std::int32_t item)
-    {
-        ASSERT_TRUE(Notify(id, NotifyCodes::GalleryPreviewChange, item)) << id;
-    }
-    void Leave(std::uint32_t id) { ASSERT_TRUE(Notify(id, NotifyCodes::GalleryPreviewCancel, 0)) << id; }
-    void Choose(std::uint32_t id, std::int32_t item)
-    {
-        ASSERT_NO_FATAL_FAILURE(Point(id, item));
-        ASSERT_TRUE(Notify(id, NotifyCodes::GalleryPreviewApply, item)) << id;
-    }
-    void Command(std::uint32_t id) { ASSERT_TRUE(Frame().OnCmdMsg(id, CmdTarget::kCommandCode, nullptr)) << id; }
+    void Point(std::uint32_t id, std::int32_t item) { GalleryNotifications::Point(Frame(), id, item); }
+    void Leave(std::uint32_t id) { GalleryNotifications::Leave(Frame(), id); }
+    void Choose(std::uint32_t id, std::int32_t item) { GalleryNotifications::Choose(Frame(), id, item); }
+    void Command(std::uint32_t id) { GalleryNotifications::Command(Frame(), id); }
 
     // A stored text-field style whose background the cell does not show.
     static std::shared_ptr<StyleBase> TextFieldStyleNotOn(const QColor& back)
@@ -589,7 +570,7 @@ TEST_P(TableLookCommandsTest, TheCommandShowsItsChangeOnThePartItNamesOnly)
         ASSERT_NO_FATAL_FAILURE(Choose(row.id, kBlue));
         // The gallery marks the part's colour.
         std::intptr_t current = 0;
-        EXPECT_TRUE(Notify(row.id, NotifyCodes::CheckedItemQuery, 0, &current));
+        EXPECT_TRUE(GalleryNotifications::Notify(Frame(), row.id, NotifyCodes::CheckedItemQuery, 0, &current));
         EXPECT_EQ(current, kBlue);
         kept = [](QuoteTableWindow& shown) {
             const auto [cell, beside] = Paint(shown, kBlueColour);
