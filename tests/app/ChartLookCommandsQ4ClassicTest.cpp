@@ -47,9 +47,8 @@ namespace
 using ShownChart::Part;
 namespace Chart = ChartCommandIds;
 
-// A blue no shipped style holds, as a COLORREF (0x00BBGGRR).
-constexpr std::uint32_t kBlue = 0x00E01030;
-const QColor kBlueColour(0x30, 0x10, 0xE0);
+using GalleryNotifications::kBlue;
+using GalleryNotifications::kBlueColour;
 constexpr int kWaitMs = 4000;
 
 enum class Action

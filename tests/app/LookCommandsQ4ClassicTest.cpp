@@ -43,10 +43,9 @@ namespace
 using ShownRows::Element;
 using ShownRows::Property;
 
-// A blue no shipped style holds, as a COLORREF (0x00BBGGRR).
-constexpr std::uint32_t kBlue = 0x00E01030;
-const QColor kBlueColour(0x30, 0x10, 0xE0);
-constexpr std::int32_t kAutomaticItem = -2;
+using GalleryNotifications::kBlue;
+using GalleryNotifications::kBlueColour;
+using GalleryNotifications::kAutomaticItem;
 // The transaction list's colouring mode and its tendency mode.
 constexpr int kColouringGroup = 6;
 constexpr int kColouringMode = 9;

@@ -51,10 +51,9 @@ namespace
 {
 using namespace OrdersSheetCommandIds;
 
-// A blue no shipped style holds, as a COLORREF (0x00BBGGRR).
-constexpr qint32 kBlue = 0x00E01030;
-const QColor kBlueColour(0x30, 0x10, 0xE0);
-constexpr std::int32_t kAutomaticItem = -2;
+using GalleryNotifications::kBlue;
+using GalleryNotifications::kBlueColour;
+using GalleryNotifications::kAutomaticItem;
 constexpr int kAnswerYes = 6;
 // The cursor: the demand's "Wolumen" cell of its third row.
 constexpr int kCursorRow = 2;

@@ -48,10 +48,9 @@ namespace
 using namespace TableCommandIds;
 using Model = QuoteTableModel;
 
-// A blue no shipped style holds, as a COLORREF (0x00BBGGRR).
-constexpr std::int32_t kBlue = 0x00E01030;
-const QColor kBlueColour(0x30, 0x10, 0xE0);
-constexpr std::int32_t kAutomaticItem = -2;
+using GalleryNotifications::kBlue;
+using GalleryNotifications::kBlueColour;
+using GalleryNotifications::kAutomaticItem;
 constexpr int kAnswerYes = 6;
 constexpr int kAnswerNo = 7;
 // Wide enough for every name at the largest font the tests reach.
