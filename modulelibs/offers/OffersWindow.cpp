@@ -1,5 +1,6 @@
 #include "modulelibs/offers/OffersWindow.h"
 
+#include "platform/modules/SeriesIds.h"
 #include "platform/settings/Settings.h"
 
 #include <algorithm>
@@ -16,22 +17,48 @@ QStringList Level(const std::vector<OrderBookLevel>& side, int index)
 }
 
 OffersWindow::OffersWindow(ConsumerBase& consumer, const std::shared_ptr<StyleBase>& style, QWidget* parent)
-    : PrintableFeedWindow(consumer, style, 2, parent)
+    : PrintableFeedWindow(consumer, style, kPriceRowGroup + 1, parent)
 {
 }
 
 void OffersWindow::Absorb(FeedLink::Batch&& batch)
 {
+    if (batch.state)
+        AbsorbPrice(*batch.state);
     if (!batch.book || *batch.book == m_book)
         return;
     m_previous = std::move(m_book);
     m_book = std::move(*batch.book);
 }
 
+void OffersWindow::AbsorbPrice(const CurrentState& state)
+{
+    const ValueCS* value = state.Find(SeriesIds::kPrice);
+    if (!value || !value->HasValue())
+        return;
+    const double price = value->GetDouble();
+    if (m_price && price != *m_price)
+        m_priceTrend = price > *m_price ? 1 : -1;
+    m_price = price;
+}
+
 void OffersWindow::ForgetInstrumentData()
 {
     m_book = OrderBook();
     m_previous = OrderBook();
+    m_price.reset();
+    m_priceTrend = 0;
+}
+
+int OffersWindow::PriceRow() const
+{
+    return m_stacked && m_price ? static_cast<int>(m_book.asks.size()) : -1;
+}
+
+int OffersWindow::BookRow(int index) const
+{
+    const int priceRow = PriceRow();
+    return priceRow >= 0 && index > priceRow ? index - 1 : index;
 }
 
 double OffersWindow::RowVolume(const OrderBook& book, int index) const
@@ -47,11 +74,19 @@ double OffersWindow::RowVolume(const OrderBook& book, int index) const
     return index < asks ? volume(book.asks, asks - 1 - index) : volume(book.bids, index - asks);
 }
 
+int OffersWindow::RowGroup(int index) const
+{
+    return index == PriceRow() ? kPriceRowGroup : index % 2;
+}
+
 int OffersWindow::RowTrend(int index) const
 {
+    if (index == PriceRow())
+        return m_priceTrend;
     if (m_previous.bids.empty() && m_previous.asks.empty())
         return 0;
-    const double change = RowVolume(m_book, index) - RowVolume(m_previous, index);
+    const int bookRow = BookRow(index);
+    const double change = RowVolume(m_book, bookRow) - RowVolume(m_previous, bookRow);
     return change > 0 ? 1 : change < 0 ? -1 : 0;
 }
 
@@ -67,13 +102,16 @@ int OffersWindow::RowCount() const
 {
     const int bids = static_cast<int>(m_book.bids.size());
     const int asks = static_cast<int>(m_book.asks.size());
-    return m_stacked ? bids + asks : std::max(bids, asks);
+    return m_stacked ? bids + asks + (PriceRow() >= 0 ? 1 : 0) : std::max(bids, asks);
 }
 
 QStringList OffersWindow::Row(int index) const
 {
+    if (index == PriceRow())
+        return {QStringLiteral("Kurs"), QString(), QString(), QString::number(*m_price, 'f', 2)};
     if (m_stacked)
     {
+        index = BookRow(index);
         const int asks = static_cast<int>(m_book.asks.size());
         if (index < asks)
             return QStringList{QStringLiteral("Sprzedaż")} + Level(m_book.asks, asks - 1 - index);

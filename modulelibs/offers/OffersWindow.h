@@ -1,13 +1,17 @@
 #pragma once
 // The offers window: the order book of one instrument by price level. Side by side (the
 // vertical layout) each row holds a bid level and the ask level of the same depth; stacked
-// (the horizontal layout) the asks run above the bids, the best prices meeting in the middle.
-// A row whose offered volume rose or fell at the book's last change, against the same place in
-// the book before it, is painted with the rise or fall colours.
+// (the horizontal layout) the asks run above the bids, the best prices meeting in the middle,
+// and between them stands the price row: the instrument's last price, once the feed gave one,
+// in the price row's text style. A row whose offered volume rose or fell at the book's last
+// change, against the same place in the book before it, is painted with the rise or fall
+// colours; the price row so, when the last price rose or fell at its last change.
 
 #include "modulelibs/windows/PrintableFeedWindow.h"
 #include "platform/modules/OrderBook.h"
 #include "styles/engine/StyleOffers.h"
+
+#include <optional>
 
 class OffersWindow : public PrintableFeedWindow
 {
@@ -15,12 +19,16 @@ class OffersWindow : public PrintableFeedWindow
 
 public:
     static constexpr StyleType kStyleType = StyleOffers::Type;
+    // The row groups: odd rows, even rows, the price row (the style's relations 1 to 3).
+    static constexpr int kPriceRowGroup = 2;
 
     OffersWindow(ConsumerBase& consumer, const std::shared_ptr<StyleBase>& style, QWidget* parent);
 
     bool IsStacked() const { return m_stacked; }
     void ToggleView() { m_stacked = !m_stacked; }
     const OrderBook& Book() const { return m_book; }
+    // The index of the price row among the rows shown; -1 while none is shown.
+    int PriceRow() const;
 
 protected:
     void Absorb(FeedLink::Batch&& batch) override;
@@ -33,6 +41,7 @@ protected:
     }
     int RowCount() const override;
     QStringList Row(int index) const override;
+    int RowGroup(int index) const override;
     int RowTrend(int index) const override;
     MenuCommands ContextMenuCommands() const override;
     void AddKindMenuItems(ModuleWindowMenu& menu) override;
@@ -40,11 +49,17 @@ protected:
     void LoadOwnState(const Settings& node) override;
 
 private:
-    // The volume the row offers in the book: its one level stacked, its bid and ask side by side.
-    double RowVolume(const OrderBook& book, int index) const;
+    void AbsorbPrice(const CurrentState& state);
+    // The volume the book row offers: its one level stacked, its bid and ask side by side.
+    double RowVolume(const OrderBook& book, int bookRow) const;
+    // The row of the book a shown row holds (rows below the price row move up by one).
+    int BookRow(int index) const;
 
     OrderBook m_book;
     // The book before the last change; empty until a second book came.
     OrderBook m_previous;
+    std::optional<double> m_price;
+    // +1 or -1 when the last price rose or fell at its last change, 0 before any change.
+    int m_priceTrend = 0;
     bool m_stacked = false;
 };

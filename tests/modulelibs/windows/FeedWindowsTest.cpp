@@ -185,6 +185,73 @@ TEST_F(FeedWindowsTest, WindowsDrawTheGridLinesTheirStyleSwitchesOn)
     }
 }
 
+// Stacked, the offers stand on either side of the last price, drawn in the price row's own
+// colours, and in its rise or fall colours after the price rose or fell; side by side no row
+// holds the price.
+TEST_F(FeedWindowsTest, StackedOffersShowTheLastPriceBetweenAsksAndBidsInThePriceRowsStyle)
+{
+    const Asset asset = m_provider.GetAllAssets().at(1);
+    ASSERT_TRUE(Offers()->ShowNewOffersDlg(m_view.get(), &asset, 0));
+    OffersWindow* window = Offers()->ActiveWindow();
+    ASSERT_NE(window, nullptr);
+    window->resize(500, 600);
+    const QColor plain(2, 250, 4);
+    const QColor rise(3, 4, 250);
+    const QColor fall(250, 2, 3);
+    WindowStyleParams& params = window->StyleParams();
+    params.ChangeParam(OffersWindow::kPriceRowGroup, StyleTextField::ParamBkColor, qint32(ColorRef::FromQColor(plain)->Value()));
+    params.ChangeParam(OffersWindow::kPriceRowGroup, StyleTextField::ParamBkColorRise, qint32(ColorRef::FromQColor(rise)->Value()));
+    params.ChangeParam(OffersWindow::kPriceRowGroup, StyleTextField::ParamBkColorFall, qint32(ColorRef::FromQColor(fall)->Value()));
+    // The image lines left of the texts that show the colour.
+    const auto linesOf = [window](const QColor& colour) {
+        const QImage image = window->grab().toImage();
+        int lines = 0;
+        for (int y = 0; y < image.height(); ++y)
+            lines += image.pixelColor(1, y) == colour ? 1 : 0;
+        return lines;
+    };
+    m_provider.Step(200);
+    window->Pump();
+    EXPECT_EQ(window->PriceRow(), -1);
+    EXPECT_EQ(linesOf(plain), 0);
+
+    Offers()->ToggleActiveOffersView();
+    window->Pump();
+    const int priceRow = window->PriceRow();
+    ASSERT_EQ(priceRow, int(window->Book().asks.size()));
+    EXPECT_EQ(window->ShownText(priceRow - 1, 0), QStringLiteral("Sprzedaż"));
+    EXPECT_EQ(window->ShownText(priceRow, 0), QStringLiteral("Kurs"));
+    EXPECT_EQ(window->ShownText(priceRow + 1, 0), QStringLiteral("Kupno"));
+    // The best ask above it, the best bid below it: the book's rows are all still there.
+    EXPECT_EQ(window->ShownText(priceRow - 1, 3), QString::number(window->Book().asks.front().price, 'f', 2));
+    EXPECT_EQ(window->ShownText(priceRow + 1, 3), QString::number(window->Book().bids.front().price, 'f', 2));
+    const QString first = window->ShownText(priceRow, 3);
+    EXPECT_FALSE(first.isEmpty());
+    const int rowLines = linesOf(plain);
+    EXPECT_GT(rowLines, 8) << "one row of the price row's background";
+    EXPECT_LT(rowLines, 40);
+
+    // Until the price moves: then the row shows the rise or the fall, and only it.
+    QString price = first;
+    for (int step = 0; step < 600 && price == first; ++step)
+    {
+        m_provider.Step(1);
+        window->Pump();
+        price = window->ShownText(window->PriceRow(), 3);
+    }
+    ASSERT_NE(price, first);
+    const bool rose = price.toDouble() > first.toDouble();
+    EXPECT_EQ(linesOf(rose ? rise : fall), rowLines);
+    EXPECT_EQ(linesOf(rose ? fall : rise), 0);
+    EXPECT_EQ(linesOf(plain), 0);
+
+    Offers()->ToggleActiveOffersView();
+    window->update();
+    EXPECT_EQ(window->PriceRow(), -1);
+    EXPECT_EQ(linesOf(rise) + linesOf(fall), 0);
+    window->close();
+}
+
 TEST_F(FeedWindowsTest, DetailsRowsMoveWithinTheList)
 {
     ASSERT_TRUE(Details()->ShowDetailsDlg(m_view.get(), nullptr, 0));
