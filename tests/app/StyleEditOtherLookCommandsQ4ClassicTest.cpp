@@ -13,7 +13,9 @@
 #include "modulelibs/chart/ChartLayout.h"
 #include "modulelibs/chart/ChartModuleConsumer.h"
 #include "modulelibs/chart/ChartWindow.h"
+#include "modulelibs/windows/FeedWindow.h"
 #include "orderssheet/ui/OrdersSheetCommandIds.h"
+#include "platform/base/ColorRef.h"
 #include "platform/modules/IGenericModule.h"
 #include "platform/modules/ModuleCmdTargetIds.h"
 #include "platform/modules/ModuleWndBase.h"
@@ -23,9 +25,11 @@
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/NotifyCodes.h"
 #include "platform/ui/NotifyInfo.h"
+#include "providers/simfeed/KelvoraOnLineProvider.h"
 #include "ribbon/QuorvantaRibbonBar.h"
 #include "sessionstats/ui/SessionStatisticsStyleCmdIds.h"
 #include "styles/engine/StyleFormation.h"
+#include "styles/engine/StyleTextField.h"
 #include "styles/ui/ChartStyleCommandIds.h"
 #include "styles/ui/OrdersSheetStyleCmdIds.h"
 #include "styles/ui/StyleEditCmdHelper.h"
@@ -40,6 +44,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -81,6 +86,8 @@ enum class Control
     PenWidth,  // line-width list
     Toggle,    // check box
     Pick,      // a command that sets one value of a choice
+    TextStyle, // a text field style of the container, in a row style's gallery
+    CopyFrom,  // a text field style of the container copied into a row style (no preview)
 };
 
 // What the element shows of the command's change.
@@ -103,6 +110,9 @@ struct Place
     bool alternate = false;
     // Only the lines of texts of this parity from the top (0 the first line's), or all.
     int parity = -1;
+    // Only the line of texts holding this text, or with besideLine every line but it.
+    const char* line = nullptr;
+    bool besideLine = false;
 };
 
 struct EditRow
@@ -120,6 +130,10 @@ struct EditRow
     // A colour gallery whose blue is chosen first, on its tab, to draw the line or the colouring read.
     std::uint32_t first = 0;
     std::uint32_t firstTab = 0;
+    // A command run on the window before its style is edited (a layout that shows the element).
+    std::uint32_t before = 0;
+    // The element shows the change only after the feed moved its data (a rise, a fall).
+    bool quickFeed = false;
 };
 
 void PrintTo(const EditRow& row, std::ostream* out)
@@ -325,11 +339,46 @@ void AddDetailsRows(std::vector<EditRow>& rows)
     AddGridRows(rows, "Details", Kind::Details, 33143, 33145, 33146, 33147, 33148, 33149, kRows);
 }
 
+// The offers stacked: the asks above the price row, the bids under it.
+const Place kOffersPriceRow{kRows.area, false, -1, "Kurs"};
+const Place kOffersBesidePriceRow{kRows.area, false, -1, "Kurs", true};
+
+// The colours of a row style on a rise and on a fall: the rows the book's last change raised
+// or lowered show them, rows of the other style never.
+void AddTrendColours(std::vector<EditRow>& rows, const std::string& prefix, std::uint32_t tab, std::uint32_t fontColour,
+                     const Place& element, const Place& other, std::uint32_t before = 0)
+{
+    const std::pair<const char*, std::uint32_t> colours[] = {
+        {"FontRise", fontColour + 1}, {"FontFall", fontColour + 2}, {"BackRise", fontColour + 4}, {"BackFall", fontColour + 5}};
+    for (const auto& [name, id] : colours)
+    {
+        const Shows shows = id < fontColour + 3 ? Shows::TextColour : Shows::TextBack;
+        rows.push_back({prefix + name, Kind::Offers, tab, id, Control::Colour, shows, element, other, shows, 0, 0, before, true});
+    }
+}
+
 void AddOffersRows(std::vector<EditRow>& rows)
 {
     AddRowStyleRows(rows, "OffersOdd", Kind::Offers, 33180, 33208, kRows, kHeader, 0);
     AddRowStyleRows(rows, "OffersEven", Kind::Offers, 33180, 33218, kRows, kHeader, 1);
+    AddTrendColours(rows, "OffersOdd", 33180, 33210, {kRows.area, false, 0}, {kRows.area, false, 1});
+    AddTrendColours(rows, "OffersEven", 33180, 33220, {kRows.area, false, 1}, {kRows.area, false, 0});
     AddGridRows(rows, "Offers", Kind::Offers, 33179, 33193, 33194, 33195, 33196, 33197, kRows);
+
+    // The price row shows in the stacked layout: "Układ" first.
+    const std::uint32_t stacked = OffersCmd::ID_LAYOUT;
+    const std::size_t first = rows.size();
+    rows.push_back({"OffersPriceRowStyle", Kind::Offers, 33179, 33205, Control::TextStyle, Shows::TextBack, kOffersPriceRow,
+                    kOffersBesidePriceRow, Shows::TextBack});
+    AddFontRows(rows, "OffersPriceRow", Kind::Offers, 33179, 33183, 33184, kOffersPriceRow, kOffersBesidePriceRow);
+    AddTextStyleColours(rows, "OffersPriceRow", Kind::Offers, 33179, {{"FontColour", 33185}}, {{"Back", 33188}},
+                        kOffersPriceRow, kOffersBesidePriceRow);
+    rows.push_back({"OffersPriceRowCopyFrom", Kind::Offers, 33179, 33191, Control::CopyFrom, Shows::TextBack,
+                    kOffersPriceRow, kOffersBesidePriceRow, Shows::TextBack});
+    for (std::size_t index = first; index < rows.size(); ++index)
+        rows[index].before = stacked;
+    // The price row rises and falls with the last price.
+    AddTrendColours(rows, "OffersPriceRow", 33179, 33185, kOffersPriceRow, kOffersBesidePriceRow, stacked);
 }
 
 std::vector<EditRow> AllRows()
@@ -381,12 +430,23 @@ std::vector<PaintedTexts::Text> TextsIn(const Reading& reading, const Place& pla
     for (const PaintedTexts::Text& text : reading.texts)
         if (area.contains(text.box.center()) && !text.text.trimmed().isEmpty())
             texts.push_back(text);
-    if (place.parity < 0)
+    if (place.parity >= 0)
+    {
+        const auto lines = Lines(texts);
+        texts.clear();
+        for (std::size_t index = std::size_t(place.parity); index < lines.size(); index += 2)
+            texts.insert(texts.end(), lines[index].begin(), lines[index].end());
+    }
+    if (!place.line)
         return texts;
     const auto lines = Lines(texts);
     texts.clear();
-    for (std::size_t index = std::size_t(place.parity); index < lines.size(); index += 2)
-        texts.insert(texts.end(), lines[index].begin(), lines[index].end());
+    for (const auto& line : lines)
+    {
+        const bool holds = std::any_of(line.begin(), line.end(), [&](const auto& text) { return text.text == place.line; });
+        if (holds != place.besideLine)
+            texts.insert(texts.end(), line.begin(), line.end());
+    }
     return texts;
 }
 
@@ -407,9 +467,10 @@ std::vector<std::vector<PaintedTexts::Text>> Lines(std::vector<PaintedTexts::Tex
     return lines;
 }
 
-bool IsBlue(const PaintedTexts::Text& text, Shows shows)
+// The colour of the change: the blue, or the background of a text field style chosen.
+bool IsBlue(const PaintedTexts::Text& text, Shows shows, const QColor& colour = kBlueColour)
 {
-    return (shows == Shows::TextColour ? text.colour : text.background) == kBlueColour;
+    return (shows == Shows::TextColour ? text.colour : text.background) == colour;
 }
 
 int BluePixels(const Reading& reading, const Place& place)
@@ -423,14 +484,14 @@ int BluePixels(const Reading& reading, const Place& place)
 }
 
 // How much of the change the place shows: blue texts or pixels, the texts' size.
-double Measure(const Reading& reading, const Place& place, Shows shows)
+double Measure(const Reading& reading, const Place& place, Shows shows, const QColor& colour = kBlueColour)
 {
     const std::vector<PaintedTexts::Text> texts = TextsIn(reading, place);
     switch (shows)
     {
     case Shows::TextColour:
     case Shows::TextBack:
-        return double(std::count_if(texts.begin(), texts.end(), [shows](const auto& text) { return IsBlue(text, shows); }));
+        return double(std::count_if(texts.begin(), texts.end(), [&](const auto& text) { return IsBlue(text, shows, colour); }));
     case Shows::Pixels:
     case Shows::LinePixels:
         return BluePixels(reading, place);
@@ -465,12 +526,12 @@ double Measure(const Reading& reading, const Place& place, Shows shows)
 
 // A row style's change shows on every other line of the place at most: the lines between show
 // nothing of it.
-bool OnAlternateLinesOnly(const Reading& reading, const Place& place, Shows shows)
+bool OnAlternateLinesOnly(const Reading& reading, const Place& place, Shows shows, const QColor& colour = kBlueColour)
 {
     const auto lines = Lines(TextsIn(reading, place));
     std::set<std::size_t> parities;
     for (std::size_t index = 0; index < lines.size(); ++index)
-        if (std::any_of(lines[index].begin(), lines[index].end(), [shows](const auto& text) { return IsBlue(text, shows); }))
+        if (std::any_of(lines[index].begin(), lines[index].end(), [&](const auto& text) { return IsBlue(text, shows, colour); }))
             parities.insert(index % 2);
     return parities.size() <= 1;
 }
@@ -502,6 +563,8 @@ protected:
     void Open()
     {
         const EditRow& row = GetParam();
+        if (row.quickFeed)
+            ASSERT_NO_FATAL_FAILURE(QuickenFeed());
         switch (row.kind)
         {
         case Kind::Sheet: window = OpenStyledWindow(StyledKind::Sheet, Mediator(), Frame()); break;
@@ -515,8 +578,54 @@ protected:
         ASSERT_NE(window, nullptr);
         window->ForceActivate();
         ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return Frame().GetActiveModuleWnd() == window; }));
+        if (row.quickFeed)
+            ASSERT_TRUE(qobject_cast<FeedWindow*>(window.data())->SetAsset(LiquidInstrument()));
+        if (row.before)
+            ASSERT_NO_FATAL_FAILURE(Command(row.before));
         TestApplication::ProcessEventsUntil([&] { return Read(*window).texts.size() > 8; }, kFeedWaitMs);
         Settle();
+    }
+
+    // The feed trades many times faster (kept for the restart): rises and falls come within a
+    // row's wait.
+    void QuickenFeed()
+    {
+        auto* feed = dynamic_cast<KelvoraOnLineProvider*>(Mediator().GetDefaultProvider());
+        ASSERT_NE(feed, nullptr);
+        SimFeedOptions options = feed->GetOptions();
+        options.tickInterval = std::chrono::milliseconds(50);
+        options.ticksPerStep = 200;
+        ASSERT_TRUE(feed->ApplyOptions(options));
+    }
+
+    // A share that changes hands several times a second and whose price moves by many of its
+    // steps in a session.
+    Asset LiquidInstrument() const
+    {
+        const std::vector<Asset> assets = Mediator().GetDefaultProvider()->GetAllAssets();
+        const auto liquid = std::find_if(assets.begin(), assets.end(),
+                                         [](const Asset& asset) { return asset.GetShortName() == QLatin1String("CZW"); });
+        return liquid == assets.end() ? assets.front() : *liquid;
+    }
+
+    // A text field style of the container whose background the window shows nowhere: the change
+    // of a row style gallery or copy-from row, read as that background.
+    void PickTextField()
+    {
+        const Reading reading = Read(*window);
+        std::deque<std::shared_ptr<StyleBase>> fields;
+        StylesContainer::Instance().GetAllStylesOfKind(StyleTextField::Type, fields);
+        for (const std::shared_ptr<StyleBase>& field : fields)
+        {
+            const QColor back = ColorRef(quint32(field->GetValue(StyleTextField::ParamBkColor))).ToQColor(Qt::white);
+            if (field->GetId() != StyleBase::kOwnStyleId && Measure(reading, kWhole, Shows::TextBack, back) == 0)
+            {
+                fieldId = field->GetId();
+                shown = back;
+                return;
+            }
+        }
+        FAIL() << "no text field style of a background the window does not show";
     }
 
     // A daily chart of the prices drawn as a line; for a formation, a trend line drawn across them.
@@ -594,10 +703,15 @@ protected:
     }
 
     // The list or gallery of the command as the ribbon fills it, the item of the change at `chosen`.
-    static void Fill(GalleryControl& gallery, Control control, int& chosen)
+    void Fill(GalleryControl& gallery, Control control, int& chosen) const
     {
         switch (control)
         {
+        case Control::TextStyle:
+        case Control::CopyFrom:
+            gallery.AddItem(static_cast<std::uint32_t>(fieldId), QStringLiteral("pole tekstowe"));
+            chosen = 0;
+            return;
         case Control::Colour:
             gallery.AddItem(kBlue, QStringLiteral("niebieski"));
             chosen = 0;
@@ -647,7 +761,9 @@ protected:
         const EditRow& row = GetParam();
         if (row.control == Control::Toggle || row.control == Control::Pick)
             return Command(row.id);
-        ASSERT_NO_FATAL_FAILURE(Notify(row.id, row.control, NotifyCodes::GalleryPreviewChange, true));
+        // A copy-from gallery previews nothing: a click copies.
+        if (row.control != Control::CopyFrom)
+            ASSERT_NO_FATAL_FAILURE(Notify(row.id, row.control, NotifyCodes::GalleryPreviewChange, true));
         ASSERT_NO_FATAL_FAILURE(Notify(row.id, row.control, NotifyCodes::Execute, true));
     }
 
@@ -667,8 +783,8 @@ protected:
         Settle();
     }
 
-    double Element(const Reading& reading) const { return Measure(reading, GetParam().element, GetParam().shows); }
-    double Other(const Reading& reading) const { return Measure(reading, GetParam().other, GetParam().otherShows); }
+    double Element(const Reading& reading) const { return Measure(reading, GetParam().element, GetParam().shows, shown); }
+    double Other(const Reading& reading) const { return Measure(reading, GetParam().other, GetParam().otherShows, shown); }
 
     // The change as the window shows it, against the reading before it (same data: nothing let
     // in between), or, for a blue, by itself.
@@ -682,7 +798,7 @@ protected:
         case Shows::TextColour:
         case Shows::TextBack:
         case Shows::Pixels:
-            return element > 0 && (!row.element.alternate || OnAlternateLinesOnly(now, row.element, row.shows));
+            return element > 0 && (!row.element.alternate || OnAlternateLinesOnly(now, row.element, row.shows, shown));
         case Shows::Width: return element < was * 0.95;
         case Shows::Height: return element > was + 2;
         case Shows::LinePixels:
@@ -701,7 +817,7 @@ protected:
         const EditRow& row = GetParam();
         const double element = Element(now);
         if (ShowsBlue(row.shows))
-            return element > 0 && (!row.element.alternate || OnAlternateLinesOnly(now, row.element, row.shows));
+            return element > 0 && (!row.element.alternate || OnAlternateLinesOnly(now, row.element, row.shows, shown));
         if (row.shows == Shows::Lines)
             return element >= 3 && element == double(Lines(TextsIn(now, row.element)).size());
         if (row.shows == Shows::LinePixels)
@@ -739,6 +855,9 @@ protected:
     }
 
     QPointer<ModuleWndBase> window;
+    // What the change shows: the blue, or the background of the text field style chosen.
+    QColor shown = kBlueColour;
+    int fieldId = StyleBase::kOwnStyleId;
 };
 }
 
@@ -748,6 +867,8 @@ TEST_P(StyleEditOtherLookCommandsTest, TheEditedWindowShowsTheChangeOnTheElement
     ASSERT_NO_FATAL_FAILURE(Open());
     ASSERT_NO_FATAL_FAILURE(EnterEditing());
     ASSERT_NO_FATAL_FAILURE(ChooseFirst());
+    if (row.control == Control::TextStyle || row.control == Control::CopyFrom)
+        ASSERT_NO_FATAL_FAILURE(PickTextField());
     if (!ShowsBlue(row.shows))
         TestApplication::ProcessEventsUntil([&] { return Element(Read(*window)) > 0; }, kFeedWaitMs);
     const Reading before = Read(*window);
@@ -760,7 +881,7 @@ TEST_P(StyleEditOtherLookCommandsTest, TheEditedWindowShowsTheChangeOnTheElement
         ASSERT_GT(Element(before), 0) << "the element shows nothing to read";
     }
 
-    const bool previews = row.control != Control::Toggle && row.control != Control::Pick;
+    const bool previews = row.control != Control::Toggle && row.control != Control::Pick && row.control != Control::CopyFrom;
     if (previews)
     {
         // Pointed at: the element shows it, the element beside it does not; left: as before.
