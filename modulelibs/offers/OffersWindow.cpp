@@ -36,9 +36,9 @@ void OffersWindow::AbsorbPrice(const CurrentState& state)
     const ValueCS* value = state.Find(SeriesIds::kPrice);
     if (!value || !value->HasValue())
         return;
+    // Against the price the last change left: a change at the same price shows it plain again.
     const double price = value->GetDouble();
-    if (m_price && price != *m_price)
-        m_priceTrend = price > *m_price ? 1 : -1;
+    m_priceTrend = !m_price || price == *m_price ? 0 : price > *m_price ? 1 : -1;
     m_price = price;
 }
 

@@ -5,7 +5,7 @@
 // and between them stands the price row: the instrument's last price, once the feed gave one,
 // in the price row's text style. A row whose offered volume rose or fell at the book's last
 // change, against the same place in the book before it, is painted with the rise or fall
-// colours; the price row so, when the last price rose or fell at its last change.
+// colours; the price row so, when the last price rose or fell at the instrument's last change.
 
 #include "modulelibs/windows/PrintableFeedWindow.h"
 #include "platform/modules/OrderBook.h"
@@ -59,7 +59,7 @@ private:
     // The book before the last change; empty until a second book came.
     OrderBook m_previous;
     std::optional<double> m_price;
-    // +1 or -1 when the last price rose or fell at its last change, 0 before any change.
+    // +1 or -1 when the price rose or fell at the instrument's last change, else 0.
     int m_priceTrend = 0;
     bool m_stacked = false;
 };

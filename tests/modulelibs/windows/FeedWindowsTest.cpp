@@ -186,8 +186,8 @@ TEST_F(FeedWindowsTest, WindowsDrawTheGridLinesTheirStyleSwitchesOn)
 }
 
 // Stacked, the offers stand on either side of the last price, drawn in the price row's own
-// colours, and in its rise or fall colours after the price rose or fell; side by side no row
-// holds the price.
+// colours, and in its rise or fall colours when the price rose or fell at the last change;
+// side by side no row holds the price.
 TEST_F(FeedWindowsTest, StackedOffersShowTheLastPriceBetweenAsksAndBidsInThePriceRowsStyle)
 {
     const Asset asset = m_provider.GetAllAssets().at(1);
@@ -244,6 +244,19 @@ TEST_F(FeedWindowsTest, StackedOffersShowTheLastPriceBetweenAsksAndBidsInThePric
     EXPECT_EQ(linesOf(rose ? rise : fall), rowLines);
     EXPECT_EQ(linesOf(rose ? fall : rise), 0);
     EXPECT_EQ(linesOf(plain), 0);
+    // A trade at the same price (the book moved, the price did not): plain again.
+    bool same = false;
+    for (int step = 0; step < 600 && !same; ++step)
+    {
+        const OrderBook book = window->Book();
+        const QString before = window->ShownText(window->PriceRow(), 3);
+        m_provider.Step(1);
+        window->Pump();
+        same = !(window->Book() == book) && window->ShownText(window->PriceRow(), 3) == before;
+    }
+    ASSERT_TRUE(same);
+    EXPECT_EQ(linesOf(plain), rowLines);
+    EXPECT_EQ(linesOf(rise) + linesOf(fall), 0);
 
     Offers()->ToggleActiveOffersView();
     window->update();
