@@ -50,6 +50,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -361,6 +362,14 @@ void AddOffersRows(std::vector<EditRow>& rows)
 {
     AddRowStyleRows(rows, "OffersOdd", Kind::Offers, 33180, 33208, kRows, kHeader, 0);
     AddRowStyleRows(rows, "OffersEven", Kind::Offers, 33180, 33218, kRows, kHeader, 1);
+    // A text field style of the container chosen for a row style, or copied into it.
+    for (const auto& [prefix, gallery, copyFrom] : {std::tuple{"OffersOdd", 33207u, 33216u}, std::tuple{"OffersEven", 33217u, 33226u}})
+    {
+        rows.push_back({std::string(prefix) + "Style", Kind::Offers, 33180, gallery, Control::TextStyle, Shows::TextBack, kRows,
+                        kHeader, Shows::TextBack});
+        rows.push_back({std::string(prefix) + "CopyFrom", Kind::Offers, 33180, copyFrom, Control::CopyFrom, Shows::TextBack,
+                        kRows, kHeader, Shows::TextBack});
+    }
     AddTrendColours(rows, "OffersOdd", 33180, 33210, {kRows.area, false, 0}, {kRows.area, false, 1});
     AddTrendColours(rows, "OffersEven", 33180, 33220, {kRows.area, false, 1}, {kRows.area, false, 0});
     AddGridRows(rows, "Offers", Kind::Offers, 33179, 33193, 33194, 33195, 33196, 33197, kRows);
