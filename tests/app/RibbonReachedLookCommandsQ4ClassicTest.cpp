@@ -490,7 +490,7 @@ TEST_F(RibbonReachedLookCommandsTest, ChartPanelStyleGalleryShowsTheStyleOnThePa
 }
 
 // The quote table's row heights: low rows closer together than the usual ones, high ones
-// further apart; the button of the height in use is checked.
+// further apart; only the button of the height in use is checked.
 TEST_F(RibbonReachedLookCommandsTest, TableRowHeightsChangeTheRowsPitch)
 {
     ModuleWndBase* table = Open(StyledKind::Table);
@@ -505,24 +505,29 @@ TEST_F(RibbonReachedLookCommandsTest, TableRowHeightsChangeTheRowsPitch)
     const auto pitch = [&] { return StyleEditLook::BandsOf(*table, kPurpleColour, false).height; };
     ASSERT_TRUE(Eventually([&] { return pitch() > 0; }));
 
-    const std::pair<std::uint32_t, int> kLayouts[] = {
-        {TableCommandIds::ID_ROW_LAYOUT_1, 0}, {TableCommandIds::ID_ROW_LAYOUT_0, 1}, {TableCommandIds::ID_ROW_LAYOUT_2, 2}};
-    double lower = 0;
-    for (const auto& [id, order] : kLayouts)
-    {
-        SCOPED_TRACE(id);
+    using namespace TableCommandIds;
+    const std::uint32_t kLayouts[] = {ID_ROW_LAYOUT_0, ID_ROW_LAYOUT_1, ID_ROW_LAYOUT_2};
+    // The layout clicked, and how its rows' pitch must compare with the one before.
+    const auto use = [&](std::uint32_t id) {
         ASSERT_NO_FATAL_FAILURE(Click(kTableTab, id));
-        EXPECT_TRUE(Eventually([&] { return pitch() > lower; })) << "order " << order << ": " << pitch() << " after " << lower;
-        lower = pitch();
-        RibbonControl* control = Control(kTableTab, id);
-        ASSERT_NE(control, nullptr);
-        EXPECT_TRUE(control->GetChecked()) << "the height in use is checked";
-        for (const auto& [otherId, otherOrder] : kLayouts)
-            if (otherId != id)
-            {
-                EXPECT_FALSE(Control(kTableTab, otherId)->GetChecked()) << otherId;
-            }
-    }
+        for (const std::uint32_t other : kLayouts)
+        {
+            RibbonControl* control = Control(kTableTab, other);
+            ASSERT_NE(control, nullptr);
+            EXPECT_EQ(control->GetChecked() != 0, other == id) << other << " checked after " << id;
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(use(ID_ROW_LAYOUT_2));
+    ASSERT_TRUE(Eventually([&] { return pitch() > 0; }));
+    const double high = pitch();
+    ASSERT_NO_FATAL_FAILURE(use(ID_ROW_LAYOUT_1));
+    EXPECT_TRUE(Eventually([&] { return pitch() > 0 && pitch() < high; })) << "low " << pitch() << ", high " << high;
+    const double low = pitch();
+    ASSERT_NO_FATAL_FAILURE(use(ID_ROW_LAYOUT_0));
+    EXPECT_TRUE(Eventually([&] { return pitch() > low && pitch() < high; }))
+        << "usual " << pitch() << ", low " << low << ", high " << high;
+    ASSERT_NO_FATAL_FAILURE(use(ID_ROW_LAYOUT_2));
+    EXPECT_TRUE(Eventually([&] { return pitch() == high; }));
 }
 
 namespace
