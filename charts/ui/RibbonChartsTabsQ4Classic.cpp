@@ -27,6 +27,7 @@
 #include "ribbon/controls/RibbonGalleryBuilders.h"
 #include "ribbon/galleries/CheckBoxGalleryControl.h"
 #include "ribbon/galleries/ConnectedTableGaleryHalper.h"
+#include "ribbon/tables/TableStyleRibbonControls.h"
 
 using namespace ChartCommandIds;
 
@@ -180,6 +181,7 @@ bool RibbonChartsTabsQ4Classic::CreateMainTabGroups(QuorvantaTab& tab)
             && AddButton(view, ID_WINDOW_STYLE)
             && AddStylePopupButtonSmall(view, ID_WINDOW_STYLE_GALLERY, StyleTypes::ChartWindow, QStringLiteral("okna wykresu"))
             && AddStylePopupButtonSmall(view, ID_ELEMENT_STYLE_GALLERY, StyleTypes::ChartElement, QStringLiteral("elementu wykresu"))
+            && AddWindowLook(view) && AddPanelLook(tab)
             && AddTimeAxisGallery(timeAxis)
             && AddWindowPopup<ChartDayBeginEndManager>(timeAxis, ID_LINEAR_DAY_RANGE, ID_LINEAR_DAY_RANGE, nullptr);
     if (!added || !interval || !synchronize || !records || !columns)
@@ -208,7 +210,30 @@ bool RibbonChartsTabsQ4Classic::CreateSeriesTabGroups(QuorvantaTab& tab)
         return false;
     return AddButton(series, ID_REMOVE_SERIES, ID_REMOVE_SERIES_CAPTION) && AddButton(series, ID_PIN_TO_AXIS, ID_PIN_TO_AXIS_CAPTION)
            && AddButton(series, ID_SERIES_STYLE)
+           && TableStyleRibbonControls::AddMoreOptions(
+               series,
+               {{nullptr, {ID_SERIES_COLOR_2, ID_SERIES_COLOR_3, ID_SERIES_COLOR_4, ID_SERIES_COLOR_6, ID_SERIES_COLOR_7}}},
+               {}, {ID_SERIES_RESTORE}, ID_SERIES_MORE)
            && AddButton(types, ID_TYPE_LINE, ID_TYPE_LINE_CAPTION) && AddButton(types, ID_TYPE_COLUMN, ID_TYPE_COLUMN_CAPTION)
            && AddButton(types, ID_TYPE_BAR, ID_TYPE_BAR_CAPTION) && AddButton(types, ID_TYPE_CANDLE, ID_TYPE_CANDLE_CAPTION)
            && AddWindowPopup<ChartSeriesBaseSettingsDlg>(types, ID_BASE_LEVEL, ID_BASE_LEVEL, nullptr);
+}
+
+bool RibbonChartsTabsQ4Classic::AddWindowLook(RibbonGroupBase* group)
+{
+    return TableStyleRibbonControls::AddMoreOptions(
+               group, {{nullptr, {ID_WINDOW_BACKGROUND, ID_WINDOW_POINTER, ID_WINDOW_LABELS}}},
+               {ID_WINDOW_FONT_LARGER, ID_WINDOW_FONT_SMALLER, ID_WINDOW_FONT_RESTORE}, {ID_WINDOW_RESTORE, ID_RESTORE_ALL},
+               ID_WINDOW_MORE)
+           != nullptr;
+}
+
+bool RibbonChartsTabsQ4Classic::AddPanelLook(QuorvantaTab& tab)
+{
+    RibbonGroupBase* panel = tab.AddGroup(QStringLiteral("Panel"), ID_VIEW_STYLE_GALLERY);
+    return AddStylePopupButtonSmall(panel, ID_VIEW_STYLE_GALLERY, StyleTypes::ChartWindow, QStringLiteral("okna wykresu"))
+           && TableStyleRibbonControls::AddMoreOptions(
+                  panel, {{nullptr, {ID_VIEW_BACKGROUND, ID_VIEW_POINTER, ID_VIEW_LABELS}}},
+                  {ID_VIEW_FONT_LARGER, ID_VIEW_FONT_SMALLER, ID_VIEW_FONT_RESTORE}, {ID_VIEW_RESTORE}, ID_VIEW_MORE)
+                  != nullptr;
 }

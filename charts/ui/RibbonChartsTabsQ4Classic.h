@@ -1,8 +1,9 @@
 #pragma once
 // The chart windows' tab creator: the contextual tabs "Wykres", "Oś wartości", "Seria danych" and "Formacje"
 // (orange, captioned with the active chart's title), their groups, the interval, value-range,
-// margins, day-range and base-level popups, the series galleries and the "Powiąż" gallery of the
-// quote tables a chart can follow.
+// margins, day-range and base-level popups, the series galleries, the "Powiąż" gallery of the
+// quote tables a chart can follow, and the colours and fonts of the window, its panel and its
+// series.
 
 #include "ribbon/RibbonTabsCreator.h"
 
@@ -11,6 +12,7 @@
 
 class ChartConsumer;
 class QuorvantaTab;
+class RibbonGroupBase;
 class TableConsumer;
 
 class RibbonChartsTabsQ4Classic : public RibbonTabsCreator
@@ -34,6 +36,10 @@ public:
 
 private:
     bool AddTab(std::uint32_t stringId, std::unique_ptr<QuorvantaTab> tab);
+    // The window's "Więcej opcji": its colours, font steps and restores.
+    bool AddWindowLook(RibbonGroupBase* group);
+    // A "Panel" group: the selected panel's style gallery and its "Więcej opcji".
+    bool AddPanelLook(QuorvantaTab& tab);
 
     ChartConsumer* m_charts;
     TableConsumer* m_tables;

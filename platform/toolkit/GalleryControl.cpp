@@ -125,7 +125,9 @@ void GalleryControl::HoverItem(int index)
 {
     const GalleryItem* item = GetItem(index);
     const int hovered = item && !item->IsLabel() && item->IsEnabled() ? index : -1;
-    if (hovered == m_selected)
+    // The item chosen last stays selected after its popup closed: pointing at it again when
+    // the popup opens once more previews it like any other item.
+    if (hovered == m_selected && (hovered < 0 || m_previewing))
         return;
     Select(hovered);
     if (hovered >= 0)

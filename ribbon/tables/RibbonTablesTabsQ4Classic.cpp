@@ -1,6 +1,7 @@
 #include "ribbon/tables/RibbonTablesTabsQ4Classic.h"
 
 #include "platform/modules/StyleType.h"
+#include "platform/modules/TableCommandIds.h"
 #include "platform/toolkit/RibbonControl.h"
 #include "platform/toolkit/RibbonDefs.h"
 #include "platform/toolkit/RibbonEditControl.h"
@@ -35,10 +36,22 @@ bool RibbonTablesTabsQ4Classic::OnMainTabContent(QuorvantaTab& tab)
     if (!gallery)
         return false;
     gallery->SetStyle(RibbonControlStyle::Large);
-    return AddMoreOptions(style,
-                          {{u"Wiersze nieparzyste", {33699, 33700, 33701, 33702, 33703, 33704}},
-                           {u"Wiersze parzyste", {33705, 33706, 33707, 33708, 33709, 33710}}},
-                          {33716, 33717, 33751}, {33787, 33786});
+    if (!AddMoreOptions(style,
+                        {{u"Wiersze nieparzyste", {33699, 33700, 33701, 33702, 33703, 33704}},
+                         {u"Wiersze parzyste", {33705, 33706, 33707, 33708, 33709, 33710}}},
+                        {33716, 33717, 33751}, {33787, 33786}))
+        return false;
+    // The row heights, beside the table's look; the table target checks the one in use.
+    bool first = true;
+    for (const std::uint32_t id : {TableCommandIds::ID_ROW_LAYOUT_0, TableCommandIds::ID_ROW_LAYOUT_2, TableCommandIds::ID_ROW_LAYOUT_1})
+    {
+        RibbonControl* layout = AddRibbonControl(style, RibbonControlButton, id);
+        if (!layout)
+            return false;
+        layout->SetBeginGroup(first);
+        first = false;
+    }
+    return true;
 }
 
 bool RibbonTablesTabsQ4Classic::AddAssetDisplayOptions(QuorvantaTab& tab)

@@ -11,7 +11,8 @@ public:
     using RibbonTablesTabs::RibbonTablesTabs;
 
 protected:
-    // A "Styl" group with the table style gallery (the stored table styles).
+    // A "Styl" group with the table style gallery (the stored table styles), "Więcej opcji" and
+    // the three row heights.
     bool OnMainTabContent(QuorvantaTab& tab) override;
     bool AddAssetDisplayOptions(QuorvantaTab& tab) override;
     bool AddColumnHeader(QuorvantaTab& tab) override;
