@@ -1,5 +1,9 @@
 #include "modulelibs/chart/ChartLayout.h"
 
+#include "modulelibs/chart/ChartStyles.h"
+
+#include <QFontMetrics>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -14,6 +18,9 @@ ChartLayout::ChartLayout(const ChartDocument& document, const ChartBars& bars, c
         m_records = QRect(client.right() - kRecordsWidth + 1, client.top(), kRecordsWidth, client.height());
         plot.setRight(m_records.left() - 1);
     }
+    m_header = QRect(plot.left(), plot.top(), plot.width(),
+                     std::min(plot.height(), QFontMetrics(ChartStyles::HeaderFont(document)).height() + 4));
+    plot.setTop(m_header.bottom() + 1);
     plot.setRight(plot.right() - kValueAxisWidth);
     bool anyLeft = false;
     for (const ChartSeries& series : document.series)

@@ -1,7 +1,8 @@
 #pragma once
 // Where a chart's parts lie in its window for one frame: the shown bars, the rectangle of each
 // panel (view) with its value scales, the axes and the records panel, and the mapping between
-// bars, times, values and pixels. Made afresh for each frame and for each mouse hit.
+// bars, times, values and pixels. The header takes a line of its style's font above the panels.
+// Made afresh for each frame and for each mouse hit.
 
 #include "modulelibs/chart/ChartBars.h"
 #include "modulelibs/chart/ChartDocument.h"
@@ -46,6 +47,8 @@ public:
     const ViewArea* ViewAt(const QPoint& point) const;
     const ViewArea* ViewById(int viewId) const;
     QRect RecordsRect() const { return m_records; }
+    // The header above the panels and their value scales: the instrument and its shown price.
+    QRect HeaderRect() const { return m_header; }
 
     double BarX(int index) const;
     // The bar under the x; clamped to the shown bars.
@@ -75,6 +78,7 @@ private:
     QRect m_plot;
     QRect m_plotColumns;
     QRect m_records;
+    QRect m_header;
     std::vector<ViewArea> m_views;
     double m_timeFrom = 0.0;
     double m_timeTo = 1.0;

@@ -1,8 +1,10 @@
 #include "modulelibs/chart/ChartPainter.h"
 
+#include "modulelibs/chart/ChartPriceTexts.h"
 #include "modulelibs/chart/ChartStyles.h"
 #include "modulelibs/chart/ChartTimeAxis.h"
 #include "modulelibs/chart/FormationPainter.h"
+#include "styles/engine/StyleChartWindow.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -14,6 +16,9 @@
 
 namespace
 {
+// The axes' marks at their labels, in pixels.
+constexpr int kMarkerLength = 4;
+
 
 QColor Color(int value)
 {
@@ -75,6 +80,7 @@ QFont ChartPainter::AxisFont(int context) const
 void ChartPainter::Paint(QPainter& painter, const QRect& client, const ChartOverlay& overlay) const
 {
     painter.fillRect(client, Color(m_document.Param(0, 6)));
+    ChartPriceTexts::PaintHeader(painter, m_document, m_bars, m_layout);
     for (const ChartLayout::ViewArea& view : m_layout.Views())
         PaintView(painter, view, client);
     painter.setFont(AxisFont(0));
@@ -98,7 +104,8 @@ std::vector<ChartPainter::AxisLabel> ChartPainter::AxisLabels(const QRect& clien
         for (const auto* scale : {&view.right, &view.left})
             if (scale->valid)
                 for (const Tick& tick : ValueTicks(view, *scale, scale == &view.right, client, metrics))
-                    labels.push_back(tick.label);
+                    if (!tick.label.text.isEmpty())
+                        labels.push_back(tick.label);
         if (!view.timeAxis.isNull())
             for (const Tick& tick : TimeTicks(view, client, metrics))
                 labels.push_back(tick.label);
@@ -125,6 +132,7 @@ void ChartPainter::PaintView(QPainter& painter, const ChartLayout::ViewArea& vie
     for (const ChartSeries* series : m_document.SeriesOfView(view.viewId))
         PaintSeries(painter, view, *series);
     painter.restore();
+    ChartPriceTexts::PaintValueLabels(painter, ChartPriceTexts::ValueLabels(m_document, m_bars, m_layout, view, metrics));
 }
 
 std::vector<ChartPainter::Tick> ChartPainter::ValueTicks(const ChartLayout::ViewArea& view, const ChartLayout::Scale& scale,
@@ -139,6 +147,10 @@ std::vector<ChartPainter::Tick> ChartPainter::ValueTicks(const ChartLayout::View
     // A view lower than a label has no room for one: it would run over the view below or be cut.
     if (view.rect.height() < labelHeight)
         return ticks;
+    // The last values' labels stand over the scale's own.
+    const std::vector<ChartPriceTexts::ValueLabel> values =
+        right ? ChartPriceTexts::ValueLabels(m_document, m_bars, m_layout, view, metrics)
+              : std::vector<ChartPriceTexts::ValueLabel>{};
     double lastTop = std::numeric_limits<double>::infinity();
     for (double value = std::ceil(scale.minimum / step) * step; value <= scale.maximum; value += step)
     {
@@ -154,7 +166,11 @@ std::vector<ChartPainter::Tick> ChartPainter::ValueTicks(const ChartLayout::View
         // label below it is left out.
         if (top + labelHeight > lastTop)
             continue;
-        ticks.push_back({y, {QRectF(left, top, width, labelHeight), text}});
+        const QRectF box(left, top, width, labelHeight);
+        // Its grid line stays.
+        const bool covered =
+            std::any_of(values.begin(), values.end(), [&box](const auto& value) { return value.box.intersects(box); });
+        ticks.push_back({y, {box, covered ? QString() : text}});
         lastTop = top;
     }
     return ticks;
@@ -194,6 +210,9 @@ void ChartPainter::PaintValueAxis(QPainter& painter, const ChartLayout::ViewArea
                                   bool right) const
 {
     const QColor labels = Color(m_document.Param(1, 11));
+    const QColor markers = Color(m_document.Param(1, StyleChartWindow::ParamMarkersColor));
+    const double edge = right ? view.rect.right() + 1 : view.rect.left() - 1;
+    const double outward = right ? kMarkerLength - 1 : 1 - kMarkerLength;
     for (const Tick& tick : ticks)
     {
         if (right && ChartStyles::HorizontalGrid(m_document))
@@ -201,6 +220,10 @@ void ChartPainter::PaintValueAxis(QPainter& painter, const ChartLayout::ViewArea
             painter.setPen(ChartStyles::GridPen(m_document));
             painter.drawLine(QPointF(view.rect.left(), tick.position), QPointF(view.rect.right(), tick.position));
         }
+        painter.setPen(markers);
+        painter.drawLine(QPointF(edge, tick.position), QPointF(edge + outward, tick.position));
+        if (tick.label.text.isEmpty())
+            continue;
         painter.setPen(labels);
         painter.drawText(tick.label.rect, Qt::AlignLeft | Qt::AlignVCenter, tick.label.text);
     }
@@ -209,15 +232,48 @@ void ChartPainter::PaintValueAxis(QPainter& painter, const ChartLayout::ViewArea
 void ChartPainter::PaintTimeAxis(QPainter& painter, const ChartLayout::ViewArea& view, const std::vector<Tick>& ticks) const
 {
     const QColor labels = Color(m_document.Param(1, 11));
+    const QColor markers = Color(m_document.Param(1, StyleChartWindow::ParamMarkersColor));
+    const bool grid = ChartStyles::VerticalGrid(m_document);
     for (const Tick& tick : ticks)
     {
-        if (ChartStyles::VerticalGrid(m_document))
+        if (grid)
         {
             painter.setPen(ChartStyles::GridPen(m_document));
             painter.drawLine(QPointF(tick.position, view.rect.top()), QPointF(tick.position, view.rect.bottom()));
         }
+        painter.setPen(markers);
+        painter.drawLine(QPointF(tick.position, view.timeAxis.top()),
+                         QPointF(tick.position, view.timeAxis.top() + kMarkerLength - 1));
         painter.setPen(labels);
         painter.drawText(tick.label.rect, Qt::AlignCenter, tick.label.text);
+    }
+    if (grid)
+        PaintSignificantLines(painter, view);
+}
+
+void ChartPainter::PaintSignificantLines(QPainter& painter, const ChartLayout::ViewArea& view) const
+{
+    const bool daily = m_document.request.interval == DataRequestParams::kDay;
+    // A daily chart's months, a shorter one's sessions (days).
+    const auto period = [&](int bar) {
+        const double day = std::floor(m_bars.At(bar).time.ToDayCount());
+        if (!daily)
+            return static_cast<qint64>(day);
+        const QDate date = m_bars.At(bar).time.ToQDateTime().date();
+        return static_cast<qint64>(date.year()) * 12 + date.month();
+    };
+    if (m_layout.ShownCount() < 2)
+        return;
+    painter.setPen(QPen(Color(m_document.Param(0, StyleChartWindow::ParamSignificantGridColor)), 1));
+    qint64 before = period(m_layout.FirstBar());
+    for (int i = m_layout.FirstBar() + 1; i <= m_layout.LastBar(); ++i)
+    {
+        const qint64 now = period(i);
+        if (now == before)
+            continue;
+        before = now;
+        const double x = std::round((m_layout.BarX(i - 1) + m_layout.BarX(i)) / 2.0);
+        painter.drawLine(QPointF(x, view.rect.top()), QPointF(x, view.rect.bottom()));
     }
 }
 

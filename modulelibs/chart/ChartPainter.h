@@ -1,8 +1,9 @@
 #pragma once
-// Paints a chart for one frame: backgrounds, grids and axes, every shown series in its chart
-// type, the drawn objects, the records panel and what the user is doing with the mouse. Only
-// the shown bars are drawn, and when bars are narrower than two pixels each pixel column draws
-// one line for all its bars, so a frame costs what the window's width costs, not the history's.
+// Paints a chart for one frame: the header, backgrounds, grids and axes with their marks, every
+// shown series in its chart type with its last value's label, the drawn objects, the records
+// panel and what the user is doing with the mouse. Only the shown bars are drawn, and when bars
+// are narrower than two pixels each pixel column draws one line for all its bars, so a frame
+// costs what the window's width costs, not the history's.
 
 #include "modulelibs/chart/ChartLayout.h"
 #include "modulelibs/chart/ChartOverlay.h"
@@ -50,6 +51,9 @@ private:
     void PaintValueAxis(QPainter& painter, const ChartLayout::ViewArea& view, const std::vector<Tick>& ticks,
                         bool right) const;
     void PaintTimeAxis(QPainter& painter, const ChartLayout::ViewArea& view, const std::vector<Tick>& ticks) const;
+    // The grid's significant lines, in the window style's colour, where a new period begins: a
+    // month on a daily chart, a session on a shorter one.
+    void PaintSignificantLines(QPainter& painter, const ChartLayout::ViewArea& view) const;
     void PaintSeries(QPainter& painter, const ChartLayout::ViewArea& view, const ChartSeries& series) const;
     void PaintOhlc(QPainter& painter, const ChartLayout::ViewArea& view, const ChartLayout::Scale& scale,
                    const ChartSeries& series) const;

@@ -31,6 +31,21 @@ bool IsFormationValue(int parameter)
     return parameter >= StyleFormation::ParamTextColor && parameter <= StyleFormation::ParamFillColor;
 }
 
+// The window style's colour of the indicator's place among the chart's indicators; a seventh
+// takes the first's colour again.
+int IndicatorColourParameter(const ChartDocument& document, const ChartSeries& indicator)
+{
+    constexpr int kColours = StyleChartWindow::ParamSixthIndicatorColor - StyleChartWindow::ParamFirstIndicatorColor + 1;
+    int place = 0;
+    for (const ChartSeries& one : document.series)
+    {
+        if (one.id == indicator.id)
+            break;
+        place += one.kind == ChartSeries::Average ? 1 : 0;
+    }
+    return StyleChartWindow::ParamFirstIndicatorColor + place % kColours;
+}
+
 int RelationOf(ChartSeries::Kind kind)
 {
     switch (kind)
@@ -155,6 +170,12 @@ std::optional<int> ChartStyles::SeriesValue(const ChartDocument& document, const
     const std::shared_ptr<StyleBase> style = ElementStyle(document, series);
     if (!style || !IsElementValue(parameter))
         return std::nullopt;
+    if (parameter == StyleChartElement::ParamLineColor && series && series->kind == ChartSeries::Average)
+    {
+        const std::shared_ptr<StyleBase> window = WindowStyle(document);
+        if (window && style == window->GetRelatedStyle(RelationOf(series->kind)))
+            return window->GetValue(IndicatorColourParameter(document, *series));
+    }
     return style->GetValue(parameter);
 }
 
@@ -169,6 +190,12 @@ QFont ChartStyles::AxisFont(const ChartDocument& document)
 {
     const std::shared_ptr<StyleBase> style = WindowStyle(document);
     return style ? StylePreviewPainter::Font(style->GetGdiObject(StyleChartWindow::ParamAxisFont)) : QFont();
+}
+
+QFont ChartStyles::HeaderFont(const ChartDocument& document)
+{
+    const std::shared_ptr<StyleBase> style = WindowStyle(document);
+    return style ? StylePreviewPainter::Font(style->GetGdiObject(StyleChartWindow::ParamHeaderFont)) : QFont();
 }
 
 bool ChartStyles::HorizontalGrid(const ChartDocument& document)

@@ -41,12 +41,16 @@ std::shared_ptr<StyleBase> FormationStyle(const ChartDocument& document, int sty
 // window or view style; 2 element: the active element's style; 3 formations: the chart's formation
 // style); none for a parameter the styles do not hold.
 std::optional<int> Value(const ChartDocument& document, int context, int parameter);
-// The element style's value for a series; none for a parameter elements do not hold.
+// The element style's value for a series; none for a parameter elements do not hold. An
+// indicator with no element style of its own is told apart from the others by its line colour:
+// the window style's colour of its place among the chart's indicators.
 std::optional<int> SeriesValue(const ChartDocument& document, const ChartSeries* series, int parameter);
 
-// The chart's window style's grid pen, axis font, and whether the horizontal / vertical grid is shown.
+// The chart's window style's grid pen, axis and header fonts, and whether the horizontal /
+// vertical grid is shown.
 QPen GridPen(const ChartDocument& document);
 QFont AxisFont(const ChartDocument& document);
+QFont HeaderFont(const ChartDocument& document);
 bool HorizontalGrid(const ChartDocument& document);
 bool VerticalGrid(const ChartDocument& document);
 // The formation style's base line (or extension) pen; wider while the formation is active.

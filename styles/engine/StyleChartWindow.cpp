@@ -46,12 +46,13 @@ const StyleParameterTable& ChartWindowParameters()
         Colour(StyleChartWindow::ParamBuyAlertColor, "BuyAlertColor", Rgb(0, 160, 0)),
         Colour(StyleChartWindow::ParamSellAlertColor, "SellAlertColor", Rgb(220, 0, 0)),
         Colour(StyleChartWindow::ParamSeriesHighlightColor, "SeriesHighlightColor", Rgb(255, 200, 0)),
-        Colour(26, "Indicator1Color", Rgb(0, 0, 255)),
-        Colour(27, "Indicator2Color", Rgb(220, 0, 0)),
-        Colour(28, "Indicator3Color", Rgb(0, 150, 0)),
-        Colour(29, "Indicator4Color", Rgb(200, 0, 200)),
-        Colour(30, "Indicator5Color", Rgb(255, 128, 0)),
-        Colour(31, "Indicator6Color", Rgb(0, 150, 150)),
+        // The standard chart's average is the first indicator: orange, apart from the prices' line.
+        Colour(26, "Indicator1Color", Rgb(200, 100, 0)),
+        Colour(27, "Indicator2Color", Rgb(0, 150, 150)),
+        Colour(28, "Indicator3Color", Rgb(200, 0, 200)),
+        Colour(29, "Indicator4Color", Rgb(0, 150, 0)),
+        Colour(30, "Indicator5Color", Rgb(220, 0, 0)),
+        Colour(31, "Indicator6Color", Rgb(90, 90, 255)),
     };
     return parameters;
 }

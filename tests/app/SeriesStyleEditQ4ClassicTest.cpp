@@ -8,6 +8,7 @@
 #include "charts/ui/ChartCommandIds.h"
 #include "core/engine/ConsumerManager.h"
 #include "core/mediator/AppMediator.h"
+#include "modulelibs/chart/ChartLayout.h"
 #include "modulelibs/chart/ChartStyles.h"
 #include "modulelibs/chart/ChartWindow.h"
 #include "platform/modules/ChartConsumer.h"
@@ -93,15 +94,18 @@ QRgb Rgb(qint32 colourRef)
     return qRgb(ref & 0xFF, (ref >> 8) & 0xFF, (ref >> 16) & 0xFF);
 }
 
-// How many pixels of each colour the window paints.
+// How many pixels of each colour the chart's panels paint: the header and the labels of the
+// last prices, in the rise and fall colours too, change with the prices.
 using Counts = std::map<QRgb, int>;
 
-Counts CountColours(const QImage& image)
+Counts CountColours(ChartWindow& chart, const QImage& image)
 {
     Counts counts;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            ++counts[image.pixel(x, y)];
+    const ChartLayout layout(chart.Document(), chart.Bars(), chart.rect());
+    for (const ChartLayout::ViewArea& view : layout.Views())
+        for (int y = view.rect.top(); y <= view.rect.bottom(); ++y)
+            for (int x = view.rect.left(); x <= view.rect.right(); ++x)
+                ++counts[image.pixel(x, y)];
     return counts;
 }
 
@@ -289,7 +293,7 @@ protected:
     void ExpectPainted(ChartWindow& chart, bool changed, const char* when)
     {
         SCOPED_TRACE(when);
-        const Counts now = CountColours(Shown(chart));
+        const Counts now = CountColours(chart, Shown(chart));
         for (const auto& [parameter, colour] : m_colours)
         {
             const int before = CountOf(m_before, colour);
@@ -351,7 +355,7 @@ TEST_P(SeriesStyleEditTest, TheSeriesStyleIsEditedAsDrawnAndSavedWithTheOldColou
     ASSERT_NO_FATAL_FAILURE(ClickBackground(*chart));
     m_colours = SeriesColours(*chart);
     ASSERT_FALSE(m_colours.empty());
-    m_before = CountColours(Shown(*chart));
+    m_before = CountColours(*chart, Shown(*chart));
     for (const auto& [parameter, colour] : m_colours)
         ASSERT_GT(CountOf(m_before, colour), 0) << parameter;
 

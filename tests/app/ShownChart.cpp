@@ -112,7 +112,9 @@ std::vector<const Text*> TextsOf(const Picture& picture, Part part)
     {
         const QPoint centre = text.box.center().toPoint();
         // The inspector's texts in a panel are neither.
-        if (picture.records.contains(centre) ? part == Part::Records : part == Part::Labels && !InPanel(picture, centre, 0))
+        if (picture.records.contains(centre) ? part == Part::Records
+                                             : part == Part::Labels && !InPanel(picture, centre, 0) &&
+                                                   !picture.header.contains(centre))
             texts.push_back(&text);
     }
     return texts;
@@ -134,6 +136,7 @@ Picture Read(ChartWindow& chart, std::optional<QPoint> pointer)
     for (const ChartLayout::ViewArea& view : layout.Views())
         picture.panels.push_back(view.rect);
     picture.records = layout.RecordsRect();
+    picture.header = layout.HeaderRect();
     return picture;
 }
 

@@ -30,7 +30,7 @@ enum class Part
     // The first (price) panel's plot and the last (volume) panel's plot.
     PricePanel,
     VolumePanel,
-    // The axes' labels, and the texts of the records panel.
+    // The axes' labels (not the header's texts), and the texts of the records panel.
     Labels,
     Records,
 };
@@ -47,6 +47,7 @@ struct Picture
     std::vector<Text> texts;
     std::vector<QRect> panels;
     QRect records;
+    QRect header;
     std::optional<QPoint> pointer;
 };
 

@@ -10,6 +10,7 @@
 #include "charts/ui/ChartCommandIds.h"
 #include "core/engine/ConsumerManager.h"
 #include "core/mediator/AppMediator.h"
+#include "modulelibs/chart/ChartDataRange.h"
 #include "modulelibs/chart/ChartLayout.h"
 #include "modulelibs/chart/ChartModuleConsumer.h"
 #include "modulelibs/chart/ChartWindow.h"
@@ -20,6 +21,7 @@
 #include "platform/modules/ModuleCmdTargetIds.h"
 #include "platform/modules/ModuleWndBase.h"
 #include "platform/modules/ProviderBase.h"
+#include "platform/settings/Settings.h"
 #include "platform/toolkit/GalleryControl.h"
 #include "platform/toolkit/RibbonTabBase.h"
 #include "platform/ui/CmdTarget.h"
@@ -39,6 +41,7 @@
 #include "tests/support/ui/TestApplication.h"
 #include "workspace/ui/PanelView.h"
 
+#include <QDir>
 #include <QImage>
 #include <QPointer>
 #include <QTest>
@@ -116,6 +119,16 @@ struct Place
     bool besideLine = false;
 };
 
+// What a chart window's row needs on the chart before its command.
+enum class ChartSetUp
+{
+    None,
+    Rise,            // the last shown price rose against the bar before it
+    Fall,            // the last shown price fell
+    Indicators,      // six indicators (averages) on the price panel
+    SelectedSeries,  // the price series selected
+};
+
 struct EditRow
 {
     std::string name;
@@ -135,6 +148,7 @@ struct EditRow
     std::uint32_t before = 0;
     // The element shows the change only after the feed moved its data (a rise, a fall).
     bool quickFeed = false;
+    ChartSetUp setUp = ChartSetUp::None;
 };
 
 void PrintTo(const EditRow& row, std::ostream* out)
@@ -273,26 +287,67 @@ void AddStatisticsRows(std::vector<EditRow>& rows)
     AddFontRows(rows, "StatisticsBar", kind, 33453, Statistics::ID_BAR_FONT, Statistics::ID_BAR_FONT_SIZE, kBar, kGrids);
 }
 
-// The chart: its price view and volume view, the value axis at the right, the time axis under
-// each view.
+// The chart: the header above, its price view and volume view, the value axis at the right,
+// the time axis under each view.
 const Place kChartViews{{0.0, 0.0, 0.9, 1.0}};
 const Place kChartAxis{{0.9, 0.0, 0.1, 1.0}};
+const Place kChartHeader{{0.0, 0.0, 1.0, 0.045}};
+const Place kChartBelowHeader{{0.0, 0.05, 1.0, 0.95}};
 
 void AddChartWindowRows(std::vector<EditRow>& rows)
 {
     const Kind kind = Kind::ChartWindow;
     const std::uint32_t tab = 33309;
+    const std::uint32_t others = 33632;
     AddGridRows(rows, "ChartWindow", kind, tab, Chart::ID_HORIZONTAL_GRID, Chart::ID_VERTICAL_GRID, Chart::ID_GRID_COLOUR,
                 Chart::ID_GRID_TYPE, Chart::ID_GRID_WIDTH, kChartViews);
+    // The period lines of the grid, where a month begins on the daily chart.
+    rows.push_back({"ChartWindowSignificantGrid", kind, tab, Chart::ID_SIGNIFICANT_GRID, Control::Colour, Shows::Pixels,
+                    kChartViews, kChartHeader, Shows::TextColour});
     rows.push_back({"ChartWindowBackground", kind, tab, Chart::ID_BACKGROUND, Control::Colour, Shows::TextBack, kWhole,
                     kWhole, Shows::TextColour});
-    // Every text of the chart is an axis' label; their colour is the neighbour of their font.
-    rows.push_back({"ChartWindowAxisFont", kind, tab, Chart::ID_AXIS_FONT, Control::FontName, Shows::Width, kWhole, kWhole,
-                    Shows::TextColour});
-    rows.push_back({"ChartWindowAxisFontSize", kind, tab, Chart::ID_AXIS_FONT_SIZE, Control::FontSize, Shows::Height,
-                    kWhole, kWhole, Shows::TextColour});
+    // The header's font and the axes' font each leave the other's texts as they were.
+    AddFontRows(rows, "ChartWindowHeader", kind, tab, Chart::ID_HEADER_FONT, Chart::ID_HEADER_FONT_SIZE, kChartHeader,
+                kChartBelowHeader);
+    AddFontRows(rows, "ChartWindowAxis", kind, tab, Chart::ID_AXIS_FONT, Chart::ID_AXIS_FONT_SIZE, kChartBelowHeader,
+                kChartHeader);
+    // The header's instrument, and its price on a rise and on a fall.
+    rows.push_back({"ChartWindowHeaderColour", kind, tab, Chart::ID_HEADER_COLOUR, Control::Colour, Shows::TextColour,
+                    kChartHeader, kChartAxis, Shows::TextColour});
+    rows.push_back({"ChartWindowHeaderRise", kind, tab, Chart::ID_HEADER_COLOUR_RISE, Control::Colour, Shows::TextColour,
+                    kChartHeader, kChartAxis, Shows::TextColour, 0, 0, 0, false, ChartSetUp::Rise});
+    rows.push_back({"ChartWindowHeaderFall", kind, tab, Chart::ID_HEADER_COLOUR_FALL, Control::Colour, Shows::TextColour,
+                    kChartHeader, kChartAxis, Shows::TextColour, 0, 0, 0, false, ChartSetUp::Fall});
+    // The axes' labels; the label of the last shown price on a rise and on a fall.
+    rows.push_back({"ChartWindowLabelColour", kind, tab, Chart::ID_LABEL_COLOUR, Control::Colour, Shows::TextColour,
+                    kChartAxis, kChartHeader, Shows::TextColour});
+    const std::pair<const char*, std::uint32_t> labels[] = {{"LabelRise", Chart::ID_LABEL_COLOUR_RISE},
+                                                            {"LabelFall", Chart::ID_LABEL_COLOUR_FALL},
+                                                            {"LabelBackRise", Chart::ID_LABEL_BK_RISE},
+                                                            {"LabelBackFall", Chart::ID_LABEL_BK_FALL}};
+    for (const auto& [name, id] : labels)
+    {
+        const bool back = id == Chart::ID_LABEL_BK_RISE || id == Chart::ID_LABEL_BK_FALL;
+        const bool rise = id == Chart::ID_LABEL_COLOUR_RISE || id == Chart::ID_LABEL_BK_RISE;
+        const Shows shows = back ? Shows::TextBack : Shows::TextColour;
+        rows.push_back({std::string("ChartWindow") + name, kind, tab, id, Control::Colour, shows, kChartAxis, kChartHeader,
+                        shows, 0, 0, 0, false, rise ? ChartSetUp::Rise : ChartSetUp::Fall});
+    }
+    // Not colouring labels takes the rise's blue background off the last price's label.
+    rows.push_back({"ChartWindowColourLabels", kind, tab, Chart::ID_COLOUR_LABELS, Control::Toggle, Shows::LinePixels,
+                    kChartAxis, kChartHeader, Shows::TextColour, Chart::ID_LABEL_BK_RISE, 0, 0, false, ChartSetUp::Rise});
     rows.push_back({"ChartWindowIndicator", kind, tab, Chart::ID_INDICATOR, Control::Colour, Shows::Pixels, kChartViews,
                     kWhole, Shows::TextColour});
+    // The marks of the axes at their labels.
+    rows.push_back({"ChartWindowMarkers", kind, others, Chart::ID_MARKERS, Control::Colour, Shows::Pixels,
+                    kChartBelowHeader, kChartHeader, Shows::TextColour});
+    rows.push_back({"ChartWindowSeriesHighlight", kind, others, Chart::ID_SERIES_HIGHLIGHT, Control::Colour, Shows::Pixels,
+                    kChartViews, kChartHeader, Shows::TextColour, 0, 0, 0, false, ChartSetUp::SelectedSeries});
+    // Each of the six indicators on the chart in its own colour.
+    for (std::size_t place = 0; place < std::size(Chart::ID_INDICATOR_COLOURS); ++place)
+        rows.push_back({"ChartWindowIndicator" + std::to_string(place + 1), kind, others, Chart::ID_INDICATOR_COLOURS[place],
+                        Control::Colour, Shows::Pixels, kChartViews, kChartHeader, Shows::TextColour, 0, 0, 0, false,
+                        ChartSetUp::Indicators});
 }
 
 // The chart element edited is the price series, drawn as a line.
@@ -593,6 +648,7 @@ protected:
             ASSERT_NO_FATAL_FAILURE(Command(row.before));
         TestApplication::ProcessEventsUntil([&] { return Read(*window).texts.size() > 8; }, kFeedWaitMs);
         Settle();
+        ASSERT_NO_FATAL_FAILURE(SetUpChart());
     }
 
     // The feed trades many times faster (kept for the restart): rises and falls come within a
@@ -644,9 +700,12 @@ protected:
         ProviderBase* provider = Mediator().GetDefaultProvider();
         Asset asset = provider->GetAllAssets().front();
         asset.SetProvider(provider);
-        ASSERT_TRUE(charts->OpenNewChart(Mediator().GetActivePanelView(), asset,
-                                         std::make_shared<DataRequestParams>(DataRequestParams::kDay, 1, 120),
-                                         std::make_shared<ShowedRange>(), EChartType{}, ETimeAxisType{}));
+        if (GetParam().setUp == ChartSetUp::Indicators)
+            ASSERT_NO_FATAL_FAILURE(OpenChartWithIndicators(*charts, asset));
+        else
+            ASSERT_TRUE(charts->OpenNewChart(Mediator().GetActivePanelView(), asset,
+                                             std::make_shared<DataRequestParams>(DataRequestParams::kDay, 1, 120),
+                                             std::make_shared<ShowedRange>(), EChartType{}, ETimeAxisType{}));
         ChartWindow* chart = charts->ActiveChart();
         ASSERT_NE(chart, nullptr);
         window = chart;
@@ -664,6 +723,87 @@ protected:
         for (int step = 1; step <= 4; ++step)
             QTest::mouseMove(chart, from + (to - from) * step / 4);
         QTest::mouseRelease(chart, Qt::LeftButton, {}, to);
+    }
+
+    // The daily chart of the prices with five averages besides its own, as a window file keeps
+    // them.
+    void OpenChartWithIndicators(ChartModuleConsumer& charts, const Asset& asset)
+    {
+        DataRequestParams request(DataRequestParams::kDay, 1, 120);
+        ShowedRange range;
+        ChartDataRange::Resolve(request, range);
+        ChartDocument document = ChartDocument::Standard(asset.GetProvider()->GetName(), asset.GetShortName(),
+                                                         asset.GetMarket(), request, range, 0);
+        for (const int period : {5, 10, 35, 50, 70})
+            document.series.push_back({document.nextId++, ChartSeries::Average, 0, document.views.front().id, false, true,
+                                       0.0, period});
+        ::Settings node;
+        document.Save(node);
+        const QString path = QDir(home.Path()).filePath(QStringLiteral("wskazniki.q4c"));
+        ASSERT_TRUE(node.SaveToFile(path, QStringLiteral("Settings")));
+        ASSERT_TRUE(charts.OpenWindowFromFile(Mediator().GetActivePanelView(), path, false));
+    }
+
+    // What the row needs on the chart: the last shown price risen or fallen (once: the window
+    // keeps its shown range), the price series selected (again after a restart: a selection is
+    // not kept).
+    void SetUpChart()
+    {
+        auto* chart = qobject_cast<ChartWindow*>(window.data());
+        switch (GetParam().setUp)
+        {
+        case ChartSetUp::Rise:
+        case ChartSetUp::Fall:
+            if (!restarted)
+            {
+                ASSERT_NO_FATAL_FAILURE(ShowUpTo(*chart, GetParam().setUp == ChartSetUp::Rise ? 1 : -1));
+            }
+            break;
+        case ChartSetUp::SelectedSeries: ASSERT_NO_FATAL_FAILURE(SelectPrice(*chart)); break;
+        case ChartSetUp::None:
+        case ChartSetUp::Indicators: break;
+        }
+        Settle();
+    }
+
+    // Zoomed with the zoom tool to end at a bar that moved the way asked, as did the bars on
+    // either side of it: one bar more or less at the end (the session's live bar) reads the same.
+    void ShowUpTo(ChartWindow& chart, int direction)
+    {
+        const ChartBars& bars = chart.Bars();
+        const auto moved = [&](int bar) { return (bars.At(bar).close - bars.At(bar - 1).close) * direction > 0; };
+        int last = bars.Count() - 3;
+        while (last > 40 && !(moved(last - 1) && moved(last) && moved(last + 1)))
+            --last;
+        ASSERT_GT(last, 40) << "no run of three such bars";
+        const ChartLayout layout(chart.Document(), bars, chart.rect());
+        const int y = layout.Views().front().rect.center().y();
+        const QPoint from(qRound(layout.BarX(last - 40)), y);
+        const QPoint to(qRound(layout.BarX(last)), y);
+        ASSERT_NO_FATAL_FAILURE(Command(ChartCommandIds::ID_ZOOM_TOOL));
+        QTest::mousePress(&chart, Qt::LeftButton, {}, from);
+        QTest::mouseMove(&chart, (from + to) / 2);
+        QTest::mouseMove(&chart, to);
+        QTest::mouseRelease(&chart, Qt::LeftButton, {}, to);
+        ASSERT_NO_FATAL_FAILURE(Command(ChartCommandIds::ID_ZOOM_TOOL));
+        const ChartLayout zoomed(chart.Document(), bars, chart.rect());
+        ASSERT_EQ(zoomed.LastBar(), last);
+    }
+
+    // A click on the price line, where the average runs apart from it.
+    void SelectPrice(ChartWindow& chart)
+    {
+        const ChartDocument& document = chart.Document();
+        const ChartLayout layout(document, chart.Bars(), chart.rect());
+        const ChartLayout::ViewArea& prices = layout.Views().front();
+        for (int bar = layout.LastBar() - 5; bar > layout.FirstBar() + 5 && document.selectedSeries != document.MainSeries()->id;
+             bar -= 3)
+        {
+            const QPoint at(qRound(layout.BarX(bar)),
+                            qRound(layout.ValueY(prices, prices.right, chart.Bars().At(bar).close)));
+            QTest::mouseClick(&chart, Qt::LeftButton, {}, at);
+        }
+        ASSERT_EQ(document.selectedSeries, document.MainSeries()->id) << "the price series could not be selected";
     }
 
     // The window's own style edited, its tab of the row selected.
@@ -946,6 +1086,7 @@ TEST_P(StyleEditOtherLookCommandsTest, TheEditedWindowShowsTheChangeOnTheElement
     window->resize(savedSize);
     window->ForceActivate();
     Settle();
+    ASSERT_NO_FATAL_FAILURE(SetUpChart());
     EXPECT_TRUE(TestApplication::ProcessEventsUntil([&] { return Kept(Read(*window), saved); }, kFeedWaitMs))
         << "restarted: " << Element(Read(*window)) << ", saved " << saved;
 }

@@ -4,6 +4,7 @@
 #include "modulelibs/chart/ChartLayout.h"
 #include "modulelibs/chart/IChartHost.h"
 #include "platform/settings/Settings.h"
+#include "tests/support/GuiTestApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -399,6 +400,8 @@ TEST(ChartActiveObjectsTest, AChosenIntervalRequestsTheDataAgainOnlyWhenItChange
 
 TEST(ChartLayoutTest, TheNewestBarStaysWhollyInsideThePlot)
 {
+    // The header's height comes from its font.
+    GuiTestApplication::Ensure();
     const ChartDocument document = MakeDocument();
     ChartBars bars(DataRequestParams(DataRequestParams::kMinute, 1, 0));
     for (int minute = 0; minute < 120; ++minute)

@@ -190,3 +190,37 @@ TEST_F(ChartStylesTest, ASeriesIsPaintedInTheElementStyleChosenForItThroughTheme
     StylesContainer::Instance().RemoveStyle(elementId);
     EXPECT_EQ(PixelsOf(chart, green), 0);
 }
+
+TEST_F(ChartStylesTest, IndicatorsFollowingTheWindowStyleTakeTheColoursOfTheirPlacesAndAChosenStyleKeepsItsOwn)
+{
+    ChartDocument chart = Chart(0);
+    const int prices = chart.views.front().id;
+    for (int period = 5; period <= 35; period += 5)
+        chart.series.push_back({chart.nextId++, ChartSeries::Average, 0, prices, false, true, 0.0, period});
+    const std::shared_ptr<StyleBase> window = ChartStyles::WindowStyle(chart);
+    std::vector<const ChartSeries*> indicators;
+    for (const ChartSeries& one : chart.series)
+        if (one.kind == ChartSeries::Average)
+            indicators.push_back(&one);
+    ASSERT_EQ(indicators.size(), 8u);
+    // The eight indicators in the first to sixth colour, then the first and second again.
+    for (std::size_t place = 0; place < indicators.size(); ++place)
+        EXPECT_EQ(ChartStyles::SeriesValue(chart, indicators[place], StyleChartElement::ParamLineColor),
+                  window->GetValue(StyleChartWindow::ParamFirstIndicatorColor + int(place % 6)))
+            << place;
+    // The prices keep their element style's colour.
+    EXPECT_EQ(ChartStyles::SeriesValue(chart, chart.MainSeries(), StyleChartElement::ParamLineColor),
+              window->GetRelatedStyle(StyleChartWindow::RelationPriceSeries)->GetValue(StyleChartElement::ParamLineColor));
+
+    auto element = std::make_shared<StyleChartElement>();
+    element->SetName(QStringLiteral("Własny wskaźnik"));
+    element->SetValue(StyleChartElement::ParamLineColor, static_cast<qint32>(ColorRef::FromRgb(0x12, 0xC4, 0x56).Value()));
+    const int elementId = StylesContainer::Instance().AddStyle(element);
+    ASSERT_GT(elementId, 0);
+    chart.Series(indicators[2]->id)->styleId = elementId;
+    EXPECT_EQ(ChartStyles::SeriesValue(chart, indicators[2], StyleChartElement::ParamLineColor),
+              element->GetValue(StyleChartElement::ParamLineColor));
+    // The others keep the colours of their places.
+    EXPECT_EQ(ChartStyles::SeriesValue(chart, indicators[3], StyleChartElement::ParamLineColor),
+              window->GetValue(StyleChartWindow::ParamFirstIndicatorColor + 3));
+}
