@@ -48,6 +48,29 @@ int SeriesParam(const ChartDocument& document, const ChartSeries& series, int pa
     return ChartDocument::DefaultParam(2, parameter);
 }
 
+// The width of a series' bodies (candles, bars' ticks, columns) and of its line. Width type 0
+// counts the width in pixels: the line's pen, while bodies fill their usual share of a bar's slot.
+// Width type 1 counts it in hundredths of the slot, for the bodies and the line alike.
+constexpr double kBodyShare = 0.7;
+
+bool WidthInSlots(const ChartDocument& document, const ChartSeries& series)
+{
+    return SeriesParam(document, series, 0) != 0;
+}
+
+double BodyWidth(const ChartDocument& document, const ChartSeries& series, double slot)
+{
+    if (!WidthInSlots(document, series))
+        return std::max(1.0, slot * kBodyShare);
+    return std::max(1.0, slot * std::clamp(SeriesParam(document, series, 1), 1, 100) / 100.0);
+}
+
+double LineWidth(const ChartDocument& document, const ChartSeries& series, double slot)
+{
+    const int width = std::max(1, SeriesParam(document, series, 1));
+    return WidthInSlots(document, series) ? std::max(1.0, slot * std::min(width, 100) / 100.0) : width;
+}
+
 Qt::PenStyle LineStyle(int type)
 {
     static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
@@ -354,7 +377,7 @@ void ChartPainter::PaintOhlc(QPainter& painter, const ChartLayout::ViewArea& vie
         painter.drawLines(lines.data(), static_cast<int>(lines.size()));
         return;
     }
-    const double body = std::max(1.0, width * 0.7);
+    const double body = BodyWidth(m_document, series, width);
     for (int i = m_layout.FirstBar(); i <= m_layout.LastBar(); ++i)
     {
         const PriceBar& bar = m_bars.At(i);
@@ -382,7 +405,7 @@ void ChartPainter::PaintLine(QPainter& painter, const ChartLayout::ViewArea& vie
                              const ChartSeries& series) const
 {
     const QColor colour = Color(SeriesParam(m_document, series, 2));
-    const double width = std::max(1, SeriesParam(m_document, series, 1));
+    const double width = LineWidth(m_document, series, m_layout.BarWidth());
     painter.setPen(QPen(colour, width, LineStyle(SeriesParam(m_document, series, 5))));
     QPolygonF points;
     const int first = m_layout.FirstBar();
@@ -422,7 +445,7 @@ void ChartPainter::PaintColumns(QPainter& painter, const ChartLayout::ViewArea& 
     const double baseValue = withBase ? series.baseLevel : (series.kind == ChartSeries::Volume ? 0.0 : scale.minimum);
     const double base = std::clamp(m_layout.ValueY(view, scale, baseValue), double(view.rect.top()), double(view.rect.bottom()));
     const QColor color = Color(SeriesParam(m_document, series, 2));
-    const double width = std::max(1.0, m_layout.BarWidth() * 0.7);
+    const double width = BodyWidth(m_document, series, m_layout.BarWidth());
     std::vector<QLineF> thin;
     for (int i = m_layout.FirstBar(); i <= m_layout.LastBar(); ++i)
     {

@@ -132,6 +132,26 @@ void FormationShapes::AddLine(std::vector<FormationShape>& shapes, QPointF a, QP
         if (extendEnd)
             b += unit * kFar;
     }
+    AddSegment(shapes, a, b, dashed);
+}
+
+void FormationShapes::AddExtendedLine(std::vector<FormationShape>& shapes, QPointF a, QPointF b, bool extendBegin,
+                                      bool extendEnd, bool dashed) const
+{
+    AddSegment(shapes, a, b, dashed);
+    const QPointF direction = b - a;
+    const double length = std::hypot(direction.x(), direction.y());
+    if (length <= 0.0)
+        return;
+    const QPointF unit = direction / length;
+    if (extendBegin)
+        AddSegment(shapes, a - unit * kFar, a, true);
+    if (extendEnd)
+        AddSegment(shapes, b, b + unit * kFar, true);
+}
+
+void FormationShapes::AddSegment(std::vector<FormationShape>& shapes, QPointF a, QPointF b, bool dashed) const
+{
     if (!ClipToRect(a, b, QRectF(m_view.rect).adjusted(-2, -2, 2, 2)))
         return;
     FormationShape line;
@@ -157,7 +177,7 @@ std::vector<FormationShape> FormationShapes::Shapes(const ChartFormation& format
     case P::kSegment:
     case P::kRay:
     case P::kLine:
-        AddLine(shapes, p[0], p1, begin, end);
+        AddExtendedLine(shapes, p[0], p1, begin, end);
         break;
     case P::kVertical:
         AddLine(shapes, {p[0].x(), plot.top()}, {p[0].x(), plot.bottom()}, false, false);
@@ -175,15 +195,15 @@ std::vector<FormationShape> FormationShapes::Shapes(const ChartFormation& format
     {
         const double length = std::max(QLineF(p[0], p1).length(), 20.0);
         const double radians = formation.Number(P::Angle) * std::numbers::pi / 180.0;
-        AddLine(shapes, p[0], p[0] + QPointF(std::cos(radians), -std::sin(radians)) * length, begin, end);
+        AddExtendedLine(shapes, p[0], p[0] + QPointF(std::cos(radians), -std::sin(radians)) * length, begin, end);
         break;
     }
     case P::kParallelChannel:
     {
         const QPointF offset = p[2] - p[0];
-        AddLine(shapes, p[0], p1, begin, end);
-        AddLine(shapes, p[0] + offset, p1 + offset, begin, end);
-        AddLine(shapes, p[0] + offset / 2, p1 + offset / 2, begin, end, true);
+        AddExtendedLine(shapes, p[0], p1, begin, end);
+        AddExtendedLine(shapes, p[0] + offset, p1 + offset, begin, end);
+        AddExtendedLine(shapes, p[0] + offset / 2, p1 + offset / 2, begin, end, true);
         break;
     }
     case P::kPitchfork:
@@ -294,7 +314,7 @@ void FormationShapes::Fibo(std::vector<FormationShape>& shapes, const ChartForma
         {
             const double value = from + sign * height * level.value / 100.0;
             const double y = m_layout.ValueY(m_view, m_view.right, value);
-            AddLine(shapes, {left, y}, {right, y}, formation.Flag(P::ExtendToBegin), formation.Flag(P::ExtendToEnd));
+            AddExtendedLine(shapes, {left, y}, {right, y}, formation.Flag(P::ExtendToBegin), formation.Flag(P::ExtendToEnd));
             QStringList text;
             if (descriptions)
                 text << Percent(level.value);
@@ -441,7 +461,7 @@ void FormationShapes::Regression(std::vector<FormationShape>& shapes, const Char
     {
         const QPointF a(m_layout.BarX(first), m_layout.ValueY(m_view, m_view.right, intercept + offset));
         const QPointF b(m_layout.BarX(last), m_layout.ValueY(m_view, m_view.right, intercept + slope * (n - 1) + offset));
-        AddLine(shapes, a, b, formation.Flag(P::ExtendToBegin), formation.Flag(P::ExtendToEnd), offset != 0.0);
+        AddExtendedLine(shapes, a, b, formation.Flag(P::ExtendToBegin), formation.Flag(P::ExtendToEnd), offset != 0.0);
     }
 }
 

@@ -32,6 +32,7 @@ struct FormationShape
     // The ellipse's box, or where a text starts.
     QRectF rect;
     QString text;
+    // Drawn in the extension pen.
     bool dashed = false;
     bool filled = false;
     int symbolId = 0;
@@ -51,8 +52,15 @@ public:
     static QString KindName(FormationType type);
 
 private:
+    // A line that runs on past its points to the view's edges as its shape does (a fan's, a
+    // pitchfork's lines), in one pen.
     void AddLine(std::vector<FormationShape>& shapes, QPointF a, QPointF b, bool extendBegin, bool extendEnd,
                  bool dashed = false) const;
+    // A line the user runs on past its points ("Przedłużaj do końca", "... do początku"): the
+    // parts past them are its extension, drawn in the extension pen.
+    void AddExtendedLine(std::vector<FormationShape>& shapes, QPointF a, QPointF b, bool extendBegin, bool extendEnd,
+                         bool dashed = false) const;
+    void AddSegment(std::vector<FormationShape>& shapes, QPointF a, QPointF b, bool dashed) const;
     void Fibo(std::vector<FormationShape>& shapes, const ChartFormation& formation) const;
     void Gann(std::vector<FormationShape>& shapes, const ChartFormation& formation) const;
     void Regression(std::vector<FormationShape>& shapes, const ChartFormation& formation) const;

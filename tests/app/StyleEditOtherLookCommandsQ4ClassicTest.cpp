@@ -23,6 +23,7 @@
 #include "platform/modules/ProviderBase.h"
 #include "platform/settings/Settings.h"
 #include "platform/toolkit/GalleryControl.h"
+#include "platform/toolkit/RibbonComboBoxControl.h"
 #include "platform/toolkit/RibbonTabBase.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/NotifyCodes.h"
@@ -49,6 +50,7 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -64,9 +66,12 @@ const QColor kBlueColour(0x30, 0x10, 0xE0);
 // A face much narrower than the shipped ones, and a size larger than theirs.
 const QString kNarrowFace = QStringLiteral("Nimbus Sans Narrow");
 constexpr int kLargePoints = 20;
-// The dashed line type, and a wide line.
+// The dashed and the dotted line types, and a wide line.
 constexpr int kDashed = 1;
+constexpr int kDotted = 2;
 constexpr int kWideIndex = 3;
+// A width from a width box's list.
+constexpr int kBoxWidth = 5;
 // A window shows its rows, and the highlights of changes, as the feed brings them.
 constexpr int kFeedWaitMs = 8000;
 
@@ -86,12 +91,14 @@ enum class Control
     Colour,    // colour gallery
     FontName,  // font-name list
     FontSize,  // font-size list
-    PenType,   // line-type list
+    PenType,   // line-type list, the dashed line chosen
+    DottedPenType,  // line-type list, the dotted line chosen (a line dashed by default)
     PenWidth,  // line-width list
     Toggle,    // check box
     Pick,      // a command that sets one value of a choice
     TextStyle, // a text field style of the container, in a row style's gallery
     CopyFrom,  // a text field style of the container copied into a row style (no preview)
+    WidthBox,  // a width box: its list's value pointed at, the value typed
 };
 
 // What the element shows of the command's change.
@@ -104,6 +111,9 @@ enum class Shows
     Height,      // its texts' height
     LinePixels,  // how much of it the line drawn in the blue covers
     Lines,       // the blue behind its texts on every line (colouring by columns)
+    Tint,        // the blue laid thinly over the background (a fill the prices show through)
+    Stroke,      // the blue in a thin line drawn smoothly, at least half covering its pixels
+    StrokeLine,  // how much of it such a line in the blue covers, its pixels weighed by their share
 };
 
 // A part of the window, as fractions of its size; alternate: every other line of texts in it
@@ -350,7 +360,10 @@ void AddChartWindowRows(std::vector<EditRow>& rows)
                         ChartSetUp::Indicators});
 }
 
-// The chart element edited is the price series, drawn as a line.
+// The chart element edited is the price series, drawn as a line; its candles' frames and
+// bodies, and the width of the bodies, on a candle chart.
+constexpr int kCandleChart = 3;
+
 void AddChartElementRows(std::vector<EditRow>& rows)
 {
     const Kind kind = Kind::ChartElement;
@@ -359,9 +372,79 @@ void AddChartElementRows(std::vector<EditRow>& rows)
                     kChartViews, kWhole, Shows::TextColour});
     rows.push_back({"ChartElementLineType", kind, tab, Chart::ID_LINE_TYPE, Control::PenType, Shows::LinePixels,
                     kChartViews, kWhole, Shows::TextColour, Chart::ID_LINE_COLOUR});
+    rows.push_back({"ChartElementWidth", kind, tab, Chart::ID_ELEMENT_WIDTH, Control::WidthBox, Shows::LinePixels,
+                    kChartViews, kWhole, Shows::TextColour, Chart::ID_LINE_COLOUR});
+    // The rising bodies in the blue: a width counted in hundredths of a bar narrows them.
+    rows.push_back({"ChartElementWidthType", kind, tab, Chart::ID_WIDTH_TYPE, Control::Toggle, Shows::LinePixels,
+                    kChartViews, kWhole, Shows::TextColour, Chart::ID_RISE_CANDLE});
+    for (const auto& [name, id] : std::vector<std::pair<const char*, std::uint32_t>>{{"RiseFrame", Chart::ID_RISE_FRAME},
+                                                                                     {"FallFrame", Chart::ID_FALL_FRAME},
+                                                                                     {"RiseCandle", Chart::ID_RISE_CANDLE},
+                                                                                     {"FallCandle", Chart::ID_FALL_CANDLE}})
+        rows.push_back({std::string("ChartElement") + name, kind, tab, id, Control::Colour, Shows::Pixels, kChartViews,
+                        kWhole, Shows::TextColour});
 }
 
-// The formation edited is a trend line drawn across the prices.
+// The chart type a row's chart opens with: candles for the candles' colours and the width type.
+int ChartTypeOf(const EditRow& row)
+{
+    if (row.kind != Kind::ChartElement)
+        return 0;
+    switch (row.id)
+    {
+    case Chart::ID_WIDTH_TYPE:
+    case Chart::ID_RISE_FRAME:
+    case Chart::ID_FALL_FRAME:
+    case Chart::ID_RISE_CANDLE:
+    case Chart::ID_FALL_CANDLE: return kCandleChart;
+    default: return 0;
+    }
+}
+
+// The formation drawn for a row: its tool, its first and last point as fractions of the prices'
+// view, and the flags set on it afterwards.
+struct FormationDrawing
+{
+    std::uint32_t tool = 33522;  // "Linia"
+    QPointF from{1.0 / 6, 0.25};
+    QPointF to{5.0 / 6, 0.75};
+    std::vector<std::uint32_t> flags;
+};
+
+// A line runs on past its last point to the view's right edge in its extension; its label (its
+// name in a framed box joined to its first point) stands above its first point; a filled
+// rectangle; a text written at one point.
+FormationDrawing DrawingOf(const EditRow& row)
+{
+    constexpr std::uint32_t kShowLabel = 33482;
+    constexpr std::uint32_t kExtendToEnd = 33483;
+    constexpr std::uint32_t kRectangle = 33531;
+    constexpr std::uint32_t kFill = 33616;
+    constexpr std::uint32_t kText = 33538;
+    switch (row.id)
+    {
+    case Chart::ID_EXTENSION_COLOUR:
+    case Chart::ID_EXTENSION_TYPE:
+    case Chart::ID_EXTENSION_WIDTH: return {33522, {1.0 / 6, 0.25}, {0.5, 0.5}, {kExtendToEnd}};
+    case Chart::ID_LABEL_TEXT_COLOUR:
+    case Chart::ID_LABEL_BK_COLOUR:
+    case Chart::ID_LABEL_FRAME_COLOUR:
+    case Chart::ID_CONNECTOR_COLOUR: return {33522, {1.0 / 6, 0.25}, {5.0 / 6, 0.75}, {kShowLabel}};
+    case Chart::ID_FILL_COLOUR: return {kRectangle, {1.0 / 6, 0.25}, {5.0 / 6, 0.75}, {kFill}};
+    case Chart::ID_FORMATION_FONT:
+    case Chart::ID_FORMATION_FONT_SIZE:
+    case Chart::ID_TEXT_COLOUR: return {kText, {1.0 / 6, 0.25}, {1.0 / 6, 0.25}, {}};
+    default: return {};
+    }
+}
+
+// The formation edited is a trend line drawn across the prices, or the drawing its row needs.
+// Its texts and its label stand at the top left of the prices; the value axis at the right is
+// the element beside them.
+const Place kFormationTexts{{0.05, 0.0, 0.45, 0.4}};
+const Place kFormationExtension{{0.5, 0.0, 0.4, 1.0}};
+const Place kFormationFill{{0.25, 0.2, 0.45, 0.3}};
+
 void AddFormationRows(std::vector<EditRow>& rows)
 {
     const Kind kind = Kind::Formation;
@@ -372,6 +455,27 @@ void AddFormationRows(std::vector<EditRow>& rows)
                     kChartViews, kWhole, Shows::TextColour, Chart::ID_BASE_COLOUR});
     rows.push_back({"FormationBaseWidth", kind, tab, Chart::ID_BASE_WIDTH, Control::PenWidth, Shows::LinePixels,
                     kChartViews, kWhole, Shows::TextColour, Chart::ID_BASE_COLOUR});
+    rows.push_back({"FormationExtensionColour", kind, tab, Chart::ID_EXTENSION_COLOUR, Control::Colour, Shows::Stroke,
+                    kFormationExtension, kWhole, Shows::TextColour});
+    // The extension is dashed by default: it is drawn dotted.
+    rows.push_back({"FormationExtensionType", kind, tab, Chart::ID_EXTENSION_TYPE, Control::DottedPenType, Shows::StrokeLine,
+                    kFormationExtension, kWhole, Shows::TextColour, Chart::ID_EXTENSION_COLOUR});
+    rows.push_back({"FormationExtensionWidth", kind, tab, Chart::ID_EXTENSION_WIDTH, Control::PenWidth,
+                    Shows::LinePixels, kFormationExtension, kWhole, Shows::TextColour, Chart::ID_EXTENSION_COLOUR});
+    rows.push_back({"FormationFillColour", kind, tab, Chart::ID_FILL_COLOUR, Control::Colour, Shows::Tint, kFormationFill,
+                    kWhole, Shows::TextColour});
+    AddFontRows(rows, "Formation", kind, tab, Chart::ID_FORMATION_FONT, Chart::ID_FORMATION_FONT_SIZE, kFormationTexts,
+                kChartAxis);
+    rows.push_back({"FormationTextColour", kind, tab, Chart::ID_TEXT_COLOUR, Control::Colour, Shows::TextColour,
+                    kFormationTexts, kChartAxis, Shows::TextColour});
+    rows.push_back({"FormationLabelTextColour", kind, tab, Chart::ID_LABEL_TEXT_COLOUR, Control::Colour,
+                    Shows::TextColour, kFormationTexts, kChartAxis, Shows::TextColour});
+    rows.push_back({"FormationLabelBackColour", kind, tab, Chart::ID_LABEL_BK_COLOUR, Control::Colour, Shows::TextBack,
+                    kFormationTexts, kChartAxis, Shows::TextBack});
+    rows.push_back({"FormationLabelFrameColour", kind, tab, Chart::ID_LABEL_FRAME_COLOUR, Control::Colour,
+                    Shows::Pixels, kFormationTexts, kChartAxis, Shows::TextColour});
+    rows.push_back({"FormationConnectorColour", kind, tab, Chart::ID_CONNECTOR_COLOUR, Control::Colour, Shows::Pixels,
+                    kFormationTexts, kChartAxis, Shows::TextColour});
 }
 
 // Details and offers: rows of a label and a value; every other row is odd.
@@ -547,6 +651,52 @@ int BluePixels(const Reading& reading, const Place& place)
     return count;
 }
 
+// Pixels the blue covers by a share from `least` to `most` over the window's commonest colour,
+// its background: a fill laid thinly over it, or a line drawn smoothly; weighed: the sum of the
+// shares, which grows with the length of such a line.
+double CoveredPixels(const Reading& reading, const Place& place, double least, double most, bool weighed = false)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < reading.image.height(); ++y)
+        for (int x = 0; x < reading.image.width(); ++x)
+            ++counts[reading.image.pixel(x, y)];
+    if (counts.empty())
+        return 0;
+    const QColor back(std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                          return a.second < b.second;
+                      })->first);
+    const int blue[] = {kBlueColour.red(), kBlueColour.green(), kBlueColour.blue()};
+    const int under[] = {back.red(), back.green(), back.blue()};
+    // The share each channel tells; a channel where the blue and the background are close tells none.
+    const auto covered = [&](const QColor& pixel) -> double {
+        const int channels[] = {pixel.red(), pixel.green(), pixel.blue()};
+        double low = 2.0;
+        double high = -1.0;
+        for (int c = 0; c < 3; ++c)
+        {
+            const int span = blue[c] - under[c];
+            if (std::abs(span) < 32)
+            {
+                if (std::abs(channels[c] - under[c]) > std::abs(span) + 8)
+                    return 0;
+                continue;
+            }
+            const double share = double(channels[c] - under[c]) / span;
+            low = std::min(low, share);
+            high = std::max(high, share);
+        }
+        if (high < low || high - low > 0.1 || low < least - 0.04 || high > most + 0.04)
+            return 0;
+        return weighed ? (low + high) / 2 : 1;
+    };
+    const QRect area = AreaOf(place, reading.size).toAlignedRect() & reading.image.rect();
+    double count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += covered(reading.image.pixelColor(x, y));
+    return count;
+}
+
 // How much of the change the place shows: blue texts or pixels, the texts' size.
 double Measure(const Reading& reading, const Place& place, Shows shows, const QColor& colour = kBlueColour)
 {
@@ -559,6 +709,13 @@ double Measure(const Reading& reading, const Place& place, Shows shows, const QC
     case Shows::Pixels:
     case Shows::LinePixels:
         return BluePixels(reading, place);
+    case Shows::Tint:
+        // A fill a quarter thick.
+        return CoveredPixels(reading, place, 0.25, 0.25);
+    case Shows::Stroke:
+        return CoveredPixels(reading, place, 0.5, 1.0);
+    case Shows::StrokeLine:
+        return CoveredPixels(reading, place, 0.15, 1.0, true);
     case Shows::Width:
     {
         double width = 0;
@@ -602,7 +759,8 @@ bool OnAlternateLinesOnly(const Reading& reading, const Place& place, Shows show
 
 bool ShowsBlue(Shows shows)
 {
-    return shows == Shows::TextColour || shows == Shows::TextBack || shows == Shows::Pixels;
+    return shows == Shows::TextColour || shows == Shows::TextBack || shows == Shows::Pixels || shows == Shows::Tint ||
+           shows == Shows::Stroke;
 }
 
 class StyleEditOtherLookCommandsTest : public StyleEditingAppFixture, public ::testing::WithParamInterface<EditRow>
@@ -705,7 +863,7 @@ protected:
         else
             ASSERT_TRUE(charts->OpenNewChart(Mediator().GetActivePanelView(), asset,
                                              std::make_shared<DataRequestParams>(DataRequestParams::kDay, 1, 120),
-                                             std::make_shared<ShowedRange>(), EChartType{}, ETimeAxisType{}));
+                                             std::make_shared<ShowedRange>(), ChartTypeOf(GetParam()), ETimeAxisType{}));
         ChartWindow* chart = charts->ActiveChart();
         ASSERT_NE(chart, nullptr);
         window = chart;
@@ -713,16 +871,23 @@ protected:
             return;
         chart->ForceActivate();
         ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return Frame().GetActiveModuleWnd() == chart; }));
-        // "Linia", drawn with the mouse.
-        Command(33522);
+        // Drawn with the mouse, its flags set on its tab.
+        const FormationDrawing drawing = DrawingOf(GetParam());
+        Command(drawing.tool);
         const ChartLayout layout(chart->Document(), chart->Bars(), chart->rect());
         const QRect prices = layout.Views().front().rect;
-        const QPoint from = prices.center() - QPoint(prices.width() / 3, prices.height() / 4);
-        const QPoint to = prices.center() + QPoint(prices.width() / 3, prices.height() / 4);
+        const auto at = [&](const QPointF& fraction) {
+            return prices.topLeft() + QPoint(qRound(prices.width() * fraction.x()), qRound(prices.height() * fraction.y()));
+        };
+        const QPoint from = at(drawing.from);
+        const QPoint to = at(drawing.to);
         QTest::mousePress(chart, Qt::LeftButton, {}, from);
-        for (int step = 1; step <= 4; ++step)
+        for (int step = 1; step <= 4 && to != from; ++step)
             QTest::mouseMove(chart, from + (to - from) * step / 4);
         QTest::mouseRelease(chart, Qt::LeftButton, {}, to);
+        TestApplication::ProcessEventsUntil([&] { return chart->Document().activeFormation >= 0; });
+        for (const std::uint32_t flag : drawing.flags)
+            Command(flag);
     }
 
     // The daily chart of the prices with five averages besides its own, as a window file keeps
@@ -878,14 +1043,23 @@ protected:
             }
             return;
         case Control::PenType:
+        case Control::DottedPenType:
             for (int type = 0; type < 5; ++type)
                 gallery.AddItem(static_cast<std::uint32_t>(type), QString::number(type));
-            chosen = kDashed;
+            chosen = control == Control::PenType ? kDashed : kDotted;
             return;
         case Control::PenWidth:
             for (int width = 1; width <= 7; ++width)
                 gallery.AddItem(static_cast<std::uint32_t>(width), QString::number(width));
             chosen = kWideIndex;
+            return;
+        case Control::WidthBox:
+            for (const int width : {1, 2, 5, 10, 20, 50, 75, 100})
+            {
+                if (width == kBoxWidth)
+                    chosen = gallery.GetItemCount();
+                gallery.AddItem(static_cast<std::uint32_t>(width), QString::number(width));
+            }
             return;
         case Control::Toggle:
         case Control::Pick:
@@ -913,7 +1087,13 @@ protected:
         // A copy-from gallery previews nothing: a click copies.
         if (row.control != Control::CopyFrom)
             ASSERT_NO_FATAL_FAILURE(Notify(row.id, row.control, NotifyCodes::GalleryPreviewChange, true));
-        ASSERT_NO_FATAL_FAILURE(Notify(row.id, row.control, NotifyCodes::Execute, true));
+        if (row.control != Control::WidthBox)
+            return Notify(row.id, row.control, NotifyCodes::Execute, true);
+        // The box takes the value as its text.
+        RibbonComboBoxControl box(row.id);
+        box.SetEditText(QString::number(kBoxWidth));
+        NotifyInfo info(row.id, NotifyCodes::Execute, &box);
+        ASSERT_TRUE(Frame().OnCmdMsg(row.id, NotifyCodes::Execute, &info)) << row.id;
     }
 
     // The blue chosen first in the gallery the row names.
@@ -947,9 +1127,14 @@ protected:
         case Shows::TextColour:
         case Shows::TextBack:
         case Shows::Pixels:
+        case Shows::Tint:
+        case Shows::Stroke:
             return element > 0 && (!row.element.alternate || OnAlternateLinesOnly(now, row.element, row.shows, shown));
         case Shows::Width: return element < was * 0.95;
         case Shows::Height: return element > was + 2;
+        case Shows::StrokeLine:
+            // Dashes and dots of a smooth line, their ends capped, differ by less in the ink they lay.
+            return std::abs(element - was) > was * 0.1;
         case Shows::LinePixels:
             if (row.control == Control::Toggle)
                 return element != was;
@@ -969,7 +1154,7 @@ protected:
             return element > 0 && (!row.element.alternate || OnAlternateLinesOnly(now, row.element, row.shows, shown));
         if (row.shows == Shows::Lines)
             return element >= 3 && element == double(Lines(TextsIn(now, row.element)).size());
-        if (row.shows == Shows::LinePixels)
+        if (row.shows == Shows::LinePixels || row.shows == Shows::StrokeLine)
             return restarted ? (element > 0) == (saved > 0) : std::abs(element - saved) <= saved * 0.05;
         return std::abs(element - saved) <= saved * 0.03;
     }
