@@ -77,10 +77,11 @@ std::shared_ptr<OSReceiver> ReceiverOf(const OrderSheetMainDlg& sheet)
 
 bool OrdersSheetDrivenBook::Hold(OrderSheetMainDlg& sheet)
 {
+    // The sheet takes its instrument, and the feed its whole book, before it is held.
+    if (!ShownWhen([&] { return ReceiverOf(sheet) && ReceiverOf(sheet)->IfItemsCountComplete(); }))
+        return false;
     OrdersSheetAssetInstance* instance = sheet.GetInstance();
     const std::shared_ptr<OSReceiver> receiver = ReceiverOf(sheet);
-    if (!receiver || !receiver->IfItemsCountComplete())
-        return false;
     // The receiver stays counted as subscribed: the sheet's own leave-taking later finds it gone.
     const Asset asset = receiver->GetAsset();
     if (asset.IsProviderSet())

@@ -13,7 +13,16 @@
 #include "modulelibs/chart/ChartLayout.h"
 #include "modulelibs/chart/ChartModuleConsumer.h"
 #include "modulelibs/chart/ChartWindow.h"
+#include "orderssheet/engine/PriceLevelElement.h"
+#include "orderssheet/settings/StyleOrdersSheet.h"
+#include "orderssheet/ui/OrderSheetMainDlg.h"
+#include "orderssheet/ui/OrderSheetTableContainer.h"
 #include "orderssheet/ui/OrdersSheetCommandIds.h"
+#include "orderssheet/ui/OSComplexPaneContainer.h"
+#include "orderssheet/ui/OrdersSheetPaneManager.h"
+#include "orderssheet/ui/OrdersSheetTableCtrl.h"
+#include "orderssheet/ui/TableHandlerCommon.h"
+#include "platform/modules/DataSheetItemBase.h"
 #include "platform/modules/IGenericModule.h"
 #include "platform/modules/ModuleCmdTargetIds.h"
 #include "platform/modules/ModuleWndBase.h"
@@ -26,9 +35,11 @@
 #include "ribbon/QuorvantaRibbonBar.h"
 #include "sessionstats/ui/SessionStatisticsStyleCmdIds.h"
 #include "styles/engine/StyleFormation.h"
+#include "styles/engine/StyleKinds.h"
 #include "styles/ui/ChartStyleCommandIds.h"
 #include "styles/ui/OrdersSheetStyleCmdIds.h"
 #include "styles/ui/StyleEditCmdHelper.h"
+#include "tests/app/OrdersSheetDrivenBook.h"
 #include "tests/app/StyleEditingAppFixture.h"
 #include "tests/app/StyledWindowKinds.h"
 #include "tests/support/ui/PaintedTexts.h"
@@ -37,6 +48,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 
 #include <algorithm>
@@ -60,6 +72,8 @@ constexpr int kDashed = 1;
 constexpr int kWideIndex = 3;
 // A window shows its rows, and the highlights of changes, as the feed brings them.
 constexpr int kFeedWaitMs = 8000;
+// How much bluer than red and green a background tinted towards the blue is.
+constexpr int kTintMargin = 24;
 
 enum class Kind
 {
@@ -93,6 +107,8 @@ enum class Shows
     Height,      // its texts' height
     LinePixels,  // how much of it the line drawn in the blue covers
     Lines,       // the blue behind its texts on every line (colouring by columns)
+    Tint,        // a background tinted towards the blue behind its texts (a row flashing)
+    Untinted,    // texts on a background not tinted towards the blue (rows that no longer flash)
 };
 
 // A part of the window, as fractions of its size; alternate: every other line of texts in it
@@ -141,6 +157,10 @@ const Place kSheetRows{{0.0, 0.56, 0.84, 0.44}, true};
 const Place kSheetPriceRow{{0.0, 0.505, 0.84, 0.035}};
 const Place kSheetTables{{0.0, 0.0, 0.84, 1.0}};
 const Place kSheetSummary{{0.87, 0.0, 0.13, 1.0}};
+// Each table with the indicators at its rows' right end.
+const Place kSheetAsks{{0.0, 0.0, 0.86, 0.5}};
+const Place kSheetBids{{0.0, 0.56, 0.86, 0.44}};
+const Place kSheetTablesAndIndicators{{0.0, 0.0, 0.86, 1.0}};
 
 // Rows of a row style's colours: font colours then backgrounds.
 void AddTextStyleColours(std::vector<EditRow>& rows, const std::string& prefix, Kind kind, std::uint32_t tab,
@@ -188,9 +208,11 @@ void AddSheetRows(std::vector<EditRow>& rows)
         const bool price = element.relation == 2;
         const Place& place = price ? kSheetPriceRow : kSheetRows;
         const Place& other = price ? kSheetRows : kSheetPriceRow;
-        // The font colour and the background: rises, falls and new orders come with the feed.
-        for (const std::size_t index : {std::size_t(0), std::size_t(4)})
+        // The colours plain, on a rise, on a fall and of a new order: the test moves the book.
+        for (std::size_t index = 0; index < element.colours.size(); ++index)
         {
+            if (element.colours[index] == 0)
+                continue;
             const Shows shows = index < 4 ? Shows::TextColour : Shows::TextBack;
             rows.push_back({prefix + names[index], kind, element.tab, element.colours[index], Control::Colour, shows,
                             place, other, shows});
@@ -202,12 +224,84 @@ void AddSheetRows(std::vector<EditRow>& rows)
     // The odd rows' background in the blue: colouring by columns puts it on every line.
     rows.push_back({"SheetColourColumns", kind, Sheet::TAB_GENERAL, Sheet::ID_COLOUR_COLUMNS, Control::Pick, Shows::Lines,
                     kSheetRows, kSheetPriceRow, Shows::TextBack, 204, Sheet::TAB_ROWS});
-    // The values and the chart of the summary pane; the indicators stand at the tables' right
-    // edge, which a restarted sheet narrower than its table scrolls out of sight.
+    // The values and the chart of the summary pane.
     for (const Sheet::SummaryColour& colour : Sheet::kSummaryColours)
         if (colour.group != Sheet::GROUP_INDICATORS)
             rows.push_back({"SheetSummary" + std::to_string(colour.id), kind, Sheet::TAB_SUMMARY_COLOURS, colour.id,
                             Control::Colour, Shows::Pixels, kSheetSummary, kSheetTables, Shows::TextBack});
+    // The indicators at the rows' right end: the asks within the real supply's range, the bids
+    // within the real demand's, the other rows' fill.
+    const std::uint32_t summary = Sheet::TAB_SUMMARY_COLOURS;
+    rows.push_back({"SheetSupplyIndicator", kind, summary, 188, Control::Colour, Shows::Pixels, kSheetAsks, kSheetBids,
+                    Shows::Pixels});
+    rows.push_back({"SheetDemandIndicator", kind, summary, 189, Control::Colour, Shows::Pixels, kSheetBids, kSheetAsks,
+                    Shows::Pixels});
+    rows.push_back({"SheetIndicatorFill", kind, summary, 190, Control::Colour, Shows::Pixels, kSheetTablesAndIndicators,
+                    kSheetSummary, Shows::Pixels});
+    const std::uint32_t general = Sheet::TAB_GENERAL;
+    rows.push_back({"SheetCursorColour", kind, general, Sheet::ID_CURSOR_COLOUR, Control::Colour, Shows::Pixels, kSheetBids,
+                    kSheetSummary, Shows::Pixels});
+    // The bids rise: whole rows flash in a tint of the highlight colour, or their cells show
+    // their own colours of a rise; the asks stay as they were.
+    rows.push_back({"SheetRowHighlightColour", kind, general, Sheet::ID_ROW_HIGHLIGHT_COLOUR, Control::Colour,
+                    Shows::Tint, kSheetBids, kSheetAsks, Shows::Tint});
+    rows.push_back({"SheetHighlightWholeRows", kind, general, Sheet::ID_HIGHLIGHT_WHOLE_ROWS, Control::Pick, Shows::Tint,
+                    kSheetBids, kSheetAsks, Shows::Tint, Sheet::ID_ROW_HIGHLIGHT_COLOUR, general});
+    rows.push_back({"SheetHighlightCells", kind, general, Sheet::ID_HIGHLIGHT_CELLS, Control::Pick, Shows::Untinted,
+                    kSheetBids, kSheetAsks, Shows::Tint, Sheet::ID_ROW_HIGHLIGHT_COLOUR, general});
+}
+
+// What a sheet's row needs before its command: the book held and moved by the test, the cursor
+// placed, changed rows flashing whole or shown cell by cell. Again after a restart.
+void SetUpSheet(ModuleWndBase& window, std::uint32_t id)
+{
+    using OrdersSheetDrivenBook::Move;
+    auto* sheet = dynamic_cast<OrderSheetMainDlg*>(&window);
+    ASSERT_NE(sheet, nullptr);
+    const auto has = [id](std::initializer_list<std::uint32_t> ids) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
+    const bool bidsRise = has({200, 201, 208, 212, Sheet::ID_ROW_HIGHLIGHT_COLOUR, Sheet::ID_HIGHLIGHT_WHOLE_ROWS,
+                               Sheet::ID_HIGHLIGHT_CELLS});
+    const bool bidsFall = has({202, 203, 210, 211});
+    const bool newBids = has({314, 312, 315, 313});
+    const bool priceRise = has({169, 171});
+    const bool priceFall = has({170, 172});
+    if (has({188, 189, 190}))
+    {
+        // A range of real supply and demand a twentieth of a percent from the price: most rows
+        // stand beyond it, in the indicators' fill.
+        if (id == 190)
+            sheet->Panes().SetRealBorder(PriceLevelElement::kBandKind, 0.0005);
+        // The tables scrolled to their right end, where the indicators stand, as a sheet
+        // narrower than its tables needs once laid out in its panel.
+        QTest::qWait(300);
+        for (OrderSheetTableContainer* pane :
+             std::initializer_list<OrderSheetTableContainer*>{&sheet->Panes().ComplexPane(), &sheet->Panes().SecondPane()})
+            pane->Table().horizontalScrollBar()->setValue(pane->Table().horizontalScrollBar()->maximum());
+        return;
+    }
+    if (id == Sheet::ID_CURSOR_COLOUR)
+    {
+        ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return sheet->Panes().SecondPane().SetCursorCell(2, 1); }));
+        // As a click on the cell does.
+        sheet->Panes().SecondPane().GetHandler().SetActive(true);
+        return;
+    }
+    if (!bidsRise && !bidsFall && !newBids && !priceRise && !priceFall)
+        return;
+    // The style the sheet follows and its editing starts from, as the user left it: changes
+    // shown cell by cell, so that a cell's colour of a change shows as it is; whole rows flash,
+    // as by default, for the rows of the highlight colour and of changes shown cell by cell.
+    const std::shared_ptr<StyleBase> style = StyleKinds::DefaultStyle(StyleOrdersSheet::Type);
+    ASSERT_NE(style, nullptr);
+    if (!has({Sheet::ID_ROW_HIGHLIGHT_COLOUR, Sheet::ID_HIGHLIGHT_CELLS}))
+        style->SetValue(StyleOrdersSheet::ParamHighLight, 0);
+    ASSERT_TRUE(OrdersSheetDrivenBook::Hold(*sheet));
+    if (bidsRise || bidsFall)
+        ASSERT_TRUE(OrdersSheetDrivenBook::MoveSide(*sheet, DataSheetItemBase::kDemandSide, bidsRise ? Move::Rise : Move::Fall));
+    if (newBids)
+        ASSERT_TRUE(OrdersSheetDrivenBook::AddBids(*sheet, 4));
+    if (priceRise || priceFall)
+        ASSERT_TRUE(OrdersSheetDrivenBook::MovePrice(*sheet, priceRise ? Move::Rise : Move::Fall));
 }
 
 // The statistics' summary: rises at the top left, falls under them, turnover at the top right,
@@ -452,6 +546,12 @@ double Measure(const Reading& reading, const Place& place, Shows shows)
             height = std::max(height, text.box.height());
         return height;
     }
+    case Shows::Tint:
+    case Shows::Untinted:
+        return double(std::count_if(texts.begin(), texts.end(), [shows](const auto& text) {
+            const QColor& back = text.background;
+            return (back.blue() >= std::max(back.red(), back.green()) + kTintMargin) == (shows == Shows::Tint);
+        }));
     case Shows::Lines:
     {
         const auto lines = Lines(texts);
@@ -477,7 +577,8 @@ bool OnAlternateLinesOnly(const Reading& reading, const Place& place, Shows show
 
 bool ShowsBlue(Shows shows)
 {
-    return shows == Shows::TextColour || shows == Shows::TextBack || shows == Shows::Pixels;
+    return shows == Shows::TextColour || shows == Shows::TextBack || shows == Shows::Pixels || shows == Shows::Tint
+           || shows == Shows::Untinted;
 }
 
 class StyleEditOtherLookCommandsTest : public StyleEditingAppFixture, public ::testing::WithParamInterface<EditRow>
@@ -516,6 +617,10 @@ protected:
         window->ForceActivate();
         ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return Frame().GetActiveModuleWnd() == window; }));
         TestApplication::ProcessEventsUntil([&] { return Read(*window).texts.size() > 8; }, kFeedWaitMs);
+        if (row.kind == Kind::Sheet)
+        {
+            ASSERT_NO_FATAL_FAILURE(SetUpSheet(*window, row.id));
+        }
         Settle();
     }
 
@@ -682,6 +787,8 @@ protected:
         case Shows::TextColour:
         case Shows::TextBack:
         case Shows::Pixels:
+        case Shows::Tint:
+        case Shows::Untinted:
             return element > 0 && (!row.element.alternate || OnAlternateLinesOnly(now, row.element, row.shows));
         case Shows::Width: return element < was * 0.95;
         case Shows::Height: return element > was + 2;
@@ -815,6 +922,11 @@ TEST_P(StyleEditOtherLookCommandsTest, TheEditedWindowShowsTheChangeOnTheElement
     // At the size it was saved at: a sheet narrower than its table scrolls its right edge away.
     window->resize(savedSize);
     window->ForceActivate();
+    if (row.kind == Kind::Sheet)
+    {
+        TestApplication::ProcessEventsUntil([&] { return Read(*window).texts.size() > 8; }, kFeedWaitMs);
+        ASSERT_NO_FATAL_FAILURE(SetUpSheet(*window, row.id));
+    }
     Settle();
     EXPECT_TRUE(TestApplication::ProcessEventsUntil([&] { return Kept(Read(*window), saved); }, kFeedWaitMs))
         << "restarted: " << Element(Read(*window)) << ", saved " << saved;
