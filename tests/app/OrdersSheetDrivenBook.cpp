@@ -16,10 +16,12 @@
 #include "platform/modules/SeriesIds.h"
 #include "tests/support/ui/TestApplication.h"
 
+#include <QSet>
 #include <QTest>
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -28,7 +30,7 @@ namespace
 constexpr int kWaitMs = 10000;
 // "Wolumen" in the orders mode.
 constexpr int kVolumeCell = 3;
-// The time of a test's changes: a change marked then stays marked.
+// The tick the sheet's tables stand still at: no change marked since has expired by it.
 constexpr std::uint64_t kStillTick = 1;
 constexpr int kCurrentValueRow = -1;
 

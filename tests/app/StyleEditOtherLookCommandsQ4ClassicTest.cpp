@@ -53,6 +53,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -231,13 +232,13 @@ void AddSheetRows(std::vector<EditRow>& rows)
                             Control::Colour, Shows::Pixels, kSheetSummary, kSheetTables, Shows::TextBack});
     // The indicators at the rows' right end: the asks within the real supply's range, the bids
     // within the real demand's, the other rows' fill.
-    const std::uint32_t summary = Sheet::TAB_SUMMARY_COLOURS;
-    rows.push_back({"SheetSupplyIndicator", kind, summary, 188, Control::Colour, Shows::Pixels, kSheetAsks, kSheetBids,
-                    Shows::Pixels});
-    rows.push_back({"SheetDemandIndicator", kind, summary, 189, Control::Colour, Shows::Pixels, kSheetBids, kSheetAsks,
-                    Shows::Pixels});
-    rows.push_back({"SheetIndicatorFill", kind, summary, 190, Control::Colour, Shows::Pixels, kSheetTablesAndIndicators,
-                    kSheetSummary, Shows::Pixels});
+    const char* indicators[] = {"SheetSupplyIndicator", "SheetDemandIndicator", "SheetIndicatorFill"};
+    const Place* indicatorPlaces[] = {&kSheetAsks, &kSheetBids, &kSheetTablesAndIndicators};
+    const Place* besideIndicators[] = {&kSheetBids, &kSheetAsks, &kSheetSummary};
+    for (const Sheet::SummaryColour& colour : Sheet::kSummaryColours)
+        if (colour.group == Sheet::GROUP_INDICATORS)
+            rows.push_back({indicators[colour.index], kind, Sheet::TAB_SUMMARY_COLOURS, colour.id, Control::Colour,
+                            Shows::Pixels, *indicatorPlaces[colour.index], *besideIndicators[colour.index], Shows::Pixels});
     const std::uint32_t general = Sheet::TAB_GENERAL;
     rows.push_back({"SheetCursorColour", kind, general, Sheet::ID_CURSOR_COLOUR, Control::Colour, Shows::Pixels, kSheetBids,
                     kSheetSummary, Shows::Pixels});
@@ -251,6 +252,37 @@ void AddSheetRows(std::vector<EditRow>& rows)
                     kSheetBids, kSheetAsks, Shows::Tint, Sheet::ID_ROW_HIGHLIGHT_COLOUR, general});
 }
 
+// The change of the book a sheet's row shows on: none, a rise, a fall or new orders; of the
+// bids, or of the price for the price row's colours.
+struct SheetChange
+{
+    enum
+    {
+        None,
+        Rise,
+        Fall,
+        New,
+    } change = None;
+    bool price = false;
+};
+
+// The place of the indicators' fill among the indicator colours.
+constexpr int kIndicatorFill = 2;
+
+SheetChange SheetChangeOf(std::uint32_t id)
+{
+    if (id == Sheet::ID_ROW_HIGHLIGHT_COLOUR || id == Sheet::ID_HIGHLIGHT_WHOLE_ROWS || id == Sheet::ID_HIGHLIGHT_CELLS)
+        return {SheetChange::Rise};
+    // In the order of the elements' colours: plain, on a rise, on a fall, of a new order.
+    const decltype(SheetChange::change) changes[] = {SheetChange::None, SheetChange::Rise, SheetChange::Fall,
+                                                     SheetChange::New};
+    for (const Sheet::ElementIds& element : Sheet::kElements)
+        for (std::size_t index = 0; index < element.colours.size(); ++index)
+            if (element.colours[index] == id)
+                return {changes[index % 4], element.relation == 2};
+    return {};
+}
+
 // What a sheet's row needs before its command: the book held and moved by the test, the cursor
 // placed, changed rows flashing whole or shown cell by cell. Again after a restart.
 void SetUpSheet(ModuleWndBase& window, std::uint32_t id)
@@ -258,18 +290,15 @@ void SetUpSheet(ModuleWndBase& window, std::uint32_t id)
     using OrdersSheetDrivenBook::Move;
     auto* sheet = dynamic_cast<OrderSheetMainDlg*>(&window);
     ASSERT_NE(sheet, nullptr);
-    const auto has = [id](std::initializer_list<std::uint32_t> ids) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
-    const bool bidsRise = has({200, 201, 208, 212, Sheet::ID_ROW_HIGHLIGHT_COLOUR, Sheet::ID_HIGHLIGHT_WHOLE_ROWS,
-                               Sheet::ID_HIGHLIGHT_CELLS});
-    const bool bidsFall = has({202, 203, 210, 211});
-    const bool newBids = has({314, 312, 315, 313});
-    const bool priceRise = has({169, 171});
-    const bool priceFall = has({170, 172});
-    if (has({188, 189, 190}))
+    const SheetChange change = SheetChangeOf(id);
+    const auto indicator = std::find_if(Sheet::kSummaryColours.begin(), Sheet::kSummaryColours.end(), [id](const auto& colour) {
+        return colour.id == id && colour.group == Sheet::GROUP_INDICATORS;
+    });
+    if (indicator != Sheet::kSummaryColours.end())
     {
         // A range of real supply and demand a twentieth of a percent from the price: most rows
         // stand beyond it, in the indicators' fill.
-        if (id == 190)
+        if (indicator->index == kIndicatorFill)
             sheet->Panes().SetRealBorder(PriceLevelElement::kBandKind, 0.0005);
         // The tables scrolled to their right end, where the indicators stand, as a sheet
         // narrower than its tables needs once laid out in its panel.
@@ -281,27 +310,28 @@ void SetUpSheet(ModuleWndBase& window, std::uint32_t id)
     }
     if (id == Sheet::ID_CURSOR_COLOUR)
     {
+        // On the second bid's third cell, the table active, as a click on the cell leaves it.
         ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return sheet->Panes().SecondPane().SetCursorCell(2, 1); }));
-        // As a click on the cell does.
         sheet->Panes().SecondPane().GetHandler().SetActive(true);
         return;
     }
-    if (!bidsRise && !bidsFall && !newBids && !priceRise && !priceFall)
+    if (change.change == SheetChange::None)
         return;
     // The style the sheet follows and its editing starts from, as the user left it: changes
     // shown cell by cell, so that a cell's colour of a change shows as it is; whole rows flash,
     // as by default, for the rows of the highlight colour and of changes shown cell by cell.
     const std::shared_ptr<StyleBase> style = StyleKinds::DefaultStyle(StyleOrdersSheet::Type);
     ASSERT_NE(style, nullptr);
-    if (!has({Sheet::ID_ROW_HIGHLIGHT_COLOUR, Sheet::ID_HIGHLIGHT_CELLS}))
+    if (id != Sheet::ID_ROW_HIGHLIGHT_COLOUR && id != Sheet::ID_HIGHLIGHT_CELLS)
         style->SetValue(StyleOrdersSheet::ParamHighLight, 0);
     ASSERT_TRUE(OrdersSheetDrivenBook::Hold(*sheet));
-    if (bidsRise || bidsFall)
-        ASSERT_TRUE(OrdersSheetDrivenBook::MoveSide(*sheet, DataSheetItemBase::kDemandSide, bidsRise ? Move::Rise : Move::Fall));
-    if (newBids)
+    const Move move = change.change == SheetChange::Rise ? Move::Rise : Move::Fall;
+    if (change.change == SheetChange::New)
         ASSERT_TRUE(OrdersSheetDrivenBook::AddBids(*sheet, 4));
-    if (priceRise || priceFall)
-        ASSERT_TRUE(OrdersSheetDrivenBook::MovePrice(*sheet, priceRise ? Move::Rise : Move::Fall));
+    else if (change.price)
+        ASSERT_TRUE(OrdersSheetDrivenBook::MovePrice(*sheet, move));
+    else
+        ASSERT_TRUE(OrdersSheetDrivenBook::MoveSide(*sheet, DataSheetItemBase::kDemandSide, move));
 }
 
 // The statistics' summary: rises at the top left, falls under them, turnover at the top right,
