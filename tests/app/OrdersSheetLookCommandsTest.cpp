@@ -21,12 +21,14 @@
 #include "orderssheet/ui/TableHandlerCommon.h"
 #include "orderssheet/ui/TableHandlerRowCurrValue.h"
 #include "platform/base/SafeAutoLock.h"
+#include "platform/modules/DataSheetItemBase.h"
 #include "platform/ui/CmdTarget.h"
 #include "providers/simfeed/KelvoraOnLineProvider.h"
 #include "styles/engine/StyleTextField.h"
 #include "styles/engine/StylesContainer.h"
 #include "tests/app/GalleryNotifications.h"
 #include "tests/app/OrdersSheetAppFixture.h"
+#include "tests/app/OrdersSheetDrivenBook.h"
 #include "app/ApplicationStylesQ4Classic.h"
 #include "styles/engine/ApplicationStylesContainer.h"
 #include "tests/app/StyledWindowKinds.h"
@@ -388,10 +390,6 @@ std::vector<LookRow> AllRows()
     {
         for (const RowColorCommand& c : commands)
         {
-            // A single order row rises or falls only when the feed trades at its price: no
-            // test's wait can count on it.
-            if (c.kind == OrderSheetMainDlg::kCursorRowKind && StateOf(c.parameterId) != Unchanged)
-                continue;
             const Element element = ElementOfKind(c.kind);
             const Property property = c.parameterId % 2 == 0 ? Property::Colour : Property::Background;
             rows.push_back({KindName(c.kind) + ParameterName(c.parameterId), c.id, Action::Colour, element, property,
@@ -447,7 +445,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(StartWithSheetModule());
-        if (GetParam().state != Unchanged)
+        if (GetParam().state != Unchanged && !Driven())
         {
             ASSERT_NO_FATAL_FAILURE(QuickenFeed());
         }
@@ -475,6 +473,26 @@ protected:
         place.rowKey = window->Panes().SecondPane().GetHandler().GetCursorRowKey();
         ASSERT_FALSE(place.rowKey.isEmpty());
         place.byRows = window->GetSettings().GetEffectiveColorMode() == OrdersSheetSettings::kColorModeByRows;
+        if (Driven())
+        {
+            ASSERT_NO_FATAL_FAILURE(Drive(*window));
+        }
+    }
+
+    // A single order row rises or falls only when the feed trades at its price: the test moves
+    // the order under the cursor itself.
+    bool Driven() const
+    {
+        const LookRow& row = GetParam();
+        return row.element == Element::OrderRow && row.state != Unchanged;
+    }
+
+    void Drive(OrderSheetMainDlg& sheet)
+    {
+        using OrdersSheetDrivenBook::Move;
+        ASSERT_TRUE(OrdersSheetDrivenBook::Hold(sheet));
+        ASSERT_TRUE(OrdersSheetDrivenBook::MoveOrder(sheet, DataSheetItemBase::kDemandSide, place.rowKey,
+                                                     GetParam().state == Rose ? Move::Rise : Move::Fall));
     }
 
     // The feed trades many times faster (kept for the restart): rises, falls and new orders
@@ -502,7 +520,7 @@ protected:
     bool InOffersMode() const
     {
         const LookRow& row = GetParam();
-        return (row.state == Rose || row.state == Fell) && row.element != Element::PriceRow;
+        return (row.state == Rose || row.state == Fell) && row.element != Element::PriceRow && !Driven();
     }
 
     static bool HasCursorRow(const OrderSheetMainDlg& sheet)
@@ -622,9 +640,14 @@ OrderSheetMainDlg* OrdersSheetLookCommandsTest::Reopened(OrderSheetMainDlg* shee
     // The cursor on the same cell, while its order is in the book.
     OrderSheetTableContainer& demand = sheet->Panes().SecondPane();
     const int mode = sheet->GetSettings().GetTableSettings().GetMode();
-    for (int row = 0; demand.GetDataSet() && row < demand.GetDataSet()->GetRowCount(mode); ++row)
+    bool found = false;
+    for (int row = 0; demand.GetDataSet() && row < demand.GetDataSet()->GetRowCount(mode) && !found; ++row)
         if (demand.GetDataSet()->GetRowKey(row, mode) == place.rowKey)
-            demand.SetCursorCell(place.column, row);
+            found = demand.SetCursorCell(place.column, row);
+    if (found && Driven())
+    {
+        EXPECT_NO_FATAL_FAILURE(Drive(*sheet));
+    }
     return sheet;
 }
 

@@ -17,6 +17,16 @@
 #include "modulelibs/windows/FeedWindow.h"
 #include "orderssheet/ui/OrdersSheetCommandIds.h"
 #include "platform/base/ColorRef.h"
+#include "orderssheet/engine/PriceLevelElement.h"
+#include "orderssheet/settings/StyleOrdersSheet.h"
+#include "orderssheet/ui/OrderSheetMainDlg.h"
+#include "orderssheet/ui/OrderSheetTableContainer.h"
+#include "orderssheet/ui/OrdersSheetCommandIds.h"
+#include "orderssheet/ui/OSComplexPaneContainer.h"
+#include "orderssheet/ui/OrdersSheetPaneManager.h"
+#include "orderssheet/ui/OrdersSheetTableCtrl.h"
+#include "orderssheet/ui/TableHandlerCommon.h"
+#include "platform/modules/DataSheetItemBase.h"
 #include "platform/modules/IGenericModule.h"
 #include "platform/modules/ModuleCmdTargetIds.h"
 #include "platform/modules/ModuleWndBase.h"
@@ -33,9 +43,11 @@
 #include "sessionstats/ui/SessionStatisticsStyleCmdIds.h"
 #include "styles/engine/StyleFormation.h"
 #include "styles/engine/StyleTextField.h"
+#include "styles/engine/StyleKinds.h"
 #include "styles/ui/ChartStyleCommandIds.h"
 #include "styles/ui/OrdersSheetStyleCmdIds.h"
 #include "styles/ui/StyleEditCmdHelper.h"
+#include "tests/app/OrdersSheetDrivenBook.h"
 #include "tests/app/StyleEditingAppFixture.h"
 #include "tests/app/StyledWindowKinds.h"
 #include "tests/support/ui/PaintedTexts.h"
@@ -45,12 +57,14 @@
 #include <QDir>
 #include <QImage>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 
 #include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
+#include <initializer_list>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -74,6 +88,8 @@ constexpr int kWideIndex = 3;
 constexpr int kBoxWidth = 5;
 // A window shows its rows, and the highlights of changes, as the feed brings them.
 constexpr int kFeedWaitMs = 8000;
+// How much bluer than red and green a background tinted towards the blue is.
+constexpr int kTintMargin = 24;
 
 enum class Kind
 {
@@ -114,6 +130,8 @@ enum class Shows
     Tint,        // the blue laid thinly over the background (a fill the prices show through)
     Stroke,      // the blue in a thin line drawn smoothly, at least half covering its pixels
     StrokeLine,  // how much of it such a line in the blue covers, its pixels weighed by their share
+    Lit,         // a background tinted towards the blue behind its texts (a row flashing)
+    Unlit,       // texts on a background not tinted towards the blue (rows that no longer flash)
 };
 
 // A part of the window, as fractions of its size; alternate: every other line of texts in it
@@ -180,6 +198,10 @@ const Place kSheetRows{{0.0, 0.56, 0.84, 0.44}, true};
 const Place kSheetPriceRow{{0.0, 0.505, 0.84, 0.035}};
 const Place kSheetTables{{0.0, 0.0, 0.84, 1.0}};
 const Place kSheetSummary{{0.87, 0.0, 0.13, 1.0}};
+// Each table with the indicators at its rows' right end.
+const Place kSheetAsks{{0.0, 0.0, 0.86, 0.5}};
+const Place kSheetBids{{0.0, 0.56, 0.86, 0.44}};
+const Place kSheetTablesAndIndicators{{0.0, 0.0, 0.86, 1.0}};
 
 // Rows of a row style's colours: font colours then backgrounds.
 void AddTextStyleColours(std::vector<EditRow>& rows, const std::string& prefix, Kind kind, std::uint32_t tab,
@@ -227,9 +249,11 @@ void AddSheetRows(std::vector<EditRow>& rows)
         const bool price = element.relation == 2;
         const Place& place = price ? kSheetPriceRow : kSheetRows;
         const Place& other = price ? kSheetRows : kSheetPriceRow;
-        // The font colour and the background: rises, falls and new orders come with the feed.
-        for (const std::size_t index : {std::size_t(0), std::size_t(4)})
+        // The colours plain, on a rise, on a fall and of a new order: the test moves the book.
+        for (std::size_t index = 0; index < element.colours.size(); ++index)
         {
+            if (element.colours[index] == 0)
+                continue;
             const Shows shows = index < 4 ? Shows::TextColour : Shows::TextBack;
             rows.push_back({prefix + names[index], kind, element.tab, element.colours[index], Control::Colour, shows,
                             place, other, shows});
@@ -241,12 +265,113 @@ void AddSheetRows(std::vector<EditRow>& rows)
     // The odd rows' background in the blue: colouring by columns puts it on every line.
     rows.push_back({"SheetColourColumns", kind, Sheet::TAB_GENERAL, Sheet::ID_COLOUR_COLUMNS, Control::Pick, Shows::Lines,
                     kSheetRows, kSheetPriceRow, Shows::TextBack, 204, Sheet::TAB_ROWS});
-    // The values and the chart of the summary pane; the indicators stand at the tables' right
-    // edge, which a restarted sheet narrower than its table scrolls out of sight.
+    // The values and the chart of the summary pane.
     for (const Sheet::SummaryColour& colour : Sheet::kSummaryColours)
         if (colour.group != Sheet::GROUP_INDICATORS)
             rows.push_back({"SheetSummary" + std::to_string(colour.id), kind, Sheet::TAB_SUMMARY_COLOURS, colour.id,
                             Control::Colour, Shows::Pixels, kSheetSummary, kSheetTables, Shows::TextBack});
+    // The indicators at the rows' right end: the asks within the real supply's range, the bids
+    // within the real demand's, the other rows' fill.
+    const char* indicators[] = {"SheetSupplyIndicator", "SheetDemandIndicator", "SheetIndicatorFill"};
+    const Place* indicatorPlaces[] = {&kSheetAsks, &kSheetBids, &kSheetTablesAndIndicators};
+    const Place* besideIndicators[] = {&kSheetBids, &kSheetAsks, &kSheetSummary};
+    for (const Sheet::SummaryColour& colour : Sheet::kSummaryColours)
+        if (colour.group == Sheet::GROUP_INDICATORS)
+            rows.push_back({indicators[colour.index], kind, Sheet::TAB_SUMMARY_COLOURS, colour.id, Control::Colour,
+                            Shows::Pixels, *indicatorPlaces[colour.index], *besideIndicators[colour.index], Shows::Pixels});
+    const std::uint32_t general = Sheet::TAB_GENERAL;
+    rows.push_back({"SheetCursorColour", kind, general, Sheet::ID_CURSOR_COLOUR, Control::Colour, Shows::Pixels, kSheetBids,
+                    kSheetSummary, Shows::Pixels});
+    // The bids rise: whole rows flash in a tint of the highlight colour, or their cells show
+    // their own colours of a rise; the asks stay as they were.
+    rows.push_back({"SheetRowHighlightColour", kind, general, Sheet::ID_ROW_HIGHLIGHT_COLOUR, Control::Colour,
+                    Shows::Lit, kSheetBids, kSheetAsks, Shows::Lit});
+    rows.push_back({"SheetHighlightWholeRows", kind, general, Sheet::ID_HIGHLIGHT_WHOLE_ROWS, Control::Pick, Shows::Lit,
+                    kSheetBids, kSheetAsks, Shows::Lit, Sheet::ID_ROW_HIGHLIGHT_COLOUR, general});
+    rows.push_back({"SheetHighlightCells", kind, general, Sheet::ID_HIGHLIGHT_CELLS, Control::Pick, Shows::Unlit,
+                    kSheetBids, kSheetAsks, Shows::Lit, Sheet::ID_ROW_HIGHLIGHT_COLOUR, general});
+}
+
+// The change of the book a sheet's row shows on: none, a rise, a fall or new orders; of the
+// bids, or of the price for the price row's colours.
+struct SheetChange
+{
+    enum
+    {
+        None,
+        Rise,
+        Fall,
+        New,
+    } change = None;
+    bool price = false;
+};
+
+// The place of the indicators' fill among the indicator colours.
+constexpr int kIndicatorFill = 2;
+
+SheetChange SheetChangeOf(std::uint32_t id)
+{
+    if (id == Sheet::ID_ROW_HIGHLIGHT_COLOUR || id == Sheet::ID_HIGHLIGHT_WHOLE_ROWS || id == Sheet::ID_HIGHLIGHT_CELLS)
+        return {SheetChange::Rise};
+    // In the order of the elements' colours: plain, on a rise, on a fall, of a new order.
+    const decltype(SheetChange::change) changes[] = {SheetChange::None, SheetChange::Rise, SheetChange::Fall,
+                                                     SheetChange::New};
+    for (const Sheet::ElementIds& element : Sheet::kElements)
+        for (std::size_t index = 0; index < element.colours.size(); ++index)
+            if (element.colours[index] == id)
+                return {changes[index % 4], element.relation == 2};
+    return {};
+}
+
+// What a sheet's row needs before its command: the book held and moved by the test, the cursor
+// placed, changed rows flashing whole or shown cell by cell. Again after a restart.
+void SetUpSheet(ModuleWndBase& window, std::uint32_t id)
+{
+    using OrdersSheetDrivenBook::Move;
+    auto* sheet = dynamic_cast<OrderSheetMainDlg*>(&window);
+    ASSERT_NE(sheet, nullptr);
+    const SheetChange change = SheetChangeOf(id);
+    const auto indicator = std::find_if(Sheet::kSummaryColours.begin(), Sheet::kSummaryColours.end(), [id](const auto& colour) {
+        return colour.id == id && colour.group == Sheet::GROUP_INDICATORS;
+    });
+    if (indicator != Sheet::kSummaryColours.end())
+    {
+        // A range of real supply and demand a twentieth of a percent from the price: most rows
+        // stand beyond it, in the indicators' fill.
+        if (indicator->index == kIndicatorFill)
+            sheet->Panes().SetRealBorder(PriceLevelElement::kBandKind, 0.0005);
+        // The tables scrolled to their right end, where the indicators stand, as a sheet
+        // narrower than its tables needs once laid out in its panel.
+        QTest::qWait(300);
+        for (OrderSheetTableContainer* pane :
+             std::initializer_list<OrderSheetTableContainer*>{&sheet->Panes().ComplexPane(), &sheet->Panes().SecondPane()})
+            pane->Table().horizontalScrollBar()->setValue(pane->Table().horizontalScrollBar()->maximum());
+        return;
+    }
+    if (id == Sheet::ID_CURSOR_COLOUR)
+    {
+        // On the second bid's third cell, the table active, as a click on the cell leaves it.
+        ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return sheet->Panes().SecondPane().SetCursorCell(2, 1); }));
+        sheet->Panes().SecondPane().GetHandler().SetActive(true);
+        return;
+    }
+    if (change.change == SheetChange::None)
+        return;
+    // The style the sheet follows and its editing starts from, as the user left it: changes
+    // shown cell by cell, so that a cell's colour of a change shows as it is; whole rows flash,
+    // as by default, for the rows of the highlight colour and of changes shown cell by cell.
+    const std::shared_ptr<StyleBase> style = StyleKinds::DefaultStyle(StyleOrdersSheet::Type);
+    ASSERT_NE(style, nullptr);
+    if (id != Sheet::ID_ROW_HIGHLIGHT_COLOUR && id != Sheet::ID_HIGHLIGHT_CELLS)
+        style->SetValue(StyleOrdersSheet::ParamHighLight, 0);
+    ASSERT_TRUE(OrdersSheetDrivenBook::Hold(*sheet));
+    const Move move = change.change == SheetChange::Rise ? Move::Rise : Move::Fall;
+    if (change.change == SheetChange::New)
+        ASSERT_TRUE(OrdersSheetDrivenBook::AddBids(*sheet, 4));
+    else if (change.price)
+        ASSERT_TRUE(OrdersSheetDrivenBook::MovePrice(*sheet, move));
+    else
+        ASSERT_TRUE(OrdersSheetDrivenBook::MoveSide(*sheet, DataSheetItemBase::kDemandSide, move));
 }
 
 // The statistics' summary: rises at the top left, falls under them, turnover at the top right,
@@ -734,6 +859,12 @@ double Measure(const Reading& reading, const Place& place, Shows shows, const QC
             height = std::max(height, text.box.height());
         return height;
     }
+    case Shows::Lit:
+    case Shows::Unlit:
+        return double(std::count_if(texts.begin(), texts.end(), [shows](const auto& text) {
+            const QColor& back = text.background;
+            return (back.blue() >= std::max(back.red(), back.green()) + kTintMargin) == (shows == Shows::Lit);
+        }));
     case Shows::Lines:
     {
         const auto lines = Lines(texts);
@@ -760,7 +891,7 @@ bool OnAlternateLinesOnly(const Reading& reading, const Place& place, Shows show
 bool ShowsBlue(Shows shows)
 {
     return shows == Shows::TextColour || shows == Shows::TextBack || shows == Shows::Pixels || shows == Shows::Tint ||
-           shows == Shows::Stroke;
+           shows == Shows::Stroke || shows == Shows::Lit || shows == Shows::Unlit;
 }
 
 class StyleEditOtherLookCommandsTest : public StyleEditingAppFixture, public ::testing::WithParamInterface<EditRow>
@@ -805,6 +936,10 @@ protected:
         if (row.before)
             ASSERT_NO_FATAL_FAILURE(Command(row.before));
         TestApplication::ProcessEventsUntil([&] { return Read(*window).texts.size() > 8; }, kFeedWaitMs);
+        if (row.kind == Kind::Sheet)
+        {
+            ASSERT_NO_FATAL_FAILURE(SetUpSheet(*window, row.id));
+        }
         Settle();
         ASSERT_NO_FATAL_FAILURE(SetUpChart());
     }
@@ -1129,6 +1264,8 @@ protected:
         case Shows::Pixels:
         case Shows::Tint:
         case Shows::Stroke:
+        case Shows::Lit:
+        case Shows::Unlit:
             return element > 0 && (!row.element.alternate || OnAlternateLinesOnly(now, row.element, row.shows, shown));
         case Shows::Width: return element < was * 0.95;
         case Shows::Height: return element > was + 2;
@@ -1270,6 +1407,11 @@ TEST_P(StyleEditOtherLookCommandsTest, TheEditedWindowShowsTheChangeOnTheElement
     // At the size it was saved at: a sheet narrower than its table scrolls its right edge away.
     window->resize(savedSize);
     window->ForceActivate();
+    if (row.kind == Kind::Sheet)
+    {
+        TestApplication::ProcessEventsUntil([&] { return Read(*window).texts.size() > 8; }, kFeedWaitMs);
+        ASSERT_NO_FATAL_FAILURE(SetUpSheet(*window, row.id));
+    }
     Settle();
     ASSERT_NO_FATAL_FAILURE(SetUpChart());
     EXPECT_TRUE(TestApplication::ProcessEventsUntil([&] { return Kept(Read(*window), saved); }, kFeedWaitMs))
