@@ -13,16 +13,21 @@
 #include "modulelibs/chart/ChartLayout.h"
 #include "modulelibs/chart/ChartModuleConsumer.h"
 #include "modulelibs/chart/ChartWindow.h"
+#include "modulelibs/details/DetailsWindow.h"
 #include "orderssheet/ui/OrdersSheetCommandIds.h"
 #include "platform/modules/IGenericModule.h"
 #include "platform/modules/ModuleCmdTargetIds.h"
 #include "platform/modules/ModuleWndBase.h"
 #include "platform/modules/ProviderBase.h"
+#include "platform/modules/SeriesIds.h"
+#include "platform/settings/Settings.h"
+#include "platform/settings/SettingsManager.h"
 #include "platform/toolkit/GalleryControl.h"
 #include "platform/toolkit/RibbonTabBase.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/NotifyCodes.h"
 #include "platform/ui/NotifyInfo.h"
+#include "providers/simfeed/SimFeedOptions.h"
 #include "ribbon/QuorvantaRibbonBar.h"
 #include "sessionstats/ui/SessionStatisticsStyleCmdIds.h"
 #include "styles/engine/StyleFormation.h"
@@ -319,10 +324,44 @@ void AddRowStyleRows(std::vector<EditRow>& rows, const std::string& prefix, Kind
 
 void AddDetailsRows(std::vector<EditRow>& rows)
 {
-    // A rise or a fall on rows of one parity comes when the feed brings it, within no bounded wait.
     AddRowStyleRows(rows, "DetailsOdd", Kind::Details, 33144, 33160, kRows, kHeader, 0);
     AddRowStyleRows(rows, "DetailsEven", Kind::Details, 33144, 33170, kRows, kHeader, 1);
+    // The rise and fall colours show on the rows whose figures the test moves up or down.
+    for (const auto& [prefix, face] : {std::pair{"DetailsOdd", 33160u}, std::pair{"DetailsEven", 33170u}})
+        AddTextStyleColours(rows, prefix, Kind::Details, 33144, {{"FontRise", face + 3}, {"FontFall", face + 4}},
+                            {{"BackRise", face + 6}, {"BackFall", face + 7}}, kRows, kHeader);
     AddGridRows(rows, "Details", Kind::Details, 33143, 33145, 33146, 33147, 33148, 33149, kRows);
+}
+
+// The feed held still for the whole row: no figures but the test's reach the details, so a rise
+// or fall shows until the test moves the figures again.
+void HoldFeedStill()
+{
+    SettingsManager store(QStringLiteral("Kelvora OnLine"));
+    ::Settings& feed = *store.GetSettings(SimFeedOptions::kTreeName, false);
+    feed[QStringLiteral("TickIntervalMs")] = static_cast<std::int32_t>(SimFeedOptions::kMaxIntervalMs);
+    ASSERT_TRUE(store.Save(SimFeedOptions::kTreeName));
+}
+
+// Figures of the details as the test gives them: down the rows, in turn a rise on an odd row and
+// on an even one, a fall on each, no change on each; every row's rise, fall or no change known.
+void GiveDetailsFigures(QWidget& window)
+{
+    auto* details = qobject_cast<DetailsWindow*>(&window);
+    if (!details)
+        return;
+    constexpr double kSteps[6] = {1, 1, -1, -1, 0, 0};
+    CurrentState before;
+    CurrentState after;
+    const std::vector<ESeriesID>& order = details->RowOrder();
+    for (std::size_t row = 0; row < order.size(); ++row)
+    {
+        before.Set(order[row], 100);
+        after.Set(order[row], 100 + kSteps[row % 6]);
+    }
+    details->AbsorbState(before);
+    details->AbsorbState(after);
+    details->update();
 }
 
 void AddOffersRows(std::vector<EditRow>& rows)
@@ -485,6 +524,10 @@ class StyleEditOtherLookCommandsTest : public StyleEditingAppFixture, public ::t
 protected:
     void SetUp() override
     {
+        if (GetParam().kind == Kind::Details)
+        {
+            ASSERT_NO_FATAL_FAILURE(HoldFeedStill());
+        }
         StyleEditingAppFixture::SetUp();
         if (HasFatalFailure())
             return;
@@ -513,6 +556,7 @@ protected:
         case Kind::Formation: ASSERT_NO_FATAL_FAILURE(OpenChart()); break;
         }
         ASSERT_NE(window, nullptr);
+        GiveDetailsFigures(*window);
         window->ForceActivate();
         ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return Frame().GetActiveModuleWnd() == window; }));
         TestApplication::ProcessEventsUntil([&] { return Read(*window).texts.size() > 8; }, kFeedWaitMs);
@@ -811,6 +855,7 @@ TEST_P(StyleEditOtherLookCommandsTest, TheEditedWindowShowsTheChangeOnTheElement
     const std::vector<ModuleWndBase*> restarted = KindWindows(module);
     ASSERT_FALSE(restarted.empty());
     window = restarted.front();
+    GiveDetailsFigures(*window);
     this->restarted = true;
     // At the size it was saved at: a sheet narrower than its table scrolls its right edge away.
     window->resize(savedSize);
