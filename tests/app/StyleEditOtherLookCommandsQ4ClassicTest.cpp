@@ -29,11 +29,15 @@
 #include "platform/ui/NotifyInfo.h"
 #include "providers/simfeed/SimFeedOptions.h"
 #include "ribbon/QuorvantaRibbonBar.h"
+#include "sessionstats/engine/StatisticsClock.h"
 #include "sessionstats/ui/SessionStatisticsStyleCmdIds.h"
+#include "sessionstats/ui/StatisticsTextStyle.h"
+#include "sessionstats/ui/StyleSessionStatistics.h"
 #include "styles/engine/StyleFormation.h"
 #include "styles/ui/ChartStyleCommandIds.h"
 #include "styles/ui/OrdersSheetStyleCmdIds.h"
 #include "styles/ui/StyleEditCmdHelper.h"
+#include "tests/app/GalleryNotifications.h"
 #include "tests/app/StyleEditingAppFixture.h"
 #include "tests/app/StyledWindowKinds.h"
 #include "tests/support/ui/PaintedTexts.h"
@@ -45,6 +49,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -867,3 +872,229 @@ TEST_P(StyleEditOtherLookCommandsTest, TheEditedWindowShowsTheChangeOnTheElement
 
 INSTANTIATE_TEST_SUITE_P(EveryCommand, StyleEditOtherLookCommandsTest, ::testing::ValuesIn(AllRows()),
                          [](const ::testing::TestParamInfo<EditRow>& info) { return info.param.name; });
+
+// ---- The statistics' change highlights ----
+//
+// "Gradient", "Animuj" and "Wytłuszczaj zmiany" change how the statistics light a row whose
+// instrument changed. The statistics' clock is the test's and stands still: a change stays lit
+// at full strength until the test moves the clock on.
+
+namespace
+{
+class StillClock : public StatisticsClock
+{
+public:
+    std::uint32_t TickCount() const override { return tick.load(); }
+
+    std::atomic<std::uint32_t> tick{1000000};
+};
+
+// What the toggle shows on the lit rows: a gradient in place of the flat colour; the colour
+// faded halfway into the background 2250 ms after the change (a fade runs from 2000 to 2500 ms);
+// no light at all (the highlight type's only bit cleared: the statistics paint no bold texts).
+enum class Lit
+{
+    Gradient,
+    Fading,
+    Off,
+};
+
+struct HighlightRow
+{
+    std::string name;
+    std::uint32_t id;
+    Lit lit;
+};
+
+void PrintTo(const HighlightRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+constexpr std::uint32_t kHalfFaded = 2250;
+
+// The grids' texts by their background: the flat blue, the blue faded halfway into the
+// background, another shade between the two.
+struct Lighting
+{
+    int texts = 0;
+    int flat = 0;
+    int halfway = 0;
+    int shaded = 0;
+};
+
+std::ostream& operator<<(std::ostream& out, const Lighting& lighting)
+{
+    return out << "{texts " << lighting.texts << ", flat " << lighting.flat << ", halfway " << lighting.halfway
+               << ", shaded " << lighting.shaded << "}";
+}
+
+// Between the background and the blue, a part of the way from one to the other.
+bool OnTheWay(const QColor& colour, const QColor& background)
+{
+    const int blue[3] = {kBlueColour.red(), kBlueColour.green(), kBlueColour.blue()};
+    const int back[3] = {background.red(), background.green(), background.blue()};
+    const int shown[3] = {colour.red(), colour.green(), colour.blue()};
+    // The part of the way along the channel that moves most, checked on every channel.
+    int widest = 0;
+    for (int channel = 1; channel < 3; ++channel)
+        if (std::abs(blue[channel] - back[channel]) > std::abs(blue[widest] - back[widest]))
+            widest = channel;
+    const double part = double(shown[widest] - back[widest]) / double(blue[widest] - back[widest]);
+    if (part <= 0.03 || part >= 0.97)
+        return false;
+    for (int channel = 0; channel < 3; ++channel)
+        if (std::abs(back[channel] + part * (blue[channel] - back[channel]) - shown[channel]) > 3)
+            return false;
+    return true;
+}
+
+class StatisticsHighlightTest : public StyleEditingAppFixture, public ::testing::WithParamInterface<HighlightRow>
+{
+protected:
+    StatisticsHighlightTest() { StatisticsClock::ReplaceSystem(&clock); }
+    ~StatisticsHighlightTest() override { StatisticsClock::ReplaceSystem(nullptr); }
+
+    void SetUp() override
+    {
+        StyleEditingAppFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        ShowFrame();
+        const std::shared_ptr<StyleBase> style = ShippedStyle(StyleSessionStatistics::Type, DefaultStyles::Look::Dark);
+        ASSERT_NE(style, nullptr);
+        for (int relation = 0; relation < 4; ++relation)
+            backgrounds.insert(StatisticsTextStyle::BkColor(style->GetRelatedStyle(relation).get()).rgb());
+    }
+
+    void Command(std::uint32_t id) { GalleryNotifications::Command(Frame(), id); }
+
+    // The window open, its style edited with changes lit in the blue, every change lit.
+    void OpenLit()
+    {
+        window = OpenStyledWindow(StyledKind::Statistics, Mediator(), Frame());
+        ASSERT_NE(window, nullptr);
+        window->ForceActivate();
+        ASSERT_NO_FATAL_FAILURE(Command(CmdTargetGeneral::ID_STATISTICS_STYLE));
+        ASSERT_TRUE(handler->IsInEditMode());
+        QuorvantaRibbonBar* ribbon = Frame().GetRibbonBar();
+        ribbon->SetCurrentTab(ribbon->FindTab(33380));
+        // This gallery's click is a preview then its execute.
+        GalleryNotifications::Point(Frame(), Statistics::ID_HIGHLIGHT_COLOUR, GalleryNotifications::kBlue);
+        ASSERT_TRUE(GalleryNotifications::Notify(Frame(), Statistics::ID_HIGHLIGHT_COLOUR, NotifyCodes::Execute,
+                                                 GalleryNotifications::kBlue));
+        ASSERT_TRUE(Until([](const Lighting& now) { return now.flat > 0 && now.shaded == 0 && now.halfway == 0; }))
+            << "lit flat: " << Light();
+    }
+
+    Lighting Light() const
+    {
+        Lighting lighting;
+        const Reading reading = Read(*window);
+        for (const PaintedTexts::Text& text : TextsIn(reading, kGrids))
+        {
+            ++lighting.texts;
+            if (text.background == kBlueColour)
+            {
+                ++lighting.flat;
+                continue;
+            }
+            for (const QRgb background : backgrounds)
+            {
+                const QColor back = QColor::fromRgb(background);
+                const QColor half((kBlueColour.red() + back.red()) / 2, (kBlueColour.green() + back.green()) / 2,
+                                  (kBlueColour.blue() + back.blue()) / 2);
+                if (text.background == half)
+                {
+                    ++lighting.halfway;
+                    break;
+                }
+                if (OnTheWay(text.background, back))
+                {
+                    ++lighting.shaded;
+                    break;
+                }
+            }
+        }
+        return lighting;
+    }
+
+    bool Until(const std::function<bool(const Lighting&)>& condition, int timeoutMs = kFeedWaitMs) const
+    {
+        return TestApplication::ProcessEventsUntil([&] { return condition(Light()); }, timeoutMs);
+    }
+
+    // The rows lit as the toggle chosen shows them.
+    bool ShowsChosen()
+    {
+        switch (GetParam().lit)
+        {
+        case Lit::Gradient:
+            return Until([](const Lighting& now) { return now.shaded + now.halfway > 0 && now.flat == 0; });
+        case Lit::Fading:
+            // The clock moved on to halfway through the fade of the changes lit so far.
+            if (!Until([](const Lighting& now) { return now.halfway > 0; }, 500))
+            {
+                if (!Until([](const Lighting& now) { return now.flat > 0; }))
+                    return false;
+                clock.tick += kHalfFaded;
+            }
+            return Until([](const Lighting& now) { return now.halfway > 0; });
+        case Lit::Off:
+            // The grids full of instruments whose entry marked them changed, none of them lit.
+            return Until([](const Lighting& now) { return now.texts > 30; }) &&
+                   Until([](const Lighting& now) { return now.flat + now.shaded + now.halfway == 0; }, 0);
+        }
+        return false;
+    }
+
+    bool ShowsFlat() const
+    {
+        return Until([](const Lighting& now) { return now.flat > 0 && now.shaded == 0 && now.halfway == 0; });
+    }
+
+    StillClock clock;
+    std::set<QRgb> backgrounds;
+    QPointer<ModuleWndBase> window;
+};
+}
+
+TEST_P(StatisticsHighlightTest, TheChangedRowsShowTheLightTheToggleNamesAndKeepItSaved)
+{
+    const HighlightRow& row = GetParam();
+    ASSERT_NO_FATAL_FAILURE(OpenLit());
+    ASSERT_NO_FATAL_FAILURE(Command(row.id));
+    EXPECT_TRUE(ShowsChosen()) << "chosen: " << Light();
+    // Given again: the flat light back.
+    ASSERT_NO_FATAL_FAILURE(Command(row.id));
+    EXPECT_TRUE(ShowsFlat()) << "given again: " << Light();
+    ASSERT_NO_FATAL_FAILURE(Command(row.id));
+    EXPECT_TRUE(ShowsChosen()) << "chosen again: " << Light();
+    if (HasFailure())
+        return;
+
+    ASSERT_NO_FATAL_FAILURE(Command(Statistics::ID_SAVE));
+    ASSERT_FALSE(handler->IsInEditMode());
+    EXPECT_TRUE(ShowsChosen()) << "saved: " << Light();
+    ApplicationStylesQ4Classic::Instance()->GetApplicationStyles().SelectStyleByName(QStringLiteral("Czarny"));
+    EXPECT_TRUE(ShowsChosen()) << "the theme loaded again: " << Light();
+
+    const QString module = window->GetModule()->GetModuleName();
+    Exit();
+    ASSERT_TRUE(Start());
+    Frame().OnActivateApp(true);
+    ShowFrame();
+    window = nullptr;
+    for (ModuleWndBase* shown : ActivePanel()->GetModuleWindows())
+        if (PanelView::IsOpen(*shown) && shown->GetModule() && shown->GetModule()->GetModuleName() == module)
+            window = shown;
+    ASSERT_NE(window, nullptr);
+    window->ForceActivate();
+    EXPECT_TRUE(ShowsChosen()) << "restarted: " << Light();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryToggle, StatisticsHighlightTest,
+                         ::testing::Values(HighlightRow{"StatisticsGradient", Statistics::ID_HIGHLIGHT_GRADIENT, Lit::Gradient},
+                                           HighlightRow{"StatisticsAnimate", Statistics::ID_HIGHLIGHT_ANIMATE, Lit::Fading},
+                                           HighlightRow{"StatisticsBoldChanges", Statistics::ID_HIGHLIGHT_BOLD, Lit::Off}),
+                         [](const ::testing::TestParamInfo<HighlightRow>& info) { return info.param.name; });
