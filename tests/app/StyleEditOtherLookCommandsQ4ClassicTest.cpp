@@ -1032,14 +1032,17 @@ protected:
         case Lit::Gradient:
             return Until([](const Lighting& now) { return now.shaded + now.halfway > 0 && now.flat == 0; });
         case Lit::Fading:
-            // The clock moved on to halfway through the fade of the changes lit so far.
-            if (!Until([](const Lighting& now) { return now.halfway > 0; }, 500))
+            // The clock moved on to halfway through the fade of the changes lit so far; the next
+            // statistics may clear their marks first, so the clock moves on from the next ones.
+            for (int attempt = 0; attempt < 5; ++attempt)
             {
+                if (Until([](const Lighting& now) { return now.halfway > 0; }, 500))
+                    return true;
                 if (!Until([](const Lighting& now) { return now.flat > 0; }))
                     return false;
                 clock.tick += kHalfFaded;
             }
-            return Until([](const Lighting& now) { return now.halfway > 0; });
+            return Until([](const Lighting& now) { return now.halfway > 0; }, 500);
         case Lit::Off:
             // The grids full of instruments whose entry marked them changed, none of them lit.
             return Until([](const Lighting& now) { return now.texts > 30; }) &&
