@@ -69,20 +69,24 @@ void DetailsWindow::ForgetInstrumentData()
 
 void DetailsWindow::Absorb(FeedLink::Batch&& batch)
 {
-    if (!batch.state)
-        return;
+    if (batch.state)
+        AbsorbState(*batch.state);
+}
+
+void DetailsWindow::AbsorbState(const CurrentState& state)
+{
     m_trends.clear();
     for (const Field& field : kFields)
     {
         const ValueCS* before = m_state.Find(field.series);
-        const ValueCS* after = batch.state->Find(field.series);
+        const ValueCS* after = state.Find(field.series);
         if (before && after && before->HasValue() && after->HasValue())
         {
-            const double change = batch.state->GetDouble(field.series) - m_state.GetDouble(field.series);
+            const double change = state.GetDouble(field.series) - m_state.GetDouble(field.series);
             m_trends[field.series] = change > 0 ? 1 : change < 0 ? -1 : 0;
         }
     }
-    m_state = *batch.state;
+    m_state = state;
 }
 
 QStringList DetailsWindow::Header() const

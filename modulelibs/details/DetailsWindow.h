@@ -25,6 +25,9 @@ public:
     // The series shown, in row order.
     const std::vector<ESeriesID>& RowOrder() const { return m_order; }
     double Value(ESeriesID series) const { return m_state.GetDouble(series); }
+    // What the window takes from its feed: the new figures, each marked as risen or fallen
+    // against the figures before; tests give their own.
+    void AbsorbState(const CurrentState& state);
 
 protected:
     void Absorb(FeedLink::Batch&& batch) override;

@@ -1,11 +1,23 @@
 #include "sessionstats/engine/StatisticsClock.h"
 
+#include <atomic>
 #include <chrono>
+
+namespace
+{
+std::atomic<const StatisticsClock*> g_replacement{nullptr};
+}
 
 const StatisticsClock& StatisticsClock::System()
 {
     static const StatisticsClock clock;
-    return clock;
+    const StatisticsClock* replacement = g_replacement.load();
+    return replacement ? *replacement : clock;
+}
+
+void StatisticsClock::ReplaceSystem(const StatisticsClock* clock)
+{
+    g_replacement.store(clock);
 }
 
 NDateTime StatisticsClock::ToLocal(const QDateTime& moment)

@@ -14,8 +14,11 @@ class StatisticsClock
 public:
     virtual ~StatisticsClock() = default;
 
-    // The clock of the process: ticks from steady time, moments from the system clock.
+    // The clock of the process: ticks from steady time, moments from the system clock; or the
+    // clock a test of the whole program put in its place before the program started.
     static const StatisticsClock& System();
+    // Null gives the process's own clock back. The clock given must outlive every user of it.
+    static void ReplaceSystem(const StatisticsClock* clock);
     // A moment as the statistics show it: local time, invalid for an invalid moment.
     static NDateTime ToLocal(const QDateTime& moment);
 

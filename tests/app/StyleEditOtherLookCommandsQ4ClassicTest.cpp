@@ -14,24 +14,26 @@
 #include "modulelibs/chart/ChartLayout.h"
 #include "modulelibs/chart/ChartModuleConsumer.h"
 #include "modulelibs/chart/ChartWindow.h"
+#include "modulelibs/details/DetailsWindow.h"
 #include "modulelibs/windows/FeedWindow.h"
-#include "orderssheet/ui/OrdersSheetCommandIds.h"
-#include "platform/base/ColorRef.h"
 #include "orderssheet/engine/PriceLevelElement.h"
 #include "orderssheet/settings/StyleOrdersSheet.h"
+#include "orderssheet/ui/OSComplexPaneContainer.h"
 #include "orderssheet/ui/OrderSheetMainDlg.h"
 #include "orderssheet/ui/OrderSheetTableContainer.h"
 #include "orderssheet/ui/OrdersSheetCommandIds.h"
-#include "orderssheet/ui/OSComplexPaneContainer.h"
 #include "orderssheet/ui/OrdersSheetPaneManager.h"
 #include "orderssheet/ui/OrdersSheetTableCtrl.h"
 #include "orderssheet/ui/TableHandlerCommon.h"
+#include "platform/base/ColorRef.h"
 #include "platform/modules/DataSheetItemBase.h"
 #include "platform/modules/IGenericModule.h"
 #include "platform/modules/ModuleCmdTargetIds.h"
 #include "platform/modules/ModuleWndBase.h"
 #include "platform/modules/ProviderBase.h"
+#include "platform/modules/SeriesIds.h"
 #include "platform/settings/Settings.h"
+#include "platform/settings/SettingsManager.h"
 #include "platform/toolkit/GalleryControl.h"
 #include "platform/toolkit/RibbonComboBoxControl.h"
 #include "platform/toolkit/RibbonTabBase.h"
@@ -39,14 +41,19 @@
 #include "platform/ui/NotifyCodes.h"
 #include "platform/ui/NotifyInfo.h"
 #include "providers/simfeed/KelvoraOnLineProvider.h"
+#include "providers/simfeed/SimFeedOptions.h"
 #include "ribbon/QuorvantaRibbonBar.h"
+#include "sessionstats/engine/StatisticsClock.h"
 #include "sessionstats/ui/SessionStatisticsStyleCmdIds.h"
+#include "sessionstats/ui/StatisticsTextStyle.h"
+#include "sessionstats/ui/StyleSessionStatistics.h"
 #include "styles/engine/StyleFormation.h"
-#include "styles/engine/StyleTextField.h"
 #include "styles/engine/StyleKinds.h"
+#include "styles/engine/StyleTextField.h"
 #include "styles/ui/ChartStyleCommandIds.h"
 #include "styles/ui/OrdersSheetStyleCmdIds.h"
 #include "styles/ui/StyleEditCmdHelper.h"
+#include "tests/app/GalleryNotifications.h"
 #include "tests/app/OrdersSheetDrivenBook.h"
 #include "tests/app/StyleEditingAppFixture.h"
 #include "tests/app/StyledWindowKinds.h"
@@ -61,10 +68,11 @@
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <functional>
-#include <map>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -618,9 +626,12 @@ void AddRowStyleRows(std::vector<EditRow>& rows, const std::string& prefix, Kind
 
 void AddDetailsRows(std::vector<EditRow>& rows)
 {
-    // A rise or a fall on rows of one parity comes when the feed brings it, within no bounded wait.
     AddRowStyleRows(rows, "DetailsOdd", Kind::Details, 33144, 33160, kRows, kHeader, 0);
     AddRowStyleRows(rows, "DetailsEven", Kind::Details, 33144, 33170, kRows, kHeader, 1);
+    // The rise and fall colours show on the rows whose figures the test moves up or down.
+    for (const auto& [prefix, face] : {std::pair{"DetailsOdd", 33160u}, std::pair{"DetailsEven", 33170u}})
+        AddTextStyleColours(rows, prefix, Kind::Details, 33144, {{"FontRise", face + 3}, {"FontFall", face + 4}},
+                            {{"BackRise", face + 6}, {"BackFall", face + 7}}, kRows, kHeader);
     AddGridRows(rows, "Details", Kind::Details, 33143, 33145, 33146, 33147, 33148, 33149, kRows);
 }
 
@@ -640,6 +651,37 @@ void AddTrendColours(std::vector<EditRow>& rows, const std::string& prefix, std:
         const Shows shows = id < fontColour + 3 ? Shows::TextColour : Shows::TextBack;
         rows.push_back({prefix + name, Kind::Offers, tab, id, Control::Colour, shows, element, other, shows, 0, 0, before, true});
     }
+}
+
+// The feed held still for the whole row: no figures but the test's reach the details, so a rise
+// or fall shows until the test moves the figures again.
+void HoldFeedStill()
+{
+    SettingsManager store(QStringLiteral("Kelvora OnLine"));
+    ::Settings& feed = *store.GetSettings(SimFeedOptions::kTreeName, false);
+    feed[QStringLiteral("TickIntervalMs")] = static_cast<std::int32_t>(SimFeedOptions::kMaxIntervalMs);
+    ASSERT_TRUE(store.Save(SimFeedOptions::kTreeName));
+}
+
+// Figures of the details as the test gives them: down the rows, in turn a rise on an odd row and
+// on an even one, a fall on each, no change on each; every row's rise, fall or no change known.
+void GiveDetailsFigures(QWidget& window)
+{
+    auto* details = qobject_cast<DetailsWindow*>(&window);
+    if (!details)
+        return;
+    constexpr double kSteps[6] = {1, 1, -1, -1, 0, 0};
+    CurrentState before;
+    CurrentState after;
+    const std::vector<ESeriesID>& order = details->RowOrder();
+    for (std::size_t row = 0; row < order.size(); ++row)
+    {
+        before.Set(order[row], 100);
+        after.Set(order[row], 100 + kSteps[row % 6]);
+    }
+    details->AbsorbState(before);
+    details->AbsorbState(after);
+    details->update();
 }
 
 void AddOffersRows(std::vector<EditRow>& rows)
@@ -899,6 +941,10 @@ class StyleEditOtherLookCommandsTest : public StyleEditingAppFixture, public ::t
 protected:
     void SetUp() override
     {
+        if (GetParam().kind == Kind::Details)
+        {
+            ASSERT_NO_FATAL_FAILURE(HoldFeedStill());
+        }
         StyleEditingAppFixture::SetUp();
         if (HasFatalFailure())
             return;
@@ -929,6 +975,7 @@ protected:
         case Kind::Formation: ASSERT_NO_FATAL_FAILURE(OpenChart()); break;
         }
         ASSERT_NE(window, nullptr);
+        GiveDetailsFigures(*window);
         window->ForceActivate();
         ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return Frame().GetActiveModuleWnd() == window; }));
         if (row.quickFeed)
@@ -1403,6 +1450,7 @@ TEST_P(StyleEditOtherLookCommandsTest, TheEditedWindowShowsTheChangeOnTheElement
     const std::vector<ModuleWndBase*> restarted = KindWindows(module);
     ASSERT_FALSE(restarted.empty());
     window = restarted.front();
+    GiveDetailsFigures(*window);
     this->restarted = true;
     // At the size it was saved at: a sheet narrower than its table scrolls its right edge away.
     window->resize(savedSize);
@@ -1420,3 +1468,232 @@ TEST_P(StyleEditOtherLookCommandsTest, TheEditedWindowShowsTheChangeOnTheElement
 
 INSTANTIATE_TEST_SUITE_P(EveryCommand, StyleEditOtherLookCommandsTest, ::testing::ValuesIn(AllRows()),
                          [](const ::testing::TestParamInfo<EditRow>& info) { return info.param.name; });
+
+// ---- The statistics' change highlights ----
+//
+// "Gradient", "Animuj" and "Wytłuszczaj zmiany" change how the statistics light a row whose
+// instrument changed. The statistics' clock is the test's and stands still: a change stays lit
+// at full strength until the test moves the clock on.
+
+namespace
+{
+class StillClock : public StatisticsClock
+{
+public:
+    std::uint32_t TickCount() const override { return tick.load(); }
+
+    std::atomic<std::uint32_t> tick{1000000};
+};
+
+// What the toggle shows on the lit rows: a gradient in place of the flat colour; the colour
+// faded halfway into the background 2250 ms after the change (a fade runs from 2000 to 2500 ms);
+// no light at all (the highlight type's only bit cleared: the statistics paint no bold texts).
+enum class Lit
+{
+    Gradient,
+    Fading,
+    Off,
+};
+
+struct HighlightRow
+{
+    std::string name;
+    std::uint32_t id;
+    Lit lit;
+};
+
+void PrintTo(const HighlightRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+constexpr std::uint32_t kHalfFaded = 2250;
+
+// The grids' texts by their background: the flat blue, the blue faded halfway into the
+// background, another shade between the two.
+struct Lighting
+{
+    int texts = 0;
+    int flat = 0;
+    int halfway = 0;
+    int shaded = 0;
+};
+
+std::ostream& operator<<(std::ostream& out, const Lighting& lighting)
+{
+    return out << "{texts " << lighting.texts << ", flat " << lighting.flat << ", halfway " << lighting.halfway
+               << ", shaded " << lighting.shaded << "}";
+}
+
+// Between the background and the blue, a part of the way from one to the other.
+bool OnTheWay(const QColor& colour, const QColor& background)
+{
+    const int blue[3] = {kBlueColour.red(), kBlueColour.green(), kBlueColour.blue()};
+    const int back[3] = {background.red(), background.green(), background.blue()};
+    const int shown[3] = {colour.red(), colour.green(), colour.blue()};
+    // The part of the way along the channel that moves most, checked on every channel.
+    int widest = 0;
+    for (int channel = 1; channel < 3; ++channel)
+        if (std::abs(blue[channel] - back[channel]) > std::abs(blue[widest] - back[widest]))
+            widest = channel;
+    const double part = double(shown[widest] - back[widest]) / double(blue[widest] - back[widest]);
+    if (part <= 0.03 || part >= 0.97)
+        return false;
+    for (int channel = 0; channel < 3; ++channel)
+        if (std::abs(back[channel] + part * (blue[channel] - back[channel]) - shown[channel]) > 3)
+            return false;
+    return true;
+}
+
+class StatisticsHighlightTest : public StyleEditingAppFixture, public ::testing::WithParamInterface<HighlightRow>
+{
+protected:
+    StatisticsHighlightTest() { StatisticsClock::ReplaceSystem(&clock); }
+    ~StatisticsHighlightTest() override { StatisticsClock::ReplaceSystem(nullptr); }
+
+    void SetUp() override
+    {
+        StyleEditingAppFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        ShowFrame();
+        const std::shared_ptr<StyleBase> style = ShippedStyle(StyleSessionStatistics::Type, DefaultStyles::Look::Dark);
+        ASSERT_NE(style, nullptr);
+        for (int relation = 0; relation < 4; ++relation)
+            backgrounds.insert(StatisticsTextStyle::BkColor(style->GetRelatedStyle(relation).get()).rgb());
+    }
+
+    void Command(std::uint32_t id) { GalleryNotifications::Command(Frame(), id); }
+
+    // The window open, its style edited with changes lit in the blue, every change lit.
+    void OpenLit()
+    {
+        window = OpenStyledWindow(StyledKind::Statistics, Mediator(), Frame());
+        ASSERT_NE(window, nullptr);
+        window->ForceActivate();
+        ASSERT_NO_FATAL_FAILURE(Command(CmdTargetGeneral::ID_STATISTICS_STYLE));
+        ASSERT_TRUE(handler->IsInEditMode());
+        QuorvantaRibbonBar* ribbon = Frame().GetRibbonBar();
+        ribbon->SetCurrentTab(ribbon->FindTab(33380));
+        // This gallery's click is a preview then its execute.
+        GalleryNotifications::Point(Frame(), Statistics::ID_HIGHLIGHT_COLOUR, GalleryNotifications::kBlue);
+        ASSERT_TRUE(GalleryNotifications::Notify(Frame(), Statistics::ID_HIGHLIGHT_COLOUR, NotifyCodes::Execute,
+                                                 GalleryNotifications::kBlue));
+        ASSERT_TRUE(Until([](const Lighting& now) { return now.flat > 0 && now.shaded == 0 && now.halfway == 0; }))
+            << "lit flat: " << Light();
+    }
+
+    Lighting Light() const
+    {
+        Lighting lighting;
+        const Reading reading = Read(*window);
+        for (const PaintedTexts::Text& text : TextsIn(reading, kGrids))
+        {
+            ++lighting.texts;
+            if (text.background == kBlueColour)
+            {
+                ++lighting.flat;
+                continue;
+            }
+            for (const QRgb background : backgrounds)
+            {
+                const QColor back = QColor::fromRgb(background);
+                const QColor half((kBlueColour.red() + back.red()) / 2, (kBlueColour.green() + back.green()) / 2,
+                                  (kBlueColour.blue() + back.blue()) / 2);
+                if (text.background == half)
+                {
+                    ++lighting.halfway;
+                    break;
+                }
+                if (OnTheWay(text.background, back))
+                {
+                    ++lighting.shaded;
+                    break;
+                }
+            }
+        }
+        return lighting;
+    }
+
+    bool Until(const std::function<bool(const Lighting&)>& condition, int timeoutMs = kFeedWaitMs) const
+    {
+        return TestApplication::ProcessEventsUntil([&] { return condition(Light()); }, timeoutMs);
+    }
+
+    // The rows lit as the toggle chosen shows them.
+    bool ShowsChosen()
+    {
+        switch (GetParam().lit)
+        {
+        case Lit::Gradient:
+            return Until([](const Lighting& now) { return now.shaded + now.halfway > 0 && now.flat == 0; });
+        case Lit::Fading:
+            // The clock moved on to halfway through the fade of the changes lit so far; the next
+            // statistics may clear their marks first, so the clock moves on from the next ones.
+            for (int attempt = 0; attempt < 5; ++attempt)
+            {
+                if (Until([](const Lighting& now) { return now.halfway > 0; }, 500))
+                    return true;
+                if (!Until([](const Lighting& now) { return now.flat > 0; }))
+                    return false;
+                clock.tick += kHalfFaded;
+            }
+            return Until([](const Lighting& now) { return now.halfway > 0; }, 500);
+        case Lit::Off:
+            // The grids full of instruments whose entry marked them changed, none of them lit.
+            return Until([](const Lighting& now) { return now.texts > 30; }) &&
+                   Until([](const Lighting& now) { return now.flat + now.shaded + now.halfway == 0; }, 0);
+        }
+        return false;
+    }
+
+    bool ShowsFlat() const
+    {
+        return Until([](const Lighting& now) { return now.flat > 0 && now.shaded == 0 && now.halfway == 0; });
+    }
+
+    StillClock clock;
+    std::set<QRgb> backgrounds;
+    QPointer<ModuleWndBase> window;
+};
+}
+
+TEST_P(StatisticsHighlightTest, TheChangedRowsShowTheLightTheToggleNamesAndKeepItSaved)
+{
+    const HighlightRow& row = GetParam();
+    ASSERT_NO_FATAL_FAILURE(OpenLit());
+    ASSERT_NO_FATAL_FAILURE(Command(row.id));
+    EXPECT_TRUE(ShowsChosen()) << "chosen: " << Light();
+    // Given again: the flat light back.
+    ASSERT_NO_FATAL_FAILURE(Command(row.id));
+    EXPECT_TRUE(ShowsFlat()) << "given again: " << Light();
+    ASSERT_NO_FATAL_FAILURE(Command(row.id));
+    EXPECT_TRUE(ShowsChosen()) << "chosen again: " << Light();
+    if (HasFailure())
+        return;
+
+    ASSERT_NO_FATAL_FAILURE(Command(Statistics::ID_SAVE));
+    ASSERT_FALSE(handler->IsInEditMode());
+    EXPECT_TRUE(ShowsChosen()) << "saved: " << Light();
+    ApplicationStylesQ4Classic::Instance()->GetApplicationStyles().SelectStyleByName(QStringLiteral("Czarny"));
+    EXPECT_TRUE(ShowsChosen()) << "the theme loaded again: " << Light();
+
+    const QString module = window->GetModule()->GetModuleName();
+    Exit();
+    ASSERT_TRUE(Start());
+    Frame().OnActivateApp(true);
+    ShowFrame();
+    window = nullptr;
+    for (ModuleWndBase* shown : ActivePanel()->GetModuleWindows())
+        if (PanelView::IsOpen(*shown) && shown->GetModule() && shown->GetModule()->GetModuleName() == module)
+            window = shown;
+    ASSERT_NE(window, nullptr);
+    window->ForceActivate();
+    EXPECT_TRUE(ShowsChosen()) << "restarted: " << Light();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryToggle, StatisticsHighlightTest,
+                         ::testing::Values(HighlightRow{"StatisticsGradient", Statistics::ID_HIGHLIGHT_GRADIENT, Lit::Gradient},
+                                           HighlightRow{"StatisticsAnimate", Statistics::ID_HIGHLIGHT_ANIMATE, Lit::Fading},
+                                           HighlightRow{"StatisticsBoldChanges", Statistics::ID_HIGHLIGHT_BOLD, Lit::Off}),
+                         [](const ::testing::TestParamInfo<HighlightRow>& info) { return info.param.name; });
