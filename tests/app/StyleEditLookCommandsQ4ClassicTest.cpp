@@ -702,7 +702,8 @@ void StyleEditLookCommandsTest::RunRow(ModuleWndBase& window, Condition& kept)
         ASSERT_NO_FATAL_FAILURE(Point(row.id, *gallery));
         EXPECT_TRUE(waitFor(kept)) << "pointed at";
         ASSERT_NO_FATAL_FAILURE(Leave(row.id));
-        EXPECT_EQ(Grid(window).blue, before) << "left";
+        // A row the feed brings meanwhile moves the grid by a line or two, far less than the change.
+        EXPECT_NEAR(Grid(window).blue, before, before * 0.05) << "left";
         const QStringList items = type ? QStringList{"0", "1", "2"} : QStringList{"1", "2", "3", "4"};
         ASSERT_NO_FATAL_FAILURE(ChooseInBox(row.id, items, type ? kDottedPen : kWidePen - 1));
         EXPECT_TRUE(waitFor(kept)) << "chosen";
