@@ -572,9 +572,9 @@ FormationDrawing DrawingOf(const EditRow& row)
 }
 
 // The formation edited is a trend line drawn across the prices, or the drawing its row needs.
-// Its texts and its label stand at the top left of the prices; the value axis at the right is
-// the element beside them.
-const Place kFormationTexts{{0.05, 0.0, 0.45, 0.4}};
+// Its texts and its label stand at the top left of the prices, under the header's texts; the
+// value axis at the right is the element beside them.
+const Place kFormationTexts{{0.05, 0.05, 0.45, 0.35}};
 const Place kFormationExtension{{0.5, 0.0, 0.4, 1.0}};
 const Place kFormationFill{{0.25, 0.2, 0.45, 0.3}};
 
