@@ -584,7 +584,8 @@ void AddFormationRows(std::vector<EditRow>& rows)
     const std::uint32_t tab = 33635;
     rows.push_back({"FormationBaseColour", kind, tab, Chart::ID_BASE_COLOUR, Control::Colour, Shows::Pixels, kChartViews,
                     kWhole, Shows::TextColour});
-    rows.push_back({"FormationBaseType", kind, tab, Chart::ID_BASE_TYPE, Control::PenType, Shows::LinePixels,
+    // A formation not selected (none is after a restart) is drawn one pixel wide and smoothly.
+    rows.push_back({"FormationBaseType", kind, tab, Chart::ID_BASE_TYPE, Control::PenType, Shows::StrokeLine,
                     kChartViews, kWhole, Shows::TextColour, Chart::ID_BASE_COLOUR});
     rows.push_back({"FormationBaseWidth", kind, tab, Chart::ID_BASE_WIDTH, Control::PenWidth, Shows::LinePixels,
                     kChartViews, kWhole, Shows::TextColour, Chart::ID_BASE_COLOUR});
