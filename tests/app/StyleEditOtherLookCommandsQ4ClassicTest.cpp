@@ -572,9 +572,9 @@ FormationDrawing DrawingOf(const EditRow& row)
 }
 
 // The formation edited is a trend line drawn across the prices, or the drawing its row needs.
-// Its texts and its label stand at the top left of the prices; the value axis at the right is
-// the element beside them.
-const Place kFormationTexts{{0.05, 0.0, 0.45, 0.4}};
+// Its texts and its label stand at the top left of the prices, under the header's texts; the
+// value axis at the right is the element beside them.
+const Place kFormationTexts{{0.05, 0.05, 0.45, 0.35}};
 const Place kFormationExtension{{0.5, 0.0, 0.4, 1.0}};
 const Place kFormationFill{{0.25, 0.2, 0.45, 0.3}};
 
@@ -584,7 +584,8 @@ void AddFormationRows(std::vector<EditRow>& rows)
     const std::uint32_t tab = 33635;
     rows.push_back({"FormationBaseColour", kind, tab, Chart::ID_BASE_COLOUR, Control::Colour, Shows::Pixels, kChartViews,
                     kWhole, Shows::TextColour});
-    rows.push_back({"FormationBaseType", kind, tab, Chart::ID_BASE_TYPE, Control::PenType, Shows::LinePixels,
+    // A formation not selected (none is after a restart) is drawn one pixel wide and smoothly.
+    rows.push_back({"FormationBaseType", kind, tab, Chart::ID_BASE_TYPE, Control::PenType, Shows::StrokeLine,
                     kChartViews, kWhole, Shows::TextColour, Chart::ID_BASE_COLOUR});
     rows.push_back({"FormationBaseWidth", kind, tab, Chart::ID_BASE_WIDTH, Control::PenWidth, Shows::LinePixels,
                     kChartViews, kWhole, Shows::TextColour, Chart::ID_BASE_COLOUR});
