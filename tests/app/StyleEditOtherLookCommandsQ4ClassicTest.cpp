@@ -582,7 +582,7 @@ void AddFormationRows(std::vector<EditRow>& rows)
 {
     const Kind kind = Kind::Formation;
     const std::uint32_t tab = 33635;
-    rows.push_back({"FormationBaseColour", kind, tab, Chart::ID_BASE_COLOUR, Control::Colour, Shows::Pixels, kChartViews,
+    rows.push_back({"FormationBaseColour", kind, tab, Chart::ID_BASE_COLOUR, Control::Colour, Shows::Stroke, kChartViews,
                     kWhole, Shows::TextColour});
     // A formation not selected (none is after a restart) is drawn one pixel wide and smoothly.
     rows.push_back({"FormationBaseType", kind, tab, Chart::ID_BASE_TYPE, Control::PenType, Shows::StrokeLine,
