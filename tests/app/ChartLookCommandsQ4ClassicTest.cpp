@@ -24,6 +24,7 @@
 #include "platform/ui/CmdTarget.h"
 #include "styles/engine/StyleChartElement.h"
 #include "styles/engine/StyleChartWindow.h"
+#include "tests/app/ChartSeriesClick.h"
 #include "tests/app/GalleryNotifications.h"
 #include "tests/app/ShownChart.h"
 #include "tests/app/StyleEditingAppFixture.h"
@@ -210,38 +211,6 @@ protected:
     void Leave(std::uint32_t id) { GalleryNotifications::Leave(Frame(), id); }
     void Choose(std::uint32_t id, std::int32_t item) { GalleryNotifications::Choose(Frame(), id, item); }
 
-    // A click on the series' value at a closed session's bar (which live quotes leave as it
-    // is) where no other series of the panel runs close by.
-    void ClickSeries(const ChartSeries& series)
-    {
-        const ChartLayout layout = Layout();
-        const ChartLayout::ViewArea& prices = layout.Views().front();
-        const auto y = [&](const ChartSeries& one, int bar) {
-            const ChartLayout::Scale& scale = one.rightAxis ? prices.right : prices.left;
-            return layout.ValueY(prices, scale, ChartLayout::SeriesValue(one, chart->Bars(), bar));
-        };
-        for (int bar = layout.LastBar() - 3; bar > layout.FirstBar(); --bar)
-        {
-            const double at = y(series, bar);
-            bool alone = true;
-            for (const ChartSeries* other : chart->Document().SeriesOfView(prices.viewId))
-            {
-                const bool candle = other->chartType == 2 || other->chartType == 3;
-                const ChartLayout::Scale& scale = other->rightAxis ? prices.right : prices.left;
-                const double top = candle ? layout.ValueY(prices, scale, chart->Bars().At(bar).high) : y(*other, bar);
-                const double bottom = candle ? layout.ValueY(prices, scale, chart->Bars().At(bar).low) : top;
-                if (other->id != series.id && at >= top - 12 && at <= bottom + 12)
-                    alone = false;
-            }
-            if (!alone)
-                continue;
-            QTest::mouseClick(chart, Qt::LeftButton, {}, QPoint(qRound(layout.BarX(bar)), qRound(at)));
-            ASSERT_EQ(chart->Document().selectedSeries, series.id);
-            return;
-        }
-        FAIL() << "no bar where the series runs alone";
-    }
-
     void RunSetup(Before setup)
     {
         const ChartLayout layout = Layout();
@@ -278,14 +247,14 @@ protected:
             }
             break;
         case Before::Average:
-            ASSERT_NO_FATAL_FAILURE(ClickSeries(chart->Document().series[1]));
+            ASSERT_NO_FATAL_FAILURE(ChartSeriesClick::ClickAlone(*chart, chart->Document().series[1]));
             break;
         case Before::Candle:
             // Candles wide enough for their bodies, zoomed in as the user does.
             for (int zoom = 0; zoom < 6 && Layout().BarWidth() < 5.0; ++zoom)
                 ASSERT_NO_FATAL_FAILURE(Execute(Chart::ID_ZOOM_IN));
             ASSERT_GE(Layout().BarWidth(), 5.0) << "candles with bodies";
-            ASSERT_NO_FATAL_FAILURE(ClickSeries(chart->Document().series[0]));
+            ASSERT_NO_FATAL_FAILURE(ChartSeriesClick::ClickAlone(*chart, chart->Document().series[0]));
             break;
         case Before::Retracement:
         {

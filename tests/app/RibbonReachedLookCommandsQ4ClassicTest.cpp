@@ -31,6 +31,7 @@
 #include "ribbon/RibbonsFactory.h"
 #include "styles/engine/StyleChartWindow.h"
 #include "styles/engine/StylesContainer.h"
+#include "tests/app/ChartSeriesClick.h"
 #include "tests/app/ShownChart.h"
 #include "tests/app/ShownRows.h"
 #include "tests/app/StyleEditLookReadings.h"
@@ -287,37 +288,6 @@ protected:
     ShownChart::Picture Read() { return ShownChart::Read(*chart, pointer); }
     int Param(int context, int parameter) const { return chart->ActiveObjects().GetCbsParams(context, parameter); }
 
-    // A click on the series' value at a bar where no other series of the panel runs close by.
-    void ClickSeries(const ChartSeries& series)
-    {
-        const ChartLayout layout = Layout();
-        const ChartLayout::ViewArea& prices = layout.Views().front();
-        const auto y = [&](const ChartSeries& one, int bar) {
-            const ChartLayout::Scale& scale = one.rightAxis ? prices.right : prices.left;
-            return layout.ValueY(prices, scale, ChartLayout::SeriesValue(one, chart->Bars(), bar));
-        };
-        for (int bar = layout.LastBar() - 3; bar > layout.FirstBar(); --bar)
-        {
-            const double at = y(series, bar);
-            bool alone = true;
-            for (const ChartSeries* other : chart->Document().SeriesOfView(prices.viewId))
-            {
-                const bool candle = other->chartType == 2 || other->chartType == 3;
-                const ChartLayout::Scale& scale = other->rightAxis ? prices.right : prices.left;
-                const double top = candle ? layout.ValueY(prices, scale, chart->Bars().At(bar).high) : y(*other, bar);
-                const double bottom = candle ? layout.ValueY(prices, scale, chart->Bars().At(bar).low) : top;
-                if (other->id != series.id && at >= top - 12 && at <= bottom + 12)
-                    alone = false;
-            }
-            if (!alone)
-                continue;
-            QTest::mouseClick(chart, Qt::LeftButton, {}, QPoint(qRound(layout.BarX(bar)), qRound(at)));
-            ASSERT_EQ(chart->Document().selectedSeries, series.id);
-            return;
-        }
-        FAIL() << "no bar where the series runs alone";
-    }
-
     void Select(Before setup)
     {
         const QRect prices = Layout().Views().front().rect;
@@ -349,13 +319,13 @@ protected:
             }
             break;
         case Before::Average:
-            ASSERT_NO_FATAL_FAILURE(ClickSeries(chart->Document().series[1]));
+            ASSERT_NO_FATAL_FAILURE(ChartSeriesClick::ClickAlone(*chart, chart->Document().series[1]));
             break;
         case Before::Candle:
             for (int zoom = 0; zoom < 6 && Layout().BarWidth() < 5.0; ++zoom)
                 ASSERT_TRUE(ExecuteCommand(Chart::ID_ZOOM_IN));
             ASSERT_GE(Layout().BarWidth(), 5.0) << "candles with bodies";
-            ASSERT_NO_FATAL_FAILURE(ClickSeries(chart->Document().series[0]));
+            ASSERT_NO_FATAL_FAILURE(ChartSeriesClick::ClickAlone(*chart, chart->Document().series[0]));
             break;
         }
     }
