@@ -15,6 +15,9 @@ GalleryWidget::GalleryWidget(GalleryControl& gallery, QWidget* parent)
     , m_gallery(&gallery)
 {
     setMouseTracking(true);
+    // The item chosen when the popup was last open is no longer what the window shows once a
+    // restore or another command changed it: a popup opening marks the checked item only.
+    gallery.SetSelectedItem(-1);
 }
 
 GalleryWidget::~GalleryWidget()

@@ -234,3 +234,26 @@ TEST(GalleryWidgetTest, AViewThatGoesWhilePreviewingEndsThePreview)
               (std::vector<int>{NotifyCodes::GalleryPreviewChange, NotifyCodes::GalleryPreviewCancel}));
     EXPECT_EQ(gallery->GetSelectedItem(), -1);
 }
+
+TEST(GalleryWidgetTest, APopupOpenedAgainMarksOnlyTheCheckedItem)
+{
+    TestApplication::Ensure();
+    TestRibbon ribbon;
+    auto* gallery = static_cast<GalleryControl*>(ribbon.group->Add(std::make_unique<GalleryControl>(), 502));
+    Fill(*gallery);
+    gallery->SetWidth(100);
+    auto widget = std::make_unique<GalleryWidget>(*gallery);
+    widget->setFixedSize(widget->sizeHint());
+    gallery->HoverItem(2);
+    gallery->ChooseItem(2);
+    widget.reset();
+    // A restore put the window back on a value that no item holds.
+    gallery->SetCheckedItem(0x1C1C1C);
+
+    widget = std::make_unique<GalleryWidget>(*gallery);
+    EXPECT_EQ(gallery->GetSelectedItem(), -1);
+    EXPECT_EQ(gallery->GetCheckedItem(), 0x1C1C1Cu);
+    gallery->HoverItem(2);
+    EXPECT_EQ(ribbon.NotificationsOf(502).back(), NotifyCodes::GalleryPreviewChange)
+        << "pointing at the item chosen before previews it again";
+}
