@@ -313,10 +313,11 @@ void CmdTargetGeneral::AddStyleCommands()
         const ObjectWithStyle* style = m_host->GetSessionStatisticsStyle();
         if (!style || !gallery)
             return;
-        // A window that follows the theme (no style of its own chosen) shows the theme's style.
+        // A window that follows the theme shows the theme's style; one whose font or colours the
+        // user changed shows the style those changes were made on.
         const int styleId = style->StyleId(false);
         gallery->SetCheckedItem(
-            static_cast<std::uint32_t>(styleId != 0 ? styleId : StyleBase::SafeGetId(style->GetSourceStyle())));
+            static_cast<std::uint32_t>(styleId > 0 ? styleId : StyleBase::SafeGetId(style->GetSourceStyle())));
     });
     OnNotify(ID_STATISTICS_STYLES_GALLERY, NotifyCodes::GalleryPreviewChange, [this](NotifyInfo& info) {
         auto* gallery = qobject_cast<GalleryControl*>(info.control);

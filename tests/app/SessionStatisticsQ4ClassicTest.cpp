@@ -280,6 +280,12 @@ TEST_F(SessionStatisticsQ4ClassicTest, TheOpenWindowNamesTheStoredStyleItShowsFo
         EXPECT_EQ(gallery->GetCheckedItem(), static_cast<std::uint32_t>(styled->Style()->GetId())) << theme;
         EXPECT_EQ(module->GetFirstNamedWindowStyleId(), styled->Style()->GetId()) << theme;
     }
+    // A font step makes the window a style of its own from the shown one, which stays checked.
+    const auto shown = static_cast<std::uint32_t>(styled->Style()->GetId());
+    ASSERT_TRUE(frame->OnCmdMsg(956, CmdTarget::kCommandCode, nullptr));
+    ASSERT_EQ(styled->StyleId(false), StyleBase::kOwnStyleId);
+    ribbon->OnPopupOpening(*popup);
+    EXPECT_EQ(gallery->GetCheckedItem(), shown) << "after a font step";
 
     styled->UpdateStyle(StyleBase::kOwnStyleId);
     EXPECT_EQ(module->GetFirstNamedWindowStyleId(), StyleBase::kOwnStyleId) << "a style of its own names none";
