@@ -10,9 +10,6 @@
 #include "modulelibs/chart/ChartModuleConsumer.h"
 #include "modulelibs/chart/ChartWindow.h"
 #include "modulelibs/windows/ModuleWindowMenu.h"
-#include "platform/modules/DataRequestParams.h"
-#include "platform/modules/ProviderBase.h"
-#include "platform/modules/ShowedRange.h"
 #include "platform/toolkit/GalleryItem.h"
 #include "platform/toolkit/RibbonBarView.h"
 #include "platform/toolkit/RibbonControl.h"
@@ -23,6 +20,7 @@
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/galleries/DynamicGallery.h"
 #include "tests/app/ClassicAppFixture.h"
+#include "tests/app/DailyChart.h"
 #include "tests/support/toolkit/PopupGalleryDriver.h"
 #include "tests/support/ui/ScopedFakeDialogs.h"
 #include "tests/support/ui/TestApplication.h"
@@ -131,19 +129,8 @@ protected:
     {
         if (chart)
             chart->close();
-        ProviderBase* provider = Mediator().GetDefaultProvider();
-        Asset klv;
-        for (const Asset& asset : provider->GetAllAssets())
-            if (asset.GetShortName() == QStringLiteral("KLV"))
-                klv = asset;
-        ASSERT_FALSE(klv.IsEmpty());
-        klv.SetProvider(provider);
-        ASSERT_TRUE(charts->OpenNewChart(ActivePanel(), klv,
-                                         std::make_shared<DataRequestParams>(DataRequestParams::kDay, 1, 120),
-                                         std::make_shared<ShowedRange>(), EChartType{3}, ETimeAxisType{}));
-        chart = charts->ActiveChart();
+        chart = DailyChart::Open(*charts, *Mediator().GetDefaultProvider(), ActivePanel());
         ASSERT_NE(chart, nullptr);
-        chart->ForceActivate();
         ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return Frame().GetActiveModuleWnd() == chart; }));
     }
 

@@ -17,14 +17,12 @@
 #include "modulelibs/chart/ChartModuleConsumer.h"
 #include "modulelibs/chart/ChartWindow.h"
 #include "platform/base/ColorRef.h"
-#include "platform/modules/DataRequestParams.h"
 #include "platform/modules/IGenericModule.h"
-#include "platform/modules/ProviderBase.h"
-#include "platform/modules/ShowedRange.h"
 #include "platform/ui/CmdTarget.h"
 #include "styles/engine/StyleChartElement.h"
 #include "styles/engine/StyleChartWindow.h"
 #include "tests/app/ChartSeriesClick.h"
+#include "tests/app/DailyChart.h"
 #include "tests/app/GalleryNotifications.h"
 #include "tests/app/ShownChart.h"
 #include "tests/app/StyleEditingAppFixture.h"
@@ -180,19 +178,8 @@ protected:
     // A new daily chart of KLV in candles, the active window, with its bars shown.
     void OpenChart()
     {
-        ProviderBase* provider = Mediator().GetDefaultProvider();
-        Asset klv;
-        for (const Asset& asset : provider->GetAllAssets())
-            if (asset.GetShortName() == QStringLiteral("KLV"))
-                klv = asset;
-        ASSERT_FALSE(klv.IsEmpty());
-        klv.SetProvider(provider);
-        ASSERT_TRUE(charts->OpenNewChart(ActivePanel(), klv,
-                                         std::make_shared<DataRequestParams>(DataRequestParams::kDay, 1, 120),
-                                         std::make_shared<ShowedRange>(), EChartType{3}, ETimeAxisType{}));
-        chart = charts->ActiveChart();
+        chart = DailyChart::Open(*charts, *Mediator().GetDefaultProvider(), ActivePanel());
         ASSERT_NE(chart, nullptr);
-        chart->ForceActivate();
         ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] {
             return Frame().GetActiveModuleWnd() == chart && ShownBars(*chart) > 20;
         }, kWaitMs));

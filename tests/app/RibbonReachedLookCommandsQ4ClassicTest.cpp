@@ -12,13 +12,10 @@
 #include "modulelibs/chart/ChartModuleConsumer.h"
 #include "modulelibs/chart/ChartWindow.h"
 #include "platform/base/ColorRef.h"
-#include "platform/modules/DataRequestParams.h"
 #include "platform/modules/DetailsCons.h"
 #include "platform/modules/ModuleCmdTargetIds.h"
 #include "platform/modules/ModuleWndBase.h"
 #include "platform/modules/OffersConsumer.h"
-#include "platform/modules/ProviderBase.h"
-#include "platform/modules/ShowedRange.h"
 #include "platform/modules/StyleType.h"
 #include "platform/modules/TableCommandIds.h"
 #include "platform/toolkit/GalleryControl.h"
@@ -32,6 +29,7 @@
 #include "styles/engine/StyleChartWindow.h"
 #include "styles/engine/StylesContainer.h"
 #include "tests/app/ChartSeriesClick.h"
+#include "tests/app/DailyChart.h"
 #include "tests/app/ShownChart.h"
 #include "tests/app/ShownRows.h"
 #include "tests/app/StyleEditLookReadings.h"
@@ -268,19 +266,8 @@ protected:
     void OpenChart()
     {
         charts = static_cast<ChartModuleConsumer*>(Mediator().GetConsumerManager()->GetChartConsumer());
-        ProviderBase* provider = Mediator().GetDefaultProvider();
-        Asset klv;
-        for (const Asset& asset : provider->GetAllAssets())
-            if (asset.GetShortName() == QStringLiteral("KLV"))
-                klv = asset;
-        ASSERT_FALSE(klv.IsEmpty());
-        klv.SetProvider(provider);
-        ASSERT_TRUE(charts->OpenNewChart(ActivePanel(), klv,
-                                         std::make_shared<DataRequestParams>(DataRequestParams::kDay, 1, 120),
-                                         std::make_shared<ShowedRange>(), EChartType{3}, ETimeAxisType{}));
-        chart = charts->ActiveChart();
+        chart = DailyChart::Open(*charts, *Mediator().GetDefaultProvider(), ActivePanel());
         ASSERT_NE(chart, nullptr);
-        chart->ForceActivate();
         ASSERT_TRUE(Eventually([&] { return Frame().GetActiveModuleWnd() == chart && Layout().ShownCount() > 20; }));
     }
 
