@@ -8,7 +8,6 @@
 // was chosen shows the same in a window file read back, after a restart and, for a style,
 // after a theme load.
 
-#include "app/CmdTargetGeneral.h"
 #include "charts/ui/ChartCommandIds.h"
 #include "charts/ui/FormationCommandIds.h"
 #include "core/engine/ConsumerManager.h"
@@ -22,6 +21,7 @@
 #include "styles/engine/StyleChartElement.h"
 #include "styles/engine/StyleChartWindow.h"
 #include "tests/app/ChartSeriesClick.h"
+#include "tests/app/ChartPointerCross.h"
 #include "tests/app/DailyChart.h"
 #include "tests/app/GalleryNotifications.h"
 #include "tests/app/ShownChart.h"
@@ -216,21 +216,8 @@ protected:
             }
             if (setup == Before::Pointer)
             {
-                if (!charts->IsInspectorTurnOn())
-                {
-                    ASSERT_TRUE(ExecuteCommand(CmdTargetGeneral::ID_INSPECTOR));
-                }
-                if (!charts->InspectorCrossVisible())
-                {
-                    ASSERT_TRUE(ExecuteCommand(CmdTargetGeneral::ID_INSPECTOR_CROSS));
-                }
-                pointer = prices.center() + QPoint(prices.width() / 5, 0);
-                // From beside it: a move to where the pointer was last left moves nothing.
-                QTest::mouseMove(chart, *pointer + QPoint(7, 7));
-                QTest::mouseMove(chart, *pointer);
-                ASSERT_TRUE(TestApplication::ProcessEventsUntil(
-                    [&] { return ShownChart::Count(Read(), Part::Cross, FromColorRef(Param(1, 16))) > 20; }, kWaitMs))
-                    << "the cross under the pointer";
+                pointer = ChartPointerCross::Show(*charts, *chart, [this](std::uint32_t id) { return ExecuteCommand(id); });
+                ASSERT_TRUE(pointer);
             }
             break;
         case Before::Average:

@@ -4,7 +4,6 @@
 // restores and row heights show at once. Each control is found in its window's tab and sends
 // its own notifications, so what a user reaches is what is tried.
 
-#include "app/CmdTargetGeneral.h"
 #include "charts/ui/ChartCommandIds.h"
 #include "core/engine/ConsumerManager.h"
 #include "core/mediator/AppMediator.h"
@@ -29,6 +28,7 @@
 #include "styles/engine/StyleChartWindow.h"
 #include "styles/engine/StylesContainer.h"
 #include "tests/app/ChartSeriesClick.h"
+#include "tests/app/ChartPointerCross.h"
 #include "tests/app/DailyChart.h"
 #include "tests/app/ShownChart.h"
 #include "tests/app/ShownRows.h"
@@ -288,21 +288,8 @@ protected:
             ASSERT_EQ(chart->Document().selectedView, Layout().Views().front().viewId);
             if (setup == Before::Pointer)
             {
-                if (!charts->IsInspectorTurnOn())
-                {
-                    ASSERT_TRUE(ExecuteCommand(CmdTargetGeneral::ID_INSPECTOR));
-                }
-                if (!charts->InspectorCrossVisible())
-                {
-                    ASSERT_TRUE(ExecuteCommand(CmdTargetGeneral::ID_INSPECTOR_CROSS));
-                }
-                pointer = prices.center() + QPoint(prices.width() / 5, 0);
-                QTest::mouseMove(chart, *pointer + QPoint(7, 7));
-                QTest::mouseMove(chart, *pointer);
-                // The cross runs in the panel's pointer colour.
-                const QColor cross = ColorRef(static_cast<quint32>(Param(1, 16))).ToQColor(Qt::black);
-                ASSERT_TRUE(Eventually([&] { return ShownChart::Count(Read(), Part::Cross, cross) > 20; }))
-                    << "the cross under the pointer";
+                pointer = ChartPointerCross::Show(*charts, *chart, [this](std::uint32_t id) { return ExecuteCommand(id); });
+                ASSERT_TRUE(pointer);
             }
             break;
         case Before::Average:
