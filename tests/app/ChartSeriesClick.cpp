@@ -1,5 +1,6 @@
 #include "tests/app/ChartSeriesClick.h"
 
+#include "charts/ui/ChartCommandIds.h"
 #include "modulelibs/chart/ChartDocument.h"
 #include "modulelibs/chart/ChartLayout.h"
 #include "modulelibs/chart/ChartWindow.h"
@@ -38,5 +39,16 @@ void ClickAlone(ChartWindow& chart, const ChartSeries& series)
         return;
     }
     FAIL() << "no bar where the series runs alone";
+}
+
+void ClickCandleBodies(ChartWindow& chart, const std::function<bool(std::uint32_t)>& execute)
+{
+    // Narrower candles draw no bodies to read.
+    constexpr double kBodyBarWidth = 5.0;
+    const auto barWidth = [&chart] { return ChartLayout(chart.Document(), chart.Bars(), chart.rect()).BarWidth(); };
+    for (int zoom = 0; zoom < 6 && barWidth() < kBodyBarWidth; ++zoom)
+        ASSERT_TRUE(execute(ChartCommandIds::ID_ZOOM_IN));
+    ASSERT_GE(barWidth(), kBodyBarWidth) << "candles with bodies";
+    ClickAlone(chart, chart.Document().series[0]);
 }
 }

@@ -296,10 +296,8 @@ protected:
             ASSERT_NO_FATAL_FAILURE(ChartSeriesClick::ClickAlone(*chart, chart->Document().series[1]));
             break;
         case Before::Candle:
-            for (int zoom = 0; zoom < 6 && Layout().BarWidth() < 5.0; ++zoom)
-                ASSERT_TRUE(ExecuteCommand(Chart::ID_ZOOM_IN));
-            ASSERT_GE(Layout().BarWidth(), 5.0) << "candles with bodies";
-            ASSERT_NO_FATAL_FAILURE(ChartSeriesClick::ClickAlone(*chart, chart->Document().series[0]));
+            ASSERT_NO_FATAL_FAILURE(
+                ChartSeriesClick::ClickCandleBodies(*chart, [this](std::uint32_t id) { return ExecuteCommand(id); }));
             break;
         }
     }
