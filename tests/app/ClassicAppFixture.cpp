@@ -12,7 +12,9 @@
 #include "platform/settings/Settings.h"
 #include "workspace/ui/PanelView.h"
 #include "platform/settings/SettingsManager.h"
+#include "providers/simfeed/KelvoraOnLineProvider.h"
 #include "providers/simfeed/SimClock.h"
+#include "providers/simfeed/SimFeedOptions.h"
 #include "tests/support/ui/TestApplication.h"
 #include "tests/support/SimSessionClock.h"
 #include "tests/support/TestPaths.h"
@@ -78,6 +80,16 @@ bool ClassicAppFixture::ExecuteCommand(std::uint32_t id) const
         if (target->ExecuteCommand(id))
             return true;
     return false;
+}
+
+void ClassicAppFixture::QuickenFeed() const
+{
+    auto* feed = dynamic_cast<KelvoraOnLineProvider*>(Mediator().GetDefaultProvider());
+    ASSERT_NE(feed, nullptr);
+    SimFeedOptions options = feed->GetOptions();
+    options.tickInterval = std::chrono::milliseconds(50);
+    options.ticksPerStep = 200;
+    ASSERT_TRUE(feed->ApplyOptions(options));
 }
 
 AlertModule& ClassicAppFixture::Alerts() const

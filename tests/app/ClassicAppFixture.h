@@ -41,6 +41,9 @@ protected:
     PanelView* ActivePanel() const;
     // Runs the command as the ribbon does: the first of the frame's command targets that takes it.
     bool ExecuteCommand(std::uint32_t id) const;
+    // The built-in feed trades many times faster (its options are kept for a restart), so rises,
+    // falls and new orders come within a test's wait.
+    void QuickenFeed() const;
     // The running program's alert module.
     AlertModule& Alerts() const;
     MediatorSettingsQ4Classic& Settings() const;

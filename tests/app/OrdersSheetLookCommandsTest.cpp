@@ -23,7 +23,6 @@
 #include "platform/base/SafeAutoLock.h"
 #include "platform/modules/DataSheetItemBase.h"
 #include "platform/ui/CmdTarget.h"
-#include "providers/simfeed/KelvoraOnLineProvider.h"
 #include "styles/engine/StyleTextField.h"
 #include "styles/engine/StylesContainer.h"
 #include "tests/app/GalleryNotifications.h"
@@ -493,18 +492,6 @@ protected:
         ASSERT_TRUE(OrdersSheetDrivenBook::Hold(sheet));
         ASSERT_TRUE(OrdersSheetDrivenBook::MoveOrder(sheet, DataSheetItemBase::kDemandSide, place.rowKey,
                                                      GetParam().state == Rose ? Move::Rise : Move::Fall));
-    }
-
-    // The feed trades many times faster (kept for the restart): rises, falls and new orders
-    // come within a row's wait.
-    void QuickenFeed()
-    {
-        auto* feed = dynamic_cast<KelvoraOnLineProvider*>(Mediator().GetDefaultProvider());
-        ASSERT_NE(feed, nullptr);
-        SimFeedOptions options = feed->GetOptions();
-        options.tickInterval = std::chrono::milliseconds(50);
-        options.ticksPerStep = 200;
-        feed->ApplyOptions(options);
     }
 
     void ShowFrame()

@@ -40,7 +40,6 @@
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/NotifyCodes.h"
 #include "platform/ui/NotifyInfo.h"
-#include "providers/simfeed/KelvoraOnLineProvider.h"
 #include "providers/simfeed/SimFeedOptions.h"
 #include "ribbon/QuorvantaRibbonBar.h"
 #include "sessionstats/engine/StatisticsClock.h"
@@ -990,18 +989,6 @@ protected:
         }
         Settle();
         ASSERT_NO_FATAL_FAILURE(SetUpChart());
-    }
-
-    // The feed trades many times faster (kept for the restart): rises and falls come within a
-    // row's wait.
-    void QuickenFeed()
-    {
-        auto* feed = dynamic_cast<KelvoraOnLineProvider*>(Mediator().GetDefaultProvider());
-        ASSERT_NE(feed, nullptr);
-        SimFeedOptions options = feed->GetOptions();
-        options.tickInterval = std::chrono::milliseconds(50);
-        options.ticksPerStep = 200;
-        ASSERT_TRUE(feed->ApplyOptions(options));
     }
 
     // A share that changes hands several times a second and whose price moves by many of its
