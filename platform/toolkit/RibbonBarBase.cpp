@@ -169,13 +169,14 @@ void RibbonBarBase::UpdateControls()
 
 void RibbonBarBase::OnPopupOpening(RibbonPopupBar& popup)
 {
-    for (const auto& control : popup.GetControls())
-    {
-        if (auto* gallery = qobject_cast<GalleryControl*>(control.get()))
-            gallery->OnCalcDynamicSize();
-    }
+    OnControlsShowing(popup.GetControls());
+}
+
+void RibbonBarBase::OnControlsShowing(const std::vector<std::unique_ptr<RibbonControl>>& controls)
+{
+    PrepareGalleries(controls);
     if (CmdTarget* target = GetCommandTarget())
-        UpdatePopup(*target, popup);
+        UpdatePopup(*target, controls);
 }
 
 RibbonControl* RibbonBarBase::GetHotControl() const
@@ -369,12 +370,25 @@ void RibbonBarBase::UpdateControl(CmdTarget& target, RibbonControl& control)
     cmdUI.DoUpdate(target, true);
 }
 
-void RibbonBarBase::UpdatePopup(CmdTarget& target, RibbonPopupBar& popup)
+void RibbonBarBase::PrepareGalleries(const std::vector<std::unique_ptr<RibbonControl>>& controls)
 {
-    for (const auto& control : popup.GetControls())
+    // A submenu's galleries show with the menu that holds them, so they are asked now: a
+    // colour chosen in "Więcej opcji" shows marked when the menu opens again.
+    for (const auto& control : controls)
+    {
+        if (auto* gallery = qobject_cast<GalleryControl*>(control.get()))
+            gallery->OnCalcDynamicSize();
+        if (RibbonPopupBar* nested = control->GetCommandBar())
+            PrepareGalleries(nested->GetControls());
+    }
+}
+
+void RibbonBarBase::UpdatePopup(CmdTarget& target, const std::vector<std::unique_ptr<RibbonControl>>& controls)
+{
+    for (const auto& control : controls)
     {
         UpdateControl(target, *control);
         if (RibbonPopupBar* nested = control->GetCommandBar())
-            UpdatePopup(target, *nested);
+            UpdatePopup(target, nested->GetControls());
     }
 }

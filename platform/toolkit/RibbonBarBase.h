@@ -74,8 +74,11 @@ public:
     // ribbon is minimised) and the right-aligned ones. A control whose command no target
     // handles is disabled.
     void UpdateControls();
-    // A popup is about to show: its galleries refill and its controls are updated.
+    // A popup is about to show: its galleries refill and ask which item to mark, and its
+    // controls are updated, in its nested popups too (they open as submenus of one menu).
     void OnPopupOpening(RibbonPopupBar& popup);
+    // The same for controls shown together in a popup of their own (a collapsed group's).
+    void OnControlsShowing(const std::vector<std::unique_ptr<RibbonControl>>& controls);
 
     void SetSite(IRibbonBarSite* site) { m_site = site; }
     IRibbonBarSite* GetSite() const { return m_site; }
@@ -133,7 +136,8 @@ protected:
 private:
     void RunSelectionEffects(RibbonTabBase* previous);
     void UpdateControl(CmdTarget& target, RibbonControl& control);
-    void UpdatePopup(CmdTarget& target, RibbonPopupBar& popup);
+    void UpdatePopup(CmdTarget& target, const std::vector<std::unique_ptr<RibbonControl>>& controls);
+    static void PrepareGalleries(const std::vector<std::unique_ptr<RibbonControl>>& controls);
 
     QString m_name;
     CommandBars* m_commandBars = nullptr;

@@ -122,13 +122,8 @@ void RibbonBarView::TrackGroupPopup(const RibbonLayout::GroupItem& group)
         return;
     RibbonGroupBase* shown = group.group;
     const QRect anchor(mapToGlobal(group.collapsedButton.topLeft()), group.collapsedButton.size());
-    // The group's popups open as submenus: their galleries are filled now, as a popup's are.
-    m_ribbon->UpdateControls();
-    for (const auto& control : shown->GetControls())
-    {
-        if (RibbonPopupBar* popup = control->GetCommandBar())
-            m_ribbon->OnPopupOpening(*popup);
-    }
+    // The group's controls show as one popup, their popups as its submenus.
+    m_ribbon->OnControlsShowing(shown->GetControls());
     const RibbonPopupMenu menu(shown->GetControls(), Images(), this);
     m_activeMenu = menu.Get();
     QAction* chosen = DialogServices::MenuTracker()->Exec(*menu.Get(), anchor.bottomLeft());

@@ -2,6 +2,7 @@
 
 #include "platform/toolkit/GalleryGeometry.h"
 #include "platform/ui/NotifyCodes.h"
+#include "ribbon/galleries/ColorMarkers.h"
 
 #include <algorithm>
 
@@ -22,10 +23,12 @@ void ControlGalleryEx::SetRect(const QRect& rect)
 
 void ControlGalleryEx::OnCalcDynamicSize()
 {
-    // Without an answer the checked item set by the update handlers stays.
+    // Without an answer the checked item set by the update handlers stays. A colour the window
+    // takes from its style marks "Domyślny"; an answer no item has marks nothing.
     std::intptr_t checked = 0;
     if (Notify(NotifyCodes::CheckedItemQuery, &checked))
-        SetCheckedItem(static_cast<std::uint32_t>(checked));
+        SetCheckedItem(checked == ColorRef::kStyleOwnValue ? ColorMarkers::ItemId(ColorMarkers::kDefault)
+                                                             : static_cast<std::uint32_t>(checked));
     GalleryControl::OnCalcDynamicSize();
 }
 

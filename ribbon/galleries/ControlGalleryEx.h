@@ -16,7 +16,8 @@ public:
     bool IsMultiRow() const { return m_multiRow; }
 
     void SetRect(const QRect& rect) override;
-    // Asks the command routing with the checked-item query; an answer becomes the checked item.
+    // Asks the command routing with the checked-item query; an answer becomes the checked item,
+    // the style's own value (0x7FFFFFFF) the default entry.
     void OnCalcDynamicSize() override;
     bool IsScrollButtonEnabled(int code) const override;
 
