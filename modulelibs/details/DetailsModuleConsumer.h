@@ -22,6 +22,7 @@ public:
     void ApplyActiveDetailsPreviewStyle() override { ApplyActivePreview(); }
     void ChangeDdsParams(int group, int param, int value) override { ChangeActiveParam(group, param, value); }
     int GetDdsParams(int group, int param) const override { return ActiveParam(group, param); }
+    bool IsOwnDdsParams(int group, int param) const override { return ActiveParamIsOwn(group, param); }
     void CancelDdsParams() override { CancelActiveParams(); }
     void ApplyDdsParams() override { ApplyActiveParams(); }
     void DdsRestore() override { RestoreActiveParams(); }

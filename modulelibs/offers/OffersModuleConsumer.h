@@ -22,6 +22,7 @@ public:
     void ApplyActiveOffersPreviewStyle() override { ApplyActivePreview(); }
     void ChangeOdsParams(int group, int param, int value) override { ChangeActiveParam(group, param, value); }
     int GetOdsParams(int group, int param) const override { return ActiveParam(group, param); }
+    bool IsOwnOdsParams(int group, int param) const override { return ActiveParamIsOwn(group, param); }
     void CancelOdsParams() override { CancelActiveParams(); }
     void ApplyOdsParams() override { ApplyActiveParams(); }
     void OdsRestore() override { RestoreActiveParams(); }

@@ -175,6 +175,8 @@ public:
     // font size is kept at once.
     bool ChangeTdsParams(int context, int parameter, int value);
     int GetTdsParams(int context, int parameter) const;
+    // Whether the value was set on the part itself (previews included), not taken from a style.
+    bool IsOwnTdsParams(int context, int parameter) const;
     void CancelTdsParams();
     void ApplyTdsParams();
     bool ResetTdsParams(int kind);

@@ -172,6 +172,12 @@ int QuoteTableModel::GetTdsParams(int context, int parameter) const
     return row != params.end() ? row->second : DefaultParam(kOddRows, parameter);
 }
 
+bool QuoteTableModel::IsOwnTdsParams(int context, int parameter) const
+{
+    ParamKey key;
+    return KeyFor(context, key, parameter) && Params().contains(key);
+}
+
 void QuoteTableModel::CancelTdsParams()
 {
     m_paramsPreview.reset();

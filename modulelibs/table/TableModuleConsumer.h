@@ -120,6 +120,7 @@ public:
 
     bool ChangeTdsParams(int context, int parameter, int value) override;
     int GetTdsParams(int context, int parameter) const override;
+    bool IsOwnTdsParams(int context, int parameter) const override;
     bool CancelTdsParams() override;
     bool ApplyTdsParams() override;
     bool ResetTdsParams(int kind) override;

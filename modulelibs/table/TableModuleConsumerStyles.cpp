@@ -42,6 +42,12 @@ int TableModuleConsumer::GetTdsParams(int context, int parameter) const
     return table ? table->Model().GetTdsParams(context, parameter) : 0;
 }
 
+bool TableModuleConsumer::IsOwnTdsParams(int context, int parameter) const
+{
+    QuoteTableWindow* table = CurrentTable();
+    return table && table->Model().IsOwnTdsParams(context, parameter);
+}
+
 bool TableModuleConsumer::CancelTdsParams()
 {
     return OnCurrent([](QuoteTableModel& model) {

@@ -22,6 +22,7 @@ public:
     void ApplyActiveTranslistPreviewStyle() override { ApplyActivePreview(); }
     void ChangeTldsParams(int group, int param, int value) override { ChangeActiveParam(group, param, value); }
     int GetTldsParams(int group, int param) const override { return ActiveParam(group, param); }
+    bool IsOwnTldsParams(int group, int param) const override { return ActiveParamIsOwn(group, param); }
     void CancelTldsParams() override { CancelActiveParams(); }
     void ApplyTldsParams() override { ApplyActiveParams(); }
     void TldsRestore() override { RestoreActiveParams(); }

@@ -29,6 +29,7 @@ public:
     SimpleValue GetValue(int context) const override;
     void ChangeDSParam(int group, int param, int value) override { ChangeActiveParam(group, param, value); }
     int GetDSParam(int group, int param) const override { return ActiveParam(group, param); }
+    bool IsOwnDSParam(int group, int param) const override { return ActiveParamIsOwn(group, param); }
     void CancelDSParam() override { CancelActiveParams(); }
     void ApplyDSParam() override { ApplyActiveParams(); }
     void RestoreDSParam() override { RestoreActiveParams(); }

@@ -162,6 +162,13 @@ std::int32_t WindowStyleParams::GetParam(int group, int param) const
     return target->GetValue(param);
 }
 
+bool WindowStyleParams::IsOwnParam(int group, int param) const
+{
+    const StyleBase* target = Target(*m_working, group);
+    const int marked = group != m_textFieldGroups && param == kFontSize ? int(StyleTextField::ParamFont) : param;
+    return target && target->IsChangedParameter(marked);
+}
+
 void WindowStyleParams::Cancel()
 {
     m_working = OwnCopy(*m_committed);

@@ -45,6 +45,8 @@ public:
     bool ChangeParam(int group, int param, std::int32_t value);
     // The working copy's value; colours as 0x00BBGGRR, the font size in pixels.
     std::int32_t GetParam(int group, int param) const;
+    // Whether the working copy's value is the window's own edit rather than its style's.
+    bool IsOwnParam(int group, int param) const;
     void Cancel();
     void Apply();
     // Back to the followed style, edits dropped.

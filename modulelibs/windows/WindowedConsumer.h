@@ -173,6 +173,10 @@ protected:
     {
         return ActiveWindow() ? ActiveWindow()->StyleParams().GetParam(group, param) : 0;
     }
+    bool ActiveParamIsOwn(int group, int param) const
+    {
+        return ActiveWindow() && ActiveWindow()->StyleParams().IsOwnParam(group, param);
+    }
 
     // A new window on the instrument (or the one new windows open on); false, logged, without one.
     bool OpenNew(QWidget* view, const Asset* asset, const QString& operation, int line)

@@ -17,6 +17,7 @@
 #include "platform/ui/NotifyCodes.h"
 #include "platform/ui/NotifyInfo.h"
 #include "platform/ui/StringTable.h"
+#include "ribbon/galleries/ColorMarkers.h"
 
 #include <span>
 #include <utility>
@@ -60,9 +61,15 @@ void CmdTargetOrdersSheet::AddColorCommands()
 
 void CmdTargetOrdersSheet::AddColorCommand(std::uint32_t id, int kind, int parameterId, bool needsCell)
 {
+    // The gallery marks the window's own colour, or "Domyślny" for its style's; without a
+    // window nothing.
     OnNotify(id, NotifyCodes::CheckedItemQuery, [this, kind, parameterId](NotifyInfo& info) {
         const OrderSheetMainDlg* window = ActiveWindow();
-        info.result = window ? window->GetStyleValue(kind, parameterId) : 0;
+        if (window == nullptr)
+            info.result = ColorMarkers::kNone;
+        else
+            info.result = window->IsOwnStyleValue(kind, parameterId) ? window->GetStyleValue(kind, parameterId)
+                                                                     : qint32(ColorRef::kStyleOwnValue);
     });
     OnNotify(id, NotifyCodes::GalleryPreviewChange,
              [this, kind, parameterId](NotifyInfo& info) { OnColorPreview(info, kind, parameterId); });

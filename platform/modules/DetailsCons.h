@@ -36,6 +36,8 @@ public:
     // step larger / smaller). A change is a preview until applied or cancelled.
     virtual void ChangeDdsParams(int group, int param, int value) = 0;
     virtual int GetDdsParams(int group, int param) const = 0;
+    // Whether the active window's value is its own choice rather than its style's.
+    virtual bool IsOwnDdsParams(int group, int param) const = 0;
     virtual void CancelDdsParams() = 0;
     virtual void ApplyDdsParams() = 0;
     // Back to the style the window follows.

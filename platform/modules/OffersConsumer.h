@@ -36,6 +36,8 @@ public:
     // step larger / smaller). A change is a preview until applied or cancelled.
     virtual void ChangeOdsParams(int group, int param, int value) = 0;
     virtual int GetOdsParams(int group, int param) const = 0;
+    // Whether the active window's value is its own choice rather than its style's.
+    virtual bool IsOwnOdsParams(int group, int param) const = 0;
     virtual void CancelOdsParams() = 0;
     virtual void ApplyOdsParams() = 0;
     // Back to the style the window follows.

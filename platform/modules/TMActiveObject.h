@@ -25,6 +25,8 @@ public:
 
     virtual void ChangeDSParam(int group, int param, int value) = 0;
     virtual int GetDSParam(int group, int param) const = 0;
+    // Whether the active window's value is its own choice rather than its style's.
+    virtual bool IsOwnDSParam(int group, int param) const = 0;
     virtual void CancelDSParam() = 0;
     virtual void ApplyDSParam() = 0;
     virtual void RestoreDSParam() = 0;

@@ -113,6 +113,8 @@ public:
     // (element kinds 1 table, 2 column, 3 instrument, 4 and 5 the two cell styles).
     virtual bool ChangeTdsParams(int context, int parameter, int value) = 0;
     virtual int GetTdsParams(int context, int parameter) const = 0;
+    // Whether the current table's value is its own choice rather than its style's.
+    virtual bool IsOwnTdsParams(int context, int parameter) const = 0;
     virtual bool CancelTdsParams() = 0;
     virtual bool ApplyTdsParams() = 0;
     virtual bool ResetTdsParams(int kind) = 0;

@@ -38,6 +38,8 @@ public:
     // step larger / smaller). A change is a preview until applied or cancelled.
     virtual void ChangeTldsParams(int group, int param, int value) = 0;
     virtual int GetTldsParams(int group, int param) const = 0;
+    // Whether the active window's value is its own choice rather than its style's.
+    virtual bool IsOwnTldsParams(int group, int param) const = 0;
     virtual void CancelTldsParams() = 0;
     virtual void ApplyTldsParams() = 0;
     // Back to the style the window follows.

@@ -10,6 +10,7 @@ DisplayParamsCmdTarget::Operations DetailsOperations(const CmdTargetDetails::Acc
     o.available = [c] { return c() != nullptr; };
     o.change = [c](int g, int p, int v) { c()->ChangeDdsParams(g, p, v); };
     o.get = [c](int g, int p) { return c()->GetDdsParams(g, p); };
+    o.isOwn = [c](int g, int p) { return c()->IsOwnDdsParams(g, p); };
     o.cancel = [c] { c()->CancelDdsParams(); };
     o.apply = [c] { c()->ApplyDdsParams(); };
     o.restore = [c] { c()->DdsRestore(); };

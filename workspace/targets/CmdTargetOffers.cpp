@@ -10,6 +10,7 @@ DisplayParamsCmdTarget::Operations OffersOperations(const CmdTargetOffers::Acces
     o.available = [c] { return c() != nullptr; };
     o.change = [c](int g, int p, int v) { c()->ChangeOdsParams(g, p, v); };
     o.get = [c](int g, int p) { return c()->GetOdsParams(g, p); };
+    o.isOwn = [c](int g, int p) { return c()->IsOwnOdsParams(g, p); };
     o.cancel = [c] { c()->CancelOdsParams(); };
     o.apply = [c] { c()->ApplyOdsParams(); };
     o.restore = [c] { c()->OdsRestore(); };

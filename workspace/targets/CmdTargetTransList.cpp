@@ -11,6 +11,7 @@ DisplayParamsCmdTarget::Operations TransListOperations(const CmdTargetTransList:
     o.available = [c] { return c() != nullptr; };
     o.change = [c](int g, int p, int v) { c()->ChangeTldsParams(g, p, v); };
     o.get = [c](int g, int p) { return c()->GetTldsParams(g, p); };
+    o.isOwn = [c](int g, int p) { return c()->IsOwnTldsParams(g, p); };
     o.cancel = [c] { c()->CancelTldsParams(); };
     o.apply = [c] { c()->ApplyTldsParams(); };
     o.restore = [c] { c()->TldsRestore(); };

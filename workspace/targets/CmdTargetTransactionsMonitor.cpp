@@ -13,6 +13,7 @@ DisplayParamsCmdTarget::Operations MonitorOperations(const Accessor& object,
     DisplayParamsCmdTarget::Operations operations;
     operations.change = [object](int group, int param, int value) { object()->ChangeDSParam(group, param, value); };
     operations.get = [object](int group, int param) { return object()->GetDSParam(group, param); };
+    operations.isOwn = [object](int group, int param) { return object()->IsOwnDSParam(group, param); };
     operations.cancel = [object] { object()->CancelDSParam(); };
     operations.apply = [object] { object()->ApplyDSParam(); };
     operations.restore = [object] { object()->RestoreDSParam(); };

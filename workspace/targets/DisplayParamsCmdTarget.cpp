@@ -82,9 +82,10 @@ void DisplayParamsCmdTarget::AddColourGallery(const ColourGallery& gallery)
     const int param = gallery.param;
     OnNotify(gallery.id, NotifyCodes::GalleryPreviewChange,
              [this, gallery](NotifyInfo& info) { PreviewColour(info, gallery); });
+    // The gallery marks the window's own colour, or "Domyślny" for its style's.
     OnNotify(gallery.id, NotifyCodes::CheckedItemQuery, [this, group, param](NotifyInfo& info) {
         if (Available())
-            info.result = m_operations.get(group, param);
+            info.result = m_operations.isOwn(group, param) ? m_operations.get(group, param) : kStyleValue;
     });
     OnNotify(gallery.id, NotifyCodes::GalleryPreviewCancel, [this](NotifyInfo&) {
         Run(m_operations.cancel);

@@ -155,9 +155,11 @@ void CmdTargetTable::AddColorCommands()
         const int parameter = command.parameter;
         OnNotify(command.id, NotifyCodes::GalleryPreviewChange,
                  [this, context, parameter](NotifyInfo& info) { OnColorPreview(info, context, parameter); });
+        // The gallery marks the part's own colour, or "Domyślny" for its style's.
         OnNotify(command.id, NotifyCodes::CheckedItemQuery, [this, context, parameter](NotifyInfo& info) {
             if (TableConsumer* tables = Tables())
-                info.result = tables->GetTdsParams(context, parameter);
+                info.result = tables->IsOwnTdsParams(context, parameter) ? tables->GetTdsParams(context, parameter)
+                                                                         : int(ColorRef::kStyleOwnValue);
         });
         OnNotify(command.id, NotifyCodes::GalleryPreviewCancel, [this](NotifyInfo&) {
             if (TableConsumer* tables = Tables())
