@@ -9,6 +9,7 @@
 #include "orderssheet/ui/OrdersSheetCommandIds.h"
 #include "orderssheet/ui/OrdersSheetPaneManager.h"
 #include "orderssheet/ui/OrdersSheetTableCtrl.h"
+#include "platform/base/ColorRef.h"
 #include "platform/modules/ProviderBase.h"
 #include "platform/toolkit/GalleryControl.h"
 #include "platform/ui/CmdUI.h"
@@ -97,9 +98,10 @@ TEST_F(OrdersSheetCursorCommandsTest, CursorColoursShowChooseDefaultAndCancelPut
     for (const RowColorCommand& c : kCursorColorCommands)
     {
         const qint32 before = window->GetStyleValue(c.kind, c.parameterId);
+        // The cell takes the colour from the sheet's row: the gallery marks "Domyślny".
         NotifyInfo query(c.id, NotifyCodes::CheckedItemQuery, nullptr);
         ASSERT_TRUE(commands->SendNotify(query)) << c.id;
-        EXPECT_EQ(query.result, before) << c.id;
+        EXPECT_EQ(query.result, std::intptr_t(ColorRef::kStyleOwnValue)) << c.id;
 
         const qint32 colour = before == 0x123456 ? 0x654321 : 0x123456;
         Send(c.id, NotifyCodes::GalleryPreviewChange, colour);

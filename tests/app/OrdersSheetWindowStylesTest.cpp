@@ -6,6 +6,7 @@
 #include "orderssheet/ui/OSComplexPaneContainer.h"
 #include "orderssheet/ui/OSContextMenu.h"
 #include "orderssheet/ui/OrdersSheetCommandIds.h"
+#include "platform/base/ColorRef.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/CmdUI.h"
 #include "orderssheet/ui/OrderSheetMainDlg.h"
@@ -293,9 +294,10 @@ TEST_F(OrdersSheetWindowTest, RowColourGalleriesSetDefaultAndChosenColoursAndCan
     for (const Case& c : cases)
     {
         const qint32 before = window->GetStyleValue(c.kind, c.parameterId);
+        // The colour is the style's: the gallery marks "Domyślny".
         NotifyInfo query(c.id, NotifyCodes::CheckedItemQuery, nullptr);
         ASSERT_TRUE(commands.SendNotify(query)) << c.id;
-        EXPECT_EQ(query.result, before) << c.id;
+        EXPECT_EQ(query.result, std::intptr_t(ColorRef::kStyleOwnValue)) << c.id;
 
         const auto choose = [&](std::int32_t itemId, int code) {
             GalleryControl gallery(c.id);
@@ -332,13 +334,16 @@ TEST_F(OrdersSheetWindowTest, RowColourGalleriesSetDefaultAndChosenColoursAndCan
         choose(-3, NotifyCodes::GalleryPreviewApply);
         EXPECT_EQ(window->GetStyleValue(c.kind, c.parameterId), 0x302010) << c.id;
         EXPECT_NE(origin(c.kind, c.parameterId), 0x302010) << c.id;
+        NotifyInfo chosen(c.id, NotifyCodes::CheckedItemQuery, nullptr);
+        commands.SendNotify(chosen);
+        EXPECT_EQ(chosen.result, 0x302010) << c.id;
     }
     // Without a window the gallery shows no colour.
     window->RequestRemove();
     TestApplication::ProcessEventsUntil([&] { return sheets->GetCurrentWindow() == nullptr; });
     NotifyInfo query(770, NotifyCodes::CheckedItemQuery, nullptr);
     commands.SendNotify(query);
-    EXPECT_EQ(query.result, 0);
+    EXPECT_EQ(query.result, -1);
 }
 
 TEST_F(OrdersSheetWindowTest, FontStepsGrowAndShrinkTheRowsAndRestoresTakeTheStyleBack)

@@ -85,7 +85,10 @@ void DisplayParamsCmdTarget::AddColourGallery(const ColourGallery& gallery)
     // The gallery marks the window's own colour, or "Domyślny" for its style's.
     OnNotify(gallery.id, NotifyCodes::CheckedItemQuery, [this, group, param](NotifyInfo& info) {
         if (Available())
-            info.result = m_operations.isOwn(group, param) ? m_operations.get(group, param) : kStyleValue;
+        {
+            const bool own = !m_operations.isOwn || m_operations.isOwn(group, param);
+            info.result = own ? m_operations.get(group, param) : kStyleValue;
+        }
     });
     OnNotify(gallery.id, NotifyCodes::GalleryPreviewCancel, [this](NotifyInfo&) {
         Run(m_operations.cancel);

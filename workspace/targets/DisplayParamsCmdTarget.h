@@ -42,7 +42,7 @@ public:
     {
         std::function<void(int group, int param, int value)> change;
         std::function<int(int group, int param)> get;
-        // Whether the value is the window's own rather than its style's.
+        // Whether the value is the window's own rather than its style's; empty: always own.
         std::function<bool(int group, int param)> isOwn;
         std::function<void()> cancel;
         std::function<void()> apply;
