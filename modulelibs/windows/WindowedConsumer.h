@@ -1,7 +1,7 @@
 #pragma once
 // A module library's consumer whose windows are FeedWindows of one kind: it opens them on the
 // running provider, keeps them and the one the user activated last (the library's active
-// window, which the ribbon's commands act on), and writes and reads their window files and
+// window, which the ribbon's commands act on; the application's active window first), and writes and reads their window files and
 // next-generation exports. Main thread only.
 
 #include "modulelibs/common/ModuleConsumer.h"
@@ -9,7 +9,9 @@
 #include "modulelibs/windows/FeedWindow.h"
 #include "platform/modules/ConnectWindowEvent.h"
 #include "platform/modules/ConnectedWindowData.h"
+#include "platform/modules/IAppMediator.h"
 #include "platform/modules/ModuleWndBase.h"
+#include "platform/modules/PluginBase.h"
 #include "platform/settings/Q5Settings.h"
 #include "platform/settings/Settings.h"
 #include "styles/engine/StyleKinds.h"
@@ -27,9 +29,15 @@ public:
     using Base = ModuleConsumer<Interface>;
     using Base::Base;
 
-    // The window the ribbon acts on; null when none is open.
+    // The window the ribbon acts on; null when none is open. The application's active window
+    // when it is one of these: a window activated by its caption, the keyboard or the windows
+    // gallery is worked in as much as one clicked inside.
     Window* ActiveWindow() const
     {
+        IAppMediator* mediator = PluginBase::GetAppMediator();
+        if (auto* shown = mediator ? qobject_cast<Window*>(mediator->GetActiveModuleWnd()) : nullptr)
+            if (std::find(m_windows.begin(), m_windows.end(), shown) != m_windows.end())
+                return shown;
         if (m_active)
             return m_active;
         for (auto it = m_windows.rbegin(); it != m_windows.rend(); ++it)

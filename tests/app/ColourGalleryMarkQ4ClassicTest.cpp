@@ -6,6 +6,7 @@
 // click on the swatch in the gallery the menu shows.
 
 #include "charts/ui/ChartCommandIds.h"
+#include "core/mediator/AppMediator.h"
 #include "modulelibs/table/QuoteTableWindow.h"
 #include "platform/modules/ModuleWndBase.h"
 #include "platform/toolkit/GalleryControl.h"
@@ -88,6 +89,8 @@ struct Row
     std::function<void(ModuleWndBase&)> select = {};
     // The "Przywróć" that gives the element its style's colours back; 0 for none tried here.
     std::uint32_t restore = 0;
+    // Whether a second window of the kind opens beside the first.
+    bool secondWindow = true;
     // The chart's colours are its library's; only a chosen swatch is asked of them here.
     bool styleValueMarked = true;
 };
@@ -97,7 +100,7 @@ void SelectCell(ModuleWndBase& window, int column)
     auto& table = dynamic_cast<QuoteTableWindow&>(window);
     const auto columns = table.Model().VisibleColumns();
     ASSERT_GT(columns.size(), std::size_t(column));
-    table.Model().Select(table.Model().VisibleRows().front()->id, columns[std::size_t(column)]->id);
+    table.Model().Select(table.Model().VisibleRows().front()->id, columns[std::size_t(column)]->fieldId);
 }
 
 const Row kRows[] = {
@@ -108,9 +111,9 @@ const Row kRows[] = {
     {"Offers", StyledKind::Offers, {33860, 33863}, {33860, 33866}, {}, {}, 33862},
     {"Transactions", StyledKind::Transactions, {33886, 33879}, {33886, 33881}, {}, {}, 33888},
     {"Monitor", StyledKind::Monitor, {33909, 33905}, {33909, 33904}, {}, {}, 33911},
-    {"Sheet", StyledKind::Sheet, {33794, 776}, {33794, 777}, {}},
+    {"Sheet", StyledKind::Sheet, {33794, 776}, {33794, 777}, {}, {}, 0, false},
     {"Chart", StyledKind::Chart, {ChartCommandIds::ID_WINDOW_MORE, ChartCommandIds::ID_WINDOW_BACKGROUND},
-     {ChartCommandIds::ID_WINDOW_MORE, ChartCommandIds::ID_WINDOW_LABELS}, {}, {}, 0, false},
+     {ChartCommandIds::ID_WINDOW_MORE, ChartCommandIds::ID_WINDOW_LABELS}, {}, {}, 0, true, false},
 };
 
 struct Case
@@ -160,7 +163,7 @@ std::vector<Case> Cases()
                                                 : std::vector<Action>{Action::Chosen};
         for (Place place : places)
             for (Action action : actions)
-                if (action != Action::Restore || row.restore != 0)
+                if ((action != Action::Restore || row.restore != 0) && (action != Action::OtherWindow || row.secondWindow))
                     cases.push_back({&row, place, action});
     }
     return cases;
@@ -191,6 +194,13 @@ public:
         for (GalleryWidget* view : menu.findChildren<GalleryWidget*>())
             if (GalleryControl* gallery = view->GetGallery())
                 marks[gallery->GetID()] = Marked(*gallery);
+        if (const std::optional<std::uint32_t> id = std::exchange(command, std::nullopt))
+        {
+            for (QAction* action : menu.findChildren<QAction*>())
+                if (action->data().isValid() && action->data().toUInt() == *id)
+                    return action;
+            return nullptr;
+        }
         if (!click)
             return nullptr;
         const auto [galleryId, itemId] = *std::exchange(click, std::nullopt);
@@ -212,6 +222,8 @@ public:
 
     std::map<std::uint32_t, std::optional<int>> marks;
     std::optional<std::pair<std::uint32_t, int>> click;
+    // A command of the menu to choose instead.
+    std::optional<std::uint32_t> command;
     bool clicked = false;
 };
 
@@ -238,7 +250,7 @@ protected:
     void Activate(ModuleWndBase& window)
     {
         window.ForceActivate();
-        TestApplication::ProcessEvents();
+        TestApplication::ProcessEventsUntil([&] { return Frame().GetActiveModuleWnd() == &window; });
     }
 
     // The opener of the gallery on a shown tab of the active window, that tab selected.
@@ -303,6 +315,13 @@ protected:
         return m_user->marks[probe.gallery];
     }
 
+    // The command chosen in the gallery's menu, as the user chooses "Przywróć" there.
+    void ChooseCommand(Place place, const Probe& probe, std::uint32_t id)
+    {
+        m_user->command = id;
+        ASSERT_NO_FATAL_FAILURE(Open(place, probe));
+    }
+
     void Choose(Place place, const Probe& probe, int item)
     {
         m_user->click = {probe.gallery, item};
@@ -332,6 +351,7 @@ protected:
 
     std::optional<int> MarkOf(const Probe& probe) { return ColourMenusFixture::MarkOf(GetParam().place, probe); }
     void Choose(const Probe& probe, int item) { ColourMenusFixture::Choose(GetParam().place, probe, item); }
+    void ChooseCommand(const Probe& probe, std::uint32_t id) { ColourMenusFixture::ChooseCommand(GetParam().place, probe, id); }
 };
 
 TEST_P(ColourGalleryMarkTest, TheShownGalleryMarksTheCurrentColour)
@@ -368,7 +388,7 @@ TEST_P(ColourGalleryMarkTest, TheShownGalleryMarksTheCurrentColour)
         break;
     }
     case Action::Restore:
-        ASSERT_TRUE(ExecuteCommand(row.restore));
+        ASSERT_NO_FATAL_FAILURE(ChooseCommand(row.probe, row.restore));
         EXPECT_EQ(MarkOf(row.probe), kDefault);
         break;
     }
