@@ -34,10 +34,12 @@ public:
     // gallery is worked in as much as one clicked inside.
     Window* ActiveWindow() const
     {
+        // Compared, never followed: the application's pointer may outlive its window.
         IAppMediator* mediator = PluginBase::GetAppMediator();
-        if (auto* shown = mediator ? qobject_cast<Window*>(mediator->GetActiveModuleWnd()) : nullptr)
-            if (std::find(m_windows.begin(), m_windows.end(), shown) != m_windows.end())
-                return shown;
+        const ModuleWndBase* shown = mediator ? mediator->GetActiveModuleWnd() : nullptr;
+        for (const QPointer<Window>& window : m_windows)
+            if (window && static_cast<const ModuleWndBase*>(window.data()) == shown)
+                return window.data();
         if (m_active)
             return m_active;
         for (auto it = m_windows.rbegin(); it != m_windows.rend(); ++it)
