@@ -216,7 +216,7 @@ void FeedWindow::resizeEvent(QResizeEvent*)
 
 void FeedWindow::ShowEditedStyle(const std::shared_ptr<StyleBase>& style)
 {
-    if (!m_style.PreviewStyle(style))
+    if (!m_style.ShowEditedStyle(style))
         return;
     m_editedStyle = style;
     update();
@@ -225,7 +225,7 @@ void FeedWindow::ShowEditedStyle(const std::shared_ptr<StyleBase>& style)
 void FeedWindow::RedrawAfterLayoutMayChanged()
 {
     if (m_editedStyle)
-        m_style.PreviewStyle(m_editedStyle);
+        m_style.ShowEditedStyle(m_editedStyle);
     update();
 }
 
@@ -240,8 +240,8 @@ void FeedWindow::LeaveEditStyleMode()
 {
     if (!m_editedStyle)
         return;
-    m_style.PreviewStyle(m_editedStyle);
-    m_style.ApplyPreviewStyle();
+    m_style.ShowEditedStyle(m_editedStyle);
+    m_style.KeepEditedStyle();
     m_editedStyle.reset();
     update();
 }

@@ -53,9 +53,10 @@ public:
     WindowStyleParams& StyleParams() { return m_style; }
     const WindowStyleParams& StyleParams() const { return m_style; }
 
-    // While its style is edited the window shows the edited style, taken anew at every redraw
-    // the editing asks for; on leaving it follows the style as the editing left it, unless the
-    // editing was discarded: then it shows its own style and colours again.
+    // While its style is edited the window shows the edited style beneath its own font steps,
+    // colours and choices, taken anew at every redraw the editing asks for; on leaving it follows
+    // the style as the editing left it, its own edits still over it, unless the editing was
+    // discarded: then it shows its own style and colours again.
     void ShowEditedStyle(const std::shared_ptr<StyleBase>& style) override;
     void RedrawAfterLayoutMayChanged() override;
     void DiscardEditedStyle() override;

@@ -209,6 +209,35 @@ void WindowStyleParams::ApplyPreviewStyle()
     }
 }
 
+std::shared_ptr<StyleBase> WindowStyleParams::OwnEditsOver(const StyleBase& style) const
+{
+    std::shared_ptr<StyleBase> shown = OwnCopy(*m_committed);
+    shown->UpdateChangedParameters(style);
+    return shown;
+}
+
+bool WindowStyleParams::ShowEditedStyle(const std::shared_ptr<StyleBase>& style)
+{
+    if (!style || style->GetType() != m_followed->GetType())
+        return false;
+    m_previewFollowed = style;
+    m_working = OwnEditsOver(*style);
+    return true;
+}
+
+void WindowStyleParams::KeepEditedStyle()
+{
+    const std::shared_ptr<StyleBase> edited = std::move(m_previewFollowed);
+    if (!edited)
+        return;
+    const std::shared_ptr<StyleBase> own = m_committed;
+    Follow(edited);
+    m_committed = OwnCopy(*own);
+    m_committed->UpdateChangedParameters(*m_followed);
+    m_working = OwnCopy(*m_committed);
+    m_followsTheme = false;
+}
+
 void WindowStyleParams::Save(Settings& node) const
 {
     node["StyleId"] = static_cast<std::int32_t>(FollowedStyleId());

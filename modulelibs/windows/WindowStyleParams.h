@@ -56,6 +56,11 @@ public:
     bool PreviewStyle(const std::shared_ptr<StyleBase>& style);
     void CancelPreviewStyle();
     void ApplyPreviewStyle();
+    // The style edit mode: the window shows the edited style beneath its own edits (font steps,
+    // own colours and choices); kept ("Zapisz"), the window follows that style so. Ended without
+    // keeping, CancelPreviewStyle puts back what the window showed before.
+    bool ShowEditedStyle(const std::shared_ptr<StyleBase>& style);
+    void KeepEditedStyle();
 
     // What the window paints with.
     const StyleBase& Current() const { return *m_working; }
@@ -72,6 +77,9 @@ public:
 private:
     StyleBase* Target(StyleBase& style, int group) const;
     static std::shared_ptr<StyleBase> OwnCopy(const StyleBase& style);
+    // The applied edits over the style: each parameter the window did not make its own takes the
+    // style's value.
+    std::shared_ptr<StyleBase> OwnEditsOver(const StyleBase& style) const;
 
     int m_textFieldGroups;
     std::shared_ptr<StyleBase> m_followed;   // as the followed style is, never edited

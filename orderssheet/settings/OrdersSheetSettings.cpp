@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 namespace
 {
@@ -255,6 +256,36 @@ bool OrdersSheetSettings::FollowNamedStyle(int styleId)
     if (!m_ownStyle)
         m_ownStyle = StyleOrdersSheet::CreateInstance();
     m_ownStyle->CopySettingsFromSelectedStyle(named);
+    m_originStyleId = styleId;
+    return true;
+}
+
+bool OrdersSheetSettings::FollowNamedStyleBeneathOwnChoices(int styleId)
+{
+    const std::shared_ptr<StyleOrdersSheet> named = FindNamedStyle(styleId);
+    if (!named || m_styleEditing || !m_ownStyle)
+        return FollowNamedStyle(styleId);
+    // The style's own choices stay through the copy; the edits of the rows drawn in their own
+    // copies are taken aside and put back over the named rows.
+    constexpr int kRows[] = {StyleOrdersSheet::RelationOddRow, StyleOrdersSheet::RelationEvenRow,
+                             StyleOrdersSheet::RelationCurrValueRow};
+    std::map<int, std::shared_ptr<StyleBase>> edits;
+    for (const int relation : kRows)
+    {
+        const std::shared_ptr<StyleBase> row = m_ownStyle->GetOwnStyle(relation);
+        if (row && m_ownStyle->GetRelatedStyle(relation) == row)
+            edits[relation] = row->Copy();
+    }
+    m_ownStyle->CopySettingsFromSelectedStyle(named);
+    for (const auto& [relation, edited] : edits)
+    {
+        const std::shared_ptr<StyleBase> namedRow = named->GetRelatedStyle(relation);
+        if (!edited || !namedRow)
+            continue;
+        edited->UpdateChangedParameters(*namedRow);
+        m_ownStyle->GetOwnStyle(relation)->CopyFrom(*edited, true);
+    }
+    m_ownStyle->InvalidatePreview();
     m_originStyleId = styleId;
     return true;
 }

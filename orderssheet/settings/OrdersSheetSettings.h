@@ -57,6 +57,9 @@ public:
     // Takes the stored style of the id as the sheet's own; false (nothing changed) for an id of
     // no stored sheet style or while the style is edited.
     bool FollowNamedStyle(int styleId);
+    // As FollowNamedStyle, keeping the user's own choices and row edits (font steps, colours) over
+    // the named style: a saved style editing goes beneath what the sheet made its own.
+    bool FollowNamedStyleBeneathOwnChoices(int styleId);
     // A theme's style that loads: taken by a sheet that follows the theme, unless the user changed
     // the sheet's own style (its colours, fonts, grid), which then stays whole, so that its texts
     // stay readable on its own colours. True when taken.

@@ -351,10 +351,10 @@ void OrderSheetMainDlg::LeaveEditStyleMode()
     if (!edited)
         return;
     m_settings.SetShownStyle(nullptr);
-    // A sheet drawn in the stored style just edited shows it as saved (or as it was again after
-    // a discard), unless the user changed the sheet's own copy.
-    if (edited->GetId() > 0 && edited->GetId() == m_settings.GetOriginStyleId() && !m_settings.HasOwnStyleEdits())
-        m_settings.FollowNamedStyle(edited->GetId());
+    // A sheet drawn in the stored style just edited shows it as saved, beneath what the user made
+    // the sheet's own (its choices, font steps and colours).
+    if (edited->GetId() > 0 && edited->GetId() == m_settings.GetOriginStyleId())
+        m_settings.FollowNamedStyleBeneathOwnChoices(edited->GetId());
     RedrawAfterLayoutMayChanged();
 }
 

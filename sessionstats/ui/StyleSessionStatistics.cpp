@@ -299,6 +299,21 @@ void StyleSessionStatistics::UpdateChangedParameters(const StyleBase& source)
     StyleBase::UpdateChangedParameters(source);
 }
 
+void StyleSessionStatistics::MarkChangedParameters(const StyleBase& before)
+{
+    if (before.GetType() != GetType())
+        return;
+    for (const ChangedMark& mark : kChangedMarks)
+    {
+        if (GetValue(mark.id) != before.GetValue(mark.id))
+            SetChangedParameter(mark.id);
+    }
+    // The bar's font is marked under its command's id, as its font command marks it.
+    if (!(GetGdiObject(ParamOverallFont) == before.GetGdiObject(ParamOverallFont)))
+        SetChangedParameter(ParamOverallFontCommand);
+    StyleBase::MarkChangedParameters(before);
+}
+
 QSize StyleSessionStatistics::PreviewSourceSize() const
 {
     const QSize top = TopPanePreviewPainter::MeasureTopPane(*this).pane;

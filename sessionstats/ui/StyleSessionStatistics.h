@@ -95,6 +95,7 @@ public:
     void CopySettingsFromSelectedStyle(const std::shared_ptr<const StyleBase>& source) override;
     void UpdateChangedParameter(const StyleBase& source, int id) override;
     void UpdateChangedParameters(const StyleBase& source) override;
+    void MarkChangedParameters(const StyleBase& before) override;
     QSize PreviewSize() const override { return QSize(150, 100); }
     QSize PreviewSourceSize() const override;
     void PaintPreview(QPainter& painter) const override;

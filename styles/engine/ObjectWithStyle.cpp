@@ -128,6 +128,37 @@ void ObjectWithStyle::DSRestore()
     UpdateStyle(container.FindStyle(sourceId, m_kind) ? sourceId : 0);
 }
 
+void ObjectWithStyle::EnterEditStyleMode()
+{
+    m_editMode = true;
+    const bool own = m_styleId == StyleBase::kOwnStyleId && m_ownStyle;
+    m_ownStyleBeforeEdit = own ? m_ownStyle->Copy() : nullptr;
+}
+
+void ObjectWithStyle::LeaveEditStyleMode()
+{
+    m_editMode = false;
+    const std::shared_ptr<StyleBase> before = std::move(m_ownStyleBeforeEdit);
+    const bool own = m_styleId == StyleBase::kOwnStyleId && m_ownStyle;
+    if (own && before)
+        m_ownStyle->MarkChangedParameters(*before);
+    if (!m_previewStyleId)
+        return;
+    const int editedId = *m_previewStyleId;
+    if (!own)
+    {
+        UpdateStyle(editedId);
+        return;
+    }
+    m_previewStyleId.reset();
+    if (const std::shared_ptr<StyleBase> edited = Resolve(editedId); edited && edited != m_ownStyle)
+    {
+        m_ownStyle->SetSourceOriginalGuid(edited->GetId() > 0 ? edited->GetGuid() : QUuid());
+        m_ownStyle->UpdateChangedParameters(*edited);
+    }
+    OnStyleChanged();
+}
+
 void ObjectWithStyle::SerialiseStyles(Settings& node, bool embedStyles) const
 {
     const bool own = m_styleId == StyleBase::kOwnStyleId && m_ownStyle;

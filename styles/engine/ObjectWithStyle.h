@@ -56,8 +56,14 @@ public:
     void DSRestore();
     void ForceStyleChangedNotification() { OnStyleChanged(); }
 
-    void EnterEditStyleMode() { m_editMode = true; }
-    void LeaveEditStyleMode() { m_editMode = false; }
+    // The style edit mode edits the style the object shows in place; a style previewed meanwhile
+    // is the one being edited. Leaving with a preview still on (a saved edit of another style)
+    // makes that style the object's, beneath the own style's edits when it has one. An own style
+    // edited in place keeps the edit as the user's: what differs from when the editing began is
+    // marked changed, so that reading it back, which gives every unmarked parameter the source's
+    // value, shows what the editing left.
+    void EnterEditStyleMode();
+    void LeaveEditStyleMode();
     bool IsInEditStyleMode() const { return m_editMode; }
 
     // "StyleId", "StyleGuid" and, for an own style or with embedStyles, the style in "StyleOwn".
@@ -78,4 +84,6 @@ private:
     std::optional<int> m_previewStyleId;
     mutable std::shared_ptr<StyleBase> m_fallbackStyle;
     bool m_editMode = false;
+    // The own style as it was when the editing began, while the editing lasts.
+    std::shared_ptr<StyleBase> m_ownStyleBeforeEdit;
 };

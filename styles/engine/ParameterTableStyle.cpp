@@ -193,6 +193,20 @@ void ParameterTableStyle::UpdateChangedParameters(const StyleBase& source)
     StyleBase::UpdateChangedParameters(source);
 }
 
+void ParameterTableStyle::MarkChangedParameters(const StyleBase& before)
+{
+    if (before.GetType() != GetType())
+        return;
+    for (const StyleParameterDef& parameter : m_parameters)
+    {
+        const bool differs = parameter.IsObject() ? !(GetGdiObject(parameter.id) == before.GetGdiObject(parameter.id))
+                                                  : GetValue(parameter.id) != before.GetValue(parameter.id);
+        if (differs)
+            SetChangedParameter(parameter.id);
+    }
+    StyleBase::MarkChangedParameters(before);
+}
+
 const StyleParameterDef* ParameterTableStyle::FindParameter(int id) const
 {
     for (const StyleParameterDef& parameter : m_parameters)

@@ -21,6 +21,7 @@ public:
     void CopySettingsFromSelectedStyle(const std::shared_ptr<const StyleBase>& source) override;
     void UpdateChangedParameter(const StyleBase& source, int id) override;
     void UpdateChangedParameters(const StyleBase& source) override;
+    void MarkChangedParameters(const StyleBase& before) override;
 
     const StyleParameterTable& Parameters() const { return m_parameters; }
     const StyleRelationTable& Relations() const { return m_relations; }

@@ -215,6 +215,16 @@ void StyleBase::UpdateChangedParameters(const StyleBase& source)
     InvalidatePreview();
 }
 
+void StyleBase::MarkChangedParameters(const StyleBase& before)
+{
+    for (const auto& [relationId, own] : m_ownStyles)
+    {
+        const std::shared_ptr<const StyleBase> ownBefore = before.GetOwnStyle(relationId);
+        if (ownBefore && GetRelatedStyle(relationId) == own)
+            own->MarkChangedParameters(*ownBefore);
+    }
+}
+
 QSize StyleBase::PreviewSize() const
 {
     return QSize(150, 100);

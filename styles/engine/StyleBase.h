@@ -81,6 +81,10 @@ public:
     // change: these take the source's value unless marked changed.
     virtual void UpdateChangedParameter(const StyleBase& source, int id);
     virtual void UpdateChangedParameters(const StyleBase& source);
+    // An own style edited in place (the style editing changes its values, not its marks) takes
+    // the edit as the user's: every parameter that now differs from before is marked changed, so
+    // that following its source later keeps it. The base marks the own copies of the relations.
+    virtual void MarkChangedParameters(const StyleBase& before);
 
     // The size of the preview picture, and of the area PaintPreview draws (scaled to the first).
     virtual QSize PreviewSize() const;

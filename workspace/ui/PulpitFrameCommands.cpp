@@ -14,12 +14,16 @@
 #include "platform/modules/TableConsumer.h"
 #include "platform/toolkit/RibbonCreateControlRequest.h"
 #include "platform/ui/RegisteredMessages.h"
+#include "platform/ui/CmdUI.h"
 #include "ribbon/QuorvantaRibbonBar.h"
+#include "ribbon/RibbonCommandIds.h"
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/UpdateRibbonContext.h"
 #include "workspace/ui/PanelFrame.h"
 #include "workspace/ui/PanelView.h"
 #include "workspace/ui/WorkspaceCommandIds.h"
+
+#include <set>
 
 using namespace WorkspaceIds;
 
@@ -33,6 +37,24 @@ std::uint32_t UpdateRibbonMessage()
 std::uint32_t RefreshNotifyButtonsMessage()
 {
     return RegisteredMessages::Register(kRefreshNotifyButtonsMessageName);
+}
+
+// The commands that open, bring forward or close module windows, whichever key or control sends
+// them. While a style is edited its window stands alone until the editing ends, so they do nothing.
+bool ChangesModuleWindows(std::uint32_t id)
+{
+    namespace Ids = RibbonCommandIds;
+    static const std::set<std::uint32_t> ids = {
+        Ids::ID_NEW_CHART,         Ids::ID_NEW_TABLE,         Ids::ID_NEW_DETAILS,
+        Ids::ID_NEW_OFFERS,        Ids::ID_NEW_TRANSLIST,     Ids::ID_NEW_TRANSACTIONS_MONITOR,
+        Ids::ID_MULTI_DATA,        Ids::ID_FILES_GENERATOR,   Ids::ID_ORDERS_SHEET,
+        Ids::ID_SESSION_STATISTICS, Ids::ID_ALERTS_MANAGER,   Ids::ID_NEW_ALERT,
+        Ids::ID_OPEN_WINDOW,       Ids::ID_OPEN_CHART,        Ids::ID_OPEN_TABLE,
+        Ids::ID_OPEN_DETAILS,      Ids::ID_OPEN_OFFERS,       Ids::ID_OPEN_TRANSLIST,
+        Ids::ID_OPEN_ORDERS_SHEET, Ids::ID_OPEN_TRANSACTIONS_MONITOR, Ids::ID_OPEN_DESKTOP,
+        Ids::ID_NEW_SCREEN,        Ids::ID_CLOSE_ALL_WINDOWS, Ids::ID_SWITCH_WINDOWS,
+    };
+    return ids.count(id) != 0;
 }
 }
 
@@ -49,6 +71,12 @@ bool PulpitFrame::OnCmdMsg(std::uint32_t id, int code, void* extra)
     {
         if (edited->OnCmdMsg(id, code, extra))
             return true;
+        if (ChangesModuleWindows(id))
+        {
+            if (code == kUpdateCode && extra)
+                static_cast<CmdUI*>(extra)->Enable(false);
+            return true;
+        }
     }
     else if (CmdTarget* windowTarget = m_activeModuleWnd ? m_activeModuleWnd->GetCmdTarger() : nullptr)
     {

@@ -154,3 +154,63 @@ TEST_F(ObjectWithStyleTest, NamedStyleRoundTripsByGuidAndFallsBackToTheEmbeddedC
     EXPECT_EQ(bare.StyleId(false), 0);
     EXPECT_EQ(bare.Style(), bare.defaultStyle);
 }
+
+TEST_F(ObjectWithStyleTest, AnOwnStyleEditedInPlaceKeepsTheEditThroughReadingBack)
+{
+    module.UpdateStyle(named->GetId());
+    module.ChangeDSParam(1, StyleTextField::ParamFontColor, 0x0000BB);
+    const auto own = module.Style();
+
+    // The style editing changes values of the own style, not its marks; a change made and
+    // undone within the editing is no edit.
+    module.EnterEditStyleMode();
+    own->SetValue(StyleTable::ParamRowHighlightColor, 0x0000EE);
+    own->GetRelatedStyle(StyleTable::RelationEven)->SetValue(StyleTextField::ParamBkColor, 0x0000DD);
+    const qint32 cursor = own->GetValue(StyleTable::ParamCursorColor);
+    own->SetValue(StyleTable::ParamCursorColor, 0x123456);
+    own->SetValue(StyleTable::ParamCursorColor, cursor);
+    module.LeaveEditStyleMode();
+
+    EXPECT_TRUE(own->IsChangedParameter(StyleTable::ParamRowHighlightColor));
+    EXPECT_FALSE(own->IsChangedParameter(StyleTable::ParamCursorColor));
+    EXPECT_TRUE(own->GetRelatedStyle(StyleTable::RelationEven)->IsChangedParameter(StyleTextField::ParamBkColor));
+
+    Settings node;
+    module.SerialiseStyles(node, false);
+    named->SetValue(StyleTable::ParamCursorColor, 0x000099);
+    TableModule reopened;
+    reopened.UnserialiseStyles(node);
+    const auto read = reopened.Style();
+    EXPECT_EQ(read->GetValue(StyleTable::ParamRowHighlightColor), 0x0000EE);
+    EXPECT_EQ(read->GetRelatedStyle(StyleTable::RelationEven)->GetValue(StyleTextField::ParamBkColor), 0x0000DD);
+    EXPECT_EQ(read->GetRelatedStyle(StyleTable::RelationOdd)->GetValue(StyleTextField::ParamFontColor), 0x0000BB);
+    // What the editing did not touch still follows the source.
+    EXPECT_EQ(read->GetValue(StyleTable::ParamCursorColor), 0x000099);
+}
+
+TEST_F(ObjectWithStyleTest, AnotherStyleEditedAndKeptGoesBeneathTheOwnEdits)
+{
+    module.UpdateStyle(named->GetId());
+    module.ChangeDSParam(1, StyleTextField::ParamFontColor, 0x0000BB);
+    const auto own = module.Style();
+
+    module.EnterEditStyleMode();
+    module.OnPreviewStyleChanged(other->GetId());
+    other->SetValue(StyleTable::ParamRowHighlightColor, 0x0000EE);
+    other->GetRelatedStyle(StyleTable::RelationOdd)->SetValue(StyleTextField::ParamFontColor, 0x00CC00);
+    module.LeaveEditStyleMode();
+
+    EXPECT_EQ(module.Style(), own);
+    EXPECT_EQ(module.GetSourceStyle(), other);
+    EXPECT_EQ(own->GetValue(StyleTable::ParamRowHighlightColor), 0x0000EE);
+    EXPECT_EQ(own->GetRelatedStyle(StyleTable::RelationOdd)->GetValue(StyleTextField::ParamFontColor), 0x0000BB);
+
+    // Without an own style the edited style becomes the object's.
+    TableModule plain;
+    plain.UpdateStyle(named->GetId());
+    plain.EnterEditStyleMode();
+    plain.OnPreviewStyleChanged(other->GetId());
+    plain.LeaveEditStyleMode();
+    EXPECT_EQ(plain.StyleId(false), other->GetId());
+    EXPECT_EQ(plain.Style(), other);
+}
