@@ -196,11 +196,9 @@ bool FeedWindow::LoadState(const Settings& node, const std::function<std::shared
 
 int FeedWindow::RowHeight() const
 {
-    // One height for the header and every row, so that the tallest font shows whole.
-    int height = QFontMetrics(HeaderFont()).height();
-    for (int group = 0; group < RowGroupCount(); ++group)
-        height = std::max(height, QFontMetrics(RowFont(group)).height());
-    return height + 4;
+    // One height for the header and every row: the odd rows' font decides it, as the most rows
+    // show it, and the header's font fits in it.
+    return std::max(QFontMetrics(HeaderFont()).height(), QFontMetrics(RowFont(0)).height()) + 4;
 }
 
 int FeedWindow::VisibleRowCount() const
