@@ -1,6 +1,7 @@
 #include "modulelibs/details/DetailsWindow.h"
 
 #include "platform/settings/Settings.h"
+#include "styles/engine/StyleBase.h"
 
 #include <algorithm>
 
@@ -107,6 +108,11 @@ int DetailsWindow::RowTrend(int index) const
 {
     const auto trend = m_trends.find(m_order[index]);
     return trend == m_trends.end() ? 0 : trend->second;
+}
+
+bool DetailsWindow::ColoursChanges() const
+{
+    return StyleParams().Current().GetValue(StyleDetails::ParamChoice) != 0;
 }
 
 void DetailsWindow::OnRowClicked(int row)

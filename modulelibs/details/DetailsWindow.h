@@ -1,7 +1,7 @@
 #pragma once
 // The details window: every figure of one instrument's current state, one row each, in an
 // order the user changes by moving the selected row. A value that rose or fell at the last
-// change is painted with the rise or fall colours.
+// change is painted with the rise or fall colours, unless the style keeps rows plain.
 
 #include "modulelibs/windows/PrintableFeedWindow.h"
 #include "platform/modules/CurrentState.h"
@@ -41,6 +41,7 @@ protected:
     int RowCount() const override { return static_cast<int>(m_order.size()); }
     QStringList Row(int index) const override;
     int RowTrend(int index) const override;
+    bool ColoursChanges() const override;
     int SelectedRow() const override { return m_selected; }
     void OnRowClicked(int row) override;
     MenuCommands ContextMenuCommands() const override;

@@ -7,6 +7,7 @@
 #include "platform/modules/PluginBase.h"
 #include "platform/modules/SeriesIds.h"
 #include "platform/ui/CmdTarget.h"
+#include "styles/engine/StyleBase.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -159,6 +160,11 @@ int MultiDataWindow::RowTrend(int index) const
         break;
     }
     return 0;
+}
+
+bool MultiDataWindow::ColoursChanges() const
+{
+    return StyleParams().Current().GetValue(StyleDetails::ParamChoice) != 0;
 }
 
 std::optional<FeedWindow::GridParams> MultiDataWindow::Grid() const

@@ -53,6 +53,8 @@ protected:
     void ForgetInstrumentData() override;
     QString KindName() const override { return QStringLiteral("Dane wiązane"); }
     int RowTrend(int index) const override;
+    // As the details: the details style's choice.
+    bool ColoursChanges() const override;
     std::optional<GridParams> Grid() const override;
     // The quote's price, change and volume, each offer's price and volume, and a transaction's
     // price and volume (the last transaction's, as it is what moves).

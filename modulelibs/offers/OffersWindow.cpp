@@ -2,6 +2,7 @@
 
 #include "platform/modules/SeriesIds.h"
 #include "platform/settings/Settings.h"
+#include "styles/engine/StyleBase.h"
 
 #include <algorithm>
 
@@ -52,7 +53,9 @@ void OffersWindow::ForgetInstrumentData()
 
 int OffersWindow::PriceRow() const
 {
-    return m_stacked && m_price ? static_cast<int>(m_book.asks.size()) : -1;
+    if (!m_price)
+        return -1;
+    return m_stacked ? static_cast<int>(m_book.asks.size()) : 0;
 }
 
 int OffersWindow::BookRow(int index) const
@@ -90,6 +93,11 @@ int OffersWindow::RowTrend(int index) const
     return change > 0 ? 1 : change < 0 ? -1 : 0;
 }
 
+bool OffersWindow::ColoursChanges() const
+{
+    return StyleParams().Current().GetValue(StyleOffers::ParamChoice) != 0;
+}
+
 QStringList OffersWindow::Header() const
 {
     if (m_stacked)
@@ -102,16 +110,16 @@ int OffersWindow::RowCount() const
 {
     const int bids = static_cast<int>(m_book.bids.size());
     const int asks = static_cast<int>(m_book.asks.size());
-    return m_stacked ? bids + asks + (PriceRow() >= 0 ? 1 : 0) : std::max(bids, asks);
+    return (m_stacked ? bids + asks : std::max(bids, asks)) + (PriceRow() >= 0 ? 1 : 0);
 }
 
 QStringList OffersWindow::Row(int index) const
 {
     if (index == PriceRow())
-        return {QStringLiteral("Kurs"), QString(), QString(), QString::number(*m_price, 'f', 2)};
+        return PriceRowTexts();
+    index = BookRow(index);
     if (m_stacked)
     {
-        index = BookRow(index);
         const int asks = static_cast<int>(m_book.asks.size());
         if (index < asks)
             return QStringList{QStringLiteral("Sprzedaż")} + Level(m_book.asks, asks - 1 - index);
@@ -120,6 +128,15 @@ QStringList OffersWindow::Row(int index) const
     QStringList ask = Level(m_book.asks, index);
     std::reverse(ask.begin(), ask.end());
     return Level(m_book.bids, index) + ask;
+}
+
+QStringList OffersWindow::PriceRowTexts() const
+{
+    const QString price = QString::number(*m_price, 'f', 2);
+    if (m_stacked)
+        return {QStringLiteral("Kurs"), QString(), QString(), price};
+    // Side by side the price stands in the bids' price column, next to where the asks begin.
+    return {QStringLiteral("Kurs"), QString(), price, QString(), QString(), QString()};
 }
 
 void OffersWindow::SaveOwnState(Settings& node) const

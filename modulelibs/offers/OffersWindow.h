@@ -1,11 +1,12 @@
 #pragma once
 // The offers window: the order book of one instrument by price level. Side by side (the
-// vertical layout) each row holds a bid level and the ask level of the same depth; stacked
-// (the horizontal layout) the asks run above the bids, the best prices meeting in the middle,
-// and between them stands the price row: the instrument's last price, once the feed gave one,
-// in the price row's text style. A row whose offered volume rose or fell at the book's last
-// change, against the same place in the book before it, is painted with the rise or fall
-// colours; the price row so, when the last price rose or fell at the instrument's last change.
+// vertical layout) each row holds a bid level and the ask level of the same depth, under the
+// price row; stacked (the horizontal layout) the asks run above the bids, the best prices
+// meeting in the middle, and between them stands the price row. The price row shows the
+// instrument's last price, once the feed gave one, in the price row's text style. A row whose
+// offered volume rose or fell at the book's last change, against the same place in the book
+// before it, is painted with the rise or fall colours; the price row so, when the last price
+// rose or fell at the instrument's last change; neither while the style keeps rows plain.
 
 #include "modulelibs/windows/PrintableFeedWindow.h"
 #include "platform/modules/OrderBook.h"
@@ -27,7 +28,8 @@ public:
     bool IsStacked() const { return m_stacked; }
     void ToggleView() { m_stacked = !m_stacked; }
     const OrderBook& Book() const { return m_book; }
-    // The index of the price row among the rows shown; -1 while none is shown.
+    // The index of the price row among the rows shown: first side by side, between the asks and
+    // the bids stacked; -1 until the feed gave a price.
     int PriceRow() const;
 
 protected:
@@ -43,6 +45,8 @@ protected:
     QStringList Row(int index) const override;
     int RowGroup(int index) const override;
     int RowTrend(int index) const override;
+    bool ColoursChanges() const override;
+    int RowGroupCount() const override { return kPriceRowGroup + 1; }
     MenuCommands ContextMenuCommands() const override;
     void AddKindMenuItems(ModuleWindowMenu& menu) override;
     void SaveOwnState(Settings& node) const override;
@@ -50,6 +54,7 @@ protected:
 
 private:
     void AbsorbPrice(const CurrentState& state);
+    QStringList PriceRowTexts() const;
     // The volume the book row offers: its one level stacked, its bid and ask side by side.
     double RowVolume(const OrderBook& book, int bookRow) const;
     // The row of the book a shown row holds (rows below the price row move up by one).

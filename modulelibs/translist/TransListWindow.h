@@ -63,6 +63,8 @@ protected:
     QStringList Row(int index) const override;
     int RowGroup(int index) const override;
     int RowTrend(int index) const override;
+    // The rises' and falls' styles paint rows only in the tendency colouring.
+    int RowGroupCount() const override { return ColoursTendency() ? 6 : 2; }
     bool ColoursColumns() const override
     {
         return StyleParams().GetParam(kStyleGroup, StyleTransactionList::ParamColouringMode) == kColumnsMode;

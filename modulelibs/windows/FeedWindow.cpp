@@ -112,15 +112,26 @@ bool FeedWindow::SetAsset(const Asset& asset)
 int FeedWindow::ContentWidth() const
 {
     // The columns share the width equally, so the widest text decides every column's width.
-    // Measured in the style's font, bold as the header is: it is the widest the texts get.
-    const QFontMetrics metrics(HeaderFont());
+    // Each text is measured in the font it is painted in.
     const QStringList header = Header();
     int widest = 0;
     for (const QString& text : header)
-        widest = std::max(widest, metrics.horizontalAdvance(text));
+        widest = std::max(widest, QFontMetrics(HeaderFont()).horizontalAdvance(text));
+    std::vector<std::optional<QFontMetrics>> groups;
+    const auto metrics = [&](int group) -> const QFontMetrics& {
+        if (group >= static_cast<int>(groups.size()))
+            groups.resize(group + 1);
+        if (!groups[group])
+            groups[group].emplace(RowFont(group));
+        return *groups[group];
+    };
+    const bool byColumns = ColoursColumns();
     for (int row = 0; row < RowCount(); ++row)
-        for (const QString& text : Row(row))
-            widest = std::max(widest, metrics.horizontalAdvance(text));
+    {
+        const QStringList cells = Row(row);
+        for (int column = 0; column < cells.size(); ++column)
+            widest = std::max(widest, metrics(byColumns ? column % 2 : RowGroup(row)).horizontalAdvance(cells[column]));
+    }
     const int columns = std::max<int>(1, static_cast<int>(header.size()));
     return columns * (widest + kCellPadding) + m_scroll->sizeHint().width();
 }
@@ -185,8 +196,9 @@ bool FeedWindow::LoadState(const Settings& node, const std::function<std::shared
 
 int FeedWindow::RowHeight() const
 {
-    const QFont font = Font(m_style.TextField(0), this->font());
-    return QFontMetrics(font).height() + 4;
+    // One height for the header and every row: the odd rows' font decides it, as the most rows
+    // show it, and the header's font fits in it.
+    return std::max(QFontMetrics(HeaderFont()).height(), QFontMetrics(RowFont(0)).height()) + 4;
 }
 
 int FeedWindow::VisibleRowCount() const
@@ -288,7 +300,7 @@ void FeedWindow::paintEvent(QPaintEvent*)
     for (int index = first; index < last; ++index)
     {
         const QRect rowRect(0, (index - first + 1) * rowHeight, area.width(), rowHeight);
-        const int trend = RowTrend(index);
+        const int trend = PaintedTrend(index);
         const int background = trend > 0   ? StyleTextField::ParamBkColorRise
                                : trend < 0 ? StyleTextField::ParamBkColorFall
                                            : StyleTextField::ParamBkColor;
@@ -326,11 +338,15 @@ int FeedWindow::ColumnWidth() const
 
 void FeedWindow::KeepColumnsReadable()
 {
-    // Each column keeps room for a wide letter and "…" in the header's font, the widest the texts
-    // get; narrower, a cell would show nothing at all. The font follows the style, so this runs
-    // with every pump.
+    // Each column keeps room for a wide letter and "…" in the widest of the header's and the
+    // rows' fonts; narrower, a cell would show nothing at all. The fonts follow the style, so
+    // this runs with every pump.
     const int columns = std::max<int>(1, static_cast<int>(Header().size()));
-    const int column = QFontMetrics(HeaderFont()).horizontalAdvance(QStringLiteral("W\u2026")) + 2 * kTextInset;
+    const QString least = QStringLiteral("W\u2026");
+    int text = QFontMetrics(HeaderFont()).horizontalAdvance(least);
+    for (int group = 0; group < RowGroupCount(); ++group)
+        text = std::max(text, QFontMetrics(RowFont(group)).horizontalAdvance(least));
+    const int column = text + 2 * kTextInset;
     setMinimumWidth(columns * column + m_scroll->sizeHint().width());
 }
 
@@ -341,9 +357,20 @@ QRect FeedWindow::TextRect(int column, int top, int columnWidth) const
 
 QFont FeedWindow::HeaderFont() const
 {
-    QFont bold = Font(m_style.TextField(0), font());
+    const GdiObject plain = StyleTextField::DefaultFont();
+    QFont bold = plain.Font() ? plain.Font()->ToQFont() : font();
     bold.setBold(true);
     return bold;
+}
+
+QFont FeedWindow::RowFont(int group) const
+{
+    return Font(m_style.TextField(group), font());
+}
+
+int FeedWindow::PaintedTrend(int index) const
+{
+    return ColoursChanges() ? RowTrend(index) : 0;
 }
 
 Qt::Alignment FeedWindow::CellAlignment(int column)
@@ -358,7 +385,7 @@ QString FeedWindow::ShownText(int row, int column) const
     const QStringList texts = row < 0 ? Header() : Row(row);
     if (column < 0 || column >= texts.size())
         return {};
-    const QFont font = row < 0 ? HeaderFont() : Font(m_style.TextField(ColoursColumns() ? column % 2 : RowGroup(row)), this->font());
+    const QFont font = row < 0 ? HeaderFont() : RowFont(ColoursColumns() ? column % 2 : RowGroup(row));
     return FittedText::Fit(QFontMetrics(font), texts[column], TextRect(column, 0, ColumnWidth()).width());
 }
 

@@ -127,6 +127,10 @@ protected:
     // +1 when the row's value rose at the last change, -1 when it fell: painted with the rise
     // or fall colours of its text field.
     virtual int RowTrend(int index) const { return 0; }
+    // False when the style keeps the rows that rose or fell in their plain colours.
+    virtual bool ColoursChanges() const { return true; }
+    // How many row groups the rows are painted in now (groups 0 to count - 1).
+    virtual int RowGroupCount() const { return 2; }
     virtual int SelectedRow() const { return -1; }
     // The style parameters of the grid lines (pen, horizontal and vertical switches); kinds
     // whose style has none draw no grid.
@@ -174,8 +178,12 @@ private:
     void KeepColumnsReadable();
     // Where a column's text goes in a row starting at top.
     QRect TextRect(int column, int top, int columnWidth) const;
-    // The header's font: the odd rows' font, bold.
+    // The header's font: the window's own, as its colours are, so that no command on a row
+    // group changes it; a new text field's font, bold.
     QFont HeaderFont() const;
+    QFont RowFont(int group) const;
+    // The row's trend as painted: none while the style keeps rows plain.
+    int PaintedTrend(int index) const;
     static Qt::Alignment CellAlignment(int column);
     // The row and column of the cell at a point; -1 where there is none.
     std::pair<int, int> CellAt(const QPoint& point) const;

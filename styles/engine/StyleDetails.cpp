@@ -17,7 +17,7 @@ const StyleParameterTable& DetailsParameters()
          StyleDefaults::Pen(LogPen::kStyleSolid, 1, Rgb(210, 210, 210))},
         {StyleDetails::ParamHorizontalGrid, QStringLiteral("HGridVisible"), StyleParameterKind::Flag, 1},
         {StyleDetails::ParamVerticalGrid, QStringLiteral("VGridVisible"), StyleParameterKind::Flag, 1},
-        {StyleDetails::ParamChoice, QStringLiteral("Choice"), StyleParameterKind::Value, 0},
+        {StyleDetails::ParamChoice, QStringLiteral("Choice"), StyleParameterKind::Value, 1},
     };
     return parameters;
 }
@@ -51,6 +51,7 @@ void StyleDetails::PaintPreview(QPainter& painter) const
     grid.cellStyle = [&](int row, int) { return row % 2 == 0 ? odd.get() : even.get(); };
     grid.horizontalLines = GetValue(ParamHorizontalGrid) != 0;
     grid.verticalLines = GetValue(ParamVerticalGrid) != 0;
+    grid.coloursChanges = GetValue(ParamChoice) != 0;
     grid.linePen = GetGdiObject(ParamGridPen);
     StylePreviewPainter::PaintGrid(painter, QRect(QPoint(0, 0), PreviewSourceSize()), grid);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The style of a details window: its grid lines, a two-way choice of the details library, and
-// the text-field styles of its odd and even rows.
+// The style of a details window: its grid lines, whether rows are coloured by their changes,
+// and the text-field styles of its odd and even rows.
 
 #include "styles/engine/ParameterTableStyle.h"
 
@@ -15,7 +15,7 @@ public:
         ParamGridPen = 0,  // GDI object: the grid lines' pen
         ParamHorizontalGrid = 3,
         ParamVerticalGrid = 4,
-        ParamChoice = 5,  // 1 or 0, the details library's choice
+        ParamChoice = 5,  // 1 colours the rows that rose or fell by their change, 0 keeps them plain
     };
     enum Relation : int
     {

@@ -17,7 +17,7 @@ const StyleParameterTable& OffersParameters()
          StyleDefaults::Pen(LogPen::kStyleSolid, 1, Rgb(210, 210, 210))},
         {StyleOffers::ParamHorizontalGrid, QStringLiteral("HGridVisible"), StyleParameterKind::Flag, 1},
         {StyleOffers::ParamVerticalGrid, QStringLiteral("VGridVisible"), StyleParameterKind::Flag, 1},
-        {StyleOffers::ParamChoice, QStringLiteral("Choice"), StyleParameterKind::Value, 0},
+        {StyleOffers::ParamChoice, QStringLiteral("Choice"), StyleParameterKind::Value, 1},
     };
     return parameters;
 }
@@ -68,6 +68,7 @@ void StyleOffers::PaintPreview(QPainter& painter) const
     };
     grid.horizontalLines = GetValue(ParamHorizontalGrid) != 0;
     grid.verticalLines = GetValue(ParamVerticalGrid) != 0;
+    grid.coloursChanges = GetValue(ParamChoice) != 0;
     grid.linePen = GetGdiObject(ParamGridPen);
     StylePreviewPainter::PaintGrid(painter, QRect(QPoint(0, 0), PreviewSourceSize()), grid);
 }

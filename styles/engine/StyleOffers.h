@@ -1,6 +1,6 @@
 #pragma once
-// The style of an offers (order book) window: its grid lines, a two-way choice of the offers
-// library, and the text-field styles of its odd rows, even rows and price row.
+// The style of an offers (order book) window: its grid lines, whether rows are coloured by
+// their changes, and the text-field styles of its odd rows, even rows and price row.
 
 #include "styles/engine/ParameterTableStyle.h"
 
@@ -15,7 +15,7 @@ public:
         ParamGridPen = 0,  // GDI object: the grid lines' pen
         ParamHorizontalGrid = 4,
         ParamVerticalGrid = 5,
-        ParamChoice = 6,  // 1 or 0, the offers library's choice
+        ParamChoice = 6,  // 1 colours the rows that rose or fell by their change, 0 keeps them plain
     };
     enum Relation : int
     {

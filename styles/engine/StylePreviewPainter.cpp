@@ -74,9 +74,9 @@ void StylePreviewPainter::PaintGrid(QPainter& painter, const QRect& area, const 
                              QPoint(columnLeft(column + 1) - 1, rowTop(row + 1) - 1));
             const QString& text = grid.rows[row][column];
             CellState state = CellState::Normal;
-            if (text.startsWith(QLatin1Char('+')))
+            if (grid.coloursChanges && text.startsWith(QLatin1Char('+')))
                 state = CellState::Rise;
-            else if (text.startsWith(QLatin1Char('-')))
+            else if (grid.coloursChanges && text.startsWith(QLatin1Char('-')))
                 state = CellState::Fall;
             PaintCell(painter, cell, *style, text, state);
         }

@@ -34,6 +34,8 @@ public:
         // The text-field style of a cell (row, column); no style: the cell is not drawn. A text
         // beginning with "+" shows the style's rise colours, one beginning with "-" its fall colours.
         std::function<const StyleBase*(int row, int column)> cellStyle;
+        // False: every cell keeps its plain colours, as rows drawn without colouring by changes.
+        bool coloursChanges = true;
         bool horizontalLines = true;
         bool verticalLines = true;
         GdiObject linePen;

@@ -41,6 +41,14 @@ std::shared_ptr<StyleTextField> StyleTextField::CreateInstance()
     return std::make_shared<StyleTextField>();
 }
 
+GdiObject StyleTextField::DefaultFont()
+{
+    for (const StyleParameterDef& parameter : TextFieldParameters())
+        if (parameter.id == ParamFont)
+            return parameter.defaultObject;
+    return {};
+}
+
 void StyleTextField::PaintPreview(QPainter& painter) const
 {
     const int rowHeight = PreviewSourceSize().height() / 3;

@@ -35,6 +35,8 @@ public:
     StyleTextField();
 
     static std::shared_ptr<StyleTextField> CreateInstance();
+    // The font a new text-field style has.
+    static GdiObject DefaultFont();
 
     QString GetTypeName() const override { return TypeName; }
     StyleType GetType() const override { return Type; }

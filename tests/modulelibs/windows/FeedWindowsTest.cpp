@@ -185,10 +185,10 @@ TEST_F(FeedWindowsTest, WindowsDrawTheGridLinesTheirStyleSwitchesOn)
     }
 }
 
-// Stacked, the offers stand on either side of the last price, drawn in the price row's own
-// colours, and in its rise or fall colours when the price rose or fell at the last change;
-// side by side no row holds the price.
-TEST_F(FeedWindowsTest, StackedOffersShowTheLastPriceBetweenAsksAndBidsInThePriceRowsStyle)
+// The offers show the last price in every layout, drawn in the price row's own colours, and in
+// its rise or fall colours when the price rose or fell at the last change: side by side above
+// the best bid and ask, stacked between the asks above and the bids below.
+TEST_F(FeedWindowsTest, OffersShowTheLastPriceInThePriceRowsStyleInEveryLayout)
 {
     const Asset asset = m_provider.GetAllAssets().at(1);
     ASSERT_TRUE(Offers()->ShowNewOffersDlg(m_view.get(), &asset, 0));
@@ -212,56 +212,69 @@ TEST_F(FeedWindowsTest, StackedOffersShowTheLastPriceBetweenAsksAndBidsInThePric
     };
     m_provider.Step(200);
     window->Pump();
-    EXPECT_EQ(window->PriceRow(), -1);
-    EXPECT_EQ(linesOf(plain), 0);
-
-    Offers()->ToggleActiveOffersView();
-    window->Pump();
-    const int priceRow = window->PriceRow();
-    ASSERT_EQ(priceRow, int(window->Book().asks.size()));
-    EXPECT_EQ(window->ShownText(priceRow - 1, 0), QStringLiteral("Sprzedaż"));
-    EXPECT_EQ(window->ShownText(priceRow, 0), QStringLiteral("Kurs"));
-    EXPECT_EQ(window->ShownText(priceRow + 1, 0), QStringLiteral("Kupno"));
-    // The best ask above it, the best bid below it: the book's rows are all still there.
-    EXPECT_EQ(window->ShownText(priceRow - 1, 3), QString::number(window->Book().asks.front().price, 'f', 2));
-    EXPECT_EQ(window->ShownText(priceRow + 1, 3), QString::number(window->Book().bids.front().price, 'f', 2));
-    const QString first = window->ShownText(priceRow, 3);
-    EXPECT_FALSE(first.isEmpty());
-    const int rowLines = linesOf(plain);
-    EXPECT_GT(rowLines, 8) << "one row of the price row's background";
-    EXPECT_LT(rowLines, 40);
-
-    // Until the price moves: then the row shows the rise or the fall, and only it.
-    QString price = first;
-    for (int step = 0; step < 600 && price == first; ++step)
+    for (const bool stacked : {false, true})
     {
-        m_provider.Step(1);
-        window->Pump();
-        price = window->ShownText(window->PriceRow(), 3);
-    }
-    ASSERT_NE(price, first);
-    const bool rose = price.toDouble() > first.toDouble();
-    EXPECT_EQ(linesOf(rose ? rise : fall), rowLines);
-    EXPECT_EQ(linesOf(rose ? fall : rise), 0);
-    EXPECT_EQ(linesOf(plain), 0);
-    // A trade at the same price (the book moved, the price did not): plain again.
-    bool same = false;
-    for (int step = 0; step < 600 && !same; ++step)
-    {
-        const OrderBook book = window->Book();
-        const QString before = window->ShownText(window->PriceRow(), 3);
-        m_provider.Step(1);
-        window->Pump();
-        same = !(window->Book() == book) && window->ShownText(window->PriceRow(), 3) == before;
-    }
-    ASSERT_TRUE(same);
-    EXPECT_EQ(linesOf(plain), rowLines);
-    EXPECT_EQ(linesOf(rise) + linesOf(fall), 0);
+        SCOPED_TRACE(stacked ? "stacked" : "side by side");
+        if (stacked)
+        {
+            Offers()->ToggleActiveOffersView();
+            window->Pump();
+        }
+        ASSERT_EQ(window->IsStacked(), stacked);
+        const int priceRow = window->PriceRow();
+        const int priceColumn = stacked ? 3 : 2;
+        const OrderBook& book = window->Book();
+        EXPECT_EQ(window->ShownText(priceRow, 0), QStringLiteral("Kurs"));
+        if (stacked)
+        {
+            ASSERT_EQ(priceRow, int(book.asks.size()));
+            EXPECT_EQ(window->ShownText(priceRow - 1, 0), QStringLiteral("Sprzedaż"));
+            EXPECT_EQ(window->ShownText(priceRow + 1, 0), QStringLiteral("Kupno"));
+            // The best ask above it, the best bid below it: the book's rows are all still there.
+            EXPECT_EQ(window->ShownText(priceRow - 1, 3), QString::number(book.asks.front().price, 'f', 2));
+            EXPECT_EQ(window->ShownText(priceRow + 1, 3), QString::number(book.bids.front().price, 'f', 2));
+        }
+        else
+        {
+            ASSERT_EQ(priceRow, 0);
+            EXPECT_EQ(window->ShownText(1, 2), QString::number(book.bids.front().price, 'f', 2));
+            EXPECT_EQ(window->ShownText(1, 3), QString::number(book.asks.front().price, 'f', 2));
+        }
+        const QString first = window->ShownText(priceRow, priceColumn);
+        EXPECT_FALSE(first.isEmpty());
+        // The price whole, not cut short.
+        EXPECT_FALSE(first.endsWith(QChar(0x2026)));
+        const int rowLines = linesOf(plain) + linesOf(rise) + linesOf(fall);
+        EXPECT_GT(rowLines, 8) << "one row of the price row's background";
+        EXPECT_LT(rowLines, 40);
 
-    Offers()->ToggleActiveOffersView();
-    window->update();
-    EXPECT_EQ(window->PriceRow(), -1);
-    EXPECT_EQ(linesOf(rise) + linesOf(fall), 0);
+        // Until the price moves: then the row shows the rise or the fall, and only it.
+        QString price = first;
+        for (int step = 0; step < 600 && price == first; ++step)
+        {
+            m_provider.Step(1);
+            window->Pump();
+            price = window->ShownText(window->PriceRow(), priceColumn);
+        }
+        ASSERT_NE(price, first);
+        const bool rose = price.toDouble() > first.toDouble();
+        EXPECT_EQ(linesOf(rose ? rise : fall), rowLines);
+        EXPECT_EQ(linesOf(rose ? fall : rise), 0);
+        EXPECT_EQ(linesOf(plain), 0);
+        // A trade at the same price (the book moved, the price did not): plain again.
+        bool same = false;
+        for (int step = 0; step < 600 && !same; ++step)
+        {
+            const OrderBook before = window->Book();
+            const QString shown = window->ShownText(window->PriceRow(), priceColumn);
+            m_provider.Step(1);
+            window->Pump();
+            same = !(window->Book() == before) && window->ShownText(window->PriceRow(), priceColumn) == shown;
+        }
+        ASSERT_TRUE(same);
+        EXPECT_EQ(linesOf(plain), rowLines);
+        EXPECT_EQ(linesOf(rise) + linesOf(fall), 0);
+    }
     window->close();
 }
 
