@@ -217,8 +217,8 @@ bool AlertModule::RemoveIncompleteAlert(std::uint32_t alertId)
 }
 
 const QString AlertModule::kIncompleteRemovedHeading = QStringLiteral(
-    "Usunięto alerty, których argumentu nie podaje już żadne okno ani moduł (tak jest z serią wykresu: jest "
-    "argumentem alertu tylko dopóki jej wykres jest otwarty, do zamknięcia programu):");
+    "Usunięto alerty, których argumentu nie podaje już żadne okno ani moduł (seria wykresu jest argumentem alertu "
+    "tylko do zamknięcia wykresu lub programu):");
 
 void AlertModule::RemoveIncompleteAlertAndLog(std::uint32_t alertId, const AlertExprArgDesc& missing)
 {

@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -99,7 +100,7 @@ void AlertDefinitionDlg::Show()
 {
     show();
     // Where it was last, unless that no longer fits (a smaller main window, another screen).
-    WorkAreaFit::Place(*this, QRect(geometry().topLeft(), QSize(width(), NaturalHeight())));
+    FitInWorkArea();
     raise();
     m_shown = true;
     qApp->installEventFilter(this);
@@ -280,7 +281,17 @@ void AlertDefinitionDlg::OnReportHeightChanged(int)
 {
     // From the report's whole height rather than by the change: a dialog the area cut short
     // would otherwise keep growing past what it needs.
-    WorkAreaFit::Place(*this, QRect(geometry().topLeft(), QSize(width(), NaturalHeight())));
+    FitInWorkArea();
+}
+
+void AlertDefinitionDlg::FitInWorkArea()
+{
+    // A report that scrolls keeps its width beside the scroll bar, which the dialog makes room for.
+    const bool scrolls = NaturalHeight() > WorkAreaFit::TallestClient(*this);
+    const int scrollRoom = scrolls ? m_reportScroll->verticalScrollBar()->sizeHint().width() : 0;
+    const int width = this->width() - m_scrollRoom + scrollRoom;
+    m_scrollRoom = scrollRoom;
+    WorkAreaFit::Place(*this, QRect(geometry().topLeft(), QSize(width, NaturalHeight())));
 }
 
 int AlertDefinitionDlg::NaturalHeight() const

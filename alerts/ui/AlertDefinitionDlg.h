@@ -101,6 +101,8 @@ protected:
 
 private:
     bool AreArgumentSourcesAvailable();
+    // Its place and height in the main window's work area for the report it holds now.
+    void FitInWorkArea();
     void WriteToAlert();
     void SelectAssociatedArgument();
 
@@ -116,6 +118,8 @@ private:
     AlertDefinitionReportControl* m_report = nullptr;
     QScrollArea* m_reportScroll = nullptr;
     QHBoxLayout* m_buttons = nullptr;
+    // The width added beside a report that scrolls.
+    int m_scrollRoom = 0;
     DirectAlertPanelDlg* m_buyPanel = nullptr;
     DirectAlertPanelDlg* m_sellPanel = nullptr;
     AlertPropertiesDlg* m_propertiesPanel = nullptr;

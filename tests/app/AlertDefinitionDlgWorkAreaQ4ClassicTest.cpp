@@ -115,18 +115,20 @@ TEST_F(AlertDefinitionDlgWorkAreaQ4ClassicTest, RowsAddedToADialogLowInThePanelK
             QCoreApplication::processEvents();
             ASSERT_EQ(dialog->BuyPanel().Report().RowCount(), rows + 1);
             EXPECT_EQ(OutsideTheView(*dialog), "");
-            EXPECT_EQ(dialog->x(), left);
             if (dialog->NaturalHeight() <= tallest)
             {
                 // Moved up just enough: the frame ends at the view's bottom.
+                EXPECT_EQ(dialog->x(), left);
                 EXPECT_EQ(dialog->height(), dialog->NaturalHeight());
                 EXPECT_EQ(dialog->geometry().bottom() + frame.bottom(), view.rect().bottom());
                 EXPECT_FALSE(dialog->ReportScroll().verticalScrollBar()->isVisible());
             }
             else
             {
-                // Taller than the view: it fills it, and the report scrolls inside.
+                // Taller than the view: it fills it, and the report scrolls inside, as wide as
+                // before beside the scroll bar.
                 EXPECT_EQ(dialog->height(), tallest);
+                EXPECT_GE(dialog->ReportScroll().viewport()->width(), dialog->Report()->minimumSizeHint().width());
                 EXPECT_TRUE(dialog->ReportScroll().verticalScrollBar()->isVisible());
                 EXPECT_GT(dialog->ReportScroll().verticalScrollBar()->maximum(), 0);
             }
