@@ -20,8 +20,6 @@
 #include "ribbon/RibbonsFactory.h"
 #include "workspace/ui/PulpitFrame.h"
 
-#include <algorithm>
-
 namespace
 {
 QString ProductName()
@@ -143,8 +141,7 @@ bool AlertModuleEx::OpenAlertDefinitionDlg(const std::shared_ptr<BLAlert>& alert
     else if (m_definitionDlg->parentWidget() != parent)
         m_definitionDlg->setParent(parent);
     m_definitionDlg->SetAlert(alert);
-    // At the panel's right edge, clear of the windows on its left that the user drags operands from.
-    m_definitionDlg->move(std::max(0, parent->width() - m_definitionDlg->width() - 20), 20);
+    // It opens where it was last; its panel places it the first time, at a free spot.
     m_definitionDlg->Show();
     return true;
 }

@@ -11,6 +11,7 @@
 #include "platform/base/AtomicFile.h"
 #include "platform/base/Log.h"
 #include "platform/base/SafeAutoLock.h"
+#include "platform/base/UnreadFiles.h"
 #include "platform/modules/GeneratedAlertInfo.h"
 #include "platform/settings/Q5Settings.h"
 #include "platform/settings/Settings.h"
@@ -215,11 +216,24 @@ bool AlertModule::RemoveIncompleteAlert(std::uint32_t alertId)
     return RemoveAlertById(alertId);
 }
 
-void AlertModule::RemoveIncompleteAlertAndLog(std::uint32_t alertId)
+const QString AlertModule::kIncompleteRemovedHeading = QStringLiteral(
+    "Usunięto alerty, których argumentu nie podaje już żadne okno ani moduł (seria wykresu jest argumentem alertu "
+    "tylko do zamknięcia wykresu lub programu):");
+
+void AlertModule::RemoveIncompleteAlertAndLog(std::uint32_t alertId, const AlertExprArgDesc& missing)
 {
     const QString name = GetAlertName(alertId);
-    RemoveIncompleteAlert(alertId);
+    if (!RemoveIncompleteAlert(alertId))
+        return;
     m_alertLog.AddLog(AlertLog::eIncompleteRemoved, QStringLiteral(" - %1").arg(name));
+    QString argument = QStringLiteral("\"%1\"").arg(missing.GetArgumentName());
+    if (!missing.GetInstrument().isEmpty())
+        argument += QStringLiteral(" (%1)").arg(missing.GetInstrument());
+    Log::WriteWarning(QStringLiteral("Moduł alertów: usunięto alert \"%1\": jego argument %2 nie ma już źródła.")
+                          .arg(name, argument),
+                      ModuleName(), QStringLiteral("AlertModule::RemoveIncompleteAlertAndLog"), __LINE__);
+    UnreadFiles::ReportLeftOut(kIncompleteRemovedHeading,
+                               QStringLiteral("\"%1\": argument %2 nie ma już źródła").arg(name, argument));
 }
 
 void AlertModule::RemoveAllAlerts()

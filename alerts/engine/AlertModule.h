@@ -115,8 +115,11 @@ public:
     // both grids; false when none.
     bool RemoveAlert(const QString& name);
     bool RemoveIncompleteAlert(std::uint32_t alertId);
-    // Removes an alert whose argument sources are gone and writes it to the alert log.
-    void RemoveIncompleteAlertAndLog(std::uint32_t alertId);
+    // Removes an alert whose argument has no source any more (missing) and writes it to the
+    // alert log and the program's log; the user is told with whatever is being opened.
+    void RemoveIncompleteAlertAndLog(std::uint32_t alertId, const AlertExprArgDesc& missing);
+    // The heading under which the alerts removed so are told.
+    static const QString kIncompleteRemovedHeading;
     void RemoveAllAlerts();
     void ClearAlertsHistory();
     // Returns once every alert generated before the call has been announced: its history row

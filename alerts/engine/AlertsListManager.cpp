@@ -717,16 +717,18 @@ bool AlertsListManager::RemoveIncompleteAlerts()
     bool complete = true;
     for (const auto& [id, alert] : alerts)
     {
-        bool hasSources = true;
+        AlertExprArgDesc missing;
         {
             // Checked under the lock (the worker may release the alert's arguments meanwhile)
             // and removed after it: the windows take their own locks before this one.
             const SafeAutoLock lock(m_lock, "AlertsListManager::RemoveIncompleteAlerts", kFile);
-            hasSources = alert->SellSide().HasArgumentSources() && alert->BuySide().HasArgumentSources();
+            missing = alert->SellSide().ArgumentWithoutSource();
+            if (!missing.IsValid())
+                missing = alert->BuySide().ArgumentWithoutSource();
         }
-        if (!hasSources)
+        if (missing.IsValid())
         {
-            m_module.RemoveIncompleteAlertAndLog(id);
+            m_module.RemoveIncompleteAlertAndLog(id, missing);
             complete = false;
         }
     }

@@ -178,8 +178,18 @@ void BLDirectAlert::TakeTestState(const BLDirectAlert& other)
 
 bool BLDirectAlert::HasArgumentSources() const
 {
-    return std::all_of(m_expressions.begin(), m_expressions.end(),
-                       [](const SimpleExpr& expression) { return expression.HasArgumentSources(); });
+    return !ArgumentWithoutSource().IsValid();
+}
+
+AlertExprArgDesc BLDirectAlert::ArgumentWithoutSource() const
+{
+    for (const SimpleExpr& expression : m_expressions)
+    {
+        AlertExprArgDesc missing = expression.ArgumentWithoutSource();
+        if (missing.IsValid())
+            return missing;
+    }
+    return {};
 }
 
 void BLDirectAlert::TakeArgumentValues(std::vector<double>& values) const

@@ -82,6 +82,8 @@ public:
     bool HasAllArgumentSources();
     // The same check alone.
     bool HasArgumentSources() const;
+    // The first argument of the side whose source no longer offers it; none when every one has.
+    AlertExprArgDesc ArgumentWithoutSource() const;
     // Appends the values of the operands that hold arguments, in VisitArgumentOperands' order.
     void TakeArgumentValues(std::vector<double>& values) const;
     // Calls visit(expression, hand) for every operand that holds an argument, comparison by

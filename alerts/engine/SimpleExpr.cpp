@@ -171,14 +171,19 @@ void SimpleExpr::UpdateRequestId(std::uint32_t baseSourceId, std::uint32_t newSo
 
 bool SimpleExpr::HasArgumentSources() const
 {
+    return !ArgumentWithoutSource().IsValid();
+}
+
+AlertExprArgDesc SimpleExpr::ArgumentWithoutSource() const
+{
     for (const OperandData* operand : {&m_left, &m_right})
     {
         const AlertExprArgDesc& argument = operand->argument.IsValid() ? operand->argument : Refused(*operand);
         if (argument.IsValid() && !argument.GetArgumentName().isEmpty()
             && !m_module->IsArgumentSourceAvailable(argument))
-            return false;
+            return argument;
     }
-    return true;
+    return {};
 }
 
 void SimpleExpr::RenewArgumentUses()
@@ -218,10 +223,11 @@ void SimpleExpr::TakeUpdatedFlags(const SimpleExpr& other)
 
 bool SimpleExpr::CheckArgumentSources()
 {
-    if (HasArgumentSources())
+    const AlertExprArgDesc missing = ArgumentWithoutSource();
+    if (!missing.IsValid())
         return true;
     // Removed once: the alert's other operands are not checked any more.
-    m_module->RemoveIncompleteAlertAndLog(static_cast<std::uint32_t>(m_alertId));
+    m_module->RemoveIncompleteAlertAndLog(static_cast<std::uint32_t>(m_alertId), missing);
     return false;
 }
 

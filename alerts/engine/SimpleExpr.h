@@ -88,6 +88,9 @@ public:
     bool CheckArgumentSources();
     // The same check alone.
     bool HasArgumentSources() const;
+    // The first argument whose source no longer offers it (or refused it); none when every one
+    // has its source.
+    AlertExprArgDesc ArgumentWithoutSource() const;
     // Binds again an argument whose use was taken on a registry entry that has gone since
     // (the registry was emptied while this comparison was held outside the list).
     void RenewArgumentUses();

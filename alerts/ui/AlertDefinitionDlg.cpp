@@ -11,6 +11,7 @@
 #include "alerts/ui/AssociatedAlertComboBox.h"
 #include "alerts/ui/DirectAlertPanelDlg.h"
 #include "platform/base/SafeAutoLock.h"
+#include "platform/modules/WorkAreaFit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -18,6 +19,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -46,22 +49,28 @@ AlertDefinitionDlg::AlertDefinitionDlg(AlertModule& module, QWidget* parent)
     m_cancelButton = new QPushButton(QStringLiteral("Anuluj"), this);
     m_cancelButton->setObjectName(QStringLiteral("cancel"));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_okButton);
-    buttons->addWidget(m_cancelButton);
+    // The report scrolls only where the work area is too low for the whole of it.
+    m_reportScroll = new QScrollArea(this);
+    m_reportScroll->setObjectName(QStringLiteral("alertDefinitionReportScroll"));
+    m_reportScroll->setFrameShape(QFrame::NoFrame);
+    m_reportScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_reportScroll->setWidgetResizable(true);
+    m_reportScroll->setWidget(m_report);
+    m_buttons = new QHBoxLayout;
+    m_buttons->addStretch(1);
+    m_buttons->addWidget(m_okButton);
+    m_buttons->addWidget(m_cancelButton);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(4);
-    layout->addWidget(m_report);
-    layout->addLayout(buttons);
-    layout->addStretch(1);
+    layout->addWidget(m_reportScroll, 1);
+    layout->addLayout(m_buttons);
 
     connect(m_okButton, &QPushButton::clicked, this, [this] { OnOK(); });
     connect(m_cancelButton, &QPushButton::clicked, this, &AlertDefinitionDlg::OnCancel);
     connect(m_report, &AlertDefinitionReportControl::heightChanged, this, &AlertDefinitionDlg::OnReportHeightChanged);
     m_report->Setup(m_propertiesPanel, m_buyPanel, m_sellPanel);
-    resize(std::max(sizeHint().width(), 640), sizeHint().height());
+    resize(std::max(sizeHint().width(), 640), NaturalHeight());
     hide();
 }
 
@@ -90,6 +99,8 @@ void AlertDefinitionDlg::SetAlert(const std::shared_ptr<BLAlert>& alert)
 void AlertDefinitionDlg::Show()
 {
     show();
+    // Where it was last, unless that no longer fits (a smaller main window, another screen).
+    FitInWorkArea();
     raise();
     m_shown = true;
     qApp->installEventFilter(this);
@@ -266,9 +277,27 @@ void AlertDefinitionDlg::OnDeactivateArgUsage()
     }
 }
 
-void AlertDefinitionDlg::OnReportHeightChanged(int delta)
+void AlertDefinitionDlg::OnReportHeightChanged(int)
 {
-    resize(width(), height() + delta);
+    // From the report's whole height rather than by the change: a dialog the area cut short
+    // would otherwise keep growing past what it needs.
+    FitInWorkArea();
+}
+
+void AlertDefinitionDlg::FitInWorkArea()
+{
+    // A report that scrolls keeps its width beside the scroll bar, which the dialog makes room for.
+    const bool scrolls = NaturalHeight() > WorkAreaFit::TallestClient(*this);
+    const int scrollRoom = scrolls ? m_reportScroll->verticalScrollBar()->sizeHint().width() : 0;
+    const int width = this->width() - m_scrollRoom + scrollRoom;
+    m_scrollRoom = scrollRoom;
+    WorkAreaFit::Place(*this, QRect(geometry().topLeft(), QSize(width, NaturalHeight())));
+}
+
+int AlertDefinitionDlg::NaturalHeight() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    return margins.top() + m_report->height() + layout()->spacing() + m_buttons->sizeHint().height() + margins.bottom();
 }
 
 bool AlertDefinitionDlg::AreArgumentSourcesAvailable()

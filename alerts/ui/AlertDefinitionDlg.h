@@ -24,7 +24,9 @@ class AlertNameValidator;
 class AlertPropertiesDlg;
 class BLAlert;
 class DirectAlertPanelDlg;
+class QHBoxLayout;
 class QPushButton;
+class QScrollArea;
 
 class AlertDefinitionDlg : public ModuleWndBase
 {
@@ -70,7 +72,12 @@ public:
     void OnCancel();
     // One argument of the pending queue.
     void OnDeactivateArgUsage();
+    // The dialog takes the height its report needs, keeping its width and place, its whole frame
+    // and its buttons staying in the main window's work area (the report scrolls when the area
+    // is too low for it).
     void OnReportHeightChanged(int delta);
+    // The height the dialog needs to show its whole report.
+    int NaturalHeight() const;
 
     const std::deque<AssociatedArgumentEntry>& Candidates() const { return m_candidates; }
     const AlertExprArgDesc& AssociatedArgument() const { return m_associatedArgument; }
@@ -79,6 +86,7 @@ public:
     std::size_t PendingDestroyedCount() const;
 
     AlertDefinitionReportControl* Report() { return m_report; }
+    QScrollArea& ReportScroll() { return *m_reportScroll; }
     DirectAlertPanelDlg& BuyPanel() { return *m_buyPanel; }
     DirectAlertPanelDlg& SellPanel() { return *m_sellPanel; }
     AlertPropertiesDlg& PropertiesPanel() { return *m_propertiesPanel; }
@@ -93,6 +101,8 @@ protected:
 
 private:
     bool AreArgumentSourcesAvailable();
+    // Its place and height in the main window's work area for the report it holds now.
+    void FitInWorkArea();
     void WriteToAlert();
     void SelectAssociatedArgument();
 
@@ -106,6 +116,10 @@ private:
     std::shared_ptr<BLAlert> m_alert;
     std::unique_ptr<AlertNameValidator> m_nameValidator;
     AlertDefinitionReportControl* m_report = nullptr;
+    QScrollArea* m_reportScroll = nullptr;
+    QHBoxLayout* m_buttons = nullptr;
+    // The width added beside a report that scrolls.
+    int m_scrollRoom = 0;
     DirectAlertPanelDlg* m_buyPanel = nullptr;
     DirectAlertPanelDlg* m_sellPanel = nullptr;
     AlertPropertiesDlg* m_propertiesPanel = nullptr;

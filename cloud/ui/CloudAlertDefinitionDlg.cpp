@@ -9,6 +9,7 @@
 #include "cloud/ui/CloudAlertPropSubDlg.h"
 #include "core/mediator/QuickAddInstrumentDlg.h"
 #include "platform/modules/Asset.h"
+#include "platform/modules/WorkAreaFit.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -178,7 +179,12 @@ void CloudAlertDefinitionDlg::OnSideStateChanged()
 void CloudAlertDefinitionDlg::Fit()
 {
     Layout();
-    resize(width(), m_properties->geometry().bottom() + 1 + kBelowProperties);
+    WorkAreaFit::Place(*this, QRect(geometry().topLeft(), QSize(width(), NaturalHeight())));
+}
+
+int CloudAlertDefinitionDlg::NaturalHeight() const
+{
+    return m_properties->geometry().bottom() + 1 + kBelowProperties;
 }
 
 int CloudAlertDefinitionDlg::SeriesPrecision(int seriesId) const

@@ -78,8 +78,11 @@ public:
     // The quick-add popup chose an instrument for this window.
     void OnQuickAddAssetChosen();
     void OnSideStateChanged();
-    // The height follows the bands; left, top and width stay.
+    // The height follows the bands; left, top and width stay while the whole frame, with "OK"
+    // and "Anuluj", lies in the main window's work area, else it moves up just enough.
     virtual void Fit();
+    // The height the bands need.
+    int NaturalHeight() const;
     int SeriesPrecision(int seriesId) const;
 
     const QFont& BoldFont() const { return m_boldFont; }

@@ -23,6 +23,8 @@ void CloudAlertDefinitionDlgHolder::ShowDefinitionDlg(bool show, const std::shar
     // The user asked for the dialog: it takes the keys, not the window he asked from.
     if (show)
     {
+        // A window of its own learns its window manager's frame only once shown.
+        m_dialog->Fit();
         m_dialog->raise();
         m_dialog->activateWindow();
     }

@@ -1,8 +1,9 @@
 #pragma once
 // Holds the one cloud alert definition dialog for the cloud alert manager: makes it on its first
 // showing with the main frame as parent, places it 20 pixels right of and below its own place
-// or, after it was closed once, where it was last, loads the alert, fits and shows or hides it,
-// and forgets it when it closes. Main thread only.
+// or, after it was closed once, where it was last (moved into the main window's work area when
+// that place no longer fits), loads the alert, fits and shows or hides it, and forgets it when
+// it closes. Main thread only.
 
 #include "cloud/engine/ICloudAlertDefinitionDlgHost.h"
 #include "cloud/ui/CloudAlertDefinitionDlg.h"

@@ -155,13 +155,15 @@ bool Quorvanta4App::InitInstance()
     return false;
 }
 
-void Quorvanta4App::TellProblemsAtStart(const QStringList& unreadLines, const QString& whyNotWritable)
+void Quorvanta4App::TellProblemsAtStart(const QStringList& unreadLines, const QStringList& leftOut,
+                                        const QString& whyNotWritable)
 {
     QStringList parts;
     if (!unreadLines.isEmpty())
         parts << QStringLiteral("Przy uruchomieniu programu nie udało się w całości odczytać tych plików; przy każdym "
                                 "napisano, co program zrobił zamiast tego:\n%1")
                      .arg(unreadLines.join(QLatin1Char('\n')));
+    parts << leftOut;
     if (!whyNotWritable.isEmpty())
         parts << QStringLiteral("Program nie może zapisywać w swoim katalogu danych: %1.\nDopóki tak jest, nie zostanie "
                                 "zachowane nic z tej sesji: ustawienia, style, alerty i ich historia ani okna, które "
@@ -238,7 +240,7 @@ bool Quorvanta4App::StartUp()
         // The start's message tells the log's loss with the rest.
         m_logFileLostTold = true;
     }
-    TellProblemsAtStart(unread.Take(), whyNotWritable);
+    TellProblemsAtStart(unread.Take(), unread.TakeLeftOut(), whyNotWritable);
     // Told where it does not stop the start: the log itself is on standard error now.
     if (!Log::IsOpen())
         TellLogFileLost(QDir(AppPaths::AppDataFolder()).filePath(Log::LogFileName()));

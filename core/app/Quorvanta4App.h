@@ -92,9 +92,10 @@ public:
 private:
     // The start's steps after the single-instance check; false stops the start.
     bool StartUp();
-    // Shows one message once the loop runs, with the files the start could not read and why the
-    // data folder takes no writes; nothing when neither happened.
-    void TellProblemsAtStart(const QStringList& unreadLines, const QString& whyNotWritable);
+    // Shows one message once the loop runs, with the files the start could not read, what of the
+    // user's it left out (paragraphs of UnreadFiles::Scope::TakeLeftOut) and why the data folder
+    // takes no writes; nothing when none happened.
+    void TellProblemsAtStart(const QStringList& unreadLines, const QStringList& leftOut, const QString& whyNotWritable);
     void LoadAppIcon();
     void StopPluginsAfterFailedStart();
     // Ends the main frame; after a full start its closing runs when its window is still open.

@@ -4,7 +4,10 @@
 #include "platform/base/SafeCriticalSection.h"
 
 #include <QDir>
+#include <QHash>
 #include <QSet>
+
+#include <utility>
 
 namespace
 {
@@ -15,6 +18,17 @@ struct Collected
     int depth = 0;
     QStringList lines;
     QSet<QString> files;
+    // The headings in the order first reported, each with its lines.
+    QStringList headings;
+    QHash<QString, QStringList> leftOut;
+
+    void Clear()
+    {
+        lines.clear();
+        files.clear();
+        headings.clear();
+        leftOut.clear();
+    }
 };
 
 Collected& State()
@@ -30,10 +44,7 @@ UnreadFiles::Scope::Scope()
     SafeAutoLock lock(state.lock, "UnreadFiles::Scope::Scope", "UnreadFiles");
     m_outermost = state.depth++ == 0;
     if (m_outermost)
-    {
-        state.lines.clear();
-        state.files.clear();
-    }
+        state.Clear();
 }
 
 UnreadFiles::Scope::~Scope()
@@ -42,10 +53,7 @@ UnreadFiles::Scope::~Scope()
     SafeAutoLock lock(state.lock, "UnreadFiles::Scope::~Scope", "UnreadFiles");
     --state.depth;
     if (m_outermost)
-    {
-        state.lines.clear();
-        state.files.clear();
-    }
+        state.Clear();
 }
 
 QStringList UnreadFiles::Scope::Take()
@@ -57,6 +65,34 @@ QStringList UnreadFiles::Scope::Take()
     QStringList lines;
     lines.swap(state.lines);
     return lines;
+}
+
+QStringList UnreadFiles::Scope::TakeLeftOut()
+{
+    if (!m_outermost)
+        return {};
+    Collected& state = State();
+    SafeAutoLock lock(state.lock, "UnreadFiles::Scope::TakeLeftOut", "UnreadFiles");
+    QStringList paragraphs;
+    for (const QString& heading : std::as_const(state.headings))
+        paragraphs << heading + QLatin1Char('\n') + state.leftOut.value(heading).join(QLatin1Char('\n'));
+    state.headings.clear();
+    state.leftOut.clear();
+    return paragraphs;
+}
+
+void UnreadFiles::ReportLeftOut(const QString& heading, const QString& line)
+{
+    Collected& state = State();
+    SafeAutoLock lock(state.lock, "UnreadFiles::ReportLeftOut", "UnreadFiles");
+    if (state.depth == 0)
+        return;
+    const QString item = QStringLiteral("- ") + line;
+    QStringList& lines = state.leftOut[heading];
+    if (lines.isEmpty())
+        state.headings << heading;
+    if (!lines.contains(item))
+        lines << item;
 }
 
 void UnreadFiles::Report(const QString& file, const QString& outcome)

@@ -175,12 +175,15 @@ void DesktopSession::PutInPlace(const QString& path, const Settings& consumers, 
 void DesktopSession::TellUnread(UnreadFiles::Scope& unread, const QString& path)
 {
     const QStringList lines = unread.Take();
-    if (lines.isEmpty())
-        return;
+    QStringList parts;
     // Told once, when the desktop opens; each line says what became of its file.
-    m_host.ShowLoadProblem(QStringLiteral("Nie udało się w całości odczytać pulpitu %1; przy każdym pliku napisano, co "
-                                          "program zrobił zamiast tego:\n%2\nPozostałe okna przywrócono.")
-                               .arg(QDir::toNativeSeparators(path), lines.join(QLatin1Char('\n'))));
+    if (!lines.isEmpty())
+        parts << QStringLiteral("Nie udało się w całości odczytać pulpitu %1; przy każdym pliku napisano, co program "
+                                "zrobił zamiast tego:\n%2\nPozostałe okna przywrócono.")
+                     .arg(QDir::toNativeSeparators(path), lines.join(QLatin1Char('\n')));
+    parts << unread.TakeLeftOut();
+    if (!parts.isEmpty())
+        m_host.ShowLoadProblem(parts.join(QStringLiteral("\n\n")));
 }
 
 bool DesktopSession::RecoverFromPanelFolder(const QString& path, const SessionStateReader& reader)

@@ -63,8 +63,8 @@ private:
     // Replaces the screens and the modules' states by those of a loaded desktop.
     void PutInPlace(const QString& path, const Settings& consumers, const Settings& modulesStates,
                     const Settings& desktop);
-    // The user is told once what of the desktop could not be read, unless an outer scope (the
-    // program's start) tells it with the rest.
+    // The user is told once what of the desktop could not be read and what of it was left out,
+    // unless an outer scope (the program's start) tells it with the rest.
     void TellUnread(UnreadFiles::Scope& unread, const QString& path);
     // The reader is left with what the file gave when it did not load.
     bool LoadSession(const QString& path, SessionStateReader& reader);

@@ -2,6 +2,7 @@
 
 #include "core/mediator/IStyleEditModeHandler.h"
 #include "platform/modules/ModuleWndBase.h"
+#include "platform/modules/WorkAreaFit.h"
 #include "workspace/ui/PanelView.h"
 #include "workspace/ui/PulpitFrame.h"
 
@@ -12,7 +13,7 @@
 
 namespace
 {
-constexpr int kBorder = 4;
+constexpr int kBorder = WorkAreaFit::kPanelFrameBorder;
 constexpr int kCloseSize = 16;
 // Corners grab both of their edges over this length, so they are easy to hit.
 constexpr int kCornerGrip = 12;
@@ -33,7 +34,8 @@ ModuleWindowFrame::ModuleWindowFrame(ModuleWndBase& window, PanelView& view)
 
 ModuleWindowPlacement ModuleWindowFrame::Placement(const QWidget& view)
 {
-    return ModuleWindowPlacement({view.fontMetrics().height() + 8, kBorder});
+    const QMargins margins = WorkAreaFit::PanelFrameMargins(view);
+    return ModuleWindowPlacement({margins.top() - margins.left(), margins.left()});
 }
 
 bool ModuleWindowFrame::IsActive() const
