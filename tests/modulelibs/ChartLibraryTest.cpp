@@ -104,7 +104,7 @@ TEST(ChartDocumentTest, AWindowFileKeepsSeriesIntervalRangeFormationsAndStyle)
     line.styleId = 3;
     line.seriesId = 1;
     document.formations.push_back(line);
-    document.appliedParams[{1, 6}] = 0x00112233;
+    document.views[0].display[6] = 0x00112233;
     document.series[1].styleId = 17;
 
     Settings node;
