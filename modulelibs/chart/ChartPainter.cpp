@@ -141,6 +141,18 @@ void ChartPainter::PaintView(QPainter& painter, const ChartLayout::ViewArea& are
     const ViewLook look = LookOf(area);
     const bool selected = area.viewId == m_document.selectedView;
     painter.setFont(look.labels);
+    // A panel in a style of its own has its scales and time axis on its style's background, so
+    // its labels read in that style's colours.
+    if (ChartStyles::HasOwnViewStyle(m_document, look.view))
+    {
+        if (const std::optional<int> background = ChartStyles::ViewValue(m_document, look.view, StyleChartWindow::ParamBkColor))
+        {
+            QRect whole = area.rect.united(area.timeAxis.isNull() ? area.rect : area.timeAxis);
+            whole.setLeft(client.left());
+            whole.setRight(std::min(client.right(), area.rect.right() + ChartLayout::kValueAxisWidth));
+            painter.fillRect(whole, Color(*background));
+        }
+    }
     painter.fillRect(area.rect, Color(m_document.ViewParam(look.view, 6)));
     painter.setPen(QPen(Color(m_document.ViewParam(look.view, 16)), selected ? 2 : 1));
     painter.drawRect(area.rect.adjusted(0, 0, -1, -1));

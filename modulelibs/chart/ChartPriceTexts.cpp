@@ -102,10 +102,14 @@ std::vector<ChartPriceTexts::ValueLabel> ChartPriceTexts::ValueLabels(const Char
                                                                : StyleChartWindow::ParamLabelFontColor));
         const double top = std::clamp(std::round(y - height / 2.0), double(view.rect.top()),
                                       double(view.rect.bottom() + 1) - height);
-        label.box = QRectF(view.rect.right() + 2, top, ChartLayout::kValueAxisWidth - 3, height);
         const int decimals = series->kind == ChartSeries::Volume && !scale.percent ? 0 : 2;
         label.text = QString::number(ChartLayout::Shown(scale, value), 'f', decimals) +
                      (scale.percent ? QStringLiteral("%") : QString());
+        // A label wider than the scale (a large font) reaches into the view rather than out of
+        // the window.
+        const double width = std::max<double>(ChartLayout::kValueAxisWidth - 3, std::ceil(metrics.horizontalAdvance(label.text)) + 4);
+        const double left = std::min<double>(view.rect.right() + 2, view.rect.right() + ChartLayout::kValueAxisWidth - width);
+        label.box = QRectF(left, top, width, height);
         labels.push_back(label);
     }
     return labels;

@@ -76,6 +76,8 @@ struct Step
 // What a part of the chart shows after the steps, against what it showed before them.
 enum class Look
 {
+    // Not read: a style chosen brings its own header font.
+    Any,
     Same,
     Larger,
     Smaller,
@@ -128,7 +130,7 @@ const PanelRow kRows[] = {
     {"WindowLabels", S::Default, {Blue(Chart::ID_WINDOW_LABELS)}, L::Same, L::BlueLabels, L::BlueLabels},
     {"WindowRestore", S::Default, {Blue(Chart::ID_WINDOW_BACKGROUND), Cmd(Chart::ID_WINDOW_FONT_LARGER), Cmd(Chart::ID_WINDOW_RESTORE)},
      L::Same, L::Same, L::Same},
-    {"WindowStyle", S::Default, {Light(Chart::ID_WINDOW_STYLE_GALLERY)}, L::Same, L::LightBackground, L::LightBackground},
+    {"WindowStyle", S::Default, {Light(Chart::ID_WINDOW_STYLE_GALLERY)}, L::Any, L::LightBackground, L::LightBackground},
     // The active panel's commands: that panel alone.
     {"PanelLarger", S::Default, {Cmd(Chart::ID_VIEW_FONT_LARGER)}, L::Same, L::Larger, L::Same},
     {"PanelSmaller", S::Default, {Cmd(Chart::ID_VIEW_FONT_SMALLER)}, L::Same, L::Smaller, L::Same},
@@ -159,7 +161,7 @@ const PanelRow kRows[] = {
     {"OwnStyleWindowLarger", S::PanelStyle,
      {Cmd(Chart::ID_WINDOW_FONT_LARGER), Cmd(Chart::ID_WINDOW_FONT_LARGER)}, L::Larger, L::Larger, L::Larger},
     {"OwnStyleWindowBackground", S::PanelStyle, {Blue(Chart::ID_WINDOW_BACKGROUND)}, L::Same, L::Same, L::BlueBackground},
-    {"OwnStyleWindowStyle", S::PanelStyle, {Light(Chart::ID_WINDOW_STYLE_GALLERY)}, L::Same, L::Same, L::LightBackground},
+    {"OwnStyleWindowStyle", S::PanelStyle, {Light(Chart::ID_WINDOW_STYLE_GALLERY)}, L::Any, L::Same, L::LightBackground},
     {"OwnStylePanelBackground", S::PanelStyle, {Blue(Chart::ID_VIEW_BACKGROUND)}, L::Same, L::BlueBackground, L::Same},
     {"OwnStylePanelSmaller", S::PanelStyle, {Cmd(Chart::ID_VIEW_FONT_SMALLER)}, L::Same, L::Smaller, L::Same},
     {"OwnStylePanelRestore", S::PanelStyle, {Blue(Chart::ID_VIEW_LABELS), Cmd(Chart::ID_VIEW_RESTORE)}, L::Same, L::Same,
@@ -265,6 +267,8 @@ bool Holds(Look look, double before, double after)
 {
     switch (look)
     {
+    case Look::Any:
+        return true;
     case Look::Larger:
         return after > before;
     case Look::Smaller:
@@ -279,6 +283,8 @@ bool Holds(Look look, const PanelReading& before, const PanelReading& after, con
     PanelReading expected = before;
     switch (look)
     {
+    case Look::Any:
+        return true;
     case Look::Same:
         break;
     case Look::Larger:
@@ -301,7 +307,7 @@ bool Holds(Look look, const PanelReading& before, const PanelReading& after, con
     return after == expected;
 }
 
-class ChartPanelCommandsTest : public StyleEditingAppFixture, public ::testing::WithParamInterface<PanelRow>
+class ChartPanelFixture : public StyleEditingAppFixture
 {
 protected:
     void SetUp() override
@@ -397,15 +403,6 @@ protected:
         }
     }
 
-    ::testing::AssertionResult Shows(const Reading& before, const Reading& after) const
-    {
-        const PanelRow& row = GetParam();
-        if (Holds(row.header, before.header, after.header) && Holds(row.price, before.price, after.price, lightBackground) &&
-            Holds(row.volume, before.volume, after.volume, lightBackground))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "before: " << before << "\nafter: " << after;
-    }
-
     static bool WaitFor(ChartWindow& window, const Reading& expected)
     {
         return TestApplication::ProcessEventsUntil([&] { return ReadChart(window) == expected; }, kWaitMs);
@@ -434,10 +431,41 @@ protected:
         return nullptr;
     }
 
+    // The chart read back from its window file, then every chart after a restart, shows what
+    // the chart showed.
+    void ExpectKept(const Reading& shown)
+    {
+        ChartWindow* read = ReadBack();
+        ASSERT_NE(read, nullptr);
+        EXPECT_TRUE(WaitFor(*read, shown)) << "read back: " << ReadChart(*read) << "\nexpected: " << shown;
+        Exit();
+        ASSERT_TRUE(Start());
+        Frame().OnActivateApp(true);
+        ShowFrame();
+        charts = static_cast<ChartModuleConsumer*>(Mediator().GetConsumerManager()->GetChartConsumer());
+        const std::vector<ChartWindow*> restarted = Charts();
+        ASSERT_EQ(restarted.size(), 2u);
+        for (ChartWindow* one : restarted)
+            EXPECT_TRUE(WaitFor(*one, shown)) << "restarted: " << ReadChart(*one) << "\nexpected: " << shown;
+    }
+
     ChartModuleConsumer* charts = nullptr;
     QPointer<ChartWindow> chart;
     std::shared_ptr<StyleBase> light;
     QColor lightBackground;
+};
+
+class ChartPanelCommandsTest : public ChartPanelFixture, public ::testing::WithParamInterface<PanelRow>
+{
+protected:
+    ::testing::AssertionResult Shows(const Reading& before, const Reading& after) const
+    {
+        const PanelRow& row = GetParam();
+        if (Holds(row.header, before.header, after.header) && Holds(row.price, before.price, after.price, lightBackground) &&
+            Holds(row.volume, before.volume, after.volume, lightBackground))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "before: " << before << "\nafter: " << after;
+    }
 };
 }
 
@@ -456,20 +484,37 @@ TEST_P(ChartPanelCommandsTest, EachPanelShowsWhatTheCommandsSetOnItAlsoReadBackA
     EXPECT_TRUE(Shows(before, after));
     if (HasFailure())
         return;
-
-    ChartWindow* read = ReadBack();
-    ASSERT_NE(read, nullptr);
-    EXPECT_TRUE(WaitFor(*read, after)) << "read back: " << ReadChart(*read) << "\nexpected: " << after;
-    Exit();
-    ASSERT_TRUE(Start());
-    Frame().OnActivateApp(true);
-    ShowFrame();
-    charts = static_cast<ChartModuleConsumer*>(Mediator().GetConsumerManager()->GetChartConsumer());
-    const std::vector<ChartWindow*> restarted = Charts();
-    ASSERT_EQ(restarted.size(), 2u);
-    for (ChartWindow* shown : restarted)
-        EXPECT_TRUE(WaitFor(*shown, after)) << "restarted: " << ReadChart(*shown) << "\nexpected: " << after;
+    ASSERT_NO_FATAL_FAILURE(ExpectKept(after));
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowAndPanel, ChartPanelCommandsTest, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<PanelRow>& info) { return std::string(info.param.name); });
+
+// The window style's background edited and saved in its style editing shows on the panel that
+// follows the window style, in the preview and after "Zapisz"; the price panel keeps the
+// background set on it, and both keep the window's font step.
+TEST_F(ChartPanelFixture, ASavedWindowStyleEditShowsBeneathTheChartsOwnValues)
+{
+    constexpr std::int32_t kGreen = 0x0040C020;
+    const QColor green(0x20, 0xC0, 0x40);
+    ASSERT_NO_FATAL_FAILURE(OpenChart());
+    ASSERT_NO_FATAL_FAILURE(Click(false));
+    ASSERT_NO_FATAL_FAILURE(Run(Blue(Chart::ID_VIEW_BACKGROUND)));
+    ASSERT_NO_FATAL_FAILURE(Run(Cmd(Chart::ID_WINDOW_FONT_LARGER)));
+    const Reading own = ReadChart(*chart);
+    ASSERT_EQ(own.price.background, kBlueColour);
+
+    ASSERT_NO_FATAL_FAILURE(Execute(Chart::ID_WINDOW_STYLE));
+    ASSERT_TRUE(handler->IsInEditMode());
+    ASSERT_TRUE(GalleryNotifications::Notify(Frame(), ChartStyleCmd::ID_BACKGROUND, NotifyCodes::Execute, kGreen));
+    Reading expected = own;
+    expected.volume.background = green;
+    EXPECT_EQ(ReadChart(*chart), expected) << "in the preview";
+    ASSERT_NO_FATAL_FAILURE(Execute(ChartStyleCmd::ID_WINDOW_SAVE));
+    ASSERT_FALSE(handler->IsInEditMode());
+    const Reading saved = ReadChart(*chart);
+    EXPECT_EQ(saved, expected) << "saved";
+    if (HasFailure())
+        return;
+    ASSERT_NO_FATAL_FAILURE(ExpectKept(saved));
+}
