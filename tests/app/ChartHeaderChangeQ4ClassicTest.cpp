@@ -16,6 +16,7 @@
 #include "tests/support/ui/PaintedTexts.h"
 #include "tests/support/ui/TestApplication.h"
 #include "workspace/ui/PanelView.h"
+#include "workspace/ui/PulpitFrame.h"
 
 #include <QRegularExpression>
 

@@ -20,6 +20,7 @@
 #include "platform/ui/NotifyInfo.h"
 #include "styles/engine/StyleChartWindow.h"
 #include "styles/ui/ChartStyleCommandIds.h"
+#include "styles/ui/StyleEditCmdHelper.h"
 #include "tests/app/DailyChart.h"
 #include "tests/app/GalleryNotifications.h"
 #include "tests/app/ShownChart.h"
@@ -180,8 +181,8 @@ const PanelRow kRows[] = {
      L::Same},
 };
 
-// What one panel shows: the tallest of its scale's and last values' labels, the colour most of
-// them are written in, the colour of most of its plot and of its frame's left edge.
+// What one panel shows: the tallest of its scale's and last values' labels, the colour its time
+// axis' labels are written in, the colour of most of its plot and of its frame's left edge.
 struct PanelReading
 {
     double labels = 0;
@@ -229,10 +230,10 @@ PanelReading ReadPanel(const ShownChart::Picture& picture, const QRect& panel)
     {
         const QPointF centre = text.box.center();
         if (centre.x() > panel.right() && centre.y() >= panel.top() && centre.y() <= panel.bottom())
-        {
             reading.labels = std::max(reading.labels, text.box.height());
+        if (centre.x() >= panel.left() && centre.x() <= panel.right() && centre.y() > panel.bottom() &&
+            centre.y() <= panel.bottom() + ChartLayout::kTimeAxisHeight)
             ++colours[text.colour.rgb()];
-        }
     }
     reading.labelColour = QColor(MostCommon(colours));
     std::map<QRgb, int> plot;
@@ -342,7 +343,7 @@ protected:
         ASSERT_EQ(chart->Document().selectedView, view.viewId);
     }
 
-    void Execute(std::uint32_t id) { ASSERT_TRUE(ExecuteCommand(id)) << id; }
+    void Execute(std::uint32_t id) { ASSERT_TRUE(Frame().OnCmdMsg(id, CmdTarget::kCommandCode, nullptr)) << id; }
 
     void Run(const Step& step)
     {
@@ -367,8 +368,14 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Execute(Chart::ID_WINDOW_STYLE));
         ASSERT_TRUE(handler->IsInEditMode());
         RibbonComboBoxControl box(ChartStyleCmd::ID_AXIS_FONT_SIZE);
-        box.AddItem(QStringLiteral("14"));
-        box.SetCurSel(0);
+        int index = 0;
+        for (std::size_t i = 0; i < StyleEditCmdHelper::kFontSizes.size(); ++i)
+        {
+            box.AddItem(QString::number(StyleEditCmdHelper::kFontSizes[i]));
+            if (StyleEditCmdHelper::kFontSizes[i] == 14)
+                index = static_cast<int>(i);
+        }
+        box.SetCurSel(index);
         box.SetEditText(QStringLiteral("14"));
         NotifyInfo info(ChartStyleCmd::ID_AXIS_FONT_SIZE, NotifyCodes::Execute, &box);
         ASSERT_TRUE(Frame().OnCmdMsg(ChartStyleCmd::ID_AXIS_FONT_SIZE, NotifyCodes::Execute, &info));

@@ -405,7 +405,8 @@ TEST_F(RibbonReachedLookCommandsTest, ChartRestoresTakeTheChosenColoursBack)
 }
 
 // The panel's style gallery: a stored chart window style pointed at paints the selected panel
-// in its background, leaving the gallery gives the panel back, choosing the style keeps it.
+// in its background, leaving the gallery gives the panel back, choosing the style keeps it; the
+// other panel keeps the window's.
 TEST_F(RibbonReachedLookCommandsTest, ChartPanelStyleGalleryShowsTheStyleOnThePanel)
 {
     ASSERT_NO_FATAL_FAILURE(OpenChart());
@@ -427,8 +428,8 @@ TEST_F(RibbonReachedLookCommandsTest, ChartPanelStyleGalleryShowsTheStyleOnThePa
     }
     ASSERT_NE(other, nullptr) << "a stored style in a background the chart does not show";
     PointLeaveChoose(kChartTab, Chart::ID_VIEW_STYLE_GALLERY, other->GetId(),
-                     [&] { return ShownChart::ShowsFilled(Read(), Part::Panels, background); });
-    EXPECT_FALSE(ShownChart::ShowsFilled(Read(), Part::Window, background)) << "the window keeps its own";
+                     [&] { return ShownChart::ShowsFilled(Read(), Part::PricePanel, background); });
+    EXPECT_FALSE(ShownChart::ShowsFilled(Read(), Part::VolumePanel, background)) << "the other panel keeps its own";
 }
 
 // The quote table's row heights: low rows closer together than the usual ones, high ones
