@@ -134,6 +134,9 @@ private:
     // The active formation's text size one step larger or smaller, or its style's again
     // (kStyleValue); false for another value or with no active formation.
     bool ChangeFormationFont(int command);
+    // A font size of the window or the selected view one step from the size shown, set to a
+    // size, or its style's again (kStyleValue).
+    void ChangeFontSize(int context, int parameter, int command);
     // A view for a series taken out of the others; its id.
     int AddView();
 

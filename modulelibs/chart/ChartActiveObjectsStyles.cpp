@@ -14,9 +14,16 @@
 namespace
 {
 constexpr int kMinFontSize = 6;
-constexpr int kMaxFontSize = 24;
-// The two font sizes of a window or view context, which the font commands change together.
-constexpr int kWindowFontSizes[] = {32, 33};
+constexpr int kMaxFontSize = 72;
+
+// One step from the size shown, in the step's direction only: a size beyond the steps' range
+// stays as it is rather than jump the other way.
+int Stepped(int shown, int command)
+{
+    if (command == ActiveObjectsContainer::kStepLarger)
+        return shown < kMaxFontSize ? std::max(shown + 1, kMinFontSize) : shown;
+    return shown > kMinFontSize ? std::min(shown - 1, kMaxFontSize) : shown;
+}
 }
 
 int ChartActiveObjects::GetActiveElementStyleId(int context) const
@@ -32,6 +39,11 @@ int ChartActiveObjects::GetActiveElementStyleId(int context) const
     }
     if (m_document.previewStyle && m_document.previewStyle->first == context)
         return m_document.previewStyle->second;
+    if (context == ChartDocument::kViewContext)
+    {
+        const ChartView* view = m_document.SelectedView();
+        return view ? view->styleId : 0;
+    }
     return m_document.styleIds[context];
 }
 
@@ -93,9 +105,14 @@ void ChartActiveObjects::OnApplyStyle()
     {
         const auto [context, styleId] = *m_document.previewStyle;
         // A formation style chosen goes to the formation it was previewed on, an element style
-        // to the series.
+        // to the series, a panel style to the selected view.
         if (ChartFormation* formation = ActiveFormation(); formation && context == ChartDocument::kFormationContext)
             formation->styleId = styleId;
+        else if (context == ChartDocument::kViewContext)
+        {
+            if (ChartView* view = SelectedView())
+                view->styleId = styleId;
+        }
         else if (context == ChartDocument::kElementContext)
         {
             if (const ChartSeries* element = m_document.ActiveElement())
@@ -137,24 +154,39 @@ void ChartActiveObjects::ChangeCbsParams(int context, int parameter, int value)
         return;
     if (context == ChartDocument::kFormationContext && parameter == ChartStyles::kFontSize && ChangeFormationFont(value))
         return;
-    if (value == kStepLarger || value == kStepSmaller)
+    if ((context == ChartDocument::kWindowContext || context == ChartDocument::kViewContext) &&
+        ChartDocument::IsFontSize(parameter))
     {
-        const int step = value == kStepLarger ? 1 : -1;
-        value = std::clamp(m_document.Param(context, parameter) + step, kMinFontSize, kMaxFontSize);
-    }
-    const std::pair<int, int> key{context, parameter};
-    // The font sizes are changed by commands that nothing applies later: they are kept at once,
-    // so a window file and a restart keep them too.
-    if (parameter == kWindowFontSizes[0] || parameter == kWindowFontSizes[1])
-    {
-        m_document.previewParams.erase(key);
-        if (value == kStyleValue)
-            m_document.appliedParams.erase(key);
-        else
-            m_document.appliedParams[key] = value;
+        ChangeFontSize(context, parameter, value);
         return;
     }
-    m_document.previewParams[key] = value;
+    // Only sizes step.
+    if (value == kStepLarger || value == kStepSmaller)
+        return;
+    m_document.previewParams[{context, parameter}] = value;
+}
+
+void ChartActiveObjects::ChangeFontSize(int context, int parameter, int command)
+{
+    ChartView* view = context == ChartDocument::kViewContext ? SelectedView() : nullptr;
+    if (context == ChartDocument::kViewContext && !view)
+        return;
+    const int size = command == kStepLarger || command == kStepSmaller ? Stepped(GetCbsParams(context, parameter), command)
+                                                                       : command;
+    // The font sizes are changed by commands that nothing applies later: they are kept at once,
+    // so a window file and a restart keep them too.
+    m_document.previewParams.erase({context, parameter});
+    if (view)
+    {
+        if (size == kStyleValue)
+            view->display.erase(parameter);
+        else
+            view->display[parameter] = size;
+    }
+    else if (size == kStyleValue)
+        m_document.appliedParams.erase({context, parameter});
+    else
+        m_document.appliedParams[{context, parameter}] = size;
 }
 
 bool ChartActiveObjects::ChangeFormationFont(int command)
@@ -167,11 +199,8 @@ bool ChartActiveObjects::ChangeFormationFont(int command)
     if (command == kStyleValue)
         formation->display.erase(ChartStyles::kFontSize);
     else
-    {
-        const int step = command == kStepLarger ? 1 : -1;
         formation->display[ChartStyles::kFontSize] =
-            std::clamp(GetCbsParams(ChartDocument::kFormationContext, ChartStyles::kFontSize) + step, kMinFontSize, kMaxFontSize);
-    }
+            Stepped(GetCbsParams(ChartDocument::kFormationContext, ChartStyles::kFontSize), command);
     return true;
 }
 
@@ -190,29 +219,39 @@ int ChartActiveObjects::GetCbsParams(int context, int parameter) const
 
 void ChartActiveObjects::ApplyCbsParams()
 {
-    // Formations' and elements' values belong to the active formation or element alone; with
-    // none there is nothing to keep.
+    // Views', formations' and elements' values belong to the selected view, the active formation
+    // or element alone; with none there is nothing to keep.
     ChartFormation* formation = ActiveFormation();
     const ChartSeries* active = m_document.ActiveElement();
     ChartSeries* element = active ? m_document.Series(active->id) : nullptr;
+    ChartView* view = SelectedView();
     for (const auto& [key, value] : m_document.previewParams)
     {
-        if (key.first == ChartDocument::kFormationContext || key.first == ChartDocument::kElementContext)
+        std::map<int, int>* display = nullptr;
+        switch (key.first)
         {
-            std::map<int, int>* display = key.first == ChartDocument::kFormationContext
-                                              ? (formation ? &formation->display : nullptr)
-                                              : (element ? &element->display : nullptr);
-            if (!display)
-                continue;
+        case ChartDocument::kWindowContext:
             if (value == kStyleValue)
-                display->erase(key.second);
+                m_document.appliedParams.erase(key);
             else
-                (*display)[key.second] = value;
+                m_document.appliedParams[key] = value;
+            continue;
+        case ChartDocument::kViewContext:
+            display = view ? &view->display : nullptr;
+            break;
+        case ChartDocument::kElementContext:
+            display = element ? &element->display : nullptr;
+            break;
+        default:
+            display = formation ? &formation->display : nullptr;
+            break;
         }
-        else if (value == kStyleValue)
-            m_document.appliedParams.erase(key);
+        if (!display)
+            continue;
+        if (value == kStyleValue)
+            display->erase(key.second);
         else
-            m_document.appliedParams[key] = value;
+            (*display)[key.second] = value;
     }
     m_document.previewParams.clear();
     m_host.Redraw();
@@ -230,6 +269,8 @@ void ChartActiveObjects::CbsRestore(int context)
         formation->display.clear();
     if (const ChartSeries* element = m_document.ActiveElement(); element && context == ChartDocument::kElementContext)
         m_document.Series(element->id)->display.clear();
+    if (ChartView* view = SelectedView(); view && context == ChartDocument::kViewContext)
+        view->display.clear();
     for (auto* layer : {&m_document.appliedParams, &m_document.previewParams})
         std::erase_if(*layer, [context](const auto& entry) { return entry.first.first == context; });
 }
@@ -238,8 +279,12 @@ void ChartActiveObjects::CbsRestoreAll()
 {
     m_document.appliedParams.clear();
     m_document.previewParams.clear();
+    for (ChartView& view : m_document.views)
+        view.display.clear();
     for (ChartSeries& series : m_document.series)
         series.display.clear();
+    for (ChartFormation& formation : m_document.formations)
+        formation.display.clear();
 }
 
 void ChartActiveObjects::RedrawDialogAfterStyleChanged(int)

@@ -144,11 +144,27 @@ int ChartDocument::Param(int context, int parameter) const
                 return *value;
         }
     }
-    else if (const std::optional<int> value = ShownOverride(context, parameter))
+    else if (context == kViewContext)
+    {
+        if (const ChartView* view = SelectedView())
+            return ViewParam(*view, parameter);
+        if (const std::optional<int> value = Override(kWindowContext, parameter))
+            return *value;
+    }
+    else if (const std::optional<int> value = Override(context, parameter))
         return *value;
     if (const std::optional<int> value = ChartStyles::Value(*this, context, parameter))
         return *value;
     return DefaultParam(context, parameter);
+}
+
+int ChartDocument::ViewParam(const ChartView& view, int parameter) const
+{
+    if (const std::optional<int> value = ViewOverride(view, parameter))
+        return *value;
+    if (const std::optional<int> value = ChartStyles::ViewValue(*this, view, parameter))
+        return *value;
+    return DefaultParam(kViewContext, parameter);
 }
 
 std::optional<int> ChartDocument::Override(int context, int parameter) const
@@ -166,13 +182,30 @@ std::optional<int> ChartDocument::Override(int context, int parameter) const
     return std::nullopt;
 }
 
-std::optional<int> ChartDocument::ShownOverride(int context, int parameter) const
+std::optional<int> ChartDocument::ViewOverride(const ChartView& view, int parameter) const
 {
-    if (const std::optional<int> value = Override(context, parameter))
-        return value;
-    if (context == 1 && !ChartStyles::HasOwnViewStyle(*this))
-        return Override(0, parameter);
+    // The automatic item previewed on the selected view hides its own value: it shows what a view
+    // without one shows.
+    const auto previewed = view.id == selectedView ? previewParams.find({kViewContext, parameter}) : previewParams.end();
+    if (previewed != previewParams.end())
+    {
+        if (previewed->second != ActiveObjectsContainer::kStyleValue)
+            return previewed->second;
+    }
+    else if (const auto own = view.display.find(parameter); own != view.display.end())
+        return own->second;
+    // The window's font steps size every view without a size of its own; the labels of the last
+    // values follow the scale labels' size until the view steps its own.
+    if (IsFontSize(parameter))
+        return Override(kWindowContext, kAxisFontSize);
+    if (!ChartStyles::HasOwnViewStyle(*this, view))
+        return Override(kWindowContext, parameter);
     return std::nullopt;
+}
+
+const ChartView* ChartDocument::SelectedView() const
+{
+    return View(selectedView);
 }
 
 std::optional<int> ChartDocument::SeriesDisplay(const ChartSeries& one, int parameter) const
@@ -200,11 +233,6 @@ std::optional<int> ChartDocument::FormationDisplay(std::size_t index, int parame
     const std::map<int, int>& display = formations[index].display;
     const auto found = display.find(parameter);
     return found == display.end() ? std::nullopt : std::optional<int>(found->second);
-}
-
-int ChartDocument::FontSize(int context) const
-{
-    return Param(context, 32);
 }
 
 int ChartDocument::FormationStyleId(std::size_t index) const
@@ -261,6 +289,13 @@ void ChartDocument::Save(Settings& node) const
         one["Max"] = view.fixedMax;
         one["Percent"] = view.percent;
         one["PercentFromFirst"] = view.percentFromFirstShown;
+        one["StyleId"] = view.styleId;
+        for (const auto& [parameter, value] : view.display)
+        {
+            Settings& param = one["Params"].AddUnnamed();
+            param["Parameter"] = parameter;
+            param["Value"] = value;
+        }
     }
     Settings& seriesNode = node["Series"];
     for (const ChartSeries& one : series)
@@ -343,6 +378,10 @@ bool ChartDocument::Load(const Settings& node)
         view.fixedMax = one["Max"].ToDouble();
         view.percent = one["Percent"].ToBool();
         view.percentFromFirstShown = one["PercentFromFirst"].ToBool();
+        view.styleId = std::max(0, one["StyleId"].ToInt());
+        ConstSettingsIterator params = one["Params"].IteratorUnnamed(1);
+        while (params.Iterate())
+            view.display[params.Node()["Parameter"].ToInt()] = params.Node()["Value"].ToInt();
         if (view.fixedScale && !(std::isfinite(view.fixedMin) && std::isfinite(view.fixedMax) && view.fixedMin < view.fixedMax))
             view.fixedScale = false;
         if (view.id <= 0 || loaded.View(view.id))
@@ -390,6 +429,11 @@ bool ChartDocument::Load(const Settings& node)
     const Settings& style = node["Style"];
     for (int context = 0; context < kContexts; ++context)
         loaded.styleIds[context] = style[QStringLiteral("StyleId%1").arg(context)].ToInt();
+    // Files that kept one panel style for the chart painted every panel in it.
+    for (ChartView& view : loaded.views)
+        if (view.styleId == 0)
+            view.styleId = std::max(0, loaded.styleIds[kViewContext]);
+    loaded.styleIds[kViewContext] = 0;
     // Files that kept one element style for the chart give it to the main series.
     const auto main = std::find_if(loaded.series.begin(), loaded.series.end(),
                                    [](const ChartSeries& one) { return one.kind == ChartSeries::Price; });
@@ -401,9 +445,15 @@ bool ChartDocument::Load(const Settings& node)
     {
         const Settings& entry = params.Node();
         const int context = entry["Context"].ToInt();
-        // Files that kept the elements' values for the chart give them to the main series.
+        // Files that kept the elements' values for the chart give them to the main series, and
+        // the panels' values, which painted every panel, to every panel.
         if (context == kElementContext && main != loaded.series.end())
             main->display.emplace(entry["Parameter"].ToInt(), entry["Value"].ToInt());
+        else if (context == kViewContext)
+        {
+            for (ChartView& view : loaded.views)
+                view.display.emplace(entry["Parameter"].ToInt(), entry["Value"].ToInt());
+        }
         else if (context != kElementContext)
             loaded.appliedParams[{context, entry["Parameter"].ToInt()}] = entry["Value"].ToInt();
     }

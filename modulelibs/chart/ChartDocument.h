@@ -52,12 +52,20 @@ struct ChartView
     double fixedMax = 0.0;
     bool percent = false;
     bool percentFromFirstShown = false;
+    // The panel style chosen for it; 0 for none: it is drawn in its chart's window style.
+    int styleId = 0;
+    // Display parameters set on it (background, labels, pointer, font sizes), by parameter.
+    std::map<int, int> display = {};
 };
 
 class ChartDocument
 {
 public:
     static constexpr int kContexts = 4;
+    // The display context of the chart window as a whole.
+    static constexpr int kWindowContext = 0;
+    // The display context of the active panel (view), each of which keeps its own values.
+    static constexpr int kViewContext = 1;
     // The display context of series (elements), each of which keeps its own element style.
     static constexpr int kElementContext = 2;
     // The display context of drawn objects (formations).
@@ -96,10 +104,13 @@ public:
     int nextId = 1;
 
     // Display parameters by (context, parameter); the preview layer lies over the applied one.
+    // Views, series and formations keep their applied values themselves: the applied layer holds
+    // the window's, the preview layer what is previewed on the window or the active view, series
+    // or formation.
     std::map<std::pair<int, int>, int> appliedParams;
     std::map<std::pair<int, int>, int> previewParams;
-    // The styles chosen by context; each series keeps its element style itself, so the element
-    // context's stays 0.
+    // The styles chosen by context; each view and each series keeps its style itself, so the view
+    // and element contexts' stay 0.
     int styleIds[kContexts] = {0, 0, 0, 0};
     std::optional<std::pair<int, int>> previewStyle;
 
@@ -115,22 +126,32 @@ public:
     int ViewIndex(int viewId) const;
 
     // The value a display parameter shows: preview, applied, the chart library's style, then the
-    // default of the look. Views with no style of their own are drawn as the window; elements
-    // give the active element's value.
+    // default of the look. The view context gives the selected view's value, the element context
+    // the active element's.
     int Param(int context, int parameter) const;
+    // The value a view shows: previewed on it while it is the selected view, set on it, the
+    // window's set where the view shows it, its style's, then the default of the look.
+    int ViewParam(const ChartView& view, int parameter) const;
     // The preview or applied value of a display parameter; none when the style's value stands.
     std::optional<int> Override(int context, int parameter) const;
-    // The value set that a context shows: its own, or for views with no style of their own the
-    // window's; none when the style's value stands.
-    std::optional<int> ShownOverride(int context, int parameter) const;
+    // The value set that a view shows: previewed on it or set on it, else the window's font size on
+    // any view and the window's other values on a view drawn in the window's style; none when its
+    // style's value stands.
+    std::optional<int> ViewOverride(const ChartView& view, int parameter) const;
+    // The view the view context's commands work on; null for none.
+    const ChartView* SelectedView() const;
     // The value set on a series over its element style: previewed while it is the active element,
     // else kept with it; none when its style's value stands.
     std::optional<int> SeriesDisplay(const ChartSeries& one, int parameter) const;
     // The value set on a formation over its style: previewed while it is the active formation,
     // else stored with it; none when its style's value stands.
     std::optional<int> FormationDisplay(std::size_t index, int parameter) const;
-    // The font size of a context after its steps.
-    int FontSize(int context) const;
+    // The two font sizes of the window and view contexts, in points: the axis font's (the window's
+    // texts, a view's scale labels) and the header's (the window's header, a view's labels of its
+    // series' last values, which follow the axis font's size until a view has its own).
+    static constexpr int kAxisFontSize = 32;
+    static constexpr int kHeaderFontSize = 33;
+    static bool IsFontSize(int parameter) { return parameter == kAxisFontSize || parameter == kHeaderFontSize; }
     // The formation style a formation is drawn with: the one previewed on it while it is the
     // active formation, else its own.
     int FormationStyleId(std::size_t index) const;

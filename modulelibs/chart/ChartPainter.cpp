@@ -92,12 +92,11 @@ ChartPainter::ChartPainter(const ChartDocument& document, const ChartBars& bars,
 {
 }
 
-QFont ChartPainter::AxisFont(int context) const
+ChartPainter::ViewLook ChartPainter::LookOf(const ChartLayout::ViewArea& area) const
 {
-    QFont font = ChartStyles::AxisFont(m_document);
-    if (m_document.ShownOverride(context, 32))
-        font.setPointSize(m_document.FontSize(context));
-    return font;
+    const ChartView& view = *m_document.View(area.viewId);
+    return {view, ChartStyles::ViewFont(m_document, view, ChartDocument::kAxisFontSize),
+            ChartStyles::ViewFont(m_document, view, ChartDocument::kHeaderFontSize)};
 }
 
 void ChartPainter::Paint(QPainter& painter, const QRect& client, const ChartOverlay& overlay) const
@@ -106,7 +105,7 @@ void ChartPainter::Paint(QPainter& painter, const QRect& client, const ChartOver
     ChartPriceTexts::PaintHeader(painter, m_document, m_bars, m_layout);
     for (const ChartLayout::ViewArea& view : m_layout.Views())
         PaintView(painter, view, client);
-    painter.setFont(AxisFont(0));
+    painter.setFont(ChartStyles::AxisFont(m_document));
     FormationPainter::Paint(painter, m_document, m_bars, m_layout, overlay.formationLabels);
     if (!m_layout.RecordsRect().isNull())
         PaintRecords(painter);
@@ -119,50 +118,67 @@ void ChartPainter::Paint(QPainter& painter, const QRect& client, const ChartOver
     }
 }
 
-std::vector<ChartPainter::AxisLabel> ChartPainter::AxisLabels(const QRect& client, const QFontMetricsF& metrics) const
+std::vector<ChartPainter::AxisLabel> ChartPainter::AxisLabels(const QRect& client) const
 {
     std::vector<AxisLabel> labels;
     for (const ChartLayout::ViewArea& view : m_layout.Views())
     {
+        const ViewLook look = LookOf(view);
         for (const auto* scale : {&view.right, &view.left})
             if (scale->valid)
-                for (const Tick& tick : ValueTicks(view, *scale, scale == &view.right, client, metrics))
+                for (const Tick& tick : ValueTicks(view, *scale, scale == &view.right, client, look))
                     if (!tick.label.text.isEmpty())
                         labels.push_back(tick.label);
         if (!view.timeAxis.isNull())
-            for (const Tick& tick : TimeTicks(view, client, metrics))
-                labels.push_back(tick.label);
+            for (const Tick& tick : TimeTicks(view, client, QFontMetricsF(look.labels)))
+                labels.push_back({tick.label.rect, tick.label.text, look.labels});
     }
     return labels;
 }
 
-void ChartPainter::PaintView(QPainter& painter, const ChartLayout::ViewArea& view, const QRect& client) const
+void ChartPainter::PaintView(QPainter& painter, const ChartLayout::ViewArea& area, const QRect& client) const
 {
-    const bool selected = view.viewId == m_document.selectedView;
-    painter.setFont(AxisFont(1));
-    painter.fillRect(view.rect, Color(m_document.Param(1, 6)));
-    painter.setPen(QPen(Color(m_document.Param(1, 16)), selected ? 2 : 1));
-    painter.drawRect(view.rect.adjusted(0, 0, -1, -1));
-    const QFontMetricsF metrics(painter.font());
-    if (view.right.valid)
-        PaintValueAxis(painter, view, ValueTicks(view, view.right, true, client, metrics), true);
-    if (view.left.valid)
-        PaintValueAxis(painter, view, ValueTicks(view, view.left, false, client, metrics), false);
-    if (!view.timeAxis.isNull())
-        PaintTimeAxis(painter, view, TimeTicks(view, client, metrics));
+    const ViewLook look = LookOf(area);
+    const bool selected = area.viewId == m_document.selectedView;
+    painter.setFont(look.labels);
+    // A panel in a style of its own has its scales and time axis on its style's background, so
+    // its labels read in that style's colours.
+    if (ChartStyles::HasOwnViewStyle(m_document, look.view))
+    {
+        if (const std::optional<int> background = ChartStyles::ViewValue(m_document, look.view, StyleChartWindow::ParamBkColor))
+        {
+            QRect whole = area.rect.united(area.timeAxis.isNull() ? area.rect : area.timeAxis);
+            whole.setLeft(client.left());
+            whole.setRight(std::min(client.right(), area.rect.right() + ChartLayout::kValueAxisWidth));
+            painter.fillRect(whole, Color(*background));
+        }
+    }
+    painter.fillRect(area.rect, Color(m_document.ViewParam(look.view, 6)));
+    painter.setPen(QPen(Color(m_document.ViewParam(look.view, 16)), selected ? 2 : 1));
+    painter.drawRect(area.rect.adjusted(0, 0, -1, -1));
+    if (area.right.valid)
+        PaintValueAxis(painter, area, look.view, ValueTicks(area, area.right, true, client, look), true);
+    if (area.left.valid)
+        PaintValueAxis(painter, area, look.view, ValueTicks(area, area.left, false, client, look), false);
+    if (!area.timeAxis.isNull())
+        PaintTimeAxis(painter, area, look.view, TimeTicks(area, client, QFontMetricsF(look.labels)));
     painter.save();
-    painter.setClipRect(view.rect);
-    for (const ChartSeries* series : m_document.SeriesOfView(view.viewId))
-        PaintSeries(painter, view, *series);
+    painter.setClipRect(area.rect);
+    for (const ChartSeries* series : m_document.SeriesOfView(area.viewId))
+        PaintSeries(painter, area, *series);
     painter.restore();
-    ChartPriceTexts::PaintValueLabels(painter, ChartPriceTexts::ValueLabels(m_document, m_bars, m_layout, view, metrics));
+    painter.save();
+    painter.setFont(look.values);
+    ChartPriceTexts::PaintValueLabels(
+        painter, ChartPriceTexts::ValueLabels(m_document, m_bars, m_layout, area, QFontMetricsF(look.values)));
+    painter.restore();
 }
 
 std::vector<ChartPainter::Tick> ChartPainter::ValueTicks(const ChartLayout::ViewArea& view, const ChartLayout::Scale& scale,
-                                                         bool right, const QRect& client,
-                                                         const QFontMetricsF& metrics) const
+                                                         bool right, const QRect& client, const ViewLook& look) const
 {
     std::vector<Tick> ticks;
+    const QFontMetricsF metrics(look.labels);
     const double step = GridStep(scale.maximum - scale.minimum, std::max(2, view.rect.height() / 40));
     const double x = right ? view.rect.right() + 4 : view.rect.left() - ChartLayout::kValueAxisWidth + 2;
     const int decimals = step >= 1.0 ? 0 : std::min(6, static_cast<int>(std::ceil(-std::log10(step))));
@@ -172,7 +188,7 @@ std::vector<ChartPainter::Tick> ChartPainter::ValueTicks(const ChartLayout::View
         return ticks;
     // The last values' labels stand over the scale's own.
     const std::vector<ChartPriceTexts::ValueLabel> values =
-        right ? ChartPriceTexts::ValueLabels(m_document, m_bars, m_layout, view, metrics)
+        right ? ChartPriceTexts::ValueLabels(m_document, m_bars, m_layout, view, QFontMetricsF(look.values))
               : std::vector<ChartPriceTexts::ValueLabel>{};
     double lastTop = std::numeric_limits<double>::infinity();
     for (double value = std::ceil(scale.minimum / step) * step; value <= scale.maximum; value += step)
@@ -193,7 +209,7 @@ std::vector<ChartPainter::Tick> ChartPainter::ValueTicks(const ChartLayout::View
         // Its grid line stays.
         const bool covered =
             std::any_of(values.begin(), values.end(), [&box](const auto& value) { return value.box.intersects(box); });
-        ticks.push_back({y, {box, covered ? QString() : text}});
+        ticks.push_back({y, {box, covered ? QString() : text, look.labels}});
         lastTop = top;
     }
     return ticks;
@@ -223,25 +239,27 @@ std::vector<ChartPainter::Tick> ChartPainter::TimeTicks(const ChartLayout::ViewA
         const double left = std::clamp(x - width / 2.0, from, to - width);
         if (left < lastRight)
             continue;
-        ticks.push_back({x, {QRectF(left, top, width, height), label.text}});
+        ticks.push_back({x, {QRectF(left, top, width, height), label.text, QFont()}});
         lastRight = left + width;
     }
     return ticks;
 }
 
-void ChartPainter::PaintValueAxis(QPainter& painter, const ChartLayout::ViewArea& view, const std::vector<Tick>& ticks,
-                                  bool right) const
+void ChartPainter::PaintValueAxis(QPainter& painter, const ChartLayout::ViewArea& area, const ChartView& view,
+                                  const std::vector<Tick>& ticks, bool right) const
 {
-    const QColor labels = Color(m_document.Param(1, 11));
-    const QColor markers = Color(m_document.Param(1, StyleChartWindow::ParamMarkersColor));
-    const double edge = right ? view.rect.right() + 1 : view.rect.left() - 1;
+    const QColor labels = Color(m_document.ViewParam(view, 11));
+    const QColor markers = Color(m_document.ViewParam(view, StyleChartWindow::ParamMarkersColor));
+    const bool grid = right && ChartStyles::HorizontalGrid(m_document, view);
+    const QPen gridPen = ChartStyles::GridPen(m_document, view);
+    const double edge = right ? area.rect.right() + 1 : area.rect.left() - 1;
     const double outward = right ? kMarkerLength - 1 : 1 - kMarkerLength;
     for (const Tick& tick : ticks)
     {
-        if (right && ChartStyles::HorizontalGrid(m_document))
+        if (grid)
         {
-            painter.setPen(ChartStyles::GridPen(m_document));
-            painter.drawLine(QPointF(view.rect.left(), tick.position), QPointF(view.rect.right(), tick.position));
+            painter.setPen(gridPen);
+            painter.drawLine(QPointF(area.rect.left(), tick.position), QPointF(area.rect.right(), tick.position));
         }
         painter.setPen(markers);
         painter.drawLine(QPointF(edge, tick.position), QPointF(edge + outward, tick.position));
@@ -252,29 +270,31 @@ void ChartPainter::PaintValueAxis(QPainter& painter, const ChartLayout::ViewArea
     }
 }
 
-void ChartPainter::PaintTimeAxis(QPainter& painter, const ChartLayout::ViewArea& view, const std::vector<Tick>& ticks) const
+void ChartPainter::PaintTimeAxis(QPainter& painter, const ChartLayout::ViewArea& area, const ChartView& view,
+                                 const std::vector<Tick>& ticks) const
 {
-    const QColor labels = Color(m_document.Param(1, 11));
-    const QColor markers = Color(m_document.Param(1, StyleChartWindow::ParamMarkersColor));
-    const bool grid = ChartStyles::VerticalGrid(m_document);
+    const QColor labels = Color(m_document.ViewParam(view, 11));
+    const QColor markers = Color(m_document.ViewParam(view, StyleChartWindow::ParamMarkersColor));
+    const bool grid = ChartStyles::VerticalGrid(m_document, view);
+    const QPen gridPen = ChartStyles::GridPen(m_document, view);
     for (const Tick& tick : ticks)
     {
         if (grid)
         {
-            painter.setPen(ChartStyles::GridPen(m_document));
-            painter.drawLine(QPointF(tick.position, view.rect.top()), QPointF(tick.position, view.rect.bottom()));
+            painter.setPen(gridPen);
+            painter.drawLine(QPointF(tick.position, area.rect.top()), QPointF(tick.position, area.rect.bottom()));
         }
         painter.setPen(markers);
-        painter.drawLine(QPointF(tick.position, view.timeAxis.top()),
-                         QPointF(tick.position, view.timeAxis.top() + kMarkerLength - 1));
+        painter.drawLine(QPointF(tick.position, area.timeAxis.top()),
+                         QPointF(tick.position, area.timeAxis.top() + kMarkerLength - 1));
         painter.setPen(labels);
         painter.drawText(tick.label.rect, Qt::AlignCenter, tick.label.text);
     }
     if (grid)
-        PaintSignificantLines(painter, view);
+        PaintSignificantLines(painter, area, view);
 }
 
-void ChartPainter::PaintSignificantLines(QPainter& painter, const ChartLayout::ViewArea& view) const
+void ChartPainter::PaintSignificantLines(QPainter& painter, const ChartLayout::ViewArea& area, const ChartView& view) const
 {
     const bool daily = m_document.request.interval == DataRequestParams::kDay;
     // A daily chart's months, a shorter one's sessions (days).
@@ -287,7 +307,7 @@ void ChartPainter::PaintSignificantLines(QPainter& painter, const ChartLayout::V
     };
     if (m_layout.ShownCount() < 2)
         return;
-    painter.setPen(QPen(Color(m_document.Param(0, StyleChartWindow::ParamSignificantGridColor)), 1));
+    painter.setPen(QPen(Color(m_document.ViewParam(view, StyleChartWindow::ParamSignificantGridColor)), 1));
     qint64 before = period(m_layout.FirstBar());
     for (int i = m_layout.FirstBar() + 1; i <= m_layout.LastBar(); ++i)
     {
@@ -296,7 +316,7 @@ void ChartPainter::PaintSignificantLines(QPainter& painter, const ChartLayout::V
             continue;
         before = now;
         const double x = std::round((m_layout.BarX(i - 1) + m_layout.BarX(i)) / 2.0);
-        painter.drawLine(QPointF(x, view.rect.top()), QPointF(x, view.rect.bottom()));
+        painter.drawLine(QPointF(x, area.rect.top()), QPointF(x, area.rect.bottom()));
     }
 }
 
@@ -329,7 +349,7 @@ void ChartPainter::PaintSelectionMarks(QPainter& painter, const ChartLayout::Vie
 {
     constexpr double kSpacing = 48.0;
     constexpr double kSide = 6.0;
-    const QColor highlight = Color(m_document.Param(0, 20));
+    const QColor highlight = Color(m_document.ViewParam(*m_document.View(view.viewId), StyleChartWindow::ParamSeriesHighlightColor));
     const int step = std::max(1, static_cast<int>(std::ceil(kSpacing / std::max(m_layout.BarWidth(), 0.01))));
     const QRectF area(view.rect);
     for (int i = m_layout.FirstBar() + step / 2; i <= m_layout.LastBar(); i += step)
@@ -463,7 +483,7 @@ void ChartPainter::PaintColumns(QPainter& painter, const ChartLayout::ViewArea& 
 void ChartPainter::PaintRecords(QPainter& painter) const
 {
     const QRect rect = m_layout.RecordsRect();
-    painter.fillRect(rect, Color(m_document.Param(1, 6)).darker(104));
+    painter.fillRect(rect, Color(m_document.Param(0, 6)).darker(104));
     painter.setPen(Color(m_document.Param(0, 11)));
     std::vector<std::pair<int, QString>> columns;
     for (const auto& [id, visible] : m_document.recordColumns)
@@ -511,10 +531,10 @@ void ChartPainter::PaintOverlay(QPainter& painter, const ChartOverlay& overlay) 
     const QColor pointer = Color(m_document.Param(0, 16));
     if (overlay.cursor && overlay.crossHair)
     {
-        // The cross runs over the views, in their pointer colour.
-        painter.setPen(QPen(Color(m_document.Param(1, 16)), 1, Qt::DashLine));
+        // The cross runs over the views, in each one's pointer colour.
         for (const ChartLayout::ViewArea& view : m_layout.Views())
         {
+            painter.setPen(QPen(Color(m_document.ViewParam(*m_document.View(view.viewId), 16)), 1, Qt::DashLine));
             if (overlay.cursor->x() >= view.rect.left() && overlay.cursor->x() <= view.rect.right())
                 painter.drawLine(overlay.cursor->x(), view.rect.top(), overlay.cursor->x(), view.rect.bottom());
             if (view.rect.contains(*overlay.cursor))

@@ -24,16 +24,15 @@ public:
     {
         QRectF rect;
         QString text;
+        // The font it is written in: its view's.
+        QFont font;
     };
 
     ChartPainter(const ChartDocument& document, const ChartBars& bars, const ChartLayout& layout);
 
     void Paint(QPainter& painter, const QRect& client, const ChartOverlay& overlay) const;
-    // The font of the window's (context 0) or views' (context 1) texts: the chart's style, or the
-    // size the user set; the axes' labels are the views'.
-    QFont AxisFont(int context = 1) const;
-    // Where each value and time label of the frame is drawn in the client, in that font's metrics.
-    std::vector<AxisLabel> AxisLabels(const QRect& client, const QFontMetricsF& metrics) const;
+    // Where each value and time label of the frame is drawn in the client, in its view's font.
+    std::vector<AxisLabel> AxisLabels(const QRect& client) const;
 
 private:
     // A label and the y of its value or the x of its bar, where its grid line runs.
@@ -43,17 +42,28 @@ private:
         AxisLabel label;
     };
 
+    // What a view is drawn with: its document entry and its two fonts.
+    struct ViewLook
+    {
+        const ChartView& view;
+        QFont labels;
+        QFont values;
+    };
+
+    ViewLook LookOf(const ChartLayout::ViewArea& area) const;
     void PaintView(QPainter& painter, const ChartLayout::ViewArea& view, const QRect& client) const;
+    // The scale's labels; on the right scale those under the last values' labels are left out.
     std::vector<Tick> ValueTicks(const ChartLayout::ViewArea& view, const ChartLayout::Scale& scale, bool right,
-                                 const QRect& client, const QFontMetricsF& metrics) const;
+                                 const QRect& client, const ViewLook& look) const;
     std::vector<Tick> TimeTicks(const ChartLayout::ViewArea& view, const QRect& client,
                                 const QFontMetricsF& metrics) const;
-    void PaintValueAxis(QPainter& painter, const ChartLayout::ViewArea& view, const std::vector<Tick>& ticks,
-                        bool right) const;
-    void PaintTimeAxis(QPainter& painter, const ChartLayout::ViewArea& view, const std::vector<Tick>& ticks) const;
-    // The grid's significant lines, in the window style's colour, where a new period begins: a
+    void PaintValueAxis(QPainter& painter, const ChartLayout::ViewArea& area, const ChartView& view,
+                        const std::vector<Tick>& ticks, bool right) const;
+    void PaintTimeAxis(QPainter& painter, const ChartLayout::ViewArea& area, const ChartView& view,
+                       const std::vector<Tick>& ticks) const;
+    // The grid's significant lines, in the view style's colour, where a new period begins: a
     // month on a daily chart, a session on a shorter one.
-    void PaintSignificantLines(QPainter& painter, const ChartLayout::ViewArea& view) const;
+    void PaintSignificantLines(QPainter& painter, const ChartLayout::ViewArea& area, const ChartView& view) const;
     void PaintSeries(QPainter& painter, const ChartLayout::ViewArea& view, const ChartSeries& series) const;
     void PaintOhlc(QPainter& painter, const ChartLayout::ViewArea& view, const ChartLayout::Scale& scale,
                    const ChartSeries& series) const;
@@ -61,8 +71,8 @@ private:
                    const ChartSeries& series) const;
     void PaintColumns(QPainter& painter, const ChartLayout::ViewArea& view, const ChartLayout::Scale& scale,
                       const ChartSeries& series) const;
-    // The selected series keeps the look of its style; small marks in the window style's series
-    // highlight colour along it show that it is selected.
+    // The selected series keeps the look of its style; small marks in its view's series highlight
+    // colour along it show that it is selected.
     void PaintSelectionMarks(QPainter& painter, const ChartLayout::ViewArea& view, const ChartLayout::Scale& scale,
                              const ChartSeries& series) const;
     void PaintRecords(QPainter& painter) const;

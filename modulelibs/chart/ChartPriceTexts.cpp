@@ -46,7 +46,16 @@ void ChartPriceTexts::PaintHeader(QPainter& painter, const ChartDocument& docume
     if (price && layout.ShownCount() > 0)
     {
         const double close = ChartLayout::SeriesValue(*price, bars, last);
-        const double before = last > 0 ? ChartLayout::SeriesValue(*price, bars, last - 1) : close;
+        // The newest bar's change is the instrument's change of the session, from the reference
+        // price the other windows measure it from; an older bar's is against the bar before it,
+        // and the header names the bar.
+        const bool session = last == bars.Count() - 1 && bars.Reference();
+        const double before = session ? *bars.Reference()
+                                      : (last > 0 ? ChartLayout::SeriesValue(*price, bars, last - 1) : close);
+        const QString bar = session ? QString()
+                                    : bars.At(last).time.ToQDateTime().toString(
+                                          document.request.interval == DataRequestParams::kDay ? QStringLiteral("dd.MM.yy: ")
+                                                                                               : QStringLiteral("dd.MM.yy HH:mm: "));
         const double change = close - before;
         const QString percent = before != 0.0 ? QStringLiteral(" (%1%)").arg(Signed(change / before * 100.0, 2)) : QString();
         const int direction = Direction(close, before);
@@ -55,7 +64,7 @@ void ChartPriceTexts::PaintHeader(QPainter& painter, const ChartDocument& docume
                                        : plain);
         const QRect values = header.adjusted(shown.isNull() ? 0 : shown.right() + 12 - header.left(), 0, 0, 0);
         painter.drawText(values, Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("%1  %2%3").arg(QString::number(close, 'f', 2), Signed(change, 2), percent));
+                         QStringLiteral("%1%2  %3%4").arg(bar, QString::number(close, 'f', 2), Signed(change, 2), percent));
     }
     painter.restore();
 }
@@ -71,7 +80,8 @@ std::vector<ChartPriceTexts::ValueLabel> ChartPriceTexts::ValueLabels(const Char
     const double height = std::ceil(metrics.height()) + 2;
     if (!scale.valid || layout.ShownCount() <= 0 || view.rect.height() < height)
         return labels;
-    const bool colour = document.Param(1, StyleChartWindow::ParamColourLabels) != 0;
+    const ChartView& shown = *document.View(view.viewId);
+    const bool colour = document.ViewParam(shown, StyleChartWindow::ParamColourLabels) != 0;
     for (const ChartSeries* series : document.SeriesOfView(view.viewId))
     {
         // An indicator runs close to its prices: its label would cover theirs.
@@ -84,18 +94,22 @@ std::vector<ChartPriceTexts::ValueLabel> ChartPriceTexts::ValueLabels(const Char
             continue;
         const int direction = colour ? Direction(value, before) : 0;
         ValueLabel label;
-        label.background = Color(document.Param(1, direction > 0   ? StyleChartWindow::ParamLabelBkColorRise
+        label.background = Color(document.ViewParam(shown, direction > 0   ? StyleChartWindow::ParamLabelBkColorRise
                                                    : direction < 0 ? StyleChartWindow::ParamLabelBkColorFall
                                                                    : StyleChartWindow::ParamBkColor));
-        label.colour = Color(document.Param(1, direction > 0   ? StyleChartWindow::ParamLabelFontColorRise
+        label.colour = Color(document.ViewParam(shown, direction > 0   ? StyleChartWindow::ParamLabelFontColorRise
                                                : direction < 0 ? StyleChartWindow::ParamLabelFontColorFall
                                                                : StyleChartWindow::ParamLabelFontColor));
         const double top = std::clamp(std::round(y - height / 2.0), double(view.rect.top()),
                                       double(view.rect.bottom() + 1) - height);
-        label.box = QRectF(view.rect.right() + 2, top, ChartLayout::kValueAxisWidth - 3, height);
         const int decimals = series->kind == ChartSeries::Volume && !scale.percent ? 0 : 2;
         label.text = QString::number(ChartLayout::Shown(scale, value), 'f', decimals) +
                      (scale.percent ? QStringLiteral("%") : QString());
+        // A label wider than the scale (a large font) reaches into the view rather than out of
+        // the window.
+        const double width = std::max<double>(ChartLayout::kValueAxisWidth - 3, std::ceil(metrics.horizontalAdvance(label.text)) + 4);
+        const double left = std::min<double>(view.rect.right() + 2, view.rect.right() + ChartLayout::kValueAxisWidth - width);
+        label.box = QRectF(left, top, width, height);
         labels.push_back(label);
     }
     return labels;

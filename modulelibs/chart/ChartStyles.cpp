@@ -14,6 +14,9 @@
 
 namespace
 {
+// Style fonts are kept in pixels of a 96 dpi screen, as the style editor writes them.
+constexpr int kStyleDpi = 96;
+
 bool IsWindowValue(int parameter)
 {
     return parameter == StyleChartWindow::ParamSignificantGridColor ||
@@ -103,19 +106,60 @@ std::shared_ptr<StyleBase> NamedWindowStyle(const ChartDocument& document, int c
                                                                                           : document.styleIds[context];
     return styleId > 0 ? StylesContainer::Instance().FindStyle(styleId, StyleChartWindow::Type) : nullptr;
 }
+
+// The panel style of the view, previewed on it while it is the selected view, or chosen for it;
+// null for none the container holds.
+std::shared_ptr<StyleBase> OwnViewStyle(const ChartDocument& document, const ChartView& view)
+{
+    const bool previewed = document.previewStyle && document.previewStyle->first == ChartDocument::kViewContext &&
+                           view.id == document.selectedView;
+    const int styleId = previewed ? document.previewStyle->second : view.styleId;
+    return styleId > 0 ? StylesContainer::Instance().FindStyle(styleId, StyleChartWindow::Type) : nullptr;
 }
 
-bool ChartStyles::HasOwnViewStyle(const ChartDocument& document)
+QFont StyleFont(const std::shared_ptr<StyleBase>& style, int font)
 {
-    return NamedWindowStyle(document, 1) != nullptr;
+    return style ? StylePreviewPainter::Font(style->GetGdiObject(font)) : QFont();
+}
+
+std::optional<int> StyleValue(const std::shared_ptr<StyleBase>& style, int parameter)
+{
+    if (!style)
+        return std::nullopt;
+    if (parameter == ChartDocument::kHeaderFontSize || parameter == ChartDocument::kAxisFontSize)
+        return ChartStyles::FontPoints(StyleFont(style, parameter == ChartDocument::kHeaderFontSize
+                                                            ? StyleChartWindow::ParamHeaderFont
+                                                            : StyleChartWindow::ParamAxisFont));
+    if (IsWindowValue(parameter))
+        return style->GetValue(parameter);
+    return std::nullopt;
+}
+
+// A view's two sizes are both the axis font's.
+std::optional<int> ViewStyleValue(const std::shared_ptr<StyleBase>& style, int parameter)
+{
+    return StyleValue(style, ChartDocument::IsFontSize(parameter) ? ChartDocument::kAxisFontSize : parameter);
+}
+}
+
+std::shared_ptr<StyleBase> ChartStyles::ViewStyle(const ChartDocument& document, const ChartView& view)
+{
+    if (std::shared_ptr<StyleBase> own = OwnViewStyle(document, view))
+        return own;
+    return WindowStyle(document, 0);
+}
+
+bool ChartStyles::HasOwnViewStyle(const ChartDocument& document, const ChartView& view)
+{
+    return OwnViewStyle(document, view) != nullptr;
 }
 
 std::shared_ptr<StyleBase> ChartStyles::WindowStyle(const ChartDocument& document, int context)
 {
-    if (context == 1)
+    if (context == ChartDocument::kViewContext)
     {
-        if (std::shared_ptr<StyleBase> view = NamedWindowStyle(document, 1))
-            return view;
+        if (const ChartView* view = document.SelectedView())
+            return ViewStyle(document, *view);
     }
     if (std::shared_ptr<StyleBase> own = NamedWindowStyle(document, 0))
         return own;
@@ -149,10 +193,9 @@ std::optional<int> ChartStyles::Value(const ChartDocument& document, int context
     switch (context)
     {
     case 0:
+        return StyleValue(WindowStyle(document, 0), parameter);
     case 1:
-        if (const std::shared_ptr<StyleBase> style = WindowStyle(document, context); style && IsWindowValue(parameter))
-            return style->GetValue(parameter);
-        break;
+        return ViewStyleValue(WindowStyle(document, 1), parameter);
     case 2:
         return SeriesValue(document, document.ActiveElement(), parameter);
     case 3:
@@ -163,6 +206,11 @@ std::optional<int> ChartStyles::Value(const ChartDocument& document, int context
         break;
     }
     return std::nullopt;
+}
+
+std::optional<int> ChartStyles::ViewValue(const ChartDocument& document, const ChartView& view, int parameter)
+{
+    return ViewStyleValue(ViewStyle(document, view), parameter);
 }
 
 std::optional<int> ChartStyles::SeriesValue(const ChartDocument& document, const ChartSeries* series, int parameter)
@@ -179,35 +227,57 @@ std::optional<int> ChartStyles::SeriesValue(const ChartDocument& document, const
     return style->GetValue(parameter);
 }
 
-QPen ChartStyles::GridPen(const ChartDocument& document)
+QPen ChartStyles::GridPen(const ChartDocument& document, const ChartView& view)
 {
-    const std::shared_ptr<StyleBase> style = WindowStyle(document);
+    const std::shared_ptr<StyleBase> style = ViewStyle(document, view);
     return style ? StylePreviewPainter::Pen(style->GetGdiObject(StyleChartWindow::ParamGridPen))
                  : QPen(QColor(200, 200, 200), 1, Qt::DotLine);
 }
 
+bool ChartStyles::HorizontalGrid(const ChartDocument& document, const ChartView& view)
+{
+    const std::shared_ptr<StyleBase> style = ViewStyle(document, view);
+    return !style || style->GetValue(StyleChartWindow::ParamHorizontalGrid) != 0;
+}
+
+bool ChartStyles::VerticalGrid(const ChartDocument& document, const ChartView& view)
+{
+    const std::shared_ptr<StyleBase> style = ViewStyle(document, view);
+    return style && style->GetValue(StyleChartWindow::ParamVerticalGrid) != 0;
+}
+
 QFont ChartStyles::AxisFont(const ChartDocument& document)
 {
-    const std::shared_ptr<StyleBase> style = WindowStyle(document);
-    return style ? StylePreviewPainter::Font(style->GetGdiObject(StyleChartWindow::ParamAxisFont)) : QFont();
+    const QFont font = StyleFont(WindowStyle(document), StyleChartWindow::ParamAxisFont);
+    const std::optional<int> size = document.Override(ChartDocument::kWindowContext, ChartDocument::kAxisFontSize);
+    return size ? WithPoints(font, *size) : font;
 }
 
 QFont ChartStyles::HeaderFont(const ChartDocument& document)
 {
-    const std::shared_ptr<StyleBase> style = WindowStyle(document);
-    return style ? StylePreviewPainter::Font(style->GetGdiObject(StyleChartWindow::ParamHeaderFont)) : QFont();
+    const QFont font = StyleFont(WindowStyle(document), StyleChartWindow::ParamHeaderFont);
+    const std::optional<int> size = document.Override(ChartDocument::kWindowContext, ChartDocument::kHeaderFontSize);
+    return size ? WithPoints(font, *size) : font;
 }
 
-bool ChartStyles::HorizontalGrid(const ChartDocument& document)
+QFont ChartStyles::ViewFont(const ChartDocument& document, const ChartView& view, int sizeParameter)
 {
-    const std::shared_ptr<StyleBase> style = WindowStyle(document);
-    return !style || style->GetValue(StyleChartWindow::ParamHorizontalGrid) != 0;
+    const QFont font = StyleFont(ViewStyle(document, view), StyleChartWindow::ParamAxisFont);
+    const std::optional<int> size = document.ViewOverride(view, sizeParameter);
+    return size ? WithPoints(font, *size) : font;
 }
 
-bool ChartStyles::VerticalGrid(const ChartDocument& document)
+int ChartStyles::FontPoints(const QFont& font)
 {
-    const std::shared_ptr<StyleBase> style = WindowStyle(document);
-    return style && style->GetValue(StyleChartWindow::ParamVerticalGrid) != 0;
+    if (font.pixelSize() > 0)
+        return (font.pixelSize() * 72 + kStyleDpi / 2) / kStyleDpi;
+    return std::max(1, qRound(font.pointSizeF()));
+}
+
+QFont ChartStyles::WithPoints(QFont font, int points)
+{
+    font.setPixelSize(std::max(1, (points * kStyleDpi + 36) / 72));
+    return font;
 }
 
 QPen ChartStyles::FormationPen(const ChartDocument& document, int styleId, bool extension, bool active)

@@ -24,12 +24,15 @@ namespace ChartStyles
 std::shared_ptr<StyleBase> WindowStyle();
 // The theme's chart window style by id; 0 for none.
 void FollowThemeStyle(int styleId);
-// The style the chart's window (context 0) or views (context 1) are drawn in: the one previewed
-// on it, else the one it names while the container holds it, else (a view) the window's, else
-// the theme's. A chart that names no style follows the theme.
+// The style the chart's window (context 0) or its selected view (context 1) is drawn in: the one
+// previewed on it, else the one it names while the container holds it, else (a view) the
+// window's, else the theme's. A chart that names no style follows the theme.
 std::shared_ptr<StyleBase> WindowStyle(const ChartDocument& document, int context = 0);
-// Whether the chart's views are drawn in a style of their own (previewed or kept), not the window's.
-bool HasOwnViewStyle(const ChartDocument& document);
+// The style a view is drawn in: the panel style previewed on it while it is the selected view or
+// chosen for it while the container holds it, else the window's.
+std::shared_ptr<StyleBase> ViewStyle(const ChartDocument& document, const ChartView& view);
+// Whether the view is drawn in a panel style of its own (previewed or kept), not the window's.
+bool HasOwnViewStyle(const ChartDocument& document, const ChartView& view);
 // The element style a series is drawn in: the one previewed on it or chosen for it while the
 // container holds it, else the one the chart's window style relates to its kind (null series:
 // the price series').
@@ -38,21 +41,32 @@ std::shared_ptr<StyleBase> ElementStyle(const ChartDocument& document, const Cha
 std::shared_ptr<StyleBase> FormationStyle(const ChartDocument& document, int styleId);
 
 // The value a style gives the display parameter of the context (0 window, 1 view: the chart's
-// window or view style; 2 element: the active element's style; 3 formations: the chart's formation
-// style); none for a parameter the styles do not hold.
+// window or selected view's style; 2 element: the active element's style; 3 formations: the
+// chart's formation style); none for a parameter the styles do not hold. The font sizes are the
+// points of the style's fonts.
 std::optional<int> Value(const ChartDocument& document, int context, int parameter);
+// The value the view's style gives the display parameter.
+std::optional<int> ViewValue(const ChartDocument& document, const ChartView& view, int parameter);
 // The element style's value for a series; none for a parameter elements do not hold. An
 // indicator with no element style of its own is told apart from the others by its line colour:
 // the window style's colour of its place among the chart's indicators.
 std::optional<int> SeriesValue(const ChartDocument& document, const ChartSeries* series, int parameter);
 
-// The chart's window style's grid pen, axis and header fonts, and whether the horizontal /
-// vertical grid is shown.
-QPen GridPen(const ChartDocument& document);
+// The view's style's grid pen, and whether its horizontal / vertical grid is shown.
+QPen GridPen(const ChartDocument& document, const ChartView& view);
+bool HorizontalGrid(const ChartDocument& document, const ChartView& view);
+bool VerticalGrid(const ChartDocument& document, const ChartView& view);
+// The fonts of the chart's texts, each at the size the user set over its style's: the window's
+// texts (records, messages, the inspector) in the window style's axis font at the window's axis
+// size; the header in its header font at the window's header size; a view's scale labels and its
+// last values' labels in its style's axis font at the view's two sizes.
 QFont AxisFont(const ChartDocument& document);
 QFont HeaderFont(const ChartDocument& document);
-bool HorizontalGrid(const ChartDocument& document);
-bool VerticalGrid(const ChartDocument& document);
+QFont ViewFont(const ChartDocument& document, const ChartView& view, int sizeParameter);
+// A font's size in points, and the font at a size in points; style fonts count pixels of a 96 dpi
+// screen, as the style editor writes them.
+int FontPoints(const QFont& font);
+QFont WithPoints(QFont font, int points);
 // The formation style's base line (or extension) pen; wider while the formation is active.
 QPen FormationPen(const ChartDocument& document, int styleId, bool extension, bool active);
 // A colour of the formation style (text, label, connector or fill).

@@ -36,7 +36,12 @@ ChartWindow::ChartWindow(ChartModuleConsumer& consumer, ChartDocument document, 
     , m_document(std::move(document))
     , m_bars(m_document.request)
     , m_activeObjects(m_document, *this)
-    , m_feed(this, [this](std::vector<Transaction> transactions) { AppendTransactions(transactions); })
+    , m_feed(
+          this, [this](std::vector<Transaction> transactions) { AppendTransactions(transactions); },
+          [this](double reference) {
+              m_bars.SetReference(reference);
+              update();
+          })
     , m_argumentDragStarter(DDBaseDataObjectMime::RunDrag)
 {
     // A closed window is gone: its module forgets it and a saved desktop no longer holds it.
@@ -86,6 +91,8 @@ bool ChartWindow::LoadData()
     // The alerts on the chart's series follow it to the data asked for now (another interval or a reload).
     m_requestId = m_consumer.AlertArguments().NewRequest(m_requestId);
     m_bars.SetRequest(m_document.request);
+    // Another instrument's, or the same one's again from its quotes.
+    m_bars.SetReference(std::nullopt);
     m_overlay.message.clear();
     m_asset = Asset();
     IAppMediator* mediator = PluginBase::GetAppMediator();

@@ -1,6 +1,6 @@
 // Every ribbon command that changes how a chart looks shows its change on the part of the chart
-// it names: the window's pointer and label colours, a panel's background, pointer, labels and
-// font, the active series' colours, a drawn object's line colours, their restores and the panel
+// it names: the window's pointer and label colours, the selected panel's background, pointer,
+// labels and font, the active series' colours, a drawn object's line colours, their restores and the panel
 // and element style galleries. Each runs as the ribbon runs it, on what the user set up first
 // with the program's own commands and the mouse (a selected panel, the records panel, the
 // inspector's cross under the pointer, a selected series, a drawn object); the named part shows
@@ -117,13 +117,15 @@ const ChartLookRow kRows[] = {
     {"PanelPointer", Chart::ID_VIEW_POINTER, Action::Colour, Before::Pointer, Part::Pointer, Part::Labels},
     {"PanelLabels", Chart::ID_VIEW_LABELS, Action::Colour, Before::Records, Part::Labels, Part::Records},
     {"PanelLabelsAutomatic", Chart::ID_VIEW_LABELS, Action::Automatic, Before::Records, Part::Labels, Part::Records},
-    {"PanelFontLarger", Chart::ID_VIEW_FONT_LARGER, Action::FontLarger, Before::Records, Part::Labels, Part::Records},
-    {"PanelFontSmaller", Chart::ID_VIEW_FONT_SMALLER, Action::FontSmaller, Before::Records, Part::Labels, Part::Records},
-    {"PanelFontRestore", Chart::ID_VIEW_FONT_RESTORE, Action::FontRestore, Before::Records, Part::Labels, Part::Records,
-     Chart::ID_VIEW_FONT_LARGER},
+    {"PanelFontLarger", Chart::ID_VIEW_FONT_LARGER, Action::FontLarger, Before::Records, Part::PriceLabels, Part::Records},
+    {"PanelFontSmaller", Chart::ID_VIEW_FONT_SMALLER, Action::FontSmaller, Before::Records, Part::PriceLabels,
+     Part::Records},
+    {"PanelFontRestore", Chart::ID_VIEW_FONT_RESTORE, Action::FontRestore, Before::Records, Part::PriceLabels,
+     Part::Records, Chart::ID_VIEW_FONT_LARGER},
     {"PanelRestore", Chart::ID_VIEW_RESTORE, Action::Restore, Before::Panel, Part::Panels, Part::Window,
      Chart::ID_VIEW_BACKGROUND},
-    {"PanelStyleGallery", Chart::ID_VIEW_STYLE_GALLERY, Action::Style, Before::Panel, Part::Panels, Part::Window},
+    {"PanelStyleGallery", Chart::ID_VIEW_STYLE_GALLERY, Action::Style, Before::Panel, Part::PricePanel,
+     Part::VolumePanel},
     // The selected series: the average's line, the candles' frames and bodies; the volume below
     // keeps its colours.
     {"SeriesLine", Chart::ID_SERIES_COLOR_2, Action::Colour, Before::Average, Part::PricePanel, Part::VolumePanel},

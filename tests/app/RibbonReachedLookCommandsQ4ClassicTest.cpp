@@ -346,8 +346,8 @@ TEST_P(ChartColourGalleryTest, ThePointedColourShowsOnItsPartAndTheChosenOneStay
 INSTANTIATE_TEST_SUITE_P(ChartTabs, ChartColourGalleryTest, ::testing::ValuesIn(kChartColours),
                          [](const ::testing::TestParamInfo<ChartColour>& info) { return std::string(info.param.name); });
 
-// The font steps of the window and of the selected panel make the axes' labels larger and
-// smaller, and their restore gives the style's size back.
+// The font steps of the window make the axes' labels larger and smaller, those of the selected
+// (price) panel its own labels, and their restore gives the style's size back.
 TEST_F(RibbonReachedLookCommandsTest, ChartFontStepsChangeTheLabels)
 {
     ASSERT_NO_FATAL_FAILURE(OpenChart());
@@ -355,27 +355,30 @@ TEST_F(RibbonReachedLookCommandsTest, ChartFontStepsChangeTheLabels)
     {
         Before setup;
         std::uint32_t larger, smaller, restore;
+        Part labels;
     };
     const Steps kSteps[] = {
-        {Before::Nothing, Chart::ID_WINDOW_FONT_LARGER, Chart::ID_WINDOW_FONT_SMALLER, Chart::ID_WINDOW_FONT_RESTORE},
-        {Before::Panel, Chart::ID_VIEW_FONT_LARGER, Chart::ID_VIEW_FONT_SMALLER, Chart::ID_VIEW_FONT_RESTORE},
+        {Before::Nothing, Chart::ID_WINDOW_FONT_LARGER, Chart::ID_WINDOW_FONT_SMALLER, Chart::ID_WINDOW_FONT_RESTORE,
+         Part::Labels},
+        {Before::Panel, Chart::ID_VIEW_FONT_LARGER, Chart::ID_VIEW_FONT_SMALLER, Chart::ID_VIEW_FONT_RESTORE,
+         Part::PriceLabels},
     };
     for (const Steps& steps : kSteps)
     {
         SCOPED_TRACE(steps.larger);
         ASSERT_NO_FATAL_FAILURE(Select(steps.setup));
-        const double before = ShownChart::TextHeight(Read(), Part::Labels);
+        const double before = ShownChart::TextHeight(Read(), steps.labels);
         ASSERT_GT(before, 0);
         ASSERT_NO_FATAL_FAILURE(Click(kChartTab, steps.larger));
         ASSERT_NO_FATAL_FAILURE(Click(kChartTab, steps.larger));
-        EXPECT_TRUE(Eventually([&] { return ShownChart::TextHeight(Read(), Part::Labels) > before; })) << "larger";
+        EXPECT_TRUE(Eventually([&] { return ShownChart::TextHeight(Read(), steps.labels) > before; })) << "larger";
         ASSERT_NO_FATAL_FAILURE(Click(kChartTab, steps.restore));
-        EXPECT_TRUE(Eventually([&] { return ShownChart::TextHeight(Read(), Part::Labels) == before; })) << "restored";
+        EXPECT_TRUE(Eventually([&] { return ShownChart::TextHeight(Read(), steps.labels) == before; })) << "restored";
         ASSERT_NO_FATAL_FAILURE(Click(kChartTab, steps.smaller));
         ASSERT_NO_FATAL_FAILURE(Click(kChartTab, steps.smaller));
-        EXPECT_TRUE(Eventually([&] { return ShownChart::TextHeight(Read(), Part::Labels) < before; })) << "smaller";
+        EXPECT_TRUE(Eventually([&] { return ShownChart::TextHeight(Read(), steps.labels) < before; })) << "smaller";
         ASSERT_NO_FATAL_FAILURE(Click(kChartTab, steps.restore));
-        EXPECT_TRUE(Eventually([&] { return ShownChart::TextHeight(Read(), Part::Labels) == before; })) << "restored";
+        EXPECT_TRUE(Eventually([&] { return ShownChart::TextHeight(Read(), steps.labels) == before; })) << "restored";
     }
 }
 
@@ -405,7 +408,8 @@ TEST_F(RibbonReachedLookCommandsTest, ChartRestoresTakeTheChosenColoursBack)
 }
 
 // The panel's style gallery: a stored chart window style pointed at paints the selected panel
-// in its background, leaving the gallery gives the panel back, choosing the style keeps it.
+// in its background, leaving the gallery gives the panel back, choosing the style keeps it; the
+// other panel keeps the window's.
 TEST_F(RibbonReachedLookCommandsTest, ChartPanelStyleGalleryShowsTheStyleOnThePanel)
 {
     ASSERT_NO_FATAL_FAILURE(OpenChart());
@@ -427,8 +431,8 @@ TEST_F(RibbonReachedLookCommandsTest, ChartPanelStyleGalleryShowsTheStyleOnThePa
     }
     ASSERT_NE(other, nullptr) << "a stored style in a background the chart does not show";
     PointLeaveChoose(kChartTab, Chart::ID_VIEW_STYLE_GALLERY, other->GetId(),
-                     [&] { return ShownChart::ShowsFilled(Read(), Part::Panels, background); });
-    EXPECT_FALSE(ShownChart::ShowsFilled(Read(), Part::Window, background)) << "the window keeps its own";
+                     [&] { return ShownChart::ShowsFilled(Read(), Part::PricePanel, background); });
+    EXPECT_FALSE(ShownChart::ShowsFilled(Read(), Part::VolumePanel, background)) << "the other panel keeps its own";
 }
 
 // The quote table's row heights: low rows closer together than the usual ones, high ones

@@ -100,6 +100,7 @@ std::function<bool(const QPoint&)> PixelsOf(const Picture& picture, Part part)
     }
     case Part::Labels:
     case Part::Records:
+    case Part::PriceLabels:
         break;
     }
     return [](const QPoint&) { return false; };
@@ -108,13 +109,16 @@ std::function<bool(const QPoint&)> PixelsOf(const Picture& picture, Part part)
 std::vector<const Text*> TextsOf(const Picture& picture, Part part)
 {
     std::vector<const Text*> texts;
+    // Above the second panel, where there is one.
+    const int priceBottom = picture.panels.size() > 1 ? picture.panels[1].top() : picture.image.height();
     for (const Text& text : picture.texts)
     {
         const QPoint centre = text.box.center().toPoint();
+        const bool label = !InPanel(picture, centre, 0) && !picture.header.contains(centre);
         // The inspector's texts in a panel are neither.
         if (picture.records.contains(centre) ? part == Part::Records
-                                             : part == Part::Labels && !InPanel(picture, centre, 0) &&
-                                                   !picture.header.contains(centre))
+                                             : (part == Part::Labels && label) ||
+                                                   (part == Part::PriceLabels && label && centre.y() < priceBottom))
             texts.push_back(&text);
     }
     return texts;
@@ -142,7 +146,7 @@ Picture Read(ChartWindow& chart, std::optional<QPoint> pointer)
 
 int Count(const Picture& picture, Part part, const QColor& colour, bool lines)
 {
-    if (part == Part::Labels || part == Part::Records)
+    if (part == Part::Labels || part == Part::Records || part == Part::PriceLabels)
     {
         const std::vector<const Text*> texts = TextsOf(picture, part);
         return static_cast<int>(std::count_if(texts.begin(), texts.end(), [&colour](const Text* text) {
@@ -172,7 +176,7 @@ int Count(const Picture& picture, Part part, const QColor& colour, bool lines)
 
 bool Shows(const Picture& picture, Part part, const QColor& colour)
 {
-    const int enough = part == Part::Labels || part == Part::Records ? 1 : kShownPixels;
+    const int enough = part == Part::Labels || part == Part::Records || part == Part::PriceLabels ? 1 : kShownPixels;
     return Count(picture, part, colour) >= enough;
 }
 

@@ -33,6 +33,8 @@ enum class Part
     // The axes' labels (not the header's texts), and the texts of the records panel.
     Labels,
     Records,
+    // The labels of the first (price) panel: beside it and below it, above the next panel.
+    PriceLabels,
 };
 
 struct Text

@@ -104,7 +104,7 @@ TEST(ChartDocumentTest, AWindowFileKeepsSeriesIntervalRangeFormationsAndStyle)
     line.styleId = 3;
     line.seriesId = 1;
     document.formations.push_back(line);
-    document.appliedParams[{1, 6}] = 0x00112233;
+    document.views[0].display[6] = 0x00112233;
     document.series[1].styleId = 17;
 
     Settings node;
@@ -173,6 +173,41 @@ TEST(ChartDocumentTest, ASeriesColourBelongsToTheSeriesItWasSetOnAlsoInOlderFile
     EXPECT_EQ(olderChart.SeriesDisplay(olderChart.series[0], 6), 0x00112233);
     EXPECT_FALSE(olderChart.SeriesDisplay(olderChart.series[2], 6));
     EXPECT_FALSE(olderChart.appliedParams.contains({2, 6}));
+}
+
+// Each panel keeps its own panel style and values in the window file; a file that kept one panel
+// style and one set of panel values for the chart still opens, with them on every panel.
+TEST(ChartDocumentTest, EachPanelKeepsItsOwnValuesAndOlderFilesGiveTheirsToEveryPanel)
+{
+    ChartDocument document = MakeDocument();
+    document.views[1].styleId = 7;
+    document.views[1].display[6] = 0x00E01030;
+    document.views[1].display[ChartDocument::kAxisFontSize] = 13;
+    Settings node;
+    document.Save(node);
+    ChartDocument loaded;
+    ASSERT_TRUE(loaded.Load(node));
+    EXPECT_EQ(loaded.views[0].styleId, 0);
+    EXPECT_TRUE(loaded.views[0].display.empty());
+    EXPECT_EQ(loaded.views[1].styleId, 7);
+    EXPECT_EQ(loaded.views[1].display, document.views[1].display);
+
+    Settings older;
+    MakeDocument().Save(older);
+    older["Style"]["StyleId1"] = 5;
+    Settings& entry = older["Style"]["Params"].AddUnnamed();
+    entry["Context"] = ChartDocument::kViewContext;
+    entry["Parameter"] = 6;
+    entry["Value"] = 0x00112233;
+    ChartDocument olderChart;
+    ASSERT_TRUE(olderChart.Load(older));
+    for (const ChartView& view : olderChart.views)
+    {
+        EXPECT_EQ(view.styleId, 5);
+        EXPECT_EQ(view.display.at(6), 0x00112233);
+    }
+    EXPECT_EQ(olderChart.styleIds[ChartDocument::kViewContext], 0);
+    EXPECT_FALSE(olderChart.appliedParams.contains({ChartDocument::kViewContext, 6}));
 }
 
 TEST(ChartDocumentTest, AnUnreadableChartLeavesTheDocumentAsItWas)

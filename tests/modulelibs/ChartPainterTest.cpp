@@ -54,11 +54,11 @@ TEST(ChartPainterTest, AxisLabelsLieWholeInsideTheWindowAtEveryWidth)
             const QRect client(0, 0, width, 320);
             const ChartLayout layout(c.document, c.bars, client);
             const ChartPainter painter(c.document, c.bars, layout);
-            const QFontMetricsF metrics(painter.AxisFont());
-            const std::vector<ChartPainter::AxisLabel> labels = painter.AxisLabels(client, metrics);
+            const std::vector<ChartPainter::AxisLabel> labels = painter.AxisLabels(client);
             int timeLabels = 0;
             for (const ChartPainter::AxisLabel& label : labels)
             {
+                const QFontMetricsF metrics(label.font);
                 EXPECT_TRUE(QRectF(client).contains(label.rect)) << name << ": " << label.text.toStdString();
                 EXPECT_GE(label.rect.width(), metrics.horizontalAdvance(label.text)) << name << ": " << label.text.toStdString();
                 EXPECT_GE(label.rect.height(), metrics.height()) << name;
@@ -88,7 +88,7 @@ TEST(ChartPainterTest, ARightMarginKeepsTheValueScaleAtTheWindowsEdge)
         EXPECT_LE(lastBar, plotWidth - plotWidth * margin / 100.0) << margin;
         EXPECT_GE(lastBar, plotWidth - plotWidth * margin / 100.0 - 2 * layout.BarWidth()) << margin;
         const ChartPainter painter(c.document, c.bars, layout);
-        for (const ChartPainter::AxisLabel& label : painter.AxisLabels(client, QFontMetricsF(painter.AxisFont())))
+        for (const ChartPainter::AxisLabel& label : painter.AxisLabels(client))
             if (!IsTimeLabel(label.text))
                 EXPECT_GT(label.rect.left(), client.right() - ChartLayout::kValueAxisWidth)
                     << margin << ": " << label.text.toStdString();
@@ -111,7 +111,7 @@ TEST(ChartPainterTest, ValueLabelsOfALowWindowNeitherOverlapNorLeaveIt)
             const ChartLayout layout(c.document, c.bars, client);
             const ChartPainter painter(c.document, c.bars, layout);
             std::vector<ChartPainter::AxisLabel> values;
-            for (const ChartPainter::AxisLabel& label : painter.AxisLabels(client, QFontMetricsF(painter.AxisFont())))
+            for (const ChartPainter::AxisLabel& label : painter.AxisLabels(client))
                 if (!IsTimeLabel(label.text))
                     values.push_back(label);
             for (std::size_t first = 0; first < values.size(); ++first)

@@ -98,12 +98,12 @@ TEST_F(ChartStylesTest, AChartWithAChosenStyleKeepsItWhenTheThemeChangesAndAnoth
     ChartStyles::FollowThemeStyle(ids[kDark]);
     EXPECT_EQ(following.Param(0, StyleChartWindow::ParamBkColor), Background(ids[kDark]));
     EXPECT_EQ(following.Param(1, StyleChartWindow::ParamBkColor), Background(ids[kDark]));
-    EXPECT_EQ(ChartStyles::GridPen(following).color(), GridColour(ids[kDark]));
+    EXPECT_EQ(ChartStyles::GridPen(following, following.views[0]).color(), GridColour(ids[kDark]));
     EXPECT_EQ(ChartStyles::WindowStyle(following)->GetId(), ids[kDark]);
 
     EXPECT_EQ(chosen.Param(0, StyleChartWindow::ParamBkColor), Background(ids[kSilver]));
     EXPECT_EQ(chosen.Param(1, StyleChartWindow::ParamBkColor), Background(ids[kSilver]));
-    EXPECT_EQ(ChartStyles::GridPen(chosen).color(), GridColour(ids[kSilver]));
+    EXPECT_EQ(ChartStyles::GridPen(chosen, chosen.views[0]).color(), GridColour(ids[kSilver]));
     // Its series take the element styles its own window style relates.
     EXPECT_EQ(ChartStyles::ElementStyle(chosen, chosen.MainSeries()),
               StylesContainer::Instance()
@@ -122,9 +122,10 @@ TEST_F(ChartStylesTest, PreviewNamedViewAndMissingStyles)
     chart.previewStyle.reset();
     EXPECT_EQ(chart.Param(0, StyleChartWindow::ParamBkColor), Background(ids[kSilver]));
 
-    // A view style of its own paints the views; the window keeps the chart's.
-    chart.styleIds[1] = ids[kDark];
+    // A view style of its own paints its view; the window and the other views keep the chart's.
+    chart.views[0].styleId = ids[kDark];
     EXPECT_EQ(chart.Param(1, StyleChartWindow::ParamBkColor), Background(ids[kDark]));
+    EXPECT_EQ(chart.ViewParam(chart.views[1], StyleChartWindow::ParamBkColor), Background(ids[kSilver]));
     EXPECT_EQ(chart.Param(0, StyleChartWindow::ParamBkColor), Background(ids[kSilver]));
 
     // A window file naming a style the container no longer holds is drawn in the theme's.

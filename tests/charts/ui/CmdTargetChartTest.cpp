@@ -132,16 +132,19 @@ TEST_F(CmdTargetChartTest, MoreColoursChangesExactlyThePreviewedParameter)
     EXPECT_EQ(document.Param(0, 11), labelColour);
 }
 
+// Each of the two sizes steps from its own size on screen: the axis font's and the header's.
 TEST_F(CmdTargetChartTest, FontCommandsStepBothSizes)
 {
     const int size = m_chart->Document().Param(0, 32);
+    const int header = m_chart->Document().Param(0, 33);
     m_target.ExecuteCommand(ID_WINDOW_FONT_LARGER);
     m_chart->ActiveObjects().ApplyCbsParams();
     EXPECT_EQ(m_chart->Document().Param(0, 32), size + 1);
-    EXPECT_EQ(m_chart->Document().Param(0, 33), size + 1);
+    EXPECT_EQ(m_chart->Document().Param(0, 33), header + 1);
     m_target.ExecuteCommand(ID_WINDOW_FONT_RESTORE);
     m_chart->ActiveObjects().ApplyCbsParams();
     EXPECT_EQ(m_chart->Document().Param(0, 32), size);
+    EXPECT_EQ(m_chart->Document().Param(0, 33), header);
 }
 
 TEST_F(CmdTargetChartTest, TheTimeAxisGalleryFollowsTheTickInterval)
