@@ -113,9 +113,9 @@ int QuoteTableColumnWidths::Fitted(const QuoteTableModel& model, const QuoteTabl
     return widest + 2 * QuoteTableFrame::kCellPadding + 2;
 }
 
-const std::vector<int>& QuoteTableColumnWidths::Of(const QuoteTableModel& model, const QFont& font)
+const std::vector<int>& QuoteTableColumnWidths::Of(const QuoteTableModel& model, const QFont& font, int lineRoom)
 {
-    const QString key = KeyOf(model, font);
+    const QString key = KeyOf(model, font) + QStringLiteral("|%1").arg(lineRoom);
     if (key == m_key)
         return m_widths;
     m_key = key;
@@ -127,7 +127,7 @@ const std::vector<int>& QuoteTableColumnWidths::Of(const QuoteTableModel& model,
         if (column->width > 0)
             m_widths.push_back(std::max(16, static_cast<int>(std::lround(column->width * scale))));
         else
-            m_widths.push_back(Fitted(model, *column, metrics));
+            m_widths.push_back(Fitted(model, *column, metrics) + lineRoom);
     }
     return m_widths;
 }

@@ -17,8 +17,9 @@ struct QuoteTableColumn;
 class QuoteTableColumnWidths
 {
 public:
-    // The width of each visible column, in the table's order.
-    const std::vector<int>& Of(const QuoteTableModel& model, const QFont& font);
+    // The width of each visible column, in the table's order; a fitted column also keeps the
+    // room its grid line takes beyond a pixel.
+    const std::vector<int>& Of(const QuoteTableModel& model, const QFont& font, int lineRoom = 0);
 
     // The widest text of a field that does not depend on the instruments (numbers, times).
     static QString SampleText(int fieldId, int pricePrecision, bool offerArrow);

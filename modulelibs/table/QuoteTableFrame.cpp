@@ -3,7 +3,9 @@
 #include "modulelibs/table/GlyphBatches.h"
 #include "modulelibs/table/TableFields.h"
 #include "platform/base/ColorRef.h"
+#include "platform/base/ColourContrast.h"
 #include "platform/base/FittedText.h"
+#include "platform/base/GridLine.h"
 #include "platform/modules/SeriesIds.h"
 #include "styles/engine/GdiObject.h"
 #include "styles/engine/StyleTable.h"
@@ -119,6 +121,7 @@ QuoteTableFrame::TextsLook QuoteTableFrame::TextsLookOf(const QuoteTableModel& m
     look.evenFont = view.evenFont.value_or(view.font);
     look.cellFonts = model.ElementFonts();
     look.boldChanges = ChangeHighlight::FromStyle(view.style).IsBold();
+    look.columnRoom = GridRoom(view.style, Qt::Vertical);
     return look;
 }
 
@@ -163,7 +166,7 @@ QuoteTableFrame::RowTexts QuoteTableFrame::FormatRow(const QuoteTableRow& row, c
     for (const Column& column : texts.columns)
     {
         const int field = column.fieldId;
-        const int width = column.width - 2 * kCellPadding;
+        const int width = column.width - 2 * kCellPadding - texts.columnRoom;
         Cell cell;
         QString text = field == TableFields::kComment ? row.comment : TableFields::Text(field, row.asset, row.state, precision);
         if (column.merged)
@@ -286,6 +289,7 @@ QuoteTableFrame::TableLook QuoteTableFrame::TableLookOf(const QuoteTableModel& m
     look.tableWidth = view.tableWidth;
     look.left = -view.scrollX;
     look.lineHeight = view.lineHeight;
+    look.rowRoom = GridRoom(view.style, Qt::Horizontal);
     look.rowCursor = view.rowCursor;
     look.rowSelected = model.SelectedInstrument() != 0;
     look.selectedField = model.SelectedField();
@@ -385,6 +389,8 @@ std::vector<QuoteTableFrame::RowLook> QuoteTableFrame::RowLooksOf(const QuoteTab
             }
             if (changes.GetMode() == ChangeHighlight::Mode::Rows)
                 cell.back = Blend(cell.back, look.rowHighlight, rowStrength);
+            if (changed || (changes.GetMode() == ChangeHighlight::Mode::Rows && rowStrength > 0.0))
+                KeepReadable(cell);
             if (rowSelected && look.cursor && (look.rowCursor || field == look.selectedField))
             {
                 // The colours the user gave the cell's part stay in sight under the cursor.
@@ -407,37 +413,46 @@ std::vector<QuoteTableFrame::RowLook> QuoteTableFrame::RowLooksOf(const QuoteTab
     return looks;
 }
 
+std::optional<QPen> QuoteTableFrame::GridPenOf(const TableLook& look)
+{
+    // A table without a style has faint lines under its rows; a styled one its style's pen, and
+    // none for a null pen.
+    if (!look.styled)
+        return QPen(QColor(0xE0, 0xE0, 0xE0), 1);
+    if (!look.gridPen || look.gridPen->style() == Qt::NoPen)
+        return std::nullopt;
+    return look.gridPen;
+}
+
+int QuoteTableFrame::GridRoom(const StyleBase* style, Qt::Orientation lines)
+{
+    const int shown = lines == Qt::Horizontal ? StyleTable::ParamHorizontalGrid : StyleTable::ParamVerticalGrid;
+    if (!style || style->GetValue(shown) == 0)
+        return 0;
+    const GdiObject object = style->GetGdiObject(StyleTable::ParamGridPen);
+    const std::optional<QPen> pen = object.Pen() ? object.Pen()->ToQPen() : std::nullopt;
+    return pen && pen->style() != Qt::NoPen ? GridLine::Thickness(*pen) - 1 : 0;
+}
+
+void QuoteTableFrame::KeepReadable(CellLook& cell)
+{
+    // A lit cell's background and text may come from different styles (a light style of its own
+    // on a dark table's highlight): its text then takes a colour that reads on the background.
+    cell.fore = ColourContrast::ReadableText(cell.fore, cell.back);
+}
+
 void QuoteTableFrame::PaintGridLines(QPainter& painter, const TableLook& look, const RowLook& row,
                                      const std::vector<bool>& painted) const
 {
-    // A null pen draws no line.
-    if (look.styled && !look.gridPen)
+    const std::optional<QPen> pen = GridPenOf(look);
+    if (!pen)
         return;
     const std::vector<Column>& columns = look.texts.columns;
-    // A plain line a pixel wide is a filled pixel row, which the painter fills many times faster;
-    // the line under a run of neighbouring cells is filled at once.
-    const bool plain = !look.styled
-                       || (look.gridPen->style() == Qt::SolidLine && look.gridPen->width() <= 1
-                           && look.gridPen->brush().style() == Qt::SolidPattern);
-    if (!plain)
-    {
-        painter.setPen(*look.gridPen);
-        int x = look.left;
-        for (std::size_t i = 0; i < columns.size(); x += columns[i].width, ++i)
-        {
-            if (!painted[i])
-                continue;
-            const QRect cell(x, row.y, columns[i].width, row.height);
-            if (look.horizontalGrid)
-                painter.drawLine(cell.bottomLeft(), cell.bottomRight());
-            if (look.verticalGrid)
-                painter.drawLine(cell.topRight(), cell.bottomRight());
-        }
-        return;
-    }
-    const QColor colour = look.styled ? look.gridPen->color() : QColor(0xE0, 0xE0, 0xE0);
+    const int thickness = GridLine::Thickness(*pen);
     const bool horizontal = !look.styled || look.horizontalGrid;
     const bool vertical = look.styled && look.verticalGrid;
+    // Each line lies inside its row and its cells: the next row's backgrounds, painted later,
+    // leave it whole. The line under a run of neighbouring cells is drawn at once.
     int x = look.left;
     for (std::size_t i = 0; i < columns.size();)
     {
@@ -449,12 +464,12 @@ void QuoteTableFrame::PaintGridLines(QPainter& painter, const TableLook& look, c
         const int runStart = x;
         for (; i < columns.size() && painted[i]; ++i)
         {
-            x += columns[i].width;
             if (vertical)
-                painter.fillRect(QRect(x - 1, row.y, 1, row.height), colour);
+                GridLine::Draw(painter, *pen, GridLine::Right(QRect(x, row.y, columns[i].width, row.height), thickness));
+            x += columns[i].width;
         }
         if (horizontal)
-            painter.fillRect(QRect(runStart, row.y + row.height - 1, x - runStart, 1), colour);
+            GridLine::Draw(painter, *pen, GridLine::Bottom(QRect(runStart, row.y, x - runStart, row.height), thickness));
     }
 }
 
@@ -500,7 +515,9 @@ void QuoteTableFrame::PaintCellText(QPainter& painter, const LineMetrics& metric
     const bool clip = placing.ascent + placing.descent > row.lineHeight;
     GlyphBatches own;
     GlyphBatches& into = clip ? own : batches;
-    const QRect textRect(cell.x() + kCellPadding, row.y, cell.width() - 2 * kCellPadding, row.lineHeight);
+    // The text keeps clear of the horizontal grid line at the row's bottom.
+    const QRect textRect(cell.x() + kCellPadding, row.y, cell.width() - 2 * kCellPadding - look.texts.columnRoom,
+                         row.lineHeight - look.rowRoom);
     const CellText& shown = cellLook.bold ? text.boldText : text.text;
     if (!shown.glyphs.isEmpty())
         into.Add(cellLook.fore, shown.glyphs, TextOrigin(placing.ascent, placing.descent, textRect, shown.width, text.numeric));
@@ -522,7 +539,7 @@ void QuoteTableFrame::PaintCutCellText(QPainter& painter, const LineMetrics& met
 {
     const QFont font = FontOf(look.texts, text, cellLook.bold);
     const QFontMetrics fontMetrics(font);
-    const QRect textRect = TextAreaOnView(look, cell, lineHeight);
+    const QRect textRect = TextAreaOnView(look, cell, lineHeight - look.rowRoom);
     if (textRect.isEmpty())
         return;
     painter.save();
@@ -551,7 +568,7 @@ int QuoteTableFrame::ColumnLeft(const TableLook& look, std::size_t column)
 
 QRect QuoteTableFrame::TextAreaOnView(const TableLook& look, const QRect& cell, int height)
 {
-    const QRect area(cell.x() + kCellPadding, cell.y(), cell.width() - 2 * kCellPadding, height);
+    const QRect area(cell.x() + kCellPadding, cell.y(), cell.width() - 2 * kCellPadding - look.texts.columnRoom, height);
     return FittedText::OnView(area, QRect(0, cell.y(), look.tableWidth, height));
 }
 
@@ -656,10 +673,8 @@ QRegion QuoteTableFrame::Update(const QuoteTableModel& model, const View& view)
     Format(model, view);
     TableLook look = TableLookOf(model, view);
     std::vector<RowLook> rows = RowLooksOf(model, view, look, look.bottom);
-    // A pen wider than a pixel draws across the cells' borders: such a table is repainted whole.
-    const bool wholeOnly = look.gridPen && look.gridPen->width() > 1;
     QRegion changed;
-    if (!m_look || !(*m_look == look) || rows.size() != m_rows.size() || wholeOnly)
+    if (!m_look || !(*m_look == look) || rows.size() != m_rows.size())
     {
         changed = QRect(QPoint(0, 0), view.size);
     }

@@ -70,6 +70,11 @@ public:
         QBrush background;
     };
 
+    // The pixels the style's grid lines take beyond one across a row (its horizontal line) or a
+    // column (its vertical line): rows are that much taller and texts that much narrower, so
+    // that the texts keep clear of the lines.
+    static int GridRoom(const StyleBase* style, Qt::Orientation lines);
+
     // Formats the cells of the rows on view whose data changed since they were formatted last,
     // and forgets the rows that left the view; gives how many rows it formatted.
     int Format(const QuoteTableModel& model, const View& view);
@@ -145,6 +150,8 @@ private:
         // The fonts the table's parts give their cells.
         QuoteTableModel::CellFonts cellFonts;
         bool boldChanges = false;
+        // What the columns' vertical grid lines take of their width beyond a pixel.
+        int columnRoom = 0;
         bool operator==(const TextsLook&) const = default;
     };
     // Everything that paints the whole table when it changes.
@@ -160,6 +167,8 @@ private:
         // Where the first column starts: left of the view when the columns are scrolled.
         int left = 0;
         int lineHeight = 0;
+        // What the rows' horizontal grid lines take of their height beyond a pixel.
+        int rowRoom = 0;
         int bottom = 0;
         bool rowCursor = false;
         bool rowSelected = false;
@@ -239,6 +248,10 @@ private:
     // The texts of a cell cut by the edge of the view, fitted into the part on view.
     void PaintCutCellText(QPainter& painter, const LineMetrics& metrics, const TableLook& look, const CellLook& cellLook,
                           const Cell& text, const QRect& cell, int lineHeight) const;
+    // The pen of the grid lines; empty when they draw nothing.
+    static std::optional<QPen> GridPenOf(const TableLook& look);
+    // The text colour of a lit cell that reads on its background.
+    static void KeepReadable(CellLook& cell);
     // The lines of the row's cells painted.
     void PaintGridLines(QPainter& painter, const TableLook& look, const RowLook& row, const std::vector<bool>& painted) const;
 

@@ -420,7 +420,7 @@ int QuoteTableWindow::RowPadding() const
     // The style's low rows take half the table's padding.
     if (m_style && m_style->GetValue(StyleTable::ParamOption11) == 0)
         padding /= 2;
-    return padding;
+    return padding + QuoteTableFrame::GridRoom(m_style.get(), Qt::Horizontal);
 }
 
 int QuoteTableWindow::FontLineHeight(const QFont& font) const
@@ -590,7 +590,7 @@ void QuoteTableWindow::FitOldDefaultWidths()
 
 const std::vector<int>& QuoteTableWindow::ColumnWidths() const
 {
-    return m_columnWidths.Of(m_model, TableFont());
+    return m_columnWidths.Of(m_model, TableFont(), QuoteTableFrame::GridRoom(m_style.get(), Qt::Vertical));
 }
 
 bool QuoteTableWindow::RunInstrumentCommand(std::uint32_t commandId)

@@ -3,6 +3,7 @@
 #include "modulelibs/windows/AssetRef.h"
 #include "platform/base/ColorRef.h"
 #include "platform/base/FittedText.h"
+#include "platform/base/GridLine.h"
 #include "platform/base/ReadableTint.h"
 #include "platform/modules/ConsumerBase.h"
 #include "platform/modules/DDBaseDataObjectMime.h"
@@ -197,8 +198,8 @@ bool FeedWindow::LoadState(const Settings& node, const std::function<std::shared
 int FeedWindow::RowHeight() const
 {
     // One height for the header and every row: the odd rows' font decides it, as the most rows
-    // show it, and the header's font fits in it.
-    return std::max(QFontMetrics(HeaderFont()).height(), QFontMetrics(RowFont(0)).height()) + 4;
+    // show it, and the header's font fits in it; a thick grid line gets room of its own.
+    return std::max(QFontMetrics(HeaderFont()).height(), QFontMetrics(RowFont(0)).height()) + 4 + GridRoom(false);
 }
 
 int FeedWindow::VisibleRowCount() const
@@ -319,6 +320,7 @@ void FeedWindow::paintEvent(QPaintEvent*)
                                                                         palette().highlight().color())
                                                          : fill);
         }
+        PaintGrid(painter, rowRect, columnWidth, columns);
         for (int column = 0; column < cells.size() && column < columns; ++column)
         {
             const Look& cellLook = look(byColumns ? column % 2 : RowGroup(index));
@@ -327,7 +329,6 @@ void FeedWindow::paintEvent(QPaintEvent*)
             DrawFitted(painter, TextRect(column, rowRect.top(), columnWidth), CellAlignment(column), cells[column]);
         }
     }
-    PaintGrid(painter, area, last - first, columnWidth, columns);
 }
 
 int FeedWindow::ColumnWidth() const
@@ -352,7 +353,8 @@ void FeedWindow::KeepColumnsReadable()
 
 QRect FeedWindow::TextRect(int column, int top, int columnWidth) const
 {
-    return QRect(column * columnWidth + kTextInset, top, columnWidth - 2 * kTextInset, RowHeight());
+    return QRect(column * columnWidth + kTextInset, top, columnWidth - 2 * kTextInset - GridRoom(true),
+                 RowHeight() - GridRoom(false));
 }
 
 QFont FeedWindow::HeaderFont() const
@@ -389,7 +391,20 @@ QString FeedWindow::ShownText(int row, int column) const
     return FittedText::Fit(QFontMetrics(font), texts[column], TextRect(column, 0, ColumnWidth()).width());
 }
 
-void FeedWindow::PaintGrid(QPainter& painter, const QRect& area, int rows, int columnWidth, int columns) const
+int FeedWindow::GridRoom(bool vertical) const
+{
+    const std::optional<GridParams> grid = Grid();
+    if (!grid)
+        return 0;
+    const StyleBase& style = m_style.Current();
+    const GdiObject object = style.GetGdiObject(grid->pen);
+    const std::optional<QPen> pen = object.Pen() ? object.Pen()->ToQPen() : std::nullopt;
+    if (!pen || pen->style() == Qt::NoPen || style.GetValue(vertical ? grid->vertical : grid->horizontal) == 0)
+        return 0;
+    return GridLine::Thickness(*pen) - 1;
+}
+
+void FeedWindow::PaintGrid(QPainter& painter, const QRect& rowRect, int columnWidth, int columns) const
 {
     const std::optional<GridParams> grid = Grid();
     if (!grid)
@@ -400,18 +415,16 @@ void FeedWindow::PaintGrid(QPainter& painter, const QRect& area, int rows, int c
     // A null pen draws no line.
     if (!pen)
         return;
-    painter.setPen(*pen);
-    const int rowHeight = RowHeight();
-    const int bottom = std::min(area.bottom(), (rows + 1) * rowHeight - 1);
+    // Drawn over the row's backgrounds and under its texts, each line inside the row: the next
+    // row leaves it whole and it covers no text.
+    const int thickness = GridLine::Thickness(*pen);
     if (style.GetValue(grid->horizontal) != 0)
-    {
-        for (int row = 1; row <= rows; ++row)
-            painter.drawLine(area.left(), row * rowHeight + rowHeight - 1, area.right(), row * rowHeight + rowHeight - 1);
-    }
+        GridLine::Draw(painter, *pen, GridLine::Bottom(rowRect, thickness));
     if (style.GetValue(grid->vertical) != 0)
     {
-        for (int column = 1; column < columns; ++column)
-            painter.drawLine(column * columnWidth - 1, rowHeight, column * columnWidth - 1, bottom);
+        for (int column = 0; column + 1 < columns; ++column)
+            GridLine::Draw(painter, *pen,
+                           GridLine::Right(QRect(column * columnWidth, rowRect.top(), columnWidth, rowRect.height()), thickness));
     }
 }
 

@@ -164,7 +164,10 @@ protected:
     virtual AlertExprArgDesc CellArgument(int row, int column) const { return {}; }
 
     void paintEvent(QPaintEvent* event) override;
-    void PaintGrid(QPainter& painter, const QRect& area, int rows, int columnWidth, int columns) const;
+    // The pixels the grid's vertical (or horizontal) lines take beyond one: texts keep clear of them.
+    int GridRoom(bool vertical) const;
+    // The grid lines of one row: along its bottom and between its columns.
+    void PaintGrid(QPainter& painter, const QRect& rowRect, int columnWidth, int columns) const;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -4,11 +4,12 @@
 #include "orderssheet/engine/MatrixDataBufor.h"
 #include "orderssheet/engine/OSAlertReporter.h"
 #include "orderssheet/engine/TableDataSetOrdersSheet.h"
-#include "orderssheet/settings/OSRowFlash.h"
 #include "orderssheet/settings/OrdersSheetSettings.h"
 #include "orderssheet/ui/IOrdersSheetTableContainer.h"
 #include "platform/base/ColorRef.h"
+#include "platform/base/ColourContrast.h"
 #include "platform/base/FittedText.h"
+#include "platform/base/GridLine.h"
 #include "platform/base/Number2String.h"
 #include "platform/modules/DDBaseDataObject.h"
 #include "platform/modules/IAppMediator.h"
@@ -65,24 +66,26 @@ int TextParameter(int state)
     }
 }
 
-qint32 Rgb(const QColor& colour)
+// The background of a cell: in the highlight mode a lit row's every cell has the highlight
+// colour; otherwise the text style's background of the cell's state. Empty: left unpainted.
+std::optional<QColor> CellBackground(const StyleOrdersSheet& sheet, const StyleBase& textStyle, int state, bool highlighted)
 {
-    return qint32(ColorRef::FromQColor(colour).value_or(ColorRef()).Value());
+    if (highlighted)
+        return Colour(sheet, StyleOrdersSheet::ParamHighLightColor, kNoTextStyleBackground);
+    const int background = BackgroundParameter(state);
+    if (background < 0)
+        return std::nullopt;
+    return Colour(textStyle, background, kNoTextStyleBackground);
 }
 
-// A changed row flashes in a tint of the highlight colour that its texts stay readable on.
-QColor FlashColour(const StyleOrdersSheet& sheet, const StyleBase& textStyle, int state)
+// The text of a lit or changed cell reads on its background: its style's colour where it does,
+// else that colour darkened or lightened just enough. The background stays as chosen.
+QColor CellTextColour(const StyleBase& textStyle, int state, const std::optional<QColor>& background, bool lit)
 {
-    const int backgroundParameter = BackgroundParameter(state);
-    const QColor background =
-        Colour(textStyle, backgroundParameter >= 0 ? backgroundParameter : StyleTextField::ParamBkColor, kNoTextStyleBackground);
-    const QColor highlight = Colour(sheet, StyleOrdersSheet::ParamHighLightColor, kNoTextStyleBackground);
-    const auto text = [&](int parameter) { return Rgb(Colour(textStyle, parameter, Qt::black)); };
-    const qint32 flash = OSRowFlash::Background(
-        Rgb(background), Rgb(highlight),
-        {text(StyleTextField::ParamFontColor), text(StyleTextField::ParamFontColorRise),
-         text(StyleTextField::ParamFontColorFall), text(StyleTextField::ParamFontColorNewOrder)});
-    return ColorRef(quint32(flash)).ToQColor(background);
+    const QColor text = Colour(textStyle, TextParameter(state), Qt::black);
+    if (!lit || !background)
+        return text;
+    return ColourContrast::ReadableText(text, *background);
 }
 
 bool IsVolumeKind(int mode, int kind)
@@ -307,52 +310,15 @@ void TableHandlerCommon::PaintCell(QPainter& painter, const QRect& cell, int dat
     if (!IsStateColoured(kind) || noValue)
         state = MatrixDataBufor::eUnchanged;
 
-    if (highlighted)
-    {
-        painter.fillRect(cell, FlashColour(style, textStyle, state));
-    }
-    else if (const int background = BackgroundParameter(state); background >= 0)
-    {
-        painter.fillRect(cell, Colour(textStyle, background, kNoTextStyleBackground));
-    }
-
-    // Grid lines as one-pixel fills: stroking thousands of short lines a frame costs far more.
-    const std::optional<QPen> gridPen = style.EffectivePen().ToQPen();
-    if (gridPen && gridPen->style() != Qt::NoPen)
-    {
-        const QColor gridColour = gridPen->color();
-        const int thickness = std::max(1, gridPen->width());
-        // A dashed or dotted line type is stroked along the strip's middle, in its pattern.
-        const auto line = [&](const QRect& strip) {
-            if (gridPen->style() == Qt::SolidLine)
-                return painter.fillRect(strip, gridColour);
-            QPen pen(*gridPen);
-            pen.setWidth(thickness);
-            pen.setCapStyle(Qt::FlatCap);
-            painter.save();
-            painter.setPen(pen);
-            const QPointF middle = QRectF(strip).center();
-            if (strip.width() > strip.height())
-                painter.drawLine(QPointF(strip.left(), middle.y()), QPointF(strip.right() + 1, middle.y()));
-            else
-                painter.drawLine(QPointF(middle.x(), strip.top()), QPointF(middle.x(), strip.bottom() + 1));
-            painter.restore();
-        };
-        const bool vertical = style.GetValue(StyleOrdersSheet::ParamVGridVisible) == 1 && !noValue;
-        if (style.GetValue(StyleOrdersSheet::ParamHGridVisible) == 1 && !currentValueTable)
-            line(QRect(cell.left(), cell.bottom() - thickness + 1, cell.width(), thickness));
-        if (vertical)
-        {
-            line(QRect(cell.right() - thickness + 1, cell.top(), thickness, cell.height()));
-            if (currentValueTable)
-                line(QRect(cell.left() - thickness, cell.top(), thickness, cell.height()));
-        }
-    }
+    const std::optional<QColor> background = CellBackground(style, textStyle, state, highlighted);
+    if (background)
+        painter.fillRect(cell, *background);
+    const QMargins gridRoom = PaintCellGrid(painter, cell, noValue, currentValueTable);
 
     const QFont& font = CellFont(textStyle);
     painter.setFont(font);
-    painter.setPen(Colour(textStyle, TextParameter(state), Qt::black));
-    const QRect textArea = TableCellText::TextArea(painter, cell.adjusted(0, 0, -kTextMargin, 0));
+    painter.setPen(CellTextColour(textStyle, state, background, highlighted || state != MatrixDataBufor::eUnchanged));
+    const QRect textArea = TableCellText::TextArea(painter, cell.marginsRemoved(gridRoom).adjusted(0, 0, -kTextMargin, 0));
     const QString text = CellText(dataRow, kind, cell.width(), font, columns);
     if (!text.isEmpty() && !textArea.isEmpty())
     {
@@ -366,6 +332,31 @@ void TableHandlerCommon::PaintCell(QPainter& painter, const QRect& cell, int dat
     }
     if (kind == 1 && !currentValueTable && m_dataSet->GetIfRowIsPEGOrder(dataRow, columns.mode))
         TableCellText::Draw(painter, cell, QStringLiteral("PEG"), Qt::AlignLeft, 2);
+}
+
+QMargins TableHandlerCommon::PaintCellGrid(QPainter& painter, const QRect& cell, bool noValue, bool currentValueTable) const
+{
+    const StyleOrdersSheet& style = *m_passStyle;
+    const std::optional<QPen> gridPen = style.EffectivePen().ToQPen();
+    if (!gridPen || gridPen->style() == Qt::NoPen)
+        return {};
+    // Each line lies inside its cell, along its bottom or right edge, so the next row's cells
+    // leave it whole; the text keeps clear of it.
+    const int thickness = GridLine::Thickness(*gridPen);
+    QMargins room;
+    if (style.GetValue(StyleOrdersSheet::ParamHGridVisible) == 1 && !currentValueTable)
+    {
+        GridLine::Draw(painter, *gridPen, GridLine::Bottom(cell, thickness));
+        room.setBottom(thickness - 1);
+    }
+    if (style.GetValue(StyleOrdersSheet::ParamVGridVisible) == 1 && !noValue)
+    {
+        GridLine::Draw(painter, *gridPen, GridLine::Right(cell, thickness));
+        room.setRight(thickness - 1);
+        if (currentValueTable)
+            GridLine::Draw(painter, *gridPen, QRect(cell.left() - thickness, cell.top(), thickness, cell.height()));
+    }
+    return room;
 }
 
 QString TableHandlerCommon::CellText(int dataRow, int kind, int width, const QFont& font) const

@@ -16,6 +16,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMargins>
 #include <QRect>
 #include <QString>
 
@@ -138,6 +139,8 @@ private:
     bool RowHasChange(int dataRow, const OSTableColumns& columns) const;
     void PaintCell(QPainter& painter, const QRect& cell, int dataRow, int kind, const StyleBase& textStyle,
                    bool highlighted, bool currentValueTable);
+    // Draws the cell's grid lines; gives the room they take beyond a pixel at its bottom and right.
+    QMargins PaintCellGrid(QPainter& painter, const QRect& cell, bool noValue, bool currentValueTable) const;
 
     const int m_priceLevelId;
     OSCellStyleResolver m_resolver;

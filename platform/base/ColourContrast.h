@@ -9,4 +9,8 @@ namespace ColourContrast
 constexpr double kReadable = 4.5;
 
 double Ratio(const QColor& a, const QColor& b);
+// The text colour to write on the background: the given one where it reads, else the given one
+// darkened or lightened (towards whichever of black and white reads better there) just enough
+// to read. The background is never touched: it is the colour the user chose to see.
+QColor ReadableText(const QColor& text, const QColor& background);
 }

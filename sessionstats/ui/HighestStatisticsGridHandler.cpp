@@ -22,7 +22,7 @@ void HighestStatisticsGridHandler::DrawCell(QPainter& painter, int row, const QR
     if (!gridRow)
         return;
     const StyleBase* textStyle = m_object->GetTextStyle().get();
-    const bool highlighted =
+    const std::optional<QColor> highlight =
         PaintBackground(painter, rect, gridRow->slot, StatisticsTextStyle::BkColor(textStyle), *m_object);
 
     int lastVisible = -1;
@@ -34,7 +34,7 @@ void HighestStatisticsGridHandler::DrawCell(QPainter& painter, int row, const QR
     const IGridLineManager& lines = m_object->GetGridLineManager();
     painter.save();
     painter.setFont(StatisticsTextStyle::Font(textStyle));
-    painter.setPen(StatisticsTextStyle::FontColor(textStyle));
+    painter.setPen(TextColour(StatisticsTextStyle::FontColor(textStyle), highlight));
     std::vector<int> rightEdges;
     int left = rect.left();
     for (int position = 0; position <= lastVisible; ++position)
@@ -55,7 +55,7 @@ void HighestStatisticsGridHandler::DrawCell(QPainter& painter, int row, const QR
     }
     painter.restore();
     DrawGridLines(painter, rect, rightEdges, lines);
-    if (highlighted)
+    if (highlight)
         m_redrawRequired = true;
 }
 
@@ -63,7 +63,7 @@ int HighestStatisticsGridHandler::GetRowHeight(int)
 {
     if (!m_object || !m_view)
         return kRowPadding;
-    return StatisticsTextStyle::TextHeight(m_object->GetTextStyle().get()) + kRowPadding;
+    return StatisticsTextStyle::TextHeight(m_object->GetTextStyle().get()) + kRowPadding + GridRoom(m_object->GetGridLineManager());
 }
 
 int HighestStatisticsGridHandler::CalcColumnWidth(int columnId)

@@ -1,17 +1,20 @@
 #include "sessionstats/ui/SessionStatisticsGridHandlerBase.h"
 
+#include "platform/base/ColorRef.h"
+#include "platform/base/ColourContrast.h"
+#include "platform/base/GridLine.h"
 #include "platform/toolkit/ITableView.h"
 #include "sessionstats/engine/AssetStatisticsWrapper.h"
 #include "sessionstats/engine/StatisticsClock.h"
 #include "sessionstats/ui/GridObjectBase.h"
 #include "sessionstats/ui/IGridLineManager.h"
 #include "sessionstats/ui/StyleSessionStatistics.h"
-#include "platform/base/ColorRef.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace
@@ -134,16 +137,17 @@ void SessionStatisticsGridHandlerBase::FillRowGradient(QPainter& painter, const 
     painter.fillRect(right, second);
 }
 
-bool SessionStatisticsGridHandlerBase::PaintBackground(QPainter& painter, const QRect& rect,
-                                                       const AssetStatisticsWrapper* slot, const QColor& background,
-                                                       const GridObjectBase& object) const
+std::optional<QColor> SessionStatisticsGridHandlerBase::PaintBackground(QPainter& painter, const QRect& rect,
+                                                                        const AssetStatisticsWrapper* slot,
+                                                                        const QColor& background,
+                                                                        const GridObjectBase& object) const
 {
     const int type = object.GetRowHighlightType();
     const bool on = slot && IsHighlightOn(*slot);
     if (!on || type == 0)
     {
         painter.fillRect(rect, background);
-        return false;
+        return std::nullopt;
     }
     QColor colour = ColorRef(object.GetRowHighlightColor()).ToQColor(background);
     const std::uint32_t age = AgeOf(*slot);
@@ -153,7 +157,12 @@ bool SessionStatisticsGridHandlerBase::PaintBackground(QPainter& painter, const 
         FillRowGradient(painter, rect, colour, background);
     else
         painter.fillRect(rect, colour);
-    return true;
+    return colour;
+}
+
+QColor SessionStatisticsGridHandlerBase::TextColour(const QColor& text, const std::optional<QColor>& highlight)
+{
+    return highlight ? ColourContrast::ReadableText(text, *highlight) : text;
 }
 
 void SessionStatisticsGridHandlerBase::DrawGridLines(QPainter& painter, const QRect& row, const std::vector<int>& rightEdges,
@@ -162,19 +171,20 @@ void SessionStatisticsGridHandlerBase::DrawGridLines(QPainter& painter, const QR
     const std::optional<QPen> pen = lines.GetGridLinePen().ToQPen();
     if (!pen)
         return;
-    const int width = lines.GetGridLineWidth();
-    const int offset = width > 1 ? width - width / 2 : 1;
-    painter.save();
-    painter.setPen(*pen);
-    const int bottom = row.top() + row.height();
+    const int thickness = GridLine::Thickness(*pen);
     if (lines.IsVertGridLineVisible())
     {
         for (int x : rightEdges)
-            painter.drawLine(x - offset, row.top(), x - offset, bottom);
+            GridLine::Draw(painter, *pen, GridLine::Right(QRect(row.left(), row.top(), x - row.left(), row.height()), thickness));
     }
     if (lines.IsHorzGridLineVisible())
-        painter.drawLine(row.left(), bottom - offset, row.left() + row.width(), bottom - offset);
-    painter.restore();
+        GridLine::Draw(painter, *pen, GridLine::Bottom(row, thickness));
+}
+
+int SessionStatisticsGridHandlerBase::GridRoom(const IGridLineManager& lines)
+{
+    const std::optional<QPen> pen = lines.GetGridLinePen().ToQPen();
+    return pen && pen->style() != Qt::NoPen && lines.IsHorzGridLineVisible() ? GridLine::Thickness(*pen) - 1 : 0;
 }
 
 int SessionStatisticsGridHandlerBase::PositionOf(int columnId) const
@@ -189,6 +199,7 @@ int SessionStatisticsGridHandlerBase::PositionOf(int columnId) const
 
 QRect SessionStatisticsGridHandlerBase::TextRect(const QRect& cell, int lineWidth)
 {
-    const int half = lineWidth > 1 ? lineWidth / 2 : 1;
-    return cell.adjusted(4, 0, -(lineWidth + 4), -half);
+    // Clear of the lines at the cell's right and bottom edges.
+    const int thickness = std::max(1, lineWidth);
+    return cell.adjusted(4, 0, -(thickness + 4), -thickness);
 }

@@ -12,6 +12,7 @@
 #include <QColor>
 
 #include <cstdint>
+#include <optional>
 
 class AssetStatisticsWrapper;
 class GridObjectBase;
@@ -59,12 +60,17 @@ public:
 
 protected:
     // Fills the rectangle for the slot: the background, or the highlight as the type says.
-    // True when a highlight was painted.
-    bool PaintBackground(QPainter& painter, const QRect& rect, const AssetStatisticsWrapper* slot,
-                         const QColor& background, const GridObjectBase& object) const;
-    // The lines of a row: vertical ones at the right edges given, a horizontal one at the bottom.
+    // The highlight's colour (its middle in a gradient) when one was painted.
+    std::optional<QColor> PaintBackground(QPainter& painter, const QRect& rect, const AssetStatisticsWrapper* slot,
+                                          const QColor& background, const GridObjectBase& object) const;
+    // The text colour of a cell: the style's, or on a highlight a colour that reads on it.
+    static QColor TextColour(const QColor& text, const std::optional<QColor>& highlight);
+    // The lines of a row: vertical ones at the right edges given, a horizontal one at the bottom,
+    // each inside the row and left of its edge.
     static void DrawGridLines(QPainter& painter, const QRect& row, const std::vector<int>& rightEdges,
                               const IGridLineManager& lines);
+    // The pixels the lines take beyond one: rows are that much taller, so that texts keep clear.
+    static int GridRoom(const IGridLineManager& lines);
     // The display position of the column with the id; 0 when none has it.
     int PositionOf(int columnId) const;
     // The text rectangle of a cell with the grid-line width.

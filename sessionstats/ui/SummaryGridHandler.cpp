@@ -52,13 +52,17 @@ void SummaryGridHandler::DrawCell(QPainter& painter, int row, const QRect& rect)
                              QRect(middle, rect.top(), rowRight - middle, rect.height())};
     const auto* dataRow = dynamic_cast<const SummaryGridDataRow*>(gridRow);
     bool highlighted = false;
+    std::optional<QColor> highlights[2];
     for (int half = 0; half < 2; ++half)
     {
         const StyleBase* textStyle = m_object->GetTextStyle(half == 0 ? gridRow->LeftKind() : gridRow->RightKind()).get();
         const QColor background = StatisticsTextStyle::BkColor(textStyle);
         if (dataRow)
-            highlighted |= PaintBackground(painter, halves[half], dataRow->SlotOf(half == 0 ? 0 : kHalfColumns),
-                                           background, *m_object);
+        {
+            highlights[half] = PaintBackground(painter, halves[half], dataRow->SlotOf(half == 0 ? 0 : kHalfColumns),
+                                               background, *m_object);
+            highlighted |= highlights[half].has_value();
+        }
         else
             painter.fillRect(halves[half], background);
     }
@@ -72,7 +76,7 @@ void SummaryGridHandler::DrawCell(QPainter& painter, int row, const QRect& rect)
     {
         const StyleBase* textStyle = m_object->GetTextStyle(gridRow->KindOf(column)).get();
         painter.setFont(gridRow->IsHeader() ? StatisticsTextStyle::BoldHeaderFont() : StatisticsTextStyle::Font(textStyle));
-        painter.setPen(StatisticsTextStyle::FontColor(textStyle));
+        painter.setPen(TextColour(StatisticsTextStyle::FontColor(textStyle), highlights[left < middle ? 0 : 1]));
         // The title of a header's half spans its first two columns.
         const bool spans = gridRow->IsHeader() && (column == 0 || column == kHalfColumns) && column + 1 < columns;
         const int lastOfCell = spans ? column + 1 : column;
@@ -97,7 +101,8 @@ int SummaryGridHandler::GetRowHeight(int row)
     const SummaryGridRowBase* gridRow = m_object->RowOf(m_view->GetItemData(row));
     if (!gridRow)
         return kRowPadding;
-    return gridRow->IsHeader() ? gridRow->GetHeight() : gridRow->GetHeight() + kRowPadding;
+    const int room = GridRoom(m_object->GetGridLineManager());
+    return (gridRow->IsHeader() ? gridRow->GetHeight() : gridRow->GetHeight() + kRowPadding) + room;
 }
 
 int SummaryGridHandler::CalcColumnWidth(int columnId)

@@ -2,9 +2,9 @@
 // ratio of at least 4.5:1 between the two colours' relative luminances.
 
 #include "alerts/ui/AlertsGridColours.h"
-#include "orderssheet/settings/OSRowFlash.h"
 #include "orderssheet/settings/StyleOrdersSheet.h"
 #include "platform/base/ColorRef.h"
+#include "platform/base/ColourContrast.h"
 #include "sessionstats/ui/StyleSessionStatistics.h"
 #include "styles/engine/StyleChartWindow.h"
 #include "styles/engine/StyleFormation.h"
@@ -43,6 +43,14 @@ double Contrast(qint32 a, qint32 b)
     const double la = Luminance(a);
     const double lb = Luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour a text is painted in on a highlight: its own where it reads, else one that does.
+qint32 ReadableOn(qint32 text, qint32 background)
+{
+    const auto colour = [](qint32 value) { return ColorRef(quint32(value)).ToQColor(Qt::black); };
+    const QColor shown = ColourContrast::ReadableText(colour(text), colour(background));
+    return qint32(ColorRef::FromQColor(shown).value_or(ColorRef()).Value());
 }
 
 struct TextPair
@@ -312,16 +320,13 @@ std::vector<TextPair> SheetPairs(const StyleOrdersSheet& sheet, const QString& n
         for (const auto& state : states)
         {
             const qint32 background = value(state.background);
-            const qint32 flash = OSRowFlash::Background(
-                background, highlight,
-                {value(StyleTextField::ParamFontColor), value(StyleTextField::ParamFontColorRise),
-                 value(StyleTextField::ParamFontColorFall), value(StyleTextField::ParamFontColorNewOrder)});
+            // A changed row shows in the highlight colour itself; its texts take a colour that reads on it.
+            const qint32 flash = highlight;
             const QString stateName = QString::fromLatin1(state.name);
-            // The flash still shows: it is no flash when its texts leave it the row's own colour.
             EXPECT_NE(flash, background) << (where + QStringLiteral(" / błysk ") + stateName).toStdString();
             for (const auto& text : states)
                 pairs.push_back({where + QStringLiteral(" / %1 w błysku na tle %2").arg(QString::fromLatin1(text.name), stateName),
-                                 value(text.text), flash});
+                                 ReadableOn(value(text.text), flash), flash});
             pairs.push_back({where + QStringLiteral(" / ") + stateName, value(state.text), background});
             if (withCursor)
                 pairs.push_back({where + QStringLiteral(" / kursor na tle ") + stateName, cursor, background});

@@ -1,9 +1,13 @@
 #include "modulelibs/table/QuoteTableColumnWidths.h"
 #include "modulelibs/table/QuoteTableFrame.h"
 #include "modulelibs/table/TableFields.h"
+#include "platform/base/ColorRef.h"
+#include "platform/base/ColourContrast.h"
 #include "platform/modules/SeriesIds.h"
+#include "styles/engine/GdiObject.h"
 #include "styles/engine/StyleKinds.h"
 #include "styles/engine/StyleTable.h"
+#include "tests/support/ui/PaintedLines.h"
 #include "tests/support/ui/TestApplication.h"
 
 #include <QApplication>
@@ -13,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 
 namespace
 {
@@ -181,5 +187,98 @@ TEST_F(QuoteTableFrameTest, AChangedValueInBoldStaysInsideItsCell)
         const QString shown = frame.ShownText(row.id, index);
         EXPECT_LE(QFontMetrics(bold).horizontalAdvance(shown), width) << shown.toStdString();
         EXPECT_EQ(shown == text, width == boldWidth) << shown.toStdString();
+    }
+}
+
+// Every width the style offers (1 to 7) shows as that many pixels, for horizontal and vertical
+// lines alike: a row's line lies inside the row, so the next row's backgrounds leave it whole.
+TEST_F(QuoteTableFrameTest, GridLinesShowAsWideAsTheirPen)
+{
+    const QColor penColour(1, 254, 3);
+    const QuoteTableFrame::View view = View(kNow);
+    const int firstColumnMiddle = view.columnWidths.front() / 2;
+    const int firstRowMiddle = view.headerHeight + view.lineHeight / 2;
+    for (int width = 1; width <= 7; ++width)
+    {
+        for (const bool horizontal : {true, false})
+        {
+            SCOPED_TRACE(testing::Message() << "width " << width << (horizontal ? " horizontal" : " vertical"));
+            LogPen pen;
+            pen.lopnWidth = Point{width, 0};
+            pen.lopnColor = ColorRef::FromRgb(1, 254, 3);
+            m_style->SetGdiObject(StyleTable::ParamGridPen, GdiObject(pen));
+            m_style->SetValue(StyleTable::ParamHorizontalGrid, horizontal ? 1 : 0);
+            m_style->SetValue(StyleTable::ParamVerticalGrid, horizontal ? 0 : 1);
+            const QImage picture = Fresh(kNow);
+            const std::vector<int> runs = horizontal ? PaintedLines::Down(picture, firstColumnMiddle, penColour)
+                                                     : PaintedLines::Across(picture, firstRowMiddle, penColour);
+            ASSERT_GE(runs.size(), 3u);
+            for (const int run : runs)
+                EXPECT_EQ(run, width);
+        }
+    }
+}
+
+// A changed cell whose column has a style of its own is lit by the table's row highlight: its
+// text takes a colour that reads there (at least 4.5:1), a light style on a dark table and a
+// dark one on a light table alike. The highlight itself keeps the table's colour.
+TEST_F(QuoteTableFrameTest, AChangedCellOfAColumnWithItsOwnStyleIsReadableOnTheRowHighlight)
+{
+    struct Case
+    {
+        const char* name;
+        QColor rowsText, rowsBack, highlight;
+        QColor ownText, ownBack, ownRiseText;
+    };
+    const Case cases[] = {
+        {"light column on a dark table", QColor(0xE0, 0xE0, 0xE0), QColor(0x20, 0x20, 0x20), QColor(0x54, 0x54, 0x34),
+         Qt::black, Qt::white, QColor(0x00, 0x66, 0x00)},
+        {"dark column on a light table", Qt::black, Qt::white, QColor(0xFF, 0xFF, 0xC8),
+         QColor(0xE0, 0xE0, 0xE0), QColor(0x20, 0x20, 0x20), QColor(0xC0, 0xFF, 0xC0)},
+    };
+    const auto ref = [](const QColor& colour) { return static_cast<int>(ColorRef::FromQColor(colour)->Value()); };
+    m_style->SetValue(StyleTable::ParamHorizontalGrid, 0);
+    m_style->SetValue(StyleTable::ParamVerticalGrid, 0);
+    m_style->SetValue(StyleTable::ParamColouringMode, 0);
+    double price = 150.0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_style->SetValue(StyleTable::ParamRowHighlightColor, ref(c.highlight));
+        for (const int context : {QuoteTableModel::kOddRows, QuoteTableModel::kEvenRows})
+        {
+            m_model.ChangeTdsParams(context, QuoteTableModel::kFontColor, ref(c.rowsText));
+            m_model.ChangeTdsParams(context, QuoteTableModel::kBackColor, ref(c.rowsBack));
+        }
+        m_model.Select(0, TableFields::kPrice);
+        m_model.ChangeTdsParams(QuoteTableModel::kColumn, QuoteTableModel::kFontColor, ref(c.ownText));
+        m_model.ChangeTdsParams(QuoteTableModel::kColumn, QuoteTableModel::kBackColor, ref(c.ownBack));
+        m_model.ChangeTdsParams(QuoteTableModel::kColumn, QuoteTableModel::kRiseFontColor, ref(c.ownRiseText));
+        m_model.ApplyTdsParams();
+        m_model.Select(0, 0);
+        price += 10.0;
+        Quote(0, price, kNow);
+
+        const QuoteTableFrame::View view = View(kNow);
+        const auto columns = m_model.VisibleColumns();
+        int x = 0;
+        std::size_t index = 0;
+        for (; index < columns.size() && columns[index]->fieldId != TableFields::kPrice; ++index)
+            x += view.columnWidths[index];
+        ASSERT_LT(index, columns.size());
+        const QRect cell(x, view.headerHeight, view.columnWidths[index], view.lineHeight);
+        const QImage picture = Fresh(kNow);
+        // The background is the cell's most common colour, the text the colour that stands out most.
+        std::map<QRgb, int> counts;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int px = cell.left(); px <= cell.right(); ++px)
+                ++counts[picture.pixel(px, y)];
+        const QColor back(std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first);
+        double text = 1.0;
+        for (const auto& [colour, count] : counts)
+            text = std::max(text, ColourContrast::Ratio(QColor(colour), back));
+        EXPECT_EQ(back, c.highlight);
+        EXPECT_GE(text, ColourContrast::kReadable);
+        m_model.ResetTdsParams(0);
     }
 }

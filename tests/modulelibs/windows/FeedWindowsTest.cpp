@@ -21,6 +21,7 @@
 #include "styles/engine/StyleTransactionList.h"
 #include "styles/engine/StyleTransactionsMonitor.h"
 #include "styles/engine/StylesContainer.h"
+#include "tests/support/ui/PaintedLines.h"
 #include "tests/support/ui/TestApplication.h"
 
 #include <QDir>
@@ -181,6 +182,84 @@ TEST_F(FeedWindowsTest, WindowsDrawTheGridLinesTheirStyleSwitchesOn)
         EXPECT_GT(horizontal, 3 * 300);  // a line under each of several rows
         EXPECT_GT(vertical, 100);
         EXPECT_GE(pixelsOfPen(1, 1), horizontal + vertical - 400);
+        window->close();
+    }
+}
+
+// Every width the style offers (1 to 7) shows as that many pixels, horizontal and vertical lines
+// alike, in every kind of window that draws grid lines.
+TEST_F(FeedWindowsTest, GridLinesShowAsWideAsTheirPenInEveryKind)
+{
+    struct Case
+    {
+        const char* kind;
+        std::function<FeedWindow*()> open;
+        int pen;
+        int horizontal;
+        int vertical;
+    };
+    const Case cases[] = {
+        {"transaction list",
+         [this] {
+             EXPECT_TRUE(TransList()->ShowNewTransList(m_view.get(), nullptr, 0));
+             return TransList()->ActiveWindow();
+         },
+         StyleTransactionList::ParamGridPen, StyleTransactionList::ParamHorizontalGrid, StyleTransactionList::ParamVerticalGrid},
+        {"details",
+         [this] {
+             EXPECT_TRUE(Details()->ShowDetailsDlg(m_view.get(), nullptr, 0));
+             return Details()->ActiveWindow();
+         },
+         StyleDetails::ParamGridPen, StyleDetails::ParamHorizontalGrid, StyleDetails::ParamVerticalGrid},
+        {"offers",
+         [this] {
+             EXPECT_TRUE(Offers()->ShowNewOffersDlg(m_view.get(), nullptr, 0));
+             return Offers()->ActiveWindow();
+         },
+         StyleOffers::ParamGridPen, StyleOffers::ParamHorizontalGrid, StyleOffers::ParamVerticalGrid},
+        {"transactions monitor",
+         [this] {
+             EXPECT_TRUE(Monitor()->ShowNewTransactionsMonitorWindow(m_view.get(), 0));
+             return Monitor()->ActiveWindow();
+         },
+         StyleTransactionsMonitor::ParamGridPen, StyleTransactionsMonitor::ParamHorizontalGrid,
+         StyleTransactionsMonitor::ParamVerticalGrid},
+    };
+    const QColor penColour(1, 254, 3);
+    for (const Case& c : cases)
+    {
+        FeedWindow* window = c.open();
+        ASSERT_NE(window, nullptr);
+        window->resize(400, 300);
+        m_provider.Step(300);
+        window->Pump();
+        for (int width = 1; width <= 7; ++width)
+        {
+            for (const bool horizontal : {true, false})
+            {
+                SCOPED_TRACE(testing::Message() << c.kind << ", width " << width << (horizontal ? " horizontal" : " vertical"));
+                std::shared_ptr<StyleBase> style = window->StyleParams().Current().Copy();
+                LogPen pen;
+                pen.lopnWidth = Point{width, 0};
+                pen.lopnColor = ColorRef::FromRgb(1, 254, 3);
+                style->SetGdiObject(c.pen, GdiObject(pen));
+                style->SetValue(c.horizontal, horizontal ? 1 : 0);
+                style->SetValue(c.vertical, horizontal ? 0 : 1);
+                window->ShowEditedStyle(style);
+                const QImage image = window->grab().toImage();
+                // Down the middle of the first column, or along every pixel row that meets lines.
+                std::vector<int> runs;
+                if (horizontal)
+                    runs = PaintedLines::Down(image, 20, penColour);
+                else
+                    for (int y = 0; y < image.height(); ++y)
+                        for (const int run : PaintedLines::Across(image, y, penColour))
+                            runs.push_back(run);
+                ASSERT_GE(runs.size(), 2u);
+                for (const int run : runs)
+                    ASSERT_EQ(run, width);
+            }
+        }
         window->close();
     }
 }

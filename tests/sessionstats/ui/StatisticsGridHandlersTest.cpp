@@ -3,13 +3,17 @@
 
 #include "StatisticsUiFixture.h"
 
+#include "platform/base/ColorRef.h"
+#include "platform/base/ColourContrast.h"
 #include "platform/toolkit/TableCtrl.h"
+#include "styles/engine/GdiObject.h"
 #include "sessionstats/ui/HighestGridObject.h"
 #include "sessionstats/ui/HighestStatisticsGridHandler.h"
 #include "sessionstats/ui/StatisticsDragData.h"
 #include "sessionstats/ui/StyleSessionStatistics.h"
 #include "sessionstats/ui/SummaryGridHandler.h"
 #include "sessionstats/ui/SummaryGridObject.h"
+#include "tests/support/ui/PaintedLines.h"
 
 #include <QImage>
 #include <QMimeData>
@@ -17,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <optional>
@@ -243,4 +248,68 @@ TEST_F(StatisticsGridHandlersTest, SummaryHeaderTitlesAreNotCrossedByTheLineBetw
     }
     for (const int cellEdge : {2 * kWidth, 3 * kWidth, 5 * kWidth, 6 * kWidth})
         EXPECT_TRUE(lineAt(0, cellEdge - lineOffset)) << cellEdge;
+}
+
+// Every width the style offers (1 to 7) shows as that many pixels, for horizontal and vertical
+// lines alike, each line inside its row.
+TEST_F(StatisticsGridHandlersTest, GridLinesShowAsWideAsTheirPen)
+{
+    Fill(0, {QStringLiteral("KGHM"), QStringLiteral("PKO"), QStringLiteral("PZU")});
+    object.RefreshTexts();
+    clock.tick = kChangeTick + 10000;
+    handler.OnRedrawn();
+    const QColor penColour(1, 254, 3);
+    for (int width = 1; width <= 7; ++width)
+    {
+        for (const bool horizontal : {true, false})
+        {
+            SCOPED_TRACE(testing::Message() << "width " << width << (horizontal ? " horizontal" : " vertical"));
+            LogPen pen;
+            pen.lopnWidth = Point{width, 0};
+            pen.lopnColor = ColorRef::FromRgb(1, 254, 3);
+            Style()->SetGdiObject(StyleSessionStatistics::ParamGridPen, GdiObject(pen));
+            Style()->SetValue(StyleSessionStatistics::ParamHorzGridVisible, horizontal ? 1 : 0);
+            Style()->SetValue(StyleSessionStatistics::ParamVertGridVisible, horizontal ? 0 : 1);
+            const int rowHeight = handler.GetRowHeight(0);
+            QImage image(420, 3 * rowHeight, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            for (int row = 0; row < 3; ++row)
+                handler.DrawCell(painter, row, QRect(0, row * rowHeight, 420, rowHeight));
+            painter.end();
+            const std::vector<int> runs = horizontal ? PaintedLines::Down(image, 30, penColour)
+                                                     : PaintedLines::Across(image, rowHeight / 2, penColour);
+            ASSERT_GE(runs.size(), 2u);
+            for (const int run : runs)
+                EXPECT_EQ(run, width);
+        }
+    }
+}
+
+// The texts of a highlighted row read on the highlight colour (at least 4.5:1), whatever the
+// colour the user chose for it.
+TEST_F(StatisticsGridHandlersTest, TheTextsOfAHighlightedRowReadOnTheHighlight)
+{
+    Fill(0, {QStringLiteral("KGHM")});
+    object.RefreshTexts();
+    Style()->SetValue(StyleSessionStatistics::ParamHorzGridVisible, 0);
+    Style()->SetValue(StyleSessionStatistics::ParamVertGridVisible, 0);
+    Style()->SetValue(StyleSessionStatistics::ParamHighlightType, 1);
+    for (const qint32 highlight : {0x000000, 0x202020, 0x00C800, 0xFFFFFF})
+    {
+        SCOPED_TRACE(highlight);
+        Style()->SetValue(StyleSessionStatistics::ParamHighlightColor, highlight);
+        clock.tick = kChangeTick + 500;
+        handler.OnRedrawn();
+        QImage image(420, 20, QImage::Format_RGB32);
+        QPainter painter(&image);
+        handler.DrawCell(painter, 0, QRect(0, 0, 420, 20));
+        painter.end();
+        const QColor back = ColorRef(static_cast<quint32>(highlight)).ToQColor(Qt::black);
+        double text = 1.0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                text = std::max(text, ColourContrast::Ratio(image.pixelColor(x, y), back));
+        EXPECT_GE(text, ColourContrast::kReadable);
+    }
 }
