@@ -3,7 +3,6 @@
 #include "modulelibs/table/GlyphBatches.h"
 #include "modulelibs/table/TableFields.h"
 #include "platform/base/ColorRef.h"
-#include "platform/base/ColourContrast.h"
 #include "platform/base/FittedText.h"
 #include "platform/base/GridLine.h"
 #include "platform/modules/SeriesIds.h"
@@ -389,8 +388,6 @@ std::vector<QuoteTableFrame::RowLook> QuoteTableFrame::RowLooksOf(const QuoteTab
             }
             if (changes.GetMode() == ChangeHighlight::Mode::Rows)
                 cell.back = Blend(cell.back, look.rowHighlight, rowStrength);
-            if (changed || (changes.GetMode() == ChangeHighlight::Mode::Rows && rowStrength > 0.0))
-                KeepReadable(cell);
             if (rowSelected && look.cursor && (look.rowCursor || field == look.selectedField))
             {
                 // The colours the user gave the cell's part stay in sight under the cursor.
@@ -432,13 +429,6 @@ int QuoteTableFrame::GridRoom(const StyleBase* style, Qt::Orientation lines)
     const GdiObject object = style->GetGdiObject(StyleTable::ParamGridPen);
     const std::optional<QPen> pen = object.Pen() ? object.Pen()->ToQPen() : std::nullopt;
     return pen && pen->style() != Qt::NoPen ? GridLine::Thickness(*pen) - 1 : 0;
-}
-
-void QuoteTableFrame::KeepReadable(CellLook& cell)
-{
-    // A lit cell's background and text may come from different styles (a light style of its own
-    // on a dark table's highlight): its text then takes a colour that reads on the background.
-    cell.fore = ColourContrast::ReadableText(cell.fore, cell.back);
 }
 
 void QuoteTableFrame::PaintGridLines(QPainter& painter, const TableLook& look, const RowLook& row,

@@ -250,8 +250,6 @@ private:
                           const Cell& text, const QRect& cell, int lineHeight) const;
     // The pen of the grid lines; empty when they draw nothing.
     static std::optional<QPen> GridPenOf(const TableLook& look);
-    // The text colour of a lit cell that reads on its background.
-    static void KeepReadable(CellLook& cell);
     // The lines of the row's cells painted.
     void PaintGridLines(QPainter& painter, const TableLook& look, const RowLook& row, const std::vector<bool>& painted) const;
 

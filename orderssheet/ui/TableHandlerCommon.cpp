@@ -78,8 +78,8 @@ std::optional<QColor> CellBackground(const StyleOrdersSheet& sheet, const StyleB
     return Colour(textStyle, background, kNoTextStyleBackground);
 }
 
-// The text of a lit or changed cell reads on its background: its style's colour where it does,
-// else that colour darkened or lightened just enough. The background stays as chosen.
+// The text of a cell lit by the sheet's highlight colour reads on it: its style's colour where it
+// does, else that colour darkened or lightened just enough. The background stays as chosen.
 QColor CellTextColour(const StyleBase& textStyle, int state, const std::optional<QColor>& background, bool lit)
 {
     const QColor text = Colour(textStyle, TextParameter(state), Qt::black);
@@ -317,7 +317,7 @@ void TableHandlerCommon::PaintCell(QPainter& painter, const QRect& cell, int dat
 
     const QFont& font = CellFont(textStyle);
     painter.setFont(font);
-    painter.setPen(CellTextColour(textStyle, state, background, highlighted || state != MatrixDataBufor::eUnchanged));
+    painter.setPen(CellTextColour(textStyle, state, background, highlighted));
     const QRect textArea = TableCellText::TextArea(painter, cell.marginsRemoved(gridRoom).adjusted(0, 0, -kTextMargin, 0));
     const QString text = CellText(dataRow, kind, cell.width(), font, columns);
     if (!text.isEmpty() && !textArea.isEmpty())

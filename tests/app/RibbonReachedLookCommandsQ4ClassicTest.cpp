@@ -580,6 +580,7 @@ TEST_P(RowsWindowTabTest, ColourGalleriesShowOnTheirRows)
 }
 
 // The font steps make the rows' texts larger and smaller; their restore gives the style's size.
+// The bottom row is read: the offers' price row on top keeps a font of its own.
 TEST_P(RowsWindowTabTest, FontStepsChangeTheRowsTexts)
 {
     const RowsKind& kind = GetParam();
@@ -587,7 +588,7 @@ TEST_P(RowsWindowTabTest, FontStepsChangeTheRowsTexts)
     ASSERT_NE(window, nullptr);
     const auto height = [&] {
         const std::vector<double> heights = ShownRows::Heights(ShownRows::Read(*window), Element::AllRows);
-        return heights.empty() ? 0.0 : *std::max_element(heights.begin(), heights.end());
+        return heights.empty() ? 0.0 : heights.back();
     };
     const double before = height();
     ASSERT_GT(before, 0);

@@ -2,7 +2,6 @@
 #include "modulelibs/table/QuoteTableFrame.h"
 #include "modulelibs/table/TableFields.h"
 #include "platform/base/ColorRef.h"
-#include "platform/base/ColourContrast.h"
 #include "platform/modules/SeriesIds.h"
 #include "styles/engine/GdiObject.h"
 #include "styles/engine/StyleKinds.h"
@@ -216,69 +215,5 @@ TEST_F(QuoteTableFrameTest, GridLinesShowAsWideAsTheirPen)
             for (const int run : runs)
                 EXPECT_EQ(run, width);
         }
-    }
-}
-
-// A changed cell whose column has a style of its own is lit by the table's row highlight: its
-// text takes a colour that reads there (at least 4.5:1), a light style on a dark table and a
-// dark one on a light table alike. The highlight itself keeps the table's colour.
-TEST_F(QuoteTableFrameTest, AChangedCellOfAColumnWithItsOwnStyleIsReadableOnTheRowHighlight)
-{
-    struct Case
-    {
-        const char* name;
-        QColor rowsText, rowsBack, highlight;
-        QColor ownText, ownBack, ownRiseText;
-    };
-    const Case cases[] = {
-        {"light column on a dark table", QColor(0xE0, 0xE0, 0xE0), QColor(0x20, 0x20, 0x20), QColor(0x54, 0x54, 0x34),
-         Qt::black, Qt::white, QColor(0x00, 0x66, 0x00)},
-        {"dark column on a light table", Qt::black, Qt::white, QColor(0xFF, 0xFF, 0xC8),
-         QColor(0xE0, 0xE0, 0xE0), QColor(0x20, 0x20, 0x20), QColor(0xC0, 0xFF, 0xC0)},
-    };
-    const auto ref = [](const QColor& colour) { return static_cast<int>(ColorRef::FromQColor(colour)->Value()); };
-    m_style->SetValue(StyleTable::ParamHorizontalGrid, 0);
-    m_style->SetValue(StyleTable::ParamVerticalGrid, 0);
-    m_style->SetValue(StyleTable::ParamColouringMode, 0);
-    double price = 150.0;
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        m_style->SetValue(StyleTable::ParamRowHighlightColor, ref(c.highlight));
-        for (const int context : {QuoteTableModel::kOddRows, QuoteTableModel::kEvenRows})
-        {
-            m_model.ChangeTdsParams(context, QuoteTableModel::kFontColor, ref(c.rowsText));
-            m_model.ChangeTdsParams(context, QuoteTableModel::kBackColor, ref(c.rowsBack));
-        }
-        m_model.Select(0, TableFields::kPrice);
-        m_model.ChangeTdsParams(QuoteTableModel::kColumn, QuoteTableModel::kFontColor, ref(c.ownText));
-        m_model.ChangeTdsParams(QuoteTableModel::kColumn, QuoteTableModel::kBackColor, ref(c.ownBack));
-        m_model.ChangeTdsParams(QuoteTableModel::kColumn, QuoteTableModel::kRiseFontColor, ref(c.ownRiseText));
-        m_model.ApplyTdsParams();
-        m_model.Select(0, 0);
-        price += 10.0;
-        Quote(0, price, kNow);
-
-        const QuoteTableFrame::View view = View(kNow);
-        const auto columns = m_model.VisibleColumns();
-        int x = 0;
-        std::size_t index = 0;
-        for (; index < columns.size() && columns[index]->fieldId != TableFields::kPrice; ++index)
-            x += view.columnWidths[index];
-        ASSERT_LT(index, columns.size());
-        const QRect cell(x, view.headerHeight, view.columnWidths[index], view.lineHeight);
-        const QImage picture = Fresh(kNow);
-        // The background is the cell's most common colour, the text the colour that stands out most.
-        std::map<QRgb, int> counts;
-        for (int y = cell.top(); y <= cell.bottom(); ++y)
-            for (int px = cell.left(); px <= cell.right(); ++px)
-                ++counts[picture.pixel(px, y)];
-        const QColor back(std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first);
-        double text = 1.0;
-        for (const auto& [colour, count] : counts)
-            text = std::max(text, ColourContrast::Ratio(QColor(colour), back));
-        EXPECT_EQ(back, c.highlight);
-        EXPECT_GE(text, ColourContrast::kReadable);
-        m_model.ResetTdsParams(0);
     }
 }
