@@ -3,6 +3,7 @@
 #include "modulelibs/chart/ChartStyles.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 
 #include <algorithm>
 #include <cmath>
@@ -60,9 +61,14 @@ ChartLayout::ChartLayout(const ChartDocument& document, const ChartBars& bars, c
         ViewArea area;
         area.viewId = view.id;
         area.rect = QRect(plot.left(), top, plot.width(), height);
-        if (view.timeAxisShown && height > 3 * kTimeAxisHeight)
+        // The time axis takes a line of the panel's labels: at a size the user stepped up they
+        // would otherwise run under the panel below and be cut.
+        const int axisHeight = std::max<int>(
+            kTimeAxisHeight,
+            std::ceil(QFontMetricsF(ChartStyles::ViewFont(document, view, ChartDocument::kAxisFontSize)).height()));
+        if (view.timeAxisShown && height > 3 * axisHeight)
         {
-            area.timeAxis = QRect(plot.left(), area.rect.bottom() - kTimeAxisHeight + 1, plot.width(), kTimeAxisHeight);
+            area.timeAxis = QRect(plot.left(), area.rect.bottom() - axisHeight + 1, plot.width(), axisHeight);
             area.rect.setBottom(area.timeAxis.top() - 1);
         }
         area.right = MakeScale(view, true);

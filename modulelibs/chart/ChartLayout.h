@@ -15,6 +15,7 @@ class ChartLayout
 {
 public:
     static constexpr int kValueAxisWidth = 64;
+    // The time axis' least height; a larger label font makes it taller.
     static constexpr int kTimeAxisHeight = 18;
     static constexpr int kRecordsWidth = 230;
 

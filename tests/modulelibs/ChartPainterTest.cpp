@@ -124,3 +124,34 @@ TEST(ChartPainterTest, ValueLabelsOfALowWindowNeitherOverlapNorLeaveIt)
         }
     }
 }
+
+// A panel's time axis is as tall as its labels at the size the user stepped them to: a label
+// taller than the axis ran under the panel below it and was cut in half.
+TEST(ChartPainterTest, TimeLabelsOfALargeFontStayWholeAboveThePanelBelow)
+{
+    GuiTestApplication::Ensure();
+    Chart c(DataRequestParams::kDay, 1.0);
+    const QRect client(0, 0, 900, 600);
+    for (const int points : {8, 14, 18, 28})
+    {
+        SCOPED_TRACE(testing::Message() << points << " points");
+        c.document.views.front().display[ChartDocument::kAxisFontSize] = points;
+        const ChartLayout layout(c.document, c.bars, client);
+        ASSERT_GE(layout.Views().size(), 2u);
+        const ChartLayout::ViewArea& price = layout.Views().front();
+        ASSERT_FALSE(price.timeAxis.isNull());
+        const ChartPainter painter(c.document, c.bars, layout);
+        int timeLabels = 0;
+        for (const ChartPainter::AxisLabel& label : painter.AxisLabels(client))
+        {
+            if (!IsTimeLabel(label.text) || label.rect.top() > price.timeAxis.bottom())
+                continue;
+            ++timeLabels;
+            EXPECT_GE(label.rect.top(), price.timeAxis.top()) << label.text.toStdString();
+            EXPECT_LE(label.rect.bottom(), price.timeAxis.bottom() + 1) << label.text.toStdString();
+            for (const ChartLayout::ViewArea& view : layout.Views())
+                EXPECT_FALSE(label.rect.intersects(view.rect)) << label.text.toStdString();
+        }
+        EXPECT_GE(timeLabels, 2);
+    }
+}
