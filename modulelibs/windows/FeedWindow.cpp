@@ -197,14 +197,63 @@ bool FeedWindow::LoadState(const Settings& node, const std::function<std::shared
 
 int FeedWindow::RowHeight() const
 {
-    // One height for the header and every row: the odd rows' font decides it, as the most rows
-    // show it, and the header's font fits in it; a thick grid line gets room of its own.
+    // The odd rows' font decides the rows' height, as the most rows show it, and the header's
+    // font fits in it; a thick grid line gets room of its own.
     return std::max(QFontMetrics(HeaderFont()).height(), QFontMetrics(RowFont(0)).height()) + 4 + GridRoom(false);
+}
+
+std::vector<int> FeedWindow::GroupRowHeights() const
+{
+    // A group whose font is taller than the odd rows' gets rows that show its texts whole.
+    const int least = RowHeight();
+    const int room = 4 + GridRoom(false);
+    std::vector<int> heights;
+    for (int group = 0; group < RowGroupCount(); ++group)
+        heights.push_back(std::max(least, QFontMetrics(RowFont(group)).height() + room));
+    return heights;
+}
+
+int FeedWindow::RowHeight(int index, const std::vector<int>& groupHeights) const
+{
+    const auto of = [&](int group) {
+        return group >= 0 && group < static_cast<int>(groupHeights.size()) ? groupHeights[group] : RowHeight();
+    };
+    return ColoursColumns() ? std::max(of(0), of(1)) : of(RowGroup(index));
+}
+
+int FeedWindow::RowsFitting(int from, int step) const
+{
+    const std::vector<int> groupHeights = GroupRowHeights();
+    int room = height() - RowHeight();
+    int rows = 0;
+    for (int index = from; index >= 0 && index < RowCount(); index += step)
+    {
+        room -= RowHeight(index, groupHeights);
+        if (room < 0)
+            break;
+        ++rows;
+    }
+    return rows;
 }
 
 int FeedWindow::VisibleRowCount() const
 {
-    return std::max(0, height() / RowHeight() - 1);
+    return RowsFitting(FirstVisibleRow(), 1);
+}
+
+int FeedWindow::RowAt(int y) const
+{
+    const std::vector<int> groupHeights = GroupRowHeights();
+    int bottom = RowHeight();
+    if (y < bottom)
+        return -1;
+    for (int index = FirstVisibleRow(); index < RowCount() && bottom < height(); ++index)
+    {
+        bottom += RowHeight(index, groupHeights);
+        if (y < bottom)
+            return index;
+    }
+    return -1;
 }
 
 int FeedWindow::FirstVisibleRow() const
@@ -214,7 +263,8 @@ int FeedWindow::FirstVisibleRow() const
 
 void FeedWindow::UpdateScrollRange()
 {
-    const int hiddenRows = std::max(0, RowCount() - VisibleRowCount());
+    // Scrolled to the end, the last rows show whole.
+    const int hiddenRows = std::max(0, RowCount() - RowsFitting(RowCount() - 1, -1));
     m_scroll->setRange(0, hiddenRows);
     m_scroll->setPageStep(std::max(1, VisibleRowCount()));
     m_scroll->setVisible(!m_scrollHidden && hiddenRows > 0);
@@ -276,7 +326,8 @@ void FeedWindow::paintEvent(QPaintEvent*)
     painter.fillRect(QRect(0, 0, area.width(), rowHeight), palette().button());
     // Right-aligned as the numbers under them, ending in an ellipsis when the column is narrower.
     for (int column = 0; column < header.size(); ++column)
-        DrawFitted(painter, TextRect(column, 0, columnWidth), Qt::AlignRight, header[column]);
+        DrawFitted(painter, TextRect(column, QRect(0, 0, area.width(), rowHeight), columnWidth), Qt::AlignRight,
+                   header[column]);
 
     // The look of each row group, taken from the style once a repaint.
     struct Look
@@ -294,13 +345,14 @@ void FeedWindow::paintEvent(QPaintEvent*)
             entry = {m_style.TextField(group), Font(m_style.TextField(group), font()), true};
         return entry;
     };
-    const int first = FirstVisibleRow();
-    const int last = std::min(RowCount(), first + VisibleRowCount() + 1);
+    const std::vector<int> groupHeights = GroupRowHeights();
     const int selected = SelectedRow();
     const bool byColumns = ColoursColumns();
-    for (int index = first; index < last; ++index)
+    int top = rowHeight;
+    for (int index = FirstVisibleRow(); index < RowCount() && top < area.height(); ++index)
     {
-        const QRect rowRect(0, (index - first + 1) * rowHeight, area.width(), rowHeight);
+        const QRect rowRect(0, top, area.width(), RowHeight(index, groupHeights));
+        top = rowRect.bottom() + 1;
         const int trend = PaintedTrend(index);
         const int background = trend > 0   ? StyleTextField::ParamBkColorRise
                                : trend < 0 ? StyleTextField::ParamBkColorFall
@@ -314,7 +366,7 @@ void FeedWindow::paintEvent(QPaintEvent*)
         for (int cell = 0; cell < cellCount; ++cell)
         {
             const StyleBase* field = look(byColumns ? cell % 2 : RowGroup(index)).field;
-            const QRect cellRect = byColumns ? QRect(cell * columnWidth, rowRect.top(), columnWidth, rowHeight) : rowRect;
+            const QRect cellRect = byColumns ? QRect(cell * columnWidth, rowRect.top(), columnWidth, rowRect.height()) : rowRect;
             const QColor fill = Colour(field, background, palette().base().color());
             painter.fillRect(cellRect, index == selected ? SelectedFill(fill, Colour(field, text, palette().text().color()),
                                                                         palette().highlight().color())
@@ -326,7 +378,7 @@ void FeedWindow::paintEvent(QPaintEvent*)
             const Look& cellLook = look(byColumns ? column % 2 : RowGroup(index));
             painter.setFont(cellLook.font);
             painter.setPen(Colour(cellLook.field, text, palette().text().color()));
-            DrawFitted(painter, TextRect(column, rowRect.top(), columnWidth), CellAlignment(column), cells[column]);
+            DrawFitted(painter, TextRect(column, rowRect, columnWidth), CellAlignment(column), cells[column]);
         }
     }
 }
@@ -351,10 +403,10 @@ void FeedWindow::KeepColumnsReadable()
     setMinimumWidth(columns * column + m_scroll->sizeHint().width());
 }
 
-QRect FeedWindow::TextRect(int column, int top, int columnWidth) const
+QRect FeedWindow::TextRect(int column, const QRect& row, int columnWidth) const
 {
-    return QRect(column * columnWidth + kTextInset, top, columnWidth - 2 * kTextInset - GridRoom(true),
-                 RowHeight() - GridRoom(false));
+    return QRect(column * columnWidth + kTextInset, row.top(), columnWidth - 2 * kTextInset - GridRoom(true),
+                 row.height() - GridRoom(false));
 }
 
 QFont FeedWindow::HeaderFont() const
@@ -388,7 +440,7 @@ QString FeedWindow::ShownText(int row, int column) const
     if (column < 0 || column >= texts.size())
         return {};
     const QFont font = row < 0 ? HeaderFont() : RowFont(ColoursColumns() ? column % 2 : RowGroup(row));
-    return FittedText::Fit(QFontMetrics(font), texts[column], TextRect(column, 0, ColumnWidth()).width());
+    return FittedText::Fit(QFontMetrics(font), texts[column], TextRect(column, rect(), ColumnWidth()).width());
 }
 
 int FeedWindow::GridRoom(bool vertical) const
@@ -435,9 +487,9 @@ void FeedWindow::mousePressEvent(QMouseEvent* event)
     ForceActivate();
     if (event->button() == Qt::LeftButton)
         m_dragFrom = event->position().toPoint();
-    const int row = static_cast<int>(event->position().y()) / RowHeight() - 1;
+    const int row = RowAt(static_cast<int>(event->position().y()));
     if (row >= 0)
-        OnRowClicked(FirstVisibleRow() + row);
+        OnRowClicked(row);
     update();
 }
 

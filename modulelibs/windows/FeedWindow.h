@@ -146,6 +146,7 @@ protected:
     // The first row shown; kinds with many rows scroll.
     int FirstVisibleRow() const;
     int VisibleRowCount() const;
+    // The header's height, and the least height of a row: the odd rows' font and the header's fit in it.
     int RowHeight() const;
     void UpdateScrollRange();
 
@@ -179,8 +180,16 @@ private:
     int ColumnWidth() const;
     // No narrower than its columns at a character and "…" each.
     void KeepColumnsReadable();
-    // Where a column's text goes in a row starting at top.
-    QRect TextRect(int column, int top, int columnWidth) const;
+    // Where a column's text goes in the row's rectangle.
+    QRect TextRect(int column, const QRect& row, int columnWidth) const;
+    // The height a row of each group needs for its font (its index is the group), at least RowHeight().
+    std::vector<int> GroupRowHeights() const;
+    // The row's height: its group's, or the taller of the two groups' when columns are coloured.
+    int RowHeight(int index, const std::vector<int>& groupHeights) const;
+    // How many rows from the row on, down (step 1) or up (step -1), show whole under the header.
+    int RowsFitting(int from, int step) const;
+    // The row at a height in the window; -1 on the header or below the last row.
+    int RowAt(int y) const;
     // The header's font: the window's own, as its colours are, so that no command on a row
     // group changes it; a new text field's font, bold.
     QFont HeaderFont() const;

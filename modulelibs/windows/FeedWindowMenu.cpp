@@ -40,8 +40,7 @@ std::pair<int, int> FeedWindow::CellAt(const QPoint& point) const
     const int scrollWidth = m_scroll->isVisible() ? m_scroll->width() : 0;
     const int columns = std::max<int>(1, static_cast<int>(Header().size()));
     const int columnWidth = std::max(1, (width() - scrollWidth) / columns);
-    const int line = point.y() / RowHeight() - 1;
-    const int row = line >= 0 ? FirstVisibleRow() + line : -1;
+    const int row = RowAt(point.y());
     const int column = point.x() / columnWidth;
     if (row < 0 || row >= RowCount() || point.x() < 0 || column >= columns)
         return {-1, -1};
