@@ -589,9 +589,12 @@ void CmdTargetChart::ColorGallery(std::uint32_t id, int context, int parameter)
             active->ChangeCbsParams(context, parameter, itemId);
         active->RedrawDialogAfterStyleChanged(context);
     });
+    // The gallery marks the colour set on the window, panel, element or formation, or "Domyślny"
+    // while it shows its style's.
     OnNotify(id, NotifyCodes::CheckedItemQuery, [this, context, parameter](NotifyInfo& info) {
         if (ActiveObjectsContainer* active = Active())
-            info.result = active->GetCbsParams(context, parameter);
+            info.result = active->IsOwnCbsParams(context, parameter) ? active->GetCbsParams(context, parameter)
+                                                                     : ActiveObjectsContainer::kStyleValue;
     });
     OnNotify(id, NotifyCodes::GalleryPreviewCancel, [this](NotifyInfo&) { OnColorPreviewCancel(); });
     OnNotify(id, NotifyCodes::GalleryPreviewApply, [this](NotifyInfo&) { OnColorPreviewApply(); });

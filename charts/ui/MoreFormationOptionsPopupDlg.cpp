@@ -192,7 +192,9 @@ void MoreFormationOptionsPopupDlg::OpenPicker(QWidget* button, int parameter)
     m_pickedParameter = parameter;
     m_picker = new ColorPickerPopupWindow(*this, AreaObserver(), this);
     m_picker->setAttribute(Qt::WA_DeleteOnClose);
-    m_picker->SetSelectedColor(active->GetCbsParams(kFormations, parameter));
+    // The formation's own colour is marked, "Domyślny" while it has its style's.
+    const int shown = active->GetCbsParams(kFormations, parameter);
+    m_picker->SetSelectedColor(active->IsOwnCbsParams(kFormations, parameter) ? shown : ColorMarkers::kDefault, shown);
     if (!m_picker->ShowAtAnchor(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
     {
         delete m_picker;

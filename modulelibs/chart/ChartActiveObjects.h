@@ -107,6 +107,7 @@ public:
 
     void ChangeCbsParams(int context, int parameter, int value) override;
     int GetCbsParams(int context, int parameter) const override;
+    bool IsOwnCbsParams(int context, int parameter) const override;
     void ApplyCbsParams() override;
     void CancelCbsParams() override;
     void CbsRestore(int context) override;

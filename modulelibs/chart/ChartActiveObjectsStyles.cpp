@@ -217,6 +217,11 @@ int ChartActiveObjects::GetCbsParams(int context, int parameter) const
     return m_document.Param(context, parameter);
 }
 
+bool ChartActiveObjects::IsOwnCbsParams(int context, int parameter) const
+{
+    return m_document.IsOwnParam(context, parameter);
+}
+
 void ChartActiveObjects::ApplyCbsParams()
 {
     // Views', formations' and elements' values belong to the selected view, the active formation

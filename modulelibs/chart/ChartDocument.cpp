@@ -167,6 +167,34 @@ int ChartDocument::ViewParam(const ChartView& view, int parameter) const
     return DefaultParam(kViewContext, parameter);
 }
 
+bool ChartDocument::IsOwnParam(int context, int parameter) const
+{
+    switch (context)
+    {
+    case kWindowContext:
+        return Override(kWindowContext, parameter).has_value();
+    case kViewContext:
+    {
+        const ChartView* view = SelectedView();
+        if (!view)
+            return false;
+        const auto previewed = previewParams.find({kViewContext, parameter});
+        if (previewed != previewParams.end())
+            return previewed->second != ActiveObjectsContainer::kStyleValue;
+        return view->display.contains(parameter);
+    }
+    case kElementContext:
+    {
+        const ChartSeries* element = ActiveElement();
+        return element && SeriesDisplay(*element, parameter).has_value();
+    }
+    case kFormationContext:
+        return activeFormation >= 0 && FormationDisplay(static_cast<std::size_t>(activeFormation), parameter).has_value();
+    default:
+        return false;
+    }
+}
+
 std::optional<int> ChartDocument::Override(int context, int parameter) const
 {
     const auto key = std::make_pair(context, parameter);

@@ -132,6 +132,10 @@ public:
     // The value a view shows: previewed on it while it is the selected view, set on it, the
     // window's set where the view shows it, its style's, then the default of the look.
     int ViewParam(const ChartView& view, int parameter) const;
+    // Whether the value the context shows is set on the window, the selected view, the active
+    // element or the active formation itself, previewed or kept; a view following the window's
+    // value has none of its own.
+    bool IsOwnParam(int context, int parameter) const;
     // The preview or applied value of a display parameter; none when the style's value stands.
     std::optional<int> Override(int context, int parameter) const;
     // The value set that a view shows: previewed on it or set on it, else the window's font size on

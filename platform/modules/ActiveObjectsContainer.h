@@ -140,6 +140,9 @@ public:
     // Display parameters: a preview layer over the applied values, over the style's own.
     virtual void ChangeCbsParams(int context, int parameter, int value) = 0;
     virtual int GetCbsParams(int context, int parameter) const = 0;
+    // Whether the context's value is set on its window, view, element or formation (previewed or
+    // kept) rather than taken from its style.
+    virtual bool IsOwnCbsParams(int context, int parameter) const = 0;
     virtual void ApplyCbsParams() = 0;
     virtual void CancelCbsParams() = 0;
     virtual void CbsRestore(int context) = 0;

@@ -55,11 +55,12 @@ ColorPickerPopupWindow::ColorPickerPopupWindow(IPickedColorObserver& colorObserv
 
 ColorPickerPopupWindow::~ColorPickerPopupWindow() = default;
 
-void ColorPickerPopupWindow::SetSelectedColor(int color)
+void ColorPickerPopupWindow::SetSelectedColor(int color, int shownColor)
 {
     for (const auto& item : m_items)
         item->SetFlag(Item::Selected, item->GetColor() == color);
     m_selectedColor = color;
+    m_shownColor = ColorMarkers::IsColor(shownColor) ? shownColor : color;
     update();
 }
 
@@ -194,7 +195,7 @@ void ColorPickerPopupWindow::PickMoreColors()
     // Closing clears the preview; the dialog starts from the selected colour.
     close();
     const QPointer<ColorPickerPopupWindow> alive(this);
-    const std::optional<QColor> chosen = DialogServices::ColorDialog()->ChooseColor(ColorMarkers::ToQColor(m_selectedColor));
+    const std::optional<QColor> chosen = DialogServices::ColorDialog()->ChooseColor(ColorMarkers::ToQColor(m_shownColor));
     if (!alive)
         return;
     if (chosen && ColorMarkers::FromQColor(*chosen) != ColorMarkers::kNone)

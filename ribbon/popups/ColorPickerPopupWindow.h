@@ -42,7 +42,9 @@ public:
     ~ColorPickerPopupWindow() override;
 
     // Marks the items of the colour as selected (none for a colour the popup does not offer).
-    void SetSelectedColor(int color);
+    // The shown colour, the one the style gives while "Domyślny" is marked, is where the colour
+    // dialog of "Więcej kolorów" starts; by default the marked colour.
+    void SetSelectedColor(int color, int shownColor = -1);
     int GetSelectedColor() const { return m_selectedColor; }
     // The colour now previewed; -1 when none.
     int GetHotColor() const { return m_hotColor; }
@@ -71,4 +73,5 @@ private:
     QSize m_size;
     int m_hotColor = -1;
     int m_selectedColor = -1;
+    int m_shownColor = -1;
 };

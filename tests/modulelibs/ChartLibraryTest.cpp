@@ -282,6 +282,50 @@ TEST(ChartActiveObjectsTest, DisplayParametersPreviewApplyCancelAndRestore)
     EXPECT_EQ(active.GetCbsParams(0, 32), font);
 }
 
+// A colour is the context's own while it is set on the window, the selected panel or the active
+// series, previewed or kept; "Domyślny" previewed, a panel or series beside it and a panel only
+// showing the window's colour have none.
+TEST(ChartActiveObjectsTest, AColourIsOwnOnlyWhereItWasSet)
+{
+    ChartDocument document = MakeDocument();
+    FakeHost host;
+    ChartActiveObjects active(document, host);
+    constexpr int kBackground = 6;
+    constexpr int kLine = 2;
+    EXPECT_FALSE(active.IsOwnCbsParams(0, kBackground));
+    EXPECT_FALSE(active.IsOwnCbsParams(1, kBackground));
+
+    active.ChangeCbsParams(0, kBackground, 0x00A03070);
+    EXPECT_TRUE(active.IsOwnCbsParams(0, kBackground)) << "previewed";
+    active.ApplyCbsParams();
+    EXPECT_TRUE(active.IsOwnCbsParams(0, kBackground)) << "kept";
+    EXPECT_FALSE(active.IsOwnCbsParams(1, kBackground)) << "the panel shows the window's";
+
+    document.selectedView = document.views[0].id;
+    active.ChangeCbsParams(1, kBackground, 0x0000FF);
+    active.ApplyCbsParams();
+    EXPECT_TRUE(active.IsOwnCbsParams(1, kBackground));
+    active.ChangeCbsParams(1, kBackground, ActiveObjectsContainer::kStyleValue);
+    EXPECT_FALSE(active.IsOwnCbsParams(1, kBackground)) << "\"Domyślny\" previewed";
+    active.CancelCbsParams();
+    document.selectedView = document.views[1].id;
+    EXPECT_FALSE(active.IsOwnCbsParams(1, kBackground)) << "the other panel";
+    document.selectedView = 0;
+    EXPECT_FALSE(active.IsOwnCbsParams(1, kBackground)) << "no panel selected";
+
+    document.selectedSeries = document.series[1].id;
+    active.ChangeCbsParams(2, kLine, 0x0000FF);
+    active.ApplyCbsParams();
+    EXPECT_TRUE(active.IsOwnCbsParams(2, kLine));
+    document.selectedSeries = document.series[2].id;
+    EXPECT_FALSE(active.IsOwnCbsParams(2, kLine)) << "another series";
+
+    active.CbsRestoreAll();
+    document.selectedSeries = document.series[1].id;
+    EXPECT_FALSE(active.IsOwnCbsParams(0, kBackground));
+    EXPECT_FALSE(active.IsOwnCbsParams(2, kLine));
+}
+
 TEST(ChartActiveObjectsTest, TheActiveFormationsParametersAndCopies)
 {
     ChartDocument document = MakeDocument();

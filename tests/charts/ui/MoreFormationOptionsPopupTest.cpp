@@ -115,7 +115,8 @@ TEST_F(MoreFormationOptionsPopupTest, AComboChoiceIsStoredWithTheActiveFormation
 }
 
 // The picker previews the colour under the mouse on the formation only, "Domyślny" previews the
-// style's colour, picking keeps it; a second picker does not open over the first.
+// style's colour, picking keeps it; a second picker does not open over the first. Each picker
+// marks the formation's own colour, "Domyślny" while it has its style's.
 TEST_F(MoreFormationOptionsPopupTest, AColourIsPreviewedThenKeptWhenPicked)
 {
     const int red = StyleDefaults::Rgb(255, 0, 0);
@@ -125,6 +126,7 @@ TEST_F(MoreFormationOptionsPopupTest, AColourIsPreviewedThenKeptWhenPicked)
     fill->click();
     ColorPickerPopupWindow* picker = m_dialog->Picker();
     ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->GetSelectedColor(), ColorMarkers::kDefault) << "the style's colour";
     fill->click();
     EXPECT_EQ(m_dialog->Picker(), picker);
 
@@ -142,10 +144,17 @@ TEST_F(MoreFormationOptionsPopupTest, AColourIsPreviewedThenKeptWhenPicked)
 
     fill->click();
     ASSERT_NE(m_dialog->Picker(), nullptr);
+    EXPECT_EQ(m_dialog->Picker()->GetSelectedColor(), red) << "the colour picked";
     m_dialog->OnColorHot(ColorMarkers::kDefault);
     EXPECT_EQ(Active().GetCbsParams(kFormations, StyleFormation::ParamFillColor), styleColour);
     m_dialog->OnColorPicked();
     EXPECT_TRUE(Stored().empty());
+    m_dialog->Picker()->close();
+    QCoreApplication::processEvents();
+
+    fill->click();
+    ASSERT_NE(m_dialog->Picker(), nullptr);
+    EXPECT_EQ(m_dialog->Picker()->GetSelectedColor(), ColorMarkers::kDefault) << "\"Domyślny\" picked";
 }
 
 // Each colour button edits its own colour of the active formation and the chart shows it.

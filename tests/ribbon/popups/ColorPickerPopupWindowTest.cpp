@@ -187,3 +187,20 @@ TEST_F(ColorPickerPopupWindowTest, MarksTheSelectedColourOnly)
     EXPECT_EQ(selectedCount(), 0) << "a colour the popup does not offer";
     EXPECT_EQ(picker.GetSelectedColor(), 0x010203);
 }
+
+// "Domyślny" marked over the colour the style gives: "Więcej kolorów" previews the default and
+// starts the colour dialog from the colour shown.
+TEST_F(ColorPickerPopupWindowTest, TheDefaultMarkedStartsTheDialogFromTheShownColour)
+{
+    ScopedFakeDialogs dialogs;
+    dialogs.ColorDialog().SetAnswer(std::nullopt);
+    picker.SetSelectedColor(ColorMarkers::kDefault, 0x0000C0);
+    for (const auto& item : picker.GetItems())
+        EXPECT_EQ(item->IsSelected(), item->GetColor() == ColorMarkers::kDefault) << item->GetColor();
+
+    Mouse(QEvent::MouseMove, CentreOf(ColorMarkers::kMore));
+    EXPECT_EQ(observer.shown, ColorMarkers::kDefault);
+    Mouse(QEvent::MouseButtonPress, CentreOf(ColorMarkers::kMore));
+    ASSERT_EQ(dialogs.ColorDialog().Opened().size(), 1u);
+    EXPECT_EQ(dialogs.ColorDialog().Opened().front(), ColorMarkers::ToQColor(0x0000C0));
+}
