@@ -273,10 +273,10 @@ TEST_F(QuoteTableFrameTest, GridLinesShowAsWideAsTheirPen)
     }
 }
 
-// A part of the table (its "Kurs" column or an instrument) given a text-field style of the other
-// look than the table's: a changed price of it is lit in that style's colours, as its text is,
-// so every text of the changed row reads on its background (at least 4.5:1) while the highlight
-// holds and while it fades; the table's row colour under a light style's text was 1.08:1.
+// A part of the table (its "Kurs" column or an instrument) given a text-field style of another
+// shipped look than the table's: a changed price of it is lit in that style's colours, as its
+// text is, so every text of the changed row reads on its background (at least 4.5:1) while the
+// highlight holds and while it fades; the table's row colour under a light style's text was 1.08:1.
 TEST_F(QuoteTableFrameTest, AChangedCellOfAPartWithAStyleOfItsOwnReadsOnItsHighlight)
 {
     using Look = DefaultStyles::Look;
@@ -284,6 +284,10 @@ TEST_F(QuoteTableFrameTest, AChangedCellOfAPartWithAStyleOfItsOwnReadsOnItsHighl
     const OwnStyleCase cases[] = {
         {"light column on a dark table, rows lit", Look::Dark, Look::Light, QuoteTableModel::kColumn, Mode::Rows},
         {"dark column on a light table, rows lit", Look::Light, Look::Dark, QuoteTableModel::kColumn, Mode::Rows},
+        {"light column on a silver table, rows lit", Look::Silver, Look::Light, QuoteTableModel::kColumn, Mode::Rows},
+        {"dark column on a silver table, rows lit", Look::Silver, Look::Dark, QuoteTableModel::kColumn, Mode::Rows},
+        {"silver column on a dark table, rows lit", Look::Dark, Look::Silver, QuoteTableModel::kColumn, Mode::Rows},
+        {"silver column on a light table, rows lit", Look::Light, Look::Silver, QuoteTableModel::kColumn, Mode::Rows},
         {"light instrument on a dark table, rows lit", Look::Dark, Look::Light, QuoteTableModel::kInstrument, Mode::Rows},
         {"dark instrument on a light table, rows lit", Look::Light, Look::Dark, QuoteTableModel::kInstrument, Mode::Rows},
         {"light column on a dark table, rises and falls", Look::Dark, Look::Light, QuoteTableModel::kColumn, Mode::RiseFall},
