@@ -376,17 +376,22 @@ std::vector<QuoteTableFrame::RowLook> QuoteTableFrame::RowLooksOf(const QuoteTab
                                         ? changes.Strength(view.nowMs - change->second.first, view.highlightMs)
                                         : 0.0;
             const bool changed = strength > 0.0;
+            // A cell whose part has a background of its own (a style chosen for the part, or the
+            // user's colour) is lit in its part's rise and fall colours, as its text is: the
+            // table's row colour would put the part's text on a background of another style.
+            const bool litWithRow = changes.GetMode() == ChangeHighlight::Mode::Rows
+                                    && !(ownParams && QuoteTableModel::ElementParam(look.params, row.id, field, QuoteTableModel::kBackColor));
             if (changed && changes.GetMode() != ChangeHighlight::Mode::None)
             {
                 const bool rise = change->second.second > 0;
                 cell.fore = Blend(cell.fore, colour(field, rise ? QuoteTableModel::kRiseFontColor : QuoteTableModel::kFallFontColor, black),
                                   strength);
-                if (changes.GetMode() == ChangeHighlight::Mode::RiseFall)
+                if (!litWithRow)
                     cell.back = Blend(cell.back,
                                       colour(field, rise ? QuoteTableModel::kRiseBackColor : QuoteTableModel::kFallBackColor, white),
                                       strength);
             }
-            if (changes.GetMode() == ChangeHighlight::Mode::Rows)
+            if (litWithRow)
                 cell.back = Blend(cell.back, look.rowHighlight, rowStrength);
             if (rowSelected && look.cursor && (look.rowCursor || field == look.selectedField))
             {

@@ -2,10 +2,14 @@
 #include "modulelibs/table/QuoteTableFrame.h"
 #include "modulelibs/table/TableFields.h"
 #include "platform/base/ColorRef.h"
+#include "platform/base/ColourContrast.h"
 #include "platform/modules/SeriesIds.h"
+#include "styles/engine/DefaultStyles.h"
 #include "styles/engine/GdiObject.h"
 #include "styles/engine/StyleKinds.h"
 #include "styles/engine/StyleTable.h"
+#include "styles/engine/StyleTextField.h"
+#include "styles/engine/StylesContainer.h"
 #include "tests/support/ui/PaintedLines.h"
 #include "tests/support/ui/TestApplication.h"
 
@@ -97,6 +101,57 @@ protected:
     std::vector<Asset> m_assets;
     QuoteTableModel m_model;
 };
+
+// How a cell shows: its background (its most common colour inside the grid lines) and its
+// text's colour (the colour that stands out most from it); no text leaves the background.
+struct PaintedCell
+{
+    QColor back;
+    QColor text;
+    int textPixels = 0;
+};
+
+PaintedCell CellOf(const QImage& picture, const QRect& cell)
+{
+    const QRect inside = cell.adjusted(1, 1, -2, -2);
+    std::map<QRgb, int> counts;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    PaintedCell painted;
+    painted.back = QColor(std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                              return a.second < b.second;
+                          })->first);
+    painted.text = painted.back;
+    for (const auto& [colour, count] : counts)
+    {
+        if (QColor(colour) == painted.back)
+            continue;
+        painted.textPixels += count;
+        if (ColourContrast::Ratio(QColor(colour), painted.back) > ColourContrast::Ratio(painted.text, painted.back))
+            painted.text = QColor(colour);
+    }
+    return painted;
+}
+
+struct OwnStyleCase
+{
+    const char* name;
+    DefaultStyles::Look table;
+    // The part's text-field style is of the other look.
+    DefaultStyles::Look part;
+    int kind;
+    ChangeHighlight::Mode mode;
+};
+
+std::shared_ptr<StyleBase> DefaultStyleOf(const std::vector<std::shared_ptr<StyleBase>>& styles, StyleType type,
+                                          DefaultStyles::Look look)
+{
+    const auto found = std::find_if(styles.begin(), styles.end(), [&](const std::shared_ptr<StyleBase>& style) {
+        return style->GetName() == DefaultStyles::Name(type, look);
+    });
+    return found == styles.end() ? nullptr : *found;
+}
 }
 
 // A frame that repaints only what changed must show what a whole repaint shows, whatever
@@ -215,5 +270,80 @@ TEST_F(QuoteTableFrameTest, GridLinesShowAsWideAsTheirPen)
             for (const int run : runs)
                 EXPECT_EQ(run, width);
         }
+    }
+}
+
+// A part of the table (its "Kurs" column or an instrument) given a text-field style of another
+// shipped look than the table's: a changed price of it is lit in that style's colours, as its
+// text is, so every text of the changed row reads on its background (at least 4.5:1) while the
+// highlight holds and while it fades; the table's row colour under a light style's text was 1.08:1.
+TEST_F(QuoteTableFrameTest, AChangedCellOfAPartWithAStyleOfItsOwnReadsOnItsHighlight)
+{
+    using Look = DefaultStyles::Look;
+    using Mode = ChangeHighlight::Mode;
+    const OwnStyleCase cases[] = {
+        {"light column on a dark table, rows lit", Look::Dark, Look::Light, QuoteTableModel::kColumn, Mode::Rows},
+        {"dark column on a light table, rows lit", Look::Light, Look::Dark, QuoteTableModel::kColumn, Mode::Rows},
+        {"light column on a silver table, rows lit", Look::Silver, Look::Light, QuoteTableModel::kColumn, Mode::Rows},
+        {"dark column on a silver table, rows lit", Look::Silver, Look::Dark, QuoteTableModel::kColumn, Mode::Rows},
+        {"silver column on a dark table, rows lit", Look::Dark, Look::Silver, QuoteTableModel::kColumn, Mode::Rows},
+        {"silver column on a light table, rows lit", Look::Light, Look::Silver, QuoteTableModel::kColumn, Mode::Rows},
+        {"light instrument on a dark table, rows lit", Look::Dark, Look::Light, QuoteTableModel::kInstrument, Mode::Rows},
+        {"dark instrument on a light table, rows lit", Look::Light, Look::Dark, QuoteTableModel::kInstrument, Mode::Rows},
+        {"light column on a dark table, rises and falls", Look::Dark, Look::Light, QuoteTableModel::kColumn, Mode::RiseFall},
+        {"dark column on a light table, rises and falls", Look::Light, Look::Dark, QuoteTableModel::kColumn, Mode::RiseFall},
+    };
+    const std::vector<std::shared_ptr<StyleBase>> defaults = DefaultStyles::Create();
+    for (const OwnStyleCase& entry : cases)
+    {
+        const std::shared_ptr<StyleBase> table = DefaultStyleOf(defaults, StyleTable::Type, entry.table);
+        const std::shared_ptr<StyleBase> part = DefaultStyleOf(defaults, StyleTextField::Type, entry.part);
+        ASSERT_TRUE(table && part);
+        const int partId = StylesContainer::Instance().AddStyle(part);
+        ASSERT_GT(partId, 0);
+        for (const bool fading : {false, true})
+        {
+            SCOPED_TRACE(testing::Message() << entry.name << (fading ? ", fading" : ", held"));
+            m_style = table;
+            m_style->SetValue(StyleTable::ParamColouringMode, static_cast<int>(entry.mode));
+            m_style->SetValue(StyleTable::ParamAnimate, fading ? 1 : 0);
+            m_style->SetValue(StyleTable::ParamOption6, 0);
+            m_model.SetStyle(m_style);
+            m_model.ResetTdsParams(0);
+            Quote(3, 103.0, kNow - 5000);
+            const std::uint32_t changedRow = m_model.Rows()[3].id;
+            m_model.Select(entry.kind == QuoteTableModel::kInstrument ? changedRow : 0, TableFields::kPrice);
+            ASSERT_TRUE(m_model.SetFieldStyle(entry.kind, partId));
+            m_model.ApplyFieldStyle();
+            m_model.Select(0, 0);
+            // Risen a fifth of the highlight's time ago: a fading highlight shows at four fifths.
+            Quote(3, 120.0, kNow - 200);
+
+            QuoteTableFrame::View view = View(kNow);
+            // Texts without smoothing show their colour whole.
+            view.font.setStyleStrategy(QFont::NoAntialias);
+            QuoteTableFrame frame;
+            QImage picture = Blank();
+            PaintOn(picture, frame, frame.Update(m_model, view));
+
+            const int rowTop = view.headerHeight + 3 * view.lineHeight;
+            const auto columns = m_model.VisibleColumns();
+            bool priceRead = false;
+            int x = 0;
+            for (std::size_t i = 0; i < columns.size() && x < view.tableWidth; ++i)
+            {
+                const QRect cell(x, rowTop, std::min(view.columnWidths[i], view.tableWidth - x), view.lineHeight);
+                x += view.columnWidths[i];
+                const PaintedCell painted = CellOf(picture, cell);
+                if (painted.textPixels == 0)
+                    continue;
+                priceRead = priceRead || columns[i]->fieldId == TableFields::kPrice;
+                EXPECT_GE(ColourContrast::Ratio(painted.text, painted.back), ColourContrast::kReadable)
+                    << "field " << columns[i]->fieldId << ": " << painted.text.name().toStdString() << " on "
+                    << painted.back.name().toStdString();
+            }
+            EXPECT_TRUE(priceRead);
+        }
+        StylesContainer::Instance().RemoveStyle(partId);
     }
 }
