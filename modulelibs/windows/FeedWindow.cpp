@@ -204,12 +204,16 @@ int FeedWindow::RowHeight() const
 
 std::vector<int> FeedWindow::GroupRowHeights() const
 {
-    // A group whose font is taller than the odd rows' gets rows that show its texts whole.
+    // A group whose texts would not show whole in the odd rows' height gets rows as high as its
+    // font, with the odd rows' margin; the others keep the odd rows' height.
     const int least = RowHeight();
-    const int room = 4 + GridRoom(false);
+    const int grid = GridRoom(false);
     std::vector<int> heights;
     for (int group = 0; group < RowGroupCount(); ++group)
-        heights.push_back(std::max(least, QFontMetrics(RowFont(group)).height() + room));
+    {
+        const int text = QFontMetrics(RowFont(group)).height();
+        heights.push_back(text + grid <= least ? least : text + 4 + grid);
+    }
     return heights;
 }
 
