@@ -192,7 +192,7 @@ void ColorPickerPopupWindow::SetHotColor(int color)
 
 void ColorPickerPopupWindow::PickMoreColors()
 {
-    // Closing clears the preview; the dialog starts from the selected colour.
+    // Closing clears the preview; the dialog starts from the colour shown.
     close();
     const QPointer<ColorPickerPopupWindow> alive(this);
     const std::optional<QColor> chosen = DialogServices::ColorDialog()->ChooseColor(ColorMarkers::ToQColor(m_shownColor));
