@@ -14,7 +14,9 @@
 #include "platform/modules/ISessionStatisticsModule.h"
 #include "platform/modules/ModuleCmdTargetIds.h"
 #include "platform/modules/ModuleWndBase.h"
+#include "platform/toolkit/RibbonTabBase.h"
 #include "platform/ui/NotifyCodes.h"
+#include "ribbon/QuorvantaRibbonBar.h"
 #include "sessionstats/ui/CmdTargetSessionStatistics.h"
 #include "sessionstats/ui/SessionStatisticsStyleCmdIds.h"
 #include "styles/engine/ObjectWithStyle.h"
@@ -61,6 +63,8 @@ struct SaveRow
     std::uint32_t ownBack;
     // The edit: the background of the even rows (of the falls for the statistics).
     std::uint32_t editBack;
+    // The style-editing tab the edit is made on; 0 where the edit is taken on any.
+    std::uint32_t editTab;
     std::uint32_t save;
     bool changed;
 };
@@ -77,19 +81,22 @@ struct KindIds
     std::uint32_t fontLarger;
     std::uint32_t ownBack;
     std::uint32_t editBack;
+    std::uint32_t editTab;
     std::uint32_t save;
 };
 
 const KindIds kKinds[] = {
-    {"Table", StyledKind::Table, 33716, 33702, ID_TABLE_EVEN_STYLE + 6, ID_TABLE_SAVE},
-    {"Details", StyledKind::Details, DetailsCmd::ID_FONT_LARGER, 33869, 33175, 33155},
-    {"Offers", StyledKind::Offers, OffersCmd::ID_FONT_LARGER, 33863, 33223, 33203},
-    {"Transactions", StyledKind::Transactions, TransListCmd::ID_FONT_LARGER, 33879, ID_TRANS_FIRST_GROUP + 16,
+    {"Table", StyledKind::Table, 33716, 33702, ID_TABLE_EVEN_STYLE + 6, 0, ID_TABLE_SAVE},
+    {"Details", StyledKind::Details, DetailsCmd::ID_FONT_LARGER, 33869, 33175, 0, 33155},
+    {"Offers", StyledKind::Offers, OffersCmd::ID_FONT_LARGER, 33863, 33223, 0, 33203},
+    {"Transactions", StyledKind::Transactions, TransListCmd::ID_FONT_LARGER, 33879, ID_TRANS_FIRST_GROUP + 16, 0,
      ID_TRANS_SAVE},
-    {"Monitor", StyledKind::Monitor, TransMonitorCmd::ID_FONT_LARGER, 33905, ID_MONITOR_EVEN_FONT + 5, ID_MONITOR_SAVE},
+    {"Monitor", StyledKind::Monitor, TransMonitorCmd::ID_FONT_LARGER, 33905, ID_MONITOR_EVEN_FONT + 5, 0,
+     ID_MONITOR_SAVE},
     {"Statistics", StyledKind::Statistics, CmdTargetSessionStatistics::ID_FONT_LARGER, 0,
-     SessionStatisticsStyleCmdIds::ID_FALLS_BLOCK + 6, SessionStatisticsStyleCmdIds::ID_SAVE},
-    {"Sheet", StyledKind::Sheet, OrdersSheetCommandIds::ID_FONT_LARGER, 776, 205, OrdersSheetStyleCmdIds::ID_SAVE},
+     SessionStatisticsStyleCmdIds::ID_FALLS_BLOCK + 6, 0, SessionStatisticsStyleCmdIds::ID_SAVE},
+    {"Sheet", StyledKind::Sheet, OrdersSheetCommandIds::ID_FONT_LARGER, 776, 205, OrdersSheetStyleCmdIds::TAB_ROWS,
+     OrdersSheetStyleCmdIds::ID_SAVE},
 };
 
 std::vector<SaveRow> AllRows()
@@ -97,12 +104,8 @@ std::vector<SaveRow> AllRows()
     std::vector<SaveRow> rows;
     for (const KindIds& kind : kKinds)
         for (const bool changed : {false, true})
-        {
-            // A sheet with rows of its own still draws its even rows as before an edit of them.
-            if (kind.kind == StyledKind::Sheet && changed)
-                continue;
-            rows.push_back({kind.name, kind.kind, kind.fontLarger, kind.ownBack, kind.editBack, kind.save, changed});
-        }
+            rows.push_back(
+                {kind.name, kind.kind, kind.fontLarger, kind.ownBack, kind.editBack, kind.editTab, kind.save, changed});
     return rows;
 }
 
@@ -167,6 +170,13 @@ protected:
         default: FAIL() << "not a kind of this test";
         }
         ASSERT_TRUE(handler->IsInEditMode());
+        if (GetParam().editTab)
+        {
+            QuorvantaRibbonBar* ribbon = Frame().GetRibbonBar();
+            RibbonTabBase* tab = ribbon->FindTab(GetParam().editTab);
+            ASSERT_NE(tab, nullptr);
+            ribbon->SetCurrentTab(tab);
+        }
     }
 
     // The height of the rows' texts: those written on the window's own colour where it has one.
