@@ -1,6 +1,7 @@
 // "Zapisz" in the style editing keeps what the window made its own (a font step, an own colour)
 // over the saved edit, as the window shows it after the saving, after its window file is read back
-// and after a restart; and while a style is edited the function keys open no other window.
+// and after a restart; another window of the style shows the saved edit beneath its own too; and
+// while a style is edited the function keys open no other window.
 
 #include "app/CmdTargetGeneral.h"
 #include "core/engine/ConsumerManager.h"
@@ -247,11 +248,52 @@ protected:
         return windows;
     }
 
-    void Activate()
+    void Activate() { ASSERT_NO_FATAL_FAILURE(Activate(*window)); }
+
+    void Activate(ModuleWndBase& shown)
     {
-        window->ForceActivate();
-        ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return Frame().GetActiveModuleWnd() == window; }));
+        shown.ForceActivate();
+        ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return Frame().GetActiveModuleWnd() == &shown; }));
         QTest::qWait(200);
+    }
+
+    // The window activated, given its own colour of the odd rows where it has one, then one font step.
+    void MakeOwnStepAndColour()
+    {
+        const SaveRow& row = GetParam();
+        ASSERT_NO_FATAL_FAILURE(Activate());
+        if (row.ownBack)
+        {
+            ASSERT_NO_FATAL_FAILURE(ChooseColour(row.ownBack, kOwn));
+        }
+        ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return Read().height > 0; }, 10000)) << "no rows show";
+        const double plain = Read().height;
+        ASSERT_NO_FATAL_FAILURE(Command(row.fontLarger));
+        ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return Read().height > plain; }))
+            << "the step shows no larger rows: " << Read() << ", before " << plain;
+        stepped = Read().height;
+    }
+
+    // The active window's own style edited, its even rows given the edit's colour when the row
+    // changes, and "Zapisz".
+    void EditAndSave()
+    {
+        const SaveRow& row = GetParam();
+        ASSERT_NO_FATAL_FAILURE(EditOwnStyle());
+        if (row.changed)
+        {
+            ASSERT_NO_FATAL_FAILURE(ChooseColour(row.editBack, kEdit));
+        }
+        ASSERT_NO_FATAL_FAILURE(Command(row.save));
+        ASSERT_FALSE(handler->IsInEditMode());
+    }
+
+    void Restart()
+    {
+        Exit();
+        ASSERT_TRUE(Start());
+        Frame().OnActivateApp(true);
+        ShowFrame();
     }
 
     QPointer<ModuleWndBase> window;
@@ -266,25 +308,8 @@ TEST_P(StyleEditSaveTest, SavingKeepsTheWindowsOwnStepAndColourOverTheEditThroug
     window = OpenStyledWindow(row.kind, Mediator(), Frame());
     ASSERT_NE(window, nullptr);
     module = window->GetModule()->GetModuleName();
-    ASSERT_NO_FATAL_FAILURE(Activate());
-    if (row.ownBack)
-    {
-        ASSERT_NO_FATAL_FAILURE(ChooseColour(row.ownBack, kOwn));
-    }
-    ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return Read().height > 0; }, 10000)) << "no rows show";
-    const double plain = Read().height;
-    ASSERT_NO_FATAL_FAILURE(Command(row.fontLarger));
-    ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return Read().height > plain; }))
-        << "the step shows no larger rows: " << Read() << ", before " << plain;
-    stepped = Read().height;
-
-    ASSERT_NO_FATAL_FAILURE(EditOwnStyle());
-    if (row.changed)
-    {
-        ASSERT_NO_FATAL_FAILURE(ChooseColour(row.editBack, kEdit));
-    }
-    ASSERT_NO_FATAL_FAILURE(Command(row.save));
-    ASSERT_FALSE(handler->IsInEditMode());
+    ASSERT_NO_FATAL_FAILURE(MakeOwnStepAndColour());
+    ASSERT_NO_FATAL_FAILURE(EditAndSave());
     ExpectKept("saved");
     ApplicationStylesQ4Classic::Instance()->GetApplicationStyles().SelectStyleByName(QStringLiteral("Czarny"));
     ExpectKept("the theme loaded again");
@@ -304,10 +329,7 @@ TEST_P(StyleEditSaveTest, SavingKeepsTheWindowsOwnStepAndColourOverTheEditThroug
         ExpectKept("the window file read back");
     }
 
-    Exit();
-    ASSERT_TRUE(Start());
-    Frame().OnActivateApp(true);
-    ShowFrame();
+    ASSERT_NO_FATAL_FAILURE(Restart());
     ASSERT_EQ(KindWindows().size(), 1u);
     window = KindWindows().front();
     ASSERT_NO_FATAL_FAILURE(Activate());
@@ -318,6 +340,57 @@ INSTANTIATE_TEST_SUITE_P(KindsSavedWithAndWithoutAChange, StyleEditSaveTest, ::t
                          [](const ::testing::TestParamInfo<SaveRow>& info) {
                              return std::string(info.param.name) + (info.param.changed ? "Changed" : "Unchanged");
                          });
+
+namespace
+{
+class StyleEditSaveOtherWindowTest : public StyleEditSaveTest
+{
+};
+
+// The kinds of which more than one window opens (one session statistics and one orders sheet
+// show at a time), each saved with a change.
+std::vector<SaveRow> ChangedRowsOfManyWindows()
+{
+    std::vector<SaveRow> rows;
+    for (const SaveRow& row : AllRows())
+        if (row.changed && row.kind != StyledKind::Statistics && row.kind != StyledKind::Sheet)
+            rows.push_back(row);
+    return rows;
+}
+}
+
+// Two windows of a kind on one style: the edit saved from the first shows in the second too,
+// beneath the second's own font step and colour, also after the theme loads again and a restart.
+TEST_P(StyleEditSaveOtherWindowTest, ASavedEditShowsInTheOtherWindowOfTheStyleBeneathItsOwnStepAndColour)
+{
+    const SaveRow& row = GetParam();
+    const QPointer<ModuleWndBase> edited = OpenStyledWindow(row.kind, Mediator(), Frame());
+    ASSERT_NE(edited, nullptr);
+    window = OpenStyledWindow(row.kind, Mediator(), Frame());
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window, edited);
+    module = window->GetModule()->GetModuleName();
+    ASSERT_NO_FATAL_FAILURE(MakeOwnStepAndColour());
+
+    ASSERT_NO_FATAL_FAILURE(Activate(*edited));
+    ASSERT_NO_FATAL_FAILURE(EditAndSave());
+    ExpectKept("the other window, saved");
+    ApplicationStylesQ4Classic::Instance()->GetApplicationStyles().SelectStyleByName(QStringLiteral("Czarny"));
+    ExpectKept("the other window, the theme loaded again");
+
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    const std::vector<ModuleWndBase*> restarted = KindWindows();
+    ASSERT_EQ(restarted.size(), 2u);
+    const auto kept = std::find_if(restarted.begin(), restarted.end(), [&](ModuleWndBase* one) {
+        window = one;
+        return TestApplication::ProcessEventsUntil([&] { return Kept(Read()); }, 5000);
+    });
+    EXPECT_NE(kept, restarted.end()) << "restarted: no window shows its own step and colour over the edit";
+}
+
+INSTANTIATE_TEST_SUITE_P(KindsSavedWithAChange, StyleEditSaveOtherWindowTest,
+                         ::testing::ValuesIn(ChangedRowsOfManyWindows()),
+                         [](const ::testing::TestParamInfo<SaveRow>& info) { return std::string(info.param.name); });
 
 namespace
 {
