@@ -62,7 +62,7 @@ struct SaveRow
     std::uint32_t fontLarger;
     // The window's own background of its odd rows; 0 where the window offers none.
     std::uint32_t ownBack;
-    // The edit: the background of the even rows (of the falls for the statistics).
+    // The edit: the background of the even rows (of the falls, or of the bar, for the statistics).
     std::uint32_t editBack;
     // The style-editing tab the edit is made on; 0 where the edit is taken on any.
     std::uint32_t editTab;
@@ -96,6 +96,9 @@ const KindIds kKinds[] = {
      ID_MONITOR_SAVE},
     {"Statistics", StyledKind::Statistics, CmdTargetSessionStatistics::ID_FONT_LARGER, 0,
      SessionStatisticsStyleCmdIds::ID_FALLS_BLOCK + 6, 0, SessionStatisticsStyleCmdIds::ID_SAVE},
+    // The bar's background: a parameter of the statistics style itself, not of a block's text style.
+    {"StatisticsBar", StyledKind::Statistics, CmdTargetSessionStatistics::ID_FONT_LARGER, 0,
+     SessionStatisticsStyleCmdIds::ID_BAR_BACKGROUND, 0, SessionStatisticsStyleCmdIds::ID_SAVE},
     {"Sheet", StyledKind::Sheet, OrdersSheetCommandIds::ID_FONT_LARGER, 776, 205, OrdersSheetStyleCmdIds::TAB_ROWS,
      OrdersSheetStyleCmdIds::ID_SAVE},
 };
