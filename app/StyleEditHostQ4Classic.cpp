@@ -4,6 +4,7 @@
 #include "core/app/IApplicationStyles.h"
 #include "core/mediator/AppMediator.h"
 #include "platform/base/AppPaths.h"
+#include "platform/modules/ModuleWndBase.h"
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/UpdateRibbonContext.h"
 #include "workspace/ui/PulpitFrame.h"
@@ -75,6 +76,16 @@ void StyleEditHostQ4Classic::RedrawModuleWindows()
 {
     if (PulpitFrame* frame = Frame())
         frame->RedrawModuleWindows();
+}
+
+void StyleEditHostQ4Classic::ShowSavedStyle(const std::shared_ptr<StyleBase>& style)
+{
+    const PulpitFrame* frame = Frame();
+    const TabClientWnd* tabs = frame ? frame->GetTabClient() : nullptr;
+    if (tabs == nullptr || !style)
+        return;
+    for (ModuleWndBase* window : tabs->GetModuleWindows(false))
+        window->OnStyleSaved(style);
 }
 
 bool StyleEditHostQ4Classic::SaveApplicationStyles(bool clean)

@@ -23,6 +23,7 @@ public:
     void SetMainSystemMenu() override;
     void UpdateRibbonContextWithoutModule() override;
     void RedrawModuleWindows() override;
+    void ShowSavedStyle(const std::shared_ptr<StyleBase>& style) override;
     bool SaveApplicationStyles(bool clean) override;
 
 private:

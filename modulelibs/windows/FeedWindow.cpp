@@ -313,6 +313,12 @@ void FeedWindow::LeaveEditStyleMode()
     update();
 }
 
+void FeedWindow::OnStyleSaved(const std::shared_ptr<StyleBase>& style)
+{
+    if (m_style.FollowSavedStyle(style))
+        update();
+}
+
 void FeedWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

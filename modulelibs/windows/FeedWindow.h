@@ -61,6 +61,7 @@ public:
     void RedrawAfterLayoutMayChanged() override;
     void DiscardEditedStyle() override;
     void LeaveEditStyleMode() override;
+    void OnStyleSaved(const std::shared_ptr<StyleBase>& style) override;
 
     bool AreColumnsLocked() const { return m_columnsLocked; }
     void LockColumns(bool locked) { m_columnsLocked = locked; }

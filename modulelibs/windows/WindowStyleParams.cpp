@@ -4,6 +4,7 @@
 #include "styles/engine/GdiObject.h"
 #include "styles/engine/StyleBase.h"
 #include "styles/engine/StyleTextField.h"
+#include "styles/engine/StylesContainer.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -230,12 +231,28 @@ void WindowStyleParams::KeepEditedStyle()
     const std::shared_ptr<StyleBase> edited = std::move(m_previewFollowed);
     if (!edited)
         return;
+    FollowBeneathOwnEdits(edited);
+    m_followsTheme = false;
+}
+
+bool WindowStyleParams::FollowSavedStyle(const std::shared_ptr<StyleBase>& saved)
+{
+    const int followedId = FollowedStyleId();
+    const std::shared_ptr<StyleBase> named =
+        followedId > 0 ? StylesContainer::Instance().FindStyle(followedId, m_followed->GetType()) : nullptr;
+    if (!saved || !named || (named != saved && !named->HasRelatedStyle(saved)))
+        return false;
+    FollowBeneathOwnEdits(named);
+    return true;
+}
+
+void WindowStyleParams::FollowBeneathOwnEdits(const std::shared_ptr<StyleBase>& style)
+{
     const std::shared_ptr<StyleBase> own = m_committed;
-    Follow(edited);
+    Follow(style);
     m_committed = OwnCopy(*own);
     m_committed->UpdateChangedParameters(*m_followed);
     m_working = OwnCopy(*m_committed);
-    m_followsTheme = false;
 }
 
 void WindowStyleParams::Save(Settings& node) const

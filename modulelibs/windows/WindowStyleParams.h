@@ -61,6 +61,9 @@ public:
     // keeping, CancelPreviewStyle puts back what the window showed before.
     bool ShowEditedStyle(const std::shared_ptr<StyleBase>& style);
     void KeepEditedStyle();
+    // A named style saved from the editing of another window: a window that follows it, or a
+    // style related to it, follows it anew beneath its own edits. False (nothing changed) else.
+    bool FollowSavedStyle(const std::shared_ptr<StyleBase>& saved);
 
     // What the window paints with.
     const StyleBase& Current() const { return *m_working; }
@@ -80,6 +83,8 @@ private:
     // The applied edits over the style: each parameter the window did not make its own takes the
     // style's value.
     std::shared_ptr<StyleBase> OwnEditsOver(const StyleBase& style) const;
+    // Follows the style, the applied edits kept over it.
+    void FollowBeneathOwnEdits(const std::shared_ptr<StyleBase>& style);
 
     int m_textFieldGroups;
     std::shared_ptr<StyleBase> m_followed;   // as the followed style is, never edited

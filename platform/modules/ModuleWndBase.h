@@ -87,6 +87,10 @@ public:
     // Just after entering: the style being edited, which the window shows until it leaves, so
     // that every change is seen at once.
     virtual void ShowEditedStyle(const std::shared_ptr<StyleBase>& style) {}
+    // A style of the container was saved by "Zapisz" (after the edited window left the editing):
+    // a window that shows it, or a style related to it, shows the saved edit, beneath what the
+    // window made its own. Every window is told, the edited one too; the base repaints.
+    virtual void OnStyleSaved(const std::shared_ptr<StyleBase>& style) { update(); }
 
     // The one smallest size of the window's client area, which the user's drag, a restore from a
     // file and the window's own sizing all keep to: its minimum size, never under a floor that

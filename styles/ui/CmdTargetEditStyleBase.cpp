@@ -56,6 +56,8 @@ void CmdTargetEditStyleBase::Save()
 {
     StyleBase::InvalidatePreviewForRelatedStyles(m_editedStyle);
     m_handler.LeaveEditStyleMode();
+    // The edited window took the edit on leaving; the other windows of the style take it now.
+    m_handler.GetHost().ShowSavedStyle(m_editedStyle);
     m_handler.GetHost().SaveApplicationStyles(true);
 }
 

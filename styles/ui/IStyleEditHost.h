@@ -5,7 +5,10 @@
 // The edition gives it; every operation copes with a frame that is not (or no longer) there.
 // Main thread only.
 
+#include <memory>
+
 class ModuleWndBase;
+class StyleBase;
 class QWidget;
 class RibbonsFactory;
 
@@ -28,6 +31,9 @@ public:
     // The ribbon shows no module: the main tabs come back.
     virtual void UpdateRibbonContextWithoutModule() = 0;
     virtual void RedrawModuleWindows() = 0;
+    // A style saved by "Zapisz": every module window, of every screen, is told, so that the
+    // windows showing that style (or one related to it) show the saved edit too.
+    virtual void ShowSavedStyle(const std::shared_ptr<StyleBase>& style) = 0;
     // Writes every style into the user's styles folder, removing the files of styles no longer
     // held when clean; false (logged) when it could not.
     virtual bool SaveApplicationStyles(bool clean) = 0;

@@ -525,3 +525,28 @@ TEST_F(ChartPanelFixture, ASavedWindowStyleEditShowsBeneathTheChartsOwnValues)
         return;
     ASSERT_NO_FATAL_FAILURE(ExpectKept(saved));
 }
+
+// Two charts on one window style: the background edited and saved from the second chart shows on
+// the first one's panel that follows the style, while its price panel keeps its own background
+// and both keep its font step.
+TEST_F(ChartPanelFixture, ASavedWindowStyleEditShowsInAnotherChartBeneathItsOwnValues)
+{
+    constexpr std::int32_t kGreen = 0x0040C020;
+    ASSERT_NO_FATAL_FAILURE(OpenChart());
+    ASSERT_NO_FATAL_FAILURE(Click(false));
+    ASSERT_NO_FATAL_FAILURE(Run(Blue(Chart::ID_VIEW_BACKGROUND)));
+    ASSERT_NO_FATAL_FAILURE(Run(Cmd(Chart::ID_WINDOW_FONT_LARGER)));
+    const QPointer<ChartWindow> other = chart;
+    Reading expected = ReadChart(*other);
+    ASSERT_EQ(expected.price.background, kBlueColour);
+
+    ASSERT_NO_FATAL_FAILURE(OpenChart());
+    ASSERT_NE(chart, other);
+    ASSERT_NO_FATAL_FAILURE(Execute(Chart::ID_WINDOW_STYLE));
+    ASSERT_TRUE(handler->IsInEditMode());
+    ASSERT_TRUE(GalleryNotifications::Notify(Frame(), ChartStyleCmd::ID_BACKGROUND, NotifyCodes::Execute, kGreen));
+    ASSERT_NO_FATAL_FAILURE(Execute(ChartStyleCmd::ID_WINDOW_SAVE));
+    ASSERT_FALSE(handler->IsInEditMode());
+    expected.volume.background = QColor(0x20, 0xC0, 0x40);
+    EXPECT_TRUE(WaitFor(*other, expected)) << "the other chart: " << ReadChart(*other) << "\nexpected: " << expected;
+}

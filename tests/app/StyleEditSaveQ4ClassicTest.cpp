@@ -1,6 +1,7 @@
 // "Zapisz" in the style editing keeps what the window made its own (a font step, an own colour)
 // over the saved edit, as the window shows it after the saving, after its window file is read back
-// and after a restart; and while a style is edited the function keys open no other window.
+// and after a restart; another window of the style shows the saved edit beneath its own too; and
+// while a style is edited the function keys open no other window.
 
 #include "app/CmdTargetGeneral.h"
 #include "core/engine/ConsumerManager.h"
@@ -14,7 +15,9 @@
 #include "platform/modules/ISessionStatisticsModule.h"
 #include "platform/modules/ModuleCmdTargetIds.h"
 #include "platform/modules/ModuleWndBase.h"
+#include "platform/toolkit/RibbonTabBase.h"
 #include "platform/ui/NotifyCodes.h"
+#include "ribbon/QuorvantaRibbonBar.h"
 #include "sessionstats/ui/CmdTargetSessionStatistics.h"
 #include "sessionstats/ui/SessionStatisticsStyleCmdIds.h"
 #include "styles/engine/ObjectWithStyle.h"
@@ -59,8 +62,10 @@ struct SaveRow
     std::uint32_t fontLarger;
     // The window's own background of its odd rows; 0 where the window offers none.
     std::uint32_t ownBack;
-    // The edit: the background of the even rows (of the falls for the statistics).
+    // The edit: the background of the even rows (of the falls, or of the bar, for the statistics).
     std::uint32_t editBack;
+    // The style-editing tab the edit is made on; 0 where the edit is taken on any.
+    std::uint32_t editTab;
     std::uint32_t save;
     bool changed;
 };
@@ -77,19 +82,25 @@ struct KindIds
     std::uint32_t fontLarger;
     std::uint32_t ownBack;
     std::uint32_t editBack;
+    std::uint32_t editTab;
     std::uint32_t save;
 };
 
 const KindIds kKinds[] = {
-    {"Table", StyledKind::Table, 33716, 33702, ID_TABLE_EVEN_STYLE + 6, ID_TABLE_SAVE},
-    {"Details", StyledKind::Details, DetailsCmd::ID_FONT_LARGER, 33869, 33175, 33155},
-    {"Offers", StyledKind::Offers, OffersCmd::ID_FONT_LARGER, 33863, 33223, 33203},
-    {"Transactions", StyledKind::Transactions, TransListCmd::ID_FONT_LARGER, 33879, ID_TRANS_FIRST_GROUP + 16,
+    {"Table", StyledKind::Table, 33716, 33702, ID_TABLE_EVEN_STYLE + 6, 0, ID_TABLE_SAVE},
+    {"Details", StyledKind::Details, DetailsCmd::ID_FONT_LARGER, 33869, 33175, 0, 33155},
+    {"Offers", StyledKind::Offers, OffersCmd::ID_FONT_LARGER, 33863, 33223, 0, 33203},
+    {"Transactions", StyledKind::Transactions, TransListCmd::ID_FONT_LARGER, 33879, ID_TRANS_FIRST_GROUP + 16, 0,
      ID_TRANS_SAVE},
-    {"Monitor", StyledKind::Monitor, TransMonitorCmd::ID_FONT_LARGER, 33905, ID_MONITOR_EVEN_FONT + 5, ID_MONITOR_SAVE},
+    {"Monitor", StyledKind::Monitor, TransMonitorCmd::ID_FONT_LARGER, 33905, ID_MONITOR_EVEN_FONT + 5, 0,
+     ID_MONITOR_SAVE},
     {"Statistics", StyledKind::Statistics, CmdTargetSessionStatistics::ID_FONT_LARGER, 0,
-     SessionStatisticsStyleCmdIds::ID_FALLS_BLOCK + 6, SessionStatisticsStyleCmdIds::ID_SAVE},
-    {"Sheet", StyledKind::Sheet, OrdersSheetCommandIds::ID_FONT_LARGER, 776, 205, OrdersSheetStyleCmdIds::ID_SAVE},
+     SessionStatisticsStyleCmdIds::ID_FALLS_BLOCK + 6, 0, SessionStatisticsStyleCmdIds::ID_SAVE},
+    // The bar's background: a parameter of the statistics style itself, not of a block's text style.
+    {"StatisticsBar", StyledKind::Statistics, CmdTargetSessionStatistics::ID_FONT_LARGER, 0,
+     SessionStatisticsStyleCmdIds::ID_BAR_BACKGROUND, 0, SessionStatisticsStyleCmdIds::ID_SAVE},
+    {"Sheet", StyledKind::Sheet, OrdersSheetCommandIds::ID_FONT_LARGER, 776, 205, OrdersSheetStyleCmdIds::TAB_ROWS,
+     OrdersSheetStyleCmdIds::ID_SAVE},
 };
 
 std::vector<SaveRow> AllRows()
@@ -97,12 +108,8 @@ std::vector<SaveRow> AllRows()
     std::vector<SaveRow> rows;
     for (const KindIds& kind : kKinds)
         for (const bool changed : {false, true})
-        {
-            // A sheet with rows of its own still draws its even rows as before an edit of them.
-            if (kind.kind == StyledKind::Sheet && changed)
-                continue;
-            rows.push_back({kind.name, kind.kind, kind.fontLarger, kind.ownBack, kind.editBack, kind.save, changed});
-        }
+            rows.push_back(
+                {kind.name, kind.kind, kind.fontLarger, kind.ownBack, kind.editBack, kind.editTab, kind.save, changed});
     return rows;
 }
 
@@ -167,6 +174,13 @@ protected:
         default: FAIL() << "not a kind of this test";
         }
         ASSERT_TRUE(handler->IsInEditMode());
+        if (GetParam().editTab)
+        {
+            QuorvantaRibbonBar* ribbon = Frame().GetRibbonBar();
+            RibbonTabBase* tab = ribbon->FindTab(GetParam().editTab);
+            ASSERT_NE(tab, nullptr);
+            ribbon->SetCurrentTab(tab);
+        }
     }
 
     // The height of the rows' texts: those written on the window's own colour where it has one.
@@ -237,11 +251,52 @@ protected:
         return windows;
     }
 
-    void Activate()
+    void Activate() { ASSERT_NO_FATAL_FAILURE(Activate(*window)); }
+
+    void Activate(ModuleWndBase& shown)
     {
-        window->ForceActivate();
-        ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return Frame().GetActiveModuleWnd() == window; }));
+        shown.ForceActivate();
+        ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return Frame().GetActiveModuleWnd() == &shown; }));
         QTest::qWait(200);
+    }
+
+    // The window activated, given its own colour of the odd rows where it has one, then one font step.
+    void MakeOwnStepAndColour()
+    {
+        const SaveRow& row = GetParam();
+        ASSERT_NO_FATAL_FAILURE(Activate());
+        if (row.ownBack)
+        {
+            ASSERT_NO_FATAL_FAILURE(ChooseColour(row.ownBack, kOwn));
+        }
+        ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return Read().height > 0; }, 10000)) << "no rows show";
+        const double plain = Read().height;
+        ASSERT_NO_FATAL_FAILURE(Command(row.fontLarger));
+        ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return Read().height > plain; }))
+            << "the step shows no larger rows: " << Read() << ", before " << plain;
+        stepped = Read().height;
+    }
+
+    // The active window's own style edited, its even rows given the edit's colour when the row
+    // changes, and "Zapisz".
+    void EditAndSave()
+    {
+        const SaveRow& row = GetParam();
+        ASSERT_NO_FATAL_FAILURE(EditOwnStyle());
+        if (row.changed)
+        {
+            ASSERT_NO_FATAL_FAILURE(ChooseColour(row.editBack, kEdit));
+        }
+        ASSERT_NO_FATAL_FAILURE(Command(row.save));
+        ASSERT_FALSE(handler->IsInEditMode());
+    }
+
+    void Restart()
+    {
+        Exit();
+        ASSERT_TRUE(Start());
+        Frame().OnActivateApp(true);
+        ShowFrame();
     }
 
     QPointer<ModuleWndBase> window;
@@ -256,25 +311,8 @@ TEST_P(StyleEditSaveTest, SavingKeepsTheWindowsOwnStepAndColourOverTheEditThroug
     window = OpenStyledWindow(row.kind, Mediator(), Frame());
     ASSERT_NE(window, nullptr);
     module = window->GetModule()->GetModuleName();
-    ASSERT_NO_FATAL_FAILURE(Activate());
-    if (row.ownBack)
-    {
-        ASSERT_NO_FATAL_FAILURE(ChooseColour(row.ownBack, kOwn));
-    }
-    ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return Read().height > 0; }, 10000)) << "no rows show";
-    const double plain = Read().height;
-    ASSERT_NO_FATAL_FAILURE(Command(row.fontLarger));
-    ASSERT_TRUE(TestApplication::ProcessEventsUntil([&] { return Read().height > plain; }))
-        << "the step shows no larger rows: " << Read() << ", before " << plain;
-    stepped = Read().height;
-
-    ASSERT_NO_FATAL_FAILURE(EditOwnStyle());
-    if (row.changed)
-    {
-        ASSERT_NO_FATAL_FAILURE(ChooseColour(row.editBack, kEdit));
-    }
-    ASSERT_NO_FATAL_FAILURE(Command(row.save));
-    ASSERT_FALSE(handler->IsInEditMode());
+    ASSERT_NO_FATAL_FAILURE(MakeOwnStepAndColour());
+    ASSERT_NO_FATAL_FAILURE(EditAndSave());
     ExpectKept("saved");
     ApplicationStylesQ4Classic::Instance()->GetApplicationStyles().SelectStyleByName(QStringLiteral("Czarny"));
     ExpectKept("the theme loaded again");
@@ -294,10 +332,7 @@ TEST_P(StyleEditSaveTest, SavingKeepsTheWindowsOwnStepAndColourOverTheEditThroug
         ExpectKept("the window file read back");
     }
 
-    Exit();
-    ASSERT_TRUE(Start());
-    Frame().OnActivateApp(true);
-    ShowFrame();
+    ASSERT_NO_FATAL_FAILURE(Restart());
     ASSERT_EQ(KindWindows().size(), 1u);
     window = KindWindows().front();
     ASSERT_NO_FATAL_FAILURE(Activate());
@@ -308,6 +343,57 @@ INSTANTIATE_TEST_SUITE_P(KindsSavedWithAndWithoutAChange, StyleEditSaveTest, ::t
                          [](const ::testing::TestParamInfo<SaveRow>& info) {
                              return std::string(info.param.name) + (info.param.changed ? "Changed" : "Unchanged");
                          });
+
+namespace
+{
+class StyleEditSaveOtherWindowTest : public StyleEditSaveTest
+{
+};
+
+// The kinds of which more than one window opens (one session statistics and one orders sheet
+// show at a time), each saved with a change.
+std::vector<SaveRow> ChangedRowsOfManyWindows()
+{
+    std::vector<SaveRow> rows;
+    for (const SaveRow& row : AllRows())
+        if (row.changed && row.kind != StyledKind::Statistics && row.kind != StyledKind::Sheet)
+            rows.push_back(row);
+    return rows;
+}
+}
+
+// Two windows of a kind on one style: the edit saved from the first shows in the second too,
+// beneath the second's own font step and colour, also after the theme loads again and a restart.
+TEST_P(StyleEditSaveOtherWindowTest, ASavedEditShowsInTheOtherWindowOfTheStyleBeneathItsOwnStepAndColour)
+{
+    const SaveRow& row = GetParam();
+    const QPointer<ModuleWndBase> edited = OpenStyledWindow(row.kind, Mediator(), Frame());
+    ASSERT_NE(edited, nullptr);
+    window = OpenStyledWindow(row.kind, Mediator(), Frame());
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window, edited);
+    module = window->GetModule()->GetModuleName();
+    ASSERT_NO_FATAL_FAILURE(MakeOwnStepAndColour());
+
+    ASSERT_NO_FATAL_FAILURE(Activate(*edited));
+    ASSERT_NO_FATAL_FAILURE(EditAndSave());
+    ExpectKept("the other window, saved");
+    ApplicationStylesQ4Classic::Instance()->GetApplicationStyles().SelectStyleByName(QStringLiteral("Czarny"));
+    ExpectKept("the other window, the theme loaded again");
+
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    const std::vector<ModuleWndBase*> restarted = KindWindows();
+    ASSERT_EQ(restarted.size(), 2u);
+    const auto kept = std::find_if(restarted.begin(), restarted.end(), [&](ModuleWndBase* one) {
+        window = one;
+        return TestApplication::ProcessEventsUntil([&] { return Kept(Read()); }, 5000);
+    });
+    EXPECT_NE(kept, restarted.end()) << "restarted: no window shows its own step and colour over the edit";
+}
+
+INSTANTIATE_TEST_SUITE_P(KindsSavedWithAChange, StyleEditSaveOtherWindowTest,
+                         ::testing::ValuesIn(ChangedRowsOfManyWindows()),
+                         [](const ::testing::TestParamInfo<SaveRow>& info) { return std::string(info.param.name); });
 
 namespace
 {

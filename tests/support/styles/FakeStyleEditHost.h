@@ -28,6 +28,7 @@ public:
     void SetMainSystemMenu() override { calls.push_back("main menu"); }
     void UpdateRibbonContextWithoutModule() override { calls.push_back("ribbon context"); }
     void RedrawModuleWindows() override { calls.push_back("redraw windows"); }
+    void ShowSavedStyle(const std::shared_ptr<StyleBase>&) override { calls.push_back("saved style shown"); }
     bool SaveApplicationStyles(bool clean) override
     {
         calls.push_back(clean ? "save clean" : "save");
