@@ -432,8 +432,7 @@ int QuoteTableFrame::GridRoom(const StyleBase* style, Qt::Orientation lines)
     if (!style || style->GetValue(shown) == 0)
         return 0;
     const GdiObject object = style->GetGdiObject(StyleTable::ParamGridPen);
-    const std::optional<QPen> pen = object.Pen() ? object.Pen()->ToQPen() : std::nullopt;
-    return pen && pen->style() != Qt::NoPen ? GridLine::Thickness(*pen) - 1 : 0;
+    return GridLine::Room(object.Pen() ? object.Pen()->ToQPen() : std::nullopt);
 }
 
 void QuoteTableFrame::PaintGridLines(QPainter& painter, const TableLook& look, const RowLook& row,

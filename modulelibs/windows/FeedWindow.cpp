@@ -461,9 +461,7 @@ int FeedWindow::GridRoom(bool vertical) const
     const StyleBase& style = m_style.Current();
     const GdiObject object = style.GetGdiObject(grid->pen);
     const std::optional<QPen> pen = object.Pen() ? object.Pen()->ToQPen() : std::nullopt;
-    if (!pen || pen->style() == Qt::NoPen || style.GetValue(vertical ? grid->vertical : grid->horizontal) == 0)
-        return 0;
-    return GridLine::Thickness(*pen) - 1;
+    return style.GetValue(vertical ? grid->vertical : grid->horizontal) == 0 ? 0 : GridLine::Room(pen);
 }
 
 void FeedWindow::PaintGrid(QPainter& painter, const QRect& rowRect, int columnWidth, int columns) const

@@ -10,6 +10,11 @@ int GridLine::Thickness(const QPen& pen)
     return std::max(1, pen.width());
 }
 
+int GridLine::Room(const std::optional<QPen>& pen)
+{
+    return pen && pen->style() != Qt::NoPen ? Thickness(*pen) - 1 : 0;
+}
+
 QRect GridLine::Bottom(const QRect& cell, int thickness)
 {
     const int height = std::min(thickness, cell.height());

@@ -7,12 +7,17 @@
 #include <QPen>
 #include <QRect>
 
+#include <optional>
+
 class QPainter;
 
 namespace GridLine
 {
 // How many pixels across the pen's lines are.
 int Thickness(const QPen& pen);
+// The pixels a pen's lines take beyond one, which rows and columns give them so that texts keep
+// clear; none without a pen or with a pen of no line type.
+int Room(const std::optional<QPen>& pen);
 // The strip a line along the cell's bottom edge, or its right edge, takes inside the cell.
 QRect Bottom(const QRect& cell, int thickness);
 QRect Right(const QRect& cell, int thickness);

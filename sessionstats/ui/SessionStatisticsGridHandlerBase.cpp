@@ -183,8 +183,7 @@ void SessionStatisticsGridHandlerBase::DrawGridLines(QPainter& painter, const QR
 
 int SessionStatisticsGridHandlerBase::GridRoom(const IGridLineManager& lines)
 {
-    const std::optional<QPen> pen = lines.GetGridLinePen().ToQPen();
-    return pen && pen->style() != Qt::NoPen && lines.IsHorzGridLineVisible() ? GridLine::Thickness(*pen) - 1 : 0;
+    return lines.IsHorzGridLineVisible() ? GridLine::Room(lines.GetGridLinePen().ToQPen()) : 0;
 }
 
 int SessionStatisticsGridHandlerBase::PositionOf(int columnId) const
